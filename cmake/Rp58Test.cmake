@@ -1,0 +1,23 @@
+# rp58_add_test(NAME name SOURCES ... [LIBS ...] [LABELS ...] [GUI])
+# One GoogleTest executable, registered test by test with CTest.
+# GUI tests run on the offscreen platform.
+function(rp58_add_test)
+  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(T_GUI AND NOT TARGET rp58gui)
+    return()
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  if(T_GUI)
+    target_link_libraries(${T_NAME} PRIVATE rp58gui)
+  else()
+    target_link_libraries(${T_NAME} PRIVATE rp58core)
+  endif()
+  set(props LABELS "${T_LABELS}")
+  if(T_GUI)
+    list(APPEND props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ${props})
+endfunction()

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: once in the normal
+# build, once more under AddressSanitizer + UndefinedBehaviorSanitizer, the
+# thread-using tests under ThreadSanitizer, and a short run of each fuzzer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+JOBS=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+run() {  # run NAME CTEST-ARGS... -- CMAKE-ARGS...
+  local name=$1; shift
+  local ctest_args=()
+  while [ "$1" != "--" ]; do ctest_args+=("$1"); shift; done; shift
+  echo "=== ${name} build ==="
+  cmake -S . -B "build/${name}" -G Ninja -DRP58_BENCH=OFF "$@" >/dev/null
+  cmake --build "build/${name}" -j "${JOBS}"
+  echo "=== ${name} tests ==="
+  (cd "build/${name}" && ctest --output-on-failure -j "${JOBS}" --timeout 300 "${ctest_args[@]}")
+}
+
+run default -- -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  run asan -- -DCMAKE_BUILD_TYPE=Debug -DRP58_SANITIZE=address,undefined
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+  run tsan -L tsan -- -DCMAKE_BUILD_TYPE=Debug -DRP58_SANITIZE=thread -DRP58_GUI=OFF
+run fuzz -L fuzz -- -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_COMPILER=clang++ -DRP58_FUZZ=ON -DRP58_GUI=OFF -DRP58_TESTS=OFF
+echo "all test runs passed"
