@@ -55,6 +55,10 @@ bool IsKnownCtcss(int index);
 // DCS codes in the tool's order (DCS index 0..105), three octal digits.
 inline constexpr int kDcsCount = 106;
 extern const std::array<std::string_view, kDcsCount> kDcsTexts;
+// Stored DCS bytes 0xEB..0xFF lie beyond the list; they decode to indexes
+// 106..126, encode back to the same byte and are shown as "???".
+inline constexpr std::string_view kUnknownDcsText = "???";
+std::string_view DcsText(int index);
 
 struct Tone {
   ToneKind kind = ToneKind::None;
@@ -66,7 +70,8 @@ Tone DecodeTone(std::uint8_t v);
 std::uint8_t EncodeTone(ToneKind kind, int dcsIndex, int ctcssIndex);
 
 // Tag character set: 0-9, A-Z, then " ()+-=*/[\]:_" (codes 0..48).
-inline constexpr std::string_view kTagCharset = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ ()+-=*/[\\]:_";
+inline constexpr std::string_view kTagCharset =
+    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ ()+-=*/[\\]:_";
 inline constexpr char kEndOfText = '\0';
 // Codes 49..255 give kEndOfText.
 char TagCodeToChar(std::uint8_t code);
@@ -84,7 +89,8 @@ std::uint8_t KeypadCharToNibble(char c);
 class ChannelRecord {
  public:
   explicit ChannelRecord(std::uint8_t* bytes) : b_(bytes) {}
-  std::uint8_t* data() const { return b_; }
+  const std::uint8_t* data() const { return b_; }
+  std::uint8_t* data() { return b_; }
 
   static constexpr Field kInUse = Bit(0, 7);
   static constexpr Field kNarrow = Bit(0, 6);
@@ -114,6 +120,7 @@ class ChannelRecord {
 
   unsigned Get(Field f) const { return GetField(b_, f); }
   void Set(Field f, unsigned v) { SetField(b_, f, v); }
+  // Setters are non-const, so a const record over a const image only reads.
 
   bool InUse() const { return Get(kInUse); }
   void SetInUse(bool v) { Set(kInUse, v); }
@@ -169,7 +176,10 @@ class ChannelRecord {
 // Record n (1..16) of an image.
 inline ChannelRecord RecordOf(RadioImage& image, int n) {
   return ChannelRecord(image.data() + layout::kChannelRecordsOffset +
-                       layout::kChannelRecordSize * (n - 1));
+                       layout::kChannelRecordSize * static_cast<std::size_t>(n - 1));
+}
+inline const ChannelRecord RecordOf(const RadioImage& image, int n) {
+  return RecordOf(const_cast<RadioImage&>(image), n);
 }
 
 // Frequency codecs. `spacing` is the spacing code 0..3, `family` 0 (table A)
@@ -179,8 +189,8 @@ double DecodeRxFrequency(const ChannelRecord& record, int family, int spacing, B
 void EncodeRxFrequency(ChannelRecord& record, double rx, int family, int spacing, Band band,
                        double firstIf, bool upperInjection);
 // May set `inhibit` (a stored 300.0 or 50.0 MHz means "no transmit").
-double DecodeTxFrequency(const ChannelRecord& record, int family, int spacing, Band band,
-                         double rx, int limitIndex, bool& inhibit);
+double DecodeTxFrequency(const ChannelRecord& record, int family, int spacing, Band band, double rx,
+                         int limitIndex, bool& inhibit);
 void EncodeTxFrequency(ChannelRecord& record, double tx, int family, int spacing, Band band);
 
 // printf-style formatting into a std::string (core texts use C formats).

@@ -36,8 +36,8 @@ class MiscSettings {
  public:
   int transmitTimer = 1, penaltyTimer = 0, releaseTimer = 1, receiveSaveTimer = 0, micGain = 0;
   std::string powerOnMessage = "SELFTEST";
-  int beep = 1, squelchTail = 3, bell = 0, ledLighting = 1, lcdLightingMode = 1,
-      setToSetClone = 1, externalJack = 0, keyHoldingTime = 0;
+  int beep = 1, squelchTail = 3, bell = 0, ledLighting = 1, lcdLightingMode = 1, setToSetClone = 1,
+      externalJack = 0, keyHoldingTime = 0;
 
   void SetDefaults();
   void Unpack(const RadioImage& image);

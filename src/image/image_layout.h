@@ -46,7 +46,7 @@ inline constexpr Field kCKeyFunction = Bits(15, 3, 0);
 
 inline constexpr Field kDialScanChannel = Bits(16, 7, 4);  // channel - 1
 inline constexpr Field kPriorityChannel = Bits(16, 3, 0);  // channel - 1
-inline constexpr std::size_t kScanFlagBBitmap = 17;         // bytes 17-18
+inline constexpr std::size_t kScanFlagBBitmap = 17;        // bytes 17-18
 
 inline constexpr Field kScanResumeTime1 = Bits(19, 7, 4);
 inline constexpr Field kScanResumeTime2 = Bits(19, 3, 0);
@@ -78,7 +78,7 @@ inline constexpr Field kDividerA = WordBits(238, 13, 0);
 inline constexpr Field kInjectionSide = Bit(240, 7);
 inline constexpr Field kModel = Bit(240, 6);
 inline constexpr Field kDividerB = WordBits(240, 13, 0);
-inline constexpr Field kFirstIf = Word(242);  // kHz
+inline constexpr Field kFirstIf = Word(242);            // kHz
 inline constexpr std::size_t kBandPresetsOffset = 244;  // 244..251
 inline constexpr Field kAdjustmentRange = Bits(252, 7, 5);
 inline constexpr Field kTemperatureTable = Bits(252, 4, 3);
@@ -92,7 +92,7 @@ inline constexpr std::size_t kPowerOnMessageOffset = 272;  // 8 bytes
 inline constexpr std::size_t kChannelTagsOffset = 280;     // 16 x 8 bytes
 inline constexpr std::size_t kTagLength = 8;
 
-inline constexpr Field kProductionNumber = Word(408);  // 4 keypad nibbles
+inline constexpr Field kProductionNumber = Word(408);    // 4 keypad nibbles
 inline constexpr std::size_t kSerialNumberOffset = 414;  // 414..417
 inline constexpr std::size_t kSerialRangeByte = 415;
 inline constexpr Field kChecksum = Word(418);
