@@ -13,7 +13,12 @@ function(rp58_add_test)
   else()
     target_link_libraries(${T_NAME} PRIVATE rp58core)
   endif()
-  set(props LABELS "${T_LABELS}")
+  # An empty LABELS value would vanish from the unquoted list below and
+  # shift the properties that follow it.
+  set(props)
+  if(T_LABELS)
+    list(APPEND props LABELS "${T_LABELS}")
+  endif()
   if(T_GUI)
     list(APPEND props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
