@@ -10,6 +10,9 @@
 #include "app/main_frame.h"
 #include "app/qt_prompter.h"
 #include "app/single_instance.h"
+#include "clone/byte_io.h"
+#include "clone/clone_prompter.h"
+#include "clone/serial_port.h"
 #include "grid/crp58_view.h"
 
 namespace rp58 {
@@ -19,6 +22,19 @@ CRP58App* CRP58App::instance_ = nullptr;
 namespace {
 
 QString OrCurrent(const QString& dir) { return dir.isEmpty() ? QDir::currentPath() : dir; }
+
+// The clone link's error boxes through the application's Prompter.
+class PrompterErrors : public ClonePrompter {
+ public:
+  explicit PrompterErrors(Prompter& prompter) : prompter_(prompter) {}
+  void ShowError(int id, const std::string& arg) override {
+    prompter_.ShowMessage(id, arg, MessageIcon::Error);
+  }
+  bool AskOkCancel(int id) override { return prompter_.AskYesNo(id, {}); }
+
+ private:
+  Prompter& prompter_;
+};
 
 }  // namespace
 
@@ -38,6 +54,7 @@ CRP58App::CRP58App(StartOptions options)
 
 CRP58App::~CRP58App() {
   frame_.reset();
+  port_.reset();
   doc_.reset();
   if (instance_ == this) instance_ = nullptr;
 }
@@ -47,6 +64,14 @@ bool CRP58App::IsServiceRequest(const QStringList& arguments) {
   const QString& a = arguments.first();
   return a == QLatin1String("/m") || a == QLatin1String("/M") || a == QLatin1String("-m") ||
          a == QLatin1String("-M");
+}
+
+QString CRP58App::DocumentArgument(const QStringList& arguments) {
+  for (const QString& a : arguments) {
+    const bool flag = a.startsWith('-') || (a.size() == 2 && a.startsWith('/'));
+    if (!flag) return a;
+  }
+  return {};
 }
 
 bool CRP58App::InitInstance() {
@@ -63,9 +88,11 @@ bool CRP58App::InitInstance() {
   if (serviceRequested) settings_.serviceMode = AskServiceMode();
 
   doc_ = std::make_unique<CRP58Doc>(*prompter_, options_.programDirectory.toStdString());
+  connect(doc_.get(), &CRP58Doc::RecentFileOpened, this, &CRP58App::AddRecentFile);
   InstallCommandPlugins(plugins_);
-  if (!serviceRequested && !options_.arguments.isEmpty()) {
-    const QString path = QFileInfo(options_.arguments.first()).absoluteFilePath();
+  const QString file = DocumentArgument(options_.arguments);
+  if (!serviceRequested && !file.isEmpty()) {
+    const QString path = QFileInfo(file).absoluteFilePath();
     if (!doc_->Core().FrameworkOpen(path.toStdString())) return false;
   } else {
     doc_->Core().NewDocumentStep();
@@ -76,13 +103,14 @@ bool CRP58App::InitInstance() {
   frame_->UpdateTitle();
   frame_->show();
   frame_->View()->Grid()->setFocus();
-  OpenSerialPort(true);
+  OpenSerialPort();
   return true;
 }
 
 int CRP58App::ExitInstance() {
   if (instance_lock_) instance_lock_->StopListening();
   frame_.reset();
+  port_.reset();
   std::vector<std::string> files;
   for (const QString& f : recent_) files.push_back(f.toStdString());
   config_.WriteRecentFiles(files);
@@ -114,13 +142,23 @@ QString CRP58App::DeviceOf(int port) const {
   return QString::fromStdString(config_.Devices().Device(port));
 }
 
-bool CRP58App::OpenSerialPort(bool /*reportFailure*/) { return true; }
+bool CRP58App::OpenSerialPort() {
+  port_ = std::make_unique<SerialPort>();
+  if (EnsurePortOpen(*port_, settings_.comPort, config_.Devices())) return true;
+  PrompterErrors errors(*prompter_);
+  ReportPortOpenFailure(errors, *port_);
+  return false;
+}
 
-bool CRP58App::ReopenSerialPort() { return OpenSerialPort(true); }
+bool CRP58App::ReopenSerialPort() {
+  port_.reset();  // closes the old port first
+  return OpenSerialPort();
+}
 
 QString CRP58App::CableTest(int, const QString&) { return {}; }
 
 void CRP58App::RaiseMainWindow() {
+  emit RaisedByAnotherInstance();
   if (!frame_) return;
   if (frame_->isMinimized()) frame_->showNormal();
   frame_->raise();

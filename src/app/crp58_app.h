@@ -14,6 +14,7 @@ namespace rp58 {
 
 class CMainFrame;
 class CRP58Doc;
+class SerialPort;
 class SingleInstance;
 
 struct StartOptions {
@@ -41,6 +42,9 @@ class CRP58App : public QObject {
   static CRP58App* Instance() { return instance_; }
   // "/m", "/M", "-m" or "-M" as the whole command line.
   static bool IsServiceRequest(const QStringList& arguments);
+  // The document named on the command line: the first argument that is not
+  // a switch ("-x...", or "/x"); empty when there is none.
+  static QString DocumentArgument(const QStringList& arguments);
 
   bool IsServiceMode() const { return settings_.serviceMode; }
   AppSettings& Settings() { return settings_; }
@@ -63,6 +67,12 @@ class CRP58App : public QObject {
   bool ReopenSerialPort();
   // The one-line result of the cable test on `device`.
   QString CableTest(int port, const QString& device);
+  // The one serial port of the process (null before start-up opened it).
+  SerialPort* Port() const { return port_.get(); }
+
+ signals:
+  // A later start asked this instance to come to the front.
+  void RaisedByAnotherInstance();
 
  private:
   StartOptions options_;
@@ -74,11 +84,12 @@ class CRP58App : public QObject {
   std::unique_ptr<CRP58Doc> doc_;
   std::unique_ptr<CMainFrame> frame_;
   CommandPlugins plugins_;
+  std::unique_ptr<SerialPort> port_;
   QStringList recent_;
   static CRP58App* instance_;
 
   bool AskServiceMode();
-  bool OpenSerialPort(bool reportFailure);
+  bool OpenSerialPort();
   void RaiseMainWindow();
 };
 

@@ -73,10 +73,7 @@ CMainFrame::CMainFrame(CRP58App& app, QWidget* parent) : QMainWindow(parent), ap
     UpdateTitle();
   });
   connect(&app_.Doc(), &CRP58Doc::TitleChanged, this, &CMainFrame::UpdateTitle);
-  connect(&app_.Doc(), &CRP58Doc::RecentFileOpened, this, [this](const QString& path) {
-    app_.AddRecentFile(path);
-    UpdateRecentFiles();
-  });
+  connect(&app_.Doc(), &CRP58Doc::RecentFileOpened, this, &CMainFrame::UpdateRecentFiles);
   qApp->installEventFilter(this);
 }
 
@@ -318,9 +315,8 @@ void CMainFrame::RefreshAfterCommand(RefreshCode code) {
       view_->RedrawHeader();
       break;
     case RefreshCode::BandChange:
+      // Redraws the grid and the title through the document's view update.
       app_.Doc().Core().ApplyBandTemplate();
-      view_->RedrawAll();
-      UpdateTitle();
       break;
     case RefreshCode::None:
       break;
