@@ -37,11 +37,16 @@ PortError ErrorFromErrno(int err) {
 
 speed_t SpeedFor(std::uint32_t baud) {
   switch (baud) {
-    case 1200: return B1200;
-    case 2400: return B2400;
-    case 4800: return B4800;
-    case 19200: return B19200;
-    default: return B9600;
+    case 1200:
+      return B1200;
+    case 2400:
+      return B2400;
+    case 4800:
+      return B4800;
+    case 19200:
+      return B19200;
+    default:
+      return B9600;
   }
 }
 
@@ -174,7 +179,8 @@ bool SerialPort::CountersMoved() {
   for (int i = 0; i < 5; ++i) moved = moved || now[i] != counters_[i];
   // Framing, parity and break errors also leave a mark in the data; it must
   // not be reported a second time.
-  if (moved) marksToSkip_ += (now[0] - counters_[0]) + (now[1] - counters_[1]) + (now[2] - counters_[2]);
+  if (moved)
+    marksToSkip_ += (now[0] - counters_[0]) + (now[1] - counters_[1]) + (now[2] - counters_[2]);
   for (int i = 0; i < 5; ++i) counters_[i] = now[i];
   return moved;
 }

@@ -167,7 +167,8 @@ TEST_F(CloneEndToEnd, WriteRefused) {
 TEST_F(CloneEndToEnd, CheckedWriteKeepsTheRadiosOwnBytes) {
   DocumentData radioDoc;
   SetDocumentDefaults(radioDoc);
-  for (std::size_t i = 0; i < 18; ++i) radioDoc.hardware.alignment[i] = static_cast<std::uint8_t>(0x30 + i);
+  for (std::size_t i = 0; i < 18; ++i)
+    radioDoc.hardware.alignment[i] = static_cast<std::uint8_t>(0x30 + i);
   radioDoc.marketing.serialNumber = "1C990123";
   PackAll(radioDoc);
   RadioSimOptions o;

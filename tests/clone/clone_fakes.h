@@ -39,7 +39,9 @@ class ScriptedLink : public ByteLink {
   int purges = 0;
   long reads = 0;
 
-  void Add(const std::vector<Rx>& items) { script.insert(script.end(), items.begin(), items.end()); }
+  void Add(const std::vector<Rx>& items) {
+    script.insert(script.end(), items.begin(), items.end());
+  }
   void Add(Rx item) { script.push_back(item); }
 
   ByteResult Write(std::uint8_t b) override {

@@ -49,7 +49,7 @@ bool RadioSim::Open(const std::string& linkPath) {
   if (stopPipe_[0] < 0 && ::pipe2(stopPipe_, O_CLOEXEC | O_NONBLOCK) != 0) return false;
   if (!pty_.Open()) return false;
   if (!linkPath.empty()) {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(linkPath.c_str(), &st) == 0) {
       if (!S_ISLNK(st.st_mode)) return false;  // never replace a real file
       ::unlink(linkPath.c_str());
@@ -229,9 +229,8 @@ bool RadioSim::Serve() {
     timespec* timeout = nullptr;
     if (wake) {
       const auto left = *wake - Clock::now();
-      const long long ns = left.count() > 0
-                               ? std::chrono::duration_cast<std::chrono::nanoseconds>(left).count()
-                               : 0;
+      const long long ns =
+          left.count() > 0 ? std::chrono::duration_cast<std::chrono::nanoseconds>(left).count() : 0;
       ts.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
       ts.tv_nsec = static_cast<long>(ns % 1'000'000'000);
       timeout = &ts;

@@ -24,16 +24,16 @@ namespace rp58 {
 struct RadioSimOptions {
   enum class Answer : std::uint8_t { kDirect, kPoll };
   Answer answer = Answer::kDirect;
-  int pollDelayMs = 1000;   // power-on poll this long after the request
-  bool pace = false;        // 9600-baud wire time (10 bits a byte) for every byte sent
-  int junkBytes = 0;        // bytes other than 0x21 before every read block
-  bool badSum = false;      // read block with a wrong sum
-  int silenceAfter = -1;    // once: the block stops after this many image bytes
-  int vanishAfter = -1;     // the device goes away after this many image bytes
-  bool refuseWrite = false; // answer 0x15 to every write block
-  int silentWrites = 0;     // write blocks left unanswered before answering again
+  int pollDelayMs = 1000;    // power-on poll this long after the request
+  bool pace = false;         // 9600-baud wire time (10 bits a byte) for every byte sent
+  int junkBytes = 0;         // bytes other than 0x21 before every read block
+  bool badSum = false;       // read block with a wrong sum
+  int silenceAfter = -1;     // once: the block stops after this many image bytes
+  int vanishAfter = -1;      // the device goes away after this many image bytes
+  bool refuseWrite = false;  // answer 0x15 to every write block
+  int silentWrites = 0;      // write blocks left unanswered before answering again
   std::optional<std::array<std::uint8_t, 5>> identity;  // bytes 238-241 and 252
-  std::uint8_t header2 = 0x01, header3 = 0xA9;           // read block header
+  std::uint8_t header2 = 0x01, header3 = 0xA9;          // read block header
 };
 
 class RadioSim {
