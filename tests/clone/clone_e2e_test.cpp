@@ -18,8 +18,7 @@
 namespace rp58 {
 namespace {
 
-using Status = testing::RecordingSink::Status;
-using Errors = std::vector<std::pair<int, std::string>>;
+using namespace testing::script;
 
 // A sink whose cancel request comes from another thread, as from a window.
 class ThreadedSink : public testing::RecordingSink {

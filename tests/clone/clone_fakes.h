@@ -152,4 +152,17 @@ class RecordingPrompter : public ClonePrompter {
   }
 };
 
+// The names a protocol test uses unqualified.
+namespace script {
+using testing::B;
+using testing::kGone;
+using testing::kLineError;
+using testing::kSilence;
+using testing::ReadBlock;
+using testing::Rx;
+using Status = RecordingSink::Status;
+using Errors = std::vector<std::pair<int, std::string>>;
+using Bytes = std::vector<std::uint8_t>;
+}  // namespace script
+
 }  // namespace rp58::testing

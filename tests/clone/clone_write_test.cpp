@@ -9,15 +9,7 @@
 namespace rp58 {
 namespace {
 
-using testing::B;
-using testing::kGone;
-using testing::kLineError;
-using testing::kSilence;
-using testing::ReadBlock;
-using testing::Rx;
-using Status = testing::RecordingSink::Status;
-using Errors = std::vector<std::pair<int, std::string>>;
-using Bytes = std::vector<std::uint8_t>;
+using namespace testing::script;
 
 std::uint8_t BlockSum(const RadioImage& image) {
   std::uint8_t sum = 0xCB;

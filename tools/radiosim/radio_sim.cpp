@@ -8,19 +8,13 @@
 #include <cerrno>
 #include <ctime>
 
+#include "clone/clone_protocol.h"
+
 namespace rp58 {
 
 namespace {
 
-constexpr std::uint8_t kReadRequest = 0x70;
-constexpr std::uint8_t kWriteRequest = 0x60;
-constexpr std::uint8_t kPoll = 0x50;
-constexpr std::uint8_t kPollAnswer = 0x20;
-constexpr std::uint8_t kBlockStart = 0x21;
-constexpr std::uint8_t kAck = 0x06;
-constexpr std::uint8_t kNak = 0x15;
-constexpr std::size_t kWriteBlockSize = 3 + kImageSize + 1;
-constexpr std::size_t kIdentityOffsets[5] = {238, 239, 240, 241, 252};
+using namespace clone;
 // Bytes that mean nothing to the protocols, 0xFF among them (doubled on the
 // way in when the port marks line errors).
 constexpr std::uint8_t kJunk[] = {0xFF, 0x00, 0x55, 0xAA, 0x13, 0xFE};
@@ -123,7 +117,7 @@ void RadioSim::QueueReadBlock(Clock::time_point now) {
 
 void RadioSim::FinishWrite(Clock::time_point now) {
   std::uint8_t sum = 0;
-  for (std::size_t i = 0; i + 1 < kWriteBlockSize; ++i) {
+  for (std::size_t i = 0; i + 1 < kBlockSize; ++i) {
     sum = static_cast<std::uint8_t>(sum + writeBlock_[i]);
   }
   if (sum != writeBlock_.back() || options_.refuseWrite) {
@@ -150,7 +144,7 @@ void RadioSim::Receive(std::uint8_t b, Clock::time_point now) {
   switch (state_) {
     case State::kWriting:
       writeBlock_.push_back(b);
-      if (writeBlock_.size() == kWriteBlockSize) {
+      if (writeBlock_.size() == kBlockSize) {
         state_ = State::kIdle;
         FinishWrite(now);
       }
