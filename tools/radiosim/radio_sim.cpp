@@ -25,7 +25,10 @@ constexpr auto kByteTime = std::chrono::nanoseconds(1'000'000'000LL * 10 / 9600)
 }  // namespace
 
 RadioSim::RadioSim(const RadioImage& image, const RadioSimOptions& options)
-    : options_(options), image_(image), silentWritesLeft_(options.silentWrites) {
+    : options_(options),
+      image_(image),
+      align_(options.align),
+      silentWritesLeft_(options.silentWrites) {
   if (options_.identity) {
     for (int i = 0; i < 5; ++i) image_[kIdentityOffsets[i]] = (*options_.identity)[i];
   }
@@ -141,6 +144,7 @@ void RadioSim::FinishWrite(Clock::time_point now) {
 
 void RadioSim::Receive(std::uint8_t b, Clock::time_point now) {
   Queue(b, now);  // the cable's echo
+  if (state_ == State::kIdle && TakeAlignmentByte(b, now)) return;
   switch (state_) {
     case State::kWriting:
       writeBlock_.push_back(b);
@@ -190,6 +194,7 @@ bool RadioSim::Serve() {
       pollAt_.reset();
       Queue(kPoll, now);
     }
+    AlignmentTick(now);
 
     // Everything due goes out; unpaced bytes leave in one write.
     bool blocked = false;
@@ -219,6 +224,7 @@ bool RadioSim::Serve() {
     std::optional<Clock::time_point> wake;
     if (!out_.empty() && !blocked) wake = out_.front().due;
     if (pollAt_ && (!wake || *pollAt_ < *wake)) wake = pollAt_;
+    if (alignPollAt_ && (!wake || *alignPollAt_ < *wake)) wake = alignPollAt_;
     timespec ts{};
     timespec* timeout = nullptr;
     if (wake) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "align_responder.h"
 #include "image/radio_image.h"
 #include "pseudo_terminal.h"
 
@@ -34,6 +35,7 @@ struct RadioSimOptions {
   int silentWrites = 0;      // write blocks left unanswered before answering again
   std::optional<std::array<std::uint8_t, 5>> identity;  // bytes 238-241 and 252
   std::uint8_t header2 = 0x01, header3 = 0xA9;          // read block header
+  AlignResponderOptions align;                          // the alignment link
 };
 
 class RadioSim {
@@ -59,6 +61,10 @@ class RadioSim {
   int AcceptedWrites() const { return acceptedWrites_.load(); }
   int ReadBlocksSent() const { return readBlocks_.load(); }
 
+  // The alignment link's side of the radio: its log, and options changed
+  // while serving.
+  AlignResponder& Alignment() { return align_; }
+
   // Called on the serving thread with every accepted image.
   std::function<void(const RadioImage&)> onWrite;
 
@@ -76,6 +82,10 @@ class RadioSim {
   void QueueReadBlock(Clock::time_point now);
   void FinishWrite(Clock::time_point now);
   void Vanish();
+  // Alignment link (radio_sim_align.cpp): takes a byte the clone protocols
+  // do not own, and sends the poll while the link waits for the tool.
+  bool TakeAlignmentByte(std::uint8_t b, Clock::time_point now);
+  void AlignmentTick(Clock::time_point now);
 
   RadioSimOptions options_;
   PseudoTerminal pty_;
@@ -89,6 +99,8 @@ class RadioSim {
   std::deque<Out> out_;
   Clock::time_point lastDue_{};
   std::optional<Clock::time_point> pollAt_;
+  AlignResponder align_;
+  std::optional<Clock::time_point> alignPollAt_;
   std::vector<std::uint8_t> writeBlock_;
   bool silenceUsed_ = false;
   int silentWritesLeft_ = 0;
