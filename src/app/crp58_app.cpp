@@ -11,6 +11,7 @@
 #include "app/qt_prompter.h"
 #include "app/single_instance.h"
 #include "clone/byte_io.h"
+#include "clone/cable_test.h"
 #include "clone/clone_prompter.h"
 #include "clone/serial_port.h"
 #include "grid/crp58_view.h"
@@ -155,7 +156,19 @@ bool CRP58App::ReopenSerialPort() {
   return OpenSerialPort();
 }
 
-QString CRP58App::CableTest(int, const QString&) { return {}; }
+QString CRP58App::CableTest(int port, const QString& device) {
+  const std::string path = device.toStdString();
+  // The port the tool holds is opened exclusively: test through it.
+  if (port_ && port_->IsOpen() && port_->Settings().device == path)
+    return QString::fromStdString(CableTestLine(RunCableTest(*port_), path));
+  SerialPort probe;
+  PortSettings settings;
+  settings.portNumber = static_cast<std::uint8_t>(ClampComPort(port));
+  settings.device = path;
+  probe.Stage(settings);
+  if (!probe.Open()) return QString::fromStdString(PortOpenFailureLine(probe));
+  return QString::fromStdString(CableTestLine(RunCableTest(probe), path));
+}
 
 void CRP58App::RaiseMainWindow() {
   emit RaisedByAnotherInstance();

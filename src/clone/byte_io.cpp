@@ -56,7 +56,8 @@ std::string PortOpenFailureLine(const SerialPort& port) {
       break;
   }
   std::string line = FormatCloneString(clone_sid::kPortOtherError, device);
-  if (port.LastErrno() != 0) line += " (" + std::error_code(port.LastErrno(), std::generic_category()).message() + ")";
+  if (port.LastErrno() != 0)
+    line += " (" + std::error_code(port.LastErrno(), std::generic_category()).message() + ")";
   return line + ".";
 }
 

@@ -4,6 +4,7 @@
 
 #include "clone/byte_io.h"
 #include "clone/clone_prompter.h"
+#include "clone/clone_protocol.h"
 #include "clone/clone_strings.h"
 #include "clone/transfer_sink.h"
 
@@ -11,12 +12,8 @@ namespace rp58 {
 
 namespace {
 
-constexpr std::uint8_t kReadRequest = 0x70;
-constexpr std::uint8_t kPollAnswer = 0x20;
-constexpr std::uint8_t kPoll = 0x50;
-constexpr std::uint8_t kBlockStart = 0x21;
-constexpr std::uint8_t kAck = 0x06;
-constexpr std::uint8_t kNak = 0x15;
+using namespace clone;
+
 constexpr int kReadsAfterPollAnswer = 5;
 
 enum class Outcome { kSuccess, kFailure, kNewAttempt };

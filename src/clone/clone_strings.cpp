@@ -24,19 +24,23 @@ constexpr std::pair<int, std::string_view> kTexts[] = {
     {101, "数据错误"},
     {102, "重试 %1"},
     {4000, "串口错误\n%1"},
-    {4001, "%1: permission denied. Add your user to the dialout group "
-           "(sudo usermod -aG dialout $USER), then log in again."},
+    {4001,
+     "%1: permission denied. Add your user to the dialout group "
+     "(sudo usermod -aG dialout $USER), then log in again."},
     {4002, "%1: the port is in use. Close the program that holds it, then try again."},
-    {4003, "%1: no such device. Plug in the cable, or set this COM port's device in "
-           "RP58Win.ini, section [Devices] (for example COM1=/dev/ttyUSB0)."},
-    {4004, "%1: not a serial port. Set this COM port's device in RP58Win.ini, "
-           "section [Devices]."},
+    {4003,
+     "%1: no such device. Plug in the cable, or set this COM port's device in "
+     "RP58Win.ini, section [Devices] (for example COM1=/dev/ttyUSB0)."},
+    {4004,
+     "%1: not a serial port. Set this COM port's device in RP58Win.ini, "
+     "section [Devices]."},
     {4005, "%1: the port does not accept 9600 baud, 8 data bits, no parity, one stop bit."},
     {4006, "%1: the port cannot be opened"},
     {4010, "%1: cable and port work (every byte came back)."},
     {4011, "%1: no echo at all. The cable is not plugged into this port, or not connected."},
-    {4012, "%1: wrong bytes came back. Noise on the line, a wrong speed, or another "
-           "device on the port."},
+    {4012,
+     "%1: wrong bytes came back. Noise on the line, a wrong speed, or another "
+     "device on the port."},
     {4013, "%1: the device went away during the test."},
 };
 

@@ -7,22 +7,22 @@
 
 namespace rp58::clone_sid {
 
-inline constexpr int kPortError = 80;         // "串口错误"
-inline constexpr int kCheckConnection = 81;   // "%1": COM number
+inline constexpr int kPortError = 80;        // "串口错误"
+inline constexpr int kCheckConnection = 81;  // "%1": COM number
 inline constexpr int kReadComplete = 83;
 inline constexpr int kHardwareMismatch = 87;
 inline constexpr int kWriteComplete = 89;
 inline constexpr int kReadTitle = 90;
 inline constexpr int kWriteTitle = 91;
-inline constexpr int kPowerCycle = 94;        // status
-inline constexpr int kPleaseWait = 95;        // status
+inline constexpr int kPowerCycle = 94;  // status
+inline constexpr int kPleaseWait = 95;  // status
 inline constexpr int kCommError = 96;
 inline constexpr int kImageByteError = 97;
 inline constexpr int kChecksumByteError = 98;
 inline constexpr int kBccError = 99;
-inline constexpr int kOverwriteData = 100;    // question
+inline constexpr int kOverwriteData = 100;  // question
 inline constexpr int kDataError = 101;
-inline constexpr int kRetry = 102;            // status, "%1": retry number
+inline constexpr int kRetry = 102;  // status, "%1": retry number
 
 // Message 80 followed by the reason line ("%1").
 inline constexpr int kPortErrorWithReason = 4000;

@@ -4,6 +4,7 @@
 
 #include "clone/byte_io.h"
 #include "clone/clone_prompter.h"
+#include "clone/clone_protocol.h"
 #include "clone/clone_read.h"
 #include "clone/clone_strings.h"
 #include "clone/transfer_sink.h"
@@ -14,14 +15,9 @@ namespace rp58 {
 
 namespace {
 
-constexpr std::uint8_t kWriteRequest = 0x60;
-constexpr std::uint8_t kHeader[3] = {0x21, 0x01, 0xA9};
-constexpr std::uint8_t kHeaderSum = 0xCB;
-constexpr std::uint8_t kAck = 0x06;
-constexpr int kAnswerReads = 30;
+using namespace clone;
 
-// Band, frequency range, model and hardware options.
-constexpr std::size_t kIdentityBytes[] = {238, 239, 240, 241, 252};
+constexpr int kAnswerReads = 30;
 constexpr std::size_t kBandPresetsLast = layout::kBandPresetsOffset + 7;
 
 enum class Outcome { kSuccess, kFailure, kNewAttempt };
@@ -62,13 +58,13 @@ class Writer {
     ctx_.sink.SetStatus(clone_sid::kPleaseWait, 0);
 
     for (int i = 0; i < 3; ++i) {
-      const ByteResult r = SendByte(ctx_.link, kHeader[i]);
+      const ByteResult r = SendByte(ctx_.link, kWriteHeader[i]);
       if (r != ByteResult::kOk) return SendFailed(r);
       if (i == 2 && Cancelled()) return Outcome::kFailure;
       Step();
     }
 
-    std::uint8_t sum = kHeaderSum;
+    std::uint8_t sum = kWriteHeaderSum;
     for (std::size_t pos = 0; pos < kImageSize; ++pos) {
       sum = static_cast<std::uint8_t>(sum + image_[pos]);
       const ByteResult r = SendByte(ctx_.link, image_[pos]);
@@ -106,7 +102,7 @@ void CopyRange(RadioImage& to, const RadioImage& from, std::size_t first, std::s
 }  // namespace
 
 bool SameHardwareIdentity(const RadioImage& a, const RadioImage& b) {
-  for (const std::size_t i : kIdentityBytes) {
+  for (const std::size_t i : kIdentityOffsets) {
     if (a[i] != b[i]) return false;
   }
   return true;

@@ -37,11 +37,16 @@ PortError ErrorFromErrno(int err) {
 
 speed_t SpeedFor(std::uint32_t baud) {
   switch (baud) {
-    case 1200: return B1200;
-    case 2400: return B2400;
-    case 4800: return B4800;
-    case 19200: return B19200;
-    default: return B9600;
+    case 1200:
+      return B1200;
+    case 2400:
+      return B2400;
+    case 4800:
+      return B4800;
+    case 19200:
+      return B19200;
+    default:
+      return B9600;
   }
 }
 
@@ -88,8 +93,7 @@ bool SerialPort::Open() {
   decoder_.Reset();
   pending_.clear();
   marksToSkip_ = 0;
-  haveCounters_ = false;
-  CountersMoved();  // takes the baseline
+  haveCounters_ = ReadCounters(counters_);  // a driver without them is not asked again
   return true;
 }
 
@@ -129,6 +133,9 @@ void SerialPort::Close() {
     int dtr = TIOCM_DTR;
     (void)::ioctl(fd_, TIOCMBIC, &dtr);
     ::tcflush(fd_, TCIOFLUSH);
+    // The exclusive flag belongs to the device, not to our descriptor: drop
+    // it, or the port stays locked while anyone else still holds it open.
+    (void)::ioctl(fd_, TIOCNXCL);
     ::close(fd_);
     fd_ = -1;
   }
@@ -149,29 +156,33 @@ void SerialPort::MarkGone() {
   decoder_.Reset();
 }
 
-bool SerialPort::CountersMoved() {
+bool SerialPort::ReadCounters(std::uint32_t out[5]) const {
 #ifdef TIOCGICOUNT
   serial_icounter_struct ic{};
-  if (fd_ < 0 || ::ioctl(fd_, TIOCGICOUNT, &ic) != 0) {
-    haveCounters_ = false;
-    return false;
-  }
-  const std::uint32_t now[5] = {static_cast<std::uint32_t>(ic.frame),
-                                static_cast<std::uint32_t>(ic.parity),
-                                static_cast<std::uint32_t>(ic.brk),
-                                static_cast<std::uint32_t>(ic.overrun),
-                                static_cast<std::uint32_t>(ic.buf_overrun)};
-  bool moved = false;
-  if (haveCounters_) {
-    for (int i = 0; i < 5; ++i) moved = moved || now[i] != counters_[i];
-    if (moved) marksToSkip_ += (now[0] - counters_[0]) + (now[1] - counters_[1]) + (now[2] - counters_[2]);
-  }
-  for (int i = 0; i < 5; ++i) counters_[i] = now[i];
-  haveCounters_ = true;
-  return moved;
+  if (fd_ < 0 || ::ioctl(fd_, TIOCGICOUNT, &ic) != 0) return false;
+  out[0] = static_cast<std::uint32_t>(ic.frame);
+  out[1] = static_cast<std::uint32_t>(ic.parity);
+  out[2] = static_cast<std::uint32_t>(ic.brk);
+  out[3] = static_cast<std::uint32_t>(ic.overrun);
+  out[4] = static_cast<std::uint32_t>(ic.buf_overrun);
+  return true;
 #else
+  (void)out;
   return false;
 #endif
+}
+
+bool SerialPort::CountersMoved() {
+  std::uint32_t now[5];
+  if (!haveCounters_ || !ReadCounters(now)) return false;
+  bool moved = false;
+  for (int i = 0; i < 5; ++i) moved = moved || now[i] != counters_[i];
+  // Framing, parity and break errors also leave a mark in the data; it must
+  // not be reported a second time.
+  if (moved)
+    marksToSkip_ += (now[0] - counters_[0]) + (now[1] - counters_[1]) + (now[2] - counters_[2]);
+  for (int i = 0; i < 5; ++i) counters_[i] = now[i];
+  return moved;
 }
 
 bool SerialPort::WriteBytes(const std::uint8_t* data, std::size_t count) {

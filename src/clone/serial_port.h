@@ -75,6 +75,7 @@ class SerialPort final : public ByteLink {
   bool OpenFailed(PortError error, int err);
   // True when the driver's error counters moved since the last look.
   bool CountersMoved();
+  bool ReadCounters(std::uint32_t out[5]) const;
   void MarkGone();
 
   PortSettings staged_;

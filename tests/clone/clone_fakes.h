@@ -36,10 +36,13 @@ class ScriptedLink : public ByteLink {
   std::vector<std::uint8_t> sent;
   std::map<std::size_t, ByteResult> writeFaults;  // by write index
   std::map<std::size_t, ByteResult> echoFaults;   // by write index
+  std::vector<std::uint8_t> received;  // script bytes read, in order (no echoes)
   int purges = 0;
   long reads = 0;
 
-  void Add(const std::vector<Rx>& items) { script.insert(script.end(), items.begin(), items.end()); }
+  void Add(const std::vector<Rx>& items) {
+    script.insert(script.end(), items.begin(), items.end());
+  }
   void Add(Rx item) { script.push_back(item); }
 
   ByteResult Write(std::uint8_t b) override {
@@ -66,6 +69,7 @@ class ScriptedLink : public ByteLink {
     } else if (!script.empty()) {
       rx = script.front();
       script.pop_front();
+      if (rx.result == ByteResult::kOk) received.push_back(rx.byte);
     }
     if (rx.result == ByteResult::kGone) gone_ = true;
     if (rx.result == ByteResult::kOk) b = rx.byte;
@@ -149,5 +153,18 @@ class RecordingPrompter : public ClonePrompter {
     return a;
   }
 };
+
+// The names a protocol test uses unqualified.
+namespace script {
+using testing::B;
+using testing::kGone;
+using testing::kLineError;
+using testing::kSilence;
+using testing::ReadBlock;
+using testing::Rx;
+using Status = RecordingSink::Status;
+using Errors = std::vector<std::pair<int, std::string>>;
+using Bytes = std::vector<std::uint8_t>;
+}  // namespace script
 
 }  // namespace rp58::testing

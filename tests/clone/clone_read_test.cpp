@@ -10,15 +10,7 @@
 namespace rp58 {
 namespace {
 
-using testing::B;
-using testing::kGone;
-using testing::kLineError;
-using testing::kSilence;
-using testing::ReadBlock;
-using testing::Rx;
-using Status = testing::RecordingSink::Status;
-using Errors = std::vector<std::pair<int, std::string>>;
-using Bytes = std::vector<std::uint8_t>;
+using namespace testing::script;
 
 class CloneReadTest : public ::testing::Test {
  protected:

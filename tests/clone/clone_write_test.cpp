@@ -9,15 +9,7 @@
 namespace rp58 {
 namespace {
 
-using testing::B;
-using testing::kGone;
-using testing::kLineError;
-using testing::kSilence;
-using testing::ReadBlock;
-using testing::Rx;
-using Status = testing::RecordingSink::Status;
-using Errors = std::vector<std::pair<int, std::string>>;
-using Bytes = std::vector<std::uint8_t>;
+using namespace testing::script;
 
 std::uint8_t BlockSum(const RadioImage& image) {
   std::uint8_t sum = 0xCB;
@@ -196,8 +188,10 @@ class CloneWriteCheckedTest : public ::testing::Test {
     SetDocumentDefaults(doc);
     PackAll(doc);
     DocumentData radioDoc = doc;
-    for (std::size_t i = 0; i < 18; ++i) radioDoc.hardware.alignment[i] = static_cast<std::uint8_t>(0x40 + i);
-    for (std::size_t i = 0; i < 8; ++i) radioDoc.hardware.bandPresets[i] = static_cast<std::uint8_t>(0x10 + i);
+    for (std::size_t i = 0; i < 18; ++i)
+      radioDoc.hardware.alignment[i] = static_cast<std::uint8_t>(0x40 + i);
+    for (std::size_t i = 0; i < 8; ++i)
+      radioDoc.hardware.bandPresets[i] = static_cast<std::uint8_t>(0x10 + i);
     radioDoc.hardware.squelchAttackTime = 9;  // byte 253
     radioDoc.marketing.productionNumber = "4321";
     radioDoc.marketing.serialNumber = "1D020077";
@@ -214,8 +208,7 @@ class CloneWriteCheckedTest : public ::testing::Test {
   bool Checked() {
     link.Add(ReadBlock(radio));
     link.Add(B(0x06));
-    const bool ok =
-        CloneWriteChecked(ctx, doc, scratch, progress, serviceMode, marketingEdited);
+    const bool ok = CloneWriteChecked(ctx, doc, scratch, progress, serviceMode, marketingEdited);
     EXPECT_FALSE(sink.hitSafetyLimit);
     return ok;
   }
