@@ -76,6 +76,8 @@ QString CRP58App::DocumentArgument(const QStringList& arguments) {
 }
 
 bool CRP58App::InitInstance() {
+  // Menu items show their texts only, as in the original menus.
+  QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus);
   instance_lock_ =
       std::make_unique<SingleInstance>(options_.instanceName, options_.runtimeDirectory);
   if (!instance_lock_->Acquire()) return false;
