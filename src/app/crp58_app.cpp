@@ -87,7 +87,6 @@ bool CRP58App::InitInstance() {
   for (const std::string& f : config_.ReadRecentFiles()) recent_ << QString::fromStdString(f);
 
   const bool serviceRequested = IsServiceRequest(options_.arguments);
-  ReadDefaultPrinter();
   if (serviceRequested) settings_.serviceMode = AskServiceMode();
 
   doc_ = std::make_unique<CRP58Doc>(*prompter_, options_.programDirectory.toStdString());
@@ -101,11 +100,16 @@ bool CRP58App::InitInstance() {
     doc_->Core().NewDocumentStep();
   }
 
-  frame_ = std::make_unique<CMainFrame>(*this);
-  frame_->View()->RedrawAll();
-  frame_->UpdateTitle();
+  frame_ = std::make_unique<CMainFrame>(*this);  // its view draws the document
   frame_->show();
   frame_->View()->Grid()->setFocus();
+  // Asking the print system for its default printer loads its plugin and
+  // libraries (about 15 ms of CPU): done once the window has been painted,
+  // then the header shows the name.
+  frame_->WhenFirstPainted([this] {
+    ReadDefaultPrinter();
+    if (frame_) frame_->View()->RedrawHeader();
+  });
   OpenSerialPort();
   return true;
 }
