@@ -25,12 +25,11 @@ inline constexpr std::uint8_t kRfFrequency = 0x39;
 inline constexpr std::uint8_t kMicSensitivity = 0x3B;
 }  // namespace align_code
 
-// Bare bytes of the entry and exit, sent outside any frame.
+// Bare bytes of the entry, sent outside any frame. The radio's poll and its
+// answer are the clone protocol's (clone::kPoll, clone::kPollAnswer), and so
+// is the acknowledgement (clone::kAck).
 inline constexpr std::uint8_t kBareAfterRead = 0x38;
 inline constexpr std::uint8_t kBareEnterAlignment = 0x30;
-inline constexpr std::uint8_t kBarePollAnswer = 0x20;
-inline constexpr std::uint8_t kRadioPoll = 0x50;  // "P"
-inline constexpr std::uint8_t kAck = 0x06;
 
 inline constexpr std::size_t kMaxAlignData = 3;
 
