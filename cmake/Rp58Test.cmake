@@ -13,8 +13,8 @@ function(rp58_add_test)
   else()
     target_link_libraries(${T_NAME} PRIVATE rp58core)
   endif()
-  # An empty LABELS value would vanish from the list and make ENVIRONMENT a label.
-  set(props "")
+  # An empty LABELS value would vanish from the list and swallow the next key.
+  set(props)
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
   endif()
