@@ -16,8 +16,20 @@ run() {  # run NAME CTEST-ARGS... -- CMAKE-ARGS...
   cmake -S . -B "build/${name}" -G Ninja -DRP58_BENCH=OFF "$@" >/dev/null
   cmake --build "build/${name}" -j "${JOBS}"
   echo "=== ${name} tests ==="
-  (cd "build/${name}" && ctest --output-on-failure -j "${JOBS}" --timeout 300 "${ctest_args[@]}")
+  (cd "build/${name}" && ctest --output-on-failure -j "${JOBS}" --timeout 300 "${ctest_args[@]}") \
+    | tee "build/${name}/ctest.log"
+  local line
+  line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "build/${name}/ctest.log" | tail -n 1 || true)
+  if [ -n "$line" ]; then
+    local failed total
+    failed=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")
+    total=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<<"$line")
+    PASSED=$((PASSED + total - failed))
+    FAILED=$((FAILED + failed))
+  fi
 }
+PASSED=0
+FAILED=0
 
 run default -- -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -26,4 +38,4 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   run tsan -L tsan -- -DCMAKE_BUILD_TYPE=Debug -DRP58_SANITIZE=thread -DRP58_GUI=OFF
 run fuzz -L fuzz -- -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ -DRP58_FUZZ=ON -DRP58_GUI=OFF -DRP58_TESTS=OFF
-echo "all test runs passed"
+echo "${PASSED} passed, ${FAILED} failed"

@@ -30,9 +30,12 @@ const std::array<RangeTableRow, kRangeCount>& RangeTableFor(std::uint8_t serialB
   return serialByte < 0x13 ? kRangeTableA : kRangeTableB;
 }
 
+double DividerCrystalLimit(int spacing) {
+  return kMaxDivider * static_cast<double>(kStepTableA[spacing & 3]) / 1e6;
+}
+
 double MaxReferenceCrystal(int spacing) {
-  const double byDivider = kMaxDivider * static_cast<double>(kStepTableA[spacing & 3]) / 1e6;
-  return std::min(kMaxReferenceCrystal, byDivider);
+  return std::min(kMaxReferenceCrystal, DividerCrystalLimit(spacing));
 }
 
 double LimitReferenceCrystal(double mhz, int spacing) {
@@ -131,14 +134,15 @@ void HardwareSettings::Pack(RadioImage& image) const {
   image.Set(kInjectionSide, static_cast<std::uint32_t>(injectionSide));
   image.Set(kModel, static_cast<std::uint32_t>(model));
   // Nearest whole Hz: truncation would turn 12.8 MHz (…799999) into a lower
-  // divider on every save.
-  const auto hz =
-      static_cast<std::uint32_t>(std::llround(LimitReferenceCrystal(crystal_, spacing) * 1e6));
+  // divider on every save. The 99.99 MHz entry limit is not applied here, so
+  // a divider read from a radio is packed again as it was.
+  const double crystal = std::clamp(crystal_, 0.0, DividerCrystalLimit(spacing));
+  const auto hz = static_cast<std::uint32_t>(std::llround(crystal * 1e6));
   image.Set(kDividerA,
             std::min(kMaxDivider, hz / static_cast<std::uint32_t>(kStepTableA[spacing])));
   image.Set(kDividerB,
             std::min(kMaxDivider, hz / static_cast<std::uint32_t>(kStepTableB[spacing])));
-  const double ifMhz = std::clamp(firstIf, 0.0, kMaxFirstIf);
+  const double ifMhz = std::clamp(firstIf, 0.0, 65.535);  // 16 bits of kHz
   image.Set(kFirstIf, static_cast<std::uint32_t>(std::llround(ifMhz * 1000.0)));
   image.Set(kCtcssReleaseTime, static_cast<std::uint32_t>(ctcssReleaseTime));
   image.Set(kDcsReceivePolarity, static_cast<std::uint32_t>(dcsReceivePolarity));
@@ -159,7 +163,11 @@ int HardwareSettings::SnapFrequency(double& freq) const {
   if (freq < kLowerLimit[li]) freq = kLowerLimit[li];
   if (freq > kUpperLimit[li]) freq = kUpperLimit[li];
   if (freq == 0.0) return 0;
-  const auto e = static_cast<std::int64_t>(freq * 1000000.0);
+  // Whole Hz, truncated; a product a hair below a whole Hz is the binary
+  // representation of that whole Hz (146.0075 MHz), not a value to move up.
+  const double hzExact = freq * 1000000.0;
+  auto e = static_cast<std::int64_t>(hzExact);
+  if (hzExact - static_cast<double>(e) > 1.0 - 1e-4) ++e;
   const std::int64_t stepB = spacing == 3 ? 12500 : 6250;
   const std::int64_t stepA = kStepTableA[spacing];
   if (e % stepB == 0) {
@@ -183,9 +191,9 @@ int HardwareSettings::SnapFrequency(double& freq) const {
 double HardwareSettings::RangeRatio(double freq) const {
   const double lo = rangeLower[adjustmentRange];
   const double hi = rangeUpper[adjustmentRange];
+  if (hi == lo) return 0.0;
   if (freq < lo) return 0.0;
   if (freq > hi) return 1.0;
-  if (hi == lo) return 0.0;
   return (freq - lo) / (hi - lo);
 }
 

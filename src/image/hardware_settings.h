@@ -34,6 +34,8 @@ inline constexpr std::uint32_t kMaxDivider = 0x3FFF;   // 14-bit divider fields
 // Rule: a crystal above that bound is limited to it, never stored as a
 // wrapped divider; the hardware dialog shows the limited value.
 double MaxReferenceCrystal(int spacing);
+// 16383 x step A: the largest crystal the dividers hold for `spacing`.
+double DividerCrystalLimit(int spacing);
 double LimitReferenceCrystal(double mhz, int spacing);
 
 class HardwareSettings {
