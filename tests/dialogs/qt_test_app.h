@@ -1,4 +1,5 @@
-// One QApplication for a GUI test executable (offscreen platform).
+// One QApplication for a GUI test executable (offscreen platform). It is
+// never destroyed: tearing it down among the exit-time statics crashes.
 #pragma once
 
 #include <QApplication>
@@ -9,8 +10,8 @@ inline QApplication& App() {
   static int argc = 1;
   static char name[] = "rp58-test";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 }  // namespace rp58::test
