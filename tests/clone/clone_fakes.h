@@ -36,6 +36,7 @@ class ScriptedLink : public ByteLink {
   std::vector<std::uint8_t> sent;
   std::map<std::size_t, ByteResult> writeFaults;  // by write index
   std::map<std::size_t, ByteResult> echoFaults;   // by write index
+  std::vector<std::uint8_t> received;  // script bytes read, in order (no echoes)
   int purges = 0;
   long reads = 0;
 
@@ -68,6 +69,7 @@ class ScriptedLink : public ByteLink {
     } else if (!script.empty()) {
       rx = script.front();
       script.pop_front();
+      if (rx.result == ByteResult::kOk) received.push_back(rx.byte);
     }
     if (rx.result == ByteResult::kGone) gone_ = true;
     if (rx.result == ByteResult::kOk) b = rx.byte;
