@@ -20,6 +20,7 @@ constexpr StringEntry kStrings[] = {
     {36, "是否写入默认文件?"},
     {37, "文件不能打开.\r\n文件格式不合法或不支持"},
     {49, "文件属性为只读.\r\nFile Name = %1"},
+    {53, "Do you copy Ch%1 data to Ch %2?\n(Only visible columns)"},
     {80, "串口错误"},
     {81, "检查是否连接到COM %1"},
     {83, "读取完成"},
