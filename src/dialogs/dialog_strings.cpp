@@ -1,0 +1,123 @@
+#include "dialogs/dialog_strings.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace rp58 {
+namespace {
+
+struct StringEntry {
+  int id;
+  std::string_view text;
+};
+
+// Sorted by id.
+constexpr StringEntry kDialogStrings[] = {
+    {50, "改变工作波段?\r\nFrequencies will be invalid"},
+    {121, " "},
+    {2000, "Master Oscillator Frequency\n0..99.9MHz"},
+    {2001, "First Intermediate Frequency Offset\n0..99.9MHz"},
+    {2005, "Change Radio model KR-416/KR-418\n<SELECT>"},
+    {2006, "Change operating frequency band\n<SELECT>"},
+    {2007, "Change Adjustment frequency range\n<SELECT>"},
+    {2008, "Hide Side/Low Side Injection\n<SELECT>"},
+    {2009, "Channel Spacing\n<SELECT>"},
+    {2010, "DCS Receive Data Polarity\n<SELECT>"},
+    {2011, "DCS Transmit Data Polarity\n<SELECT>"},
+    {2012, "SQL release time\n<SELECT>"},
+    {2013, "SQL attack time\n<SELECT>"},
+    {2014, "SQL hysterisis\n<SELECT>"},
+    {2015, "Receive Save Off Time\n<SELECT>"},
+    {2016, "CTCSS Release Time\n<SELECT>"},
+    {2017, "Temperature Table\n<SELECT>"},
+    {2101, "Time spent checking for carrier per channel before resume scan\n<SELECT>"},
+    {2102, "Time spent checking for carrier per channel before resume scan\n<SELECT>"},
+    {2103, "Enable / Disable check carrier at PRI channel\n<SELECT>"},
+    {2104, "Time interval to check carrier at PRI channel\n<SELECT>"},
+    {2105, "Radio will transpond after calling radio stops transmitting\n<SELECT>"},
+    {2106, "Channel to revert to when PTT is pressed during scanning\n<SELECT>"},
+    {2150, "Edit Power-ON Alpha Tag display"},
+    {2153, "Maximum transmit time allowed when TOT is select for a channel\n<SELECT>"},
+    {2154, "Transmit inhibit time applied when TOT is violated\n<SELECT>"},
+    {2155, "Transmit inhibit time applied after releasing PTT button\n<SELECT>"},
+    {2156, "Determine the proportion of receiver on and off time\n<SELECT>"},
+    {2157, "Adjustment MIC gain\n<SELECT>"},
+    {2250, "Specify [SIDE] Key function\n<SELECT>"},
+    {2251, "Specify [A] Key function\n<SELECT>"},
+    {2252, "Specify [B] Key function\n<SELECT>"},
+    {2253, "Specify [C] Key function\n<SELECT>"},
+    {2400, "Production Number (Programmed by Manufacturer)"},
+    {2401, "Serial Number (Programmed by Manufacturer)"},
+    {2500, "Eanble/Disable Beep\n<SELECT>"},
+    {2501, "Squelch Tail Elimination\n<SELECT>"},
+    {2502, "Enable/Disable Bell\n<SELECT>"},
+    {2503, "Enable/Disable LED Lighting\n<SELECT>"},
+    {2504, "LCD Lighting mode\n<SELECT>"},
+    {2505, "Enable/Disable Radio to Radio Clone\n<SELECT>"},
+    {2506, "HX-52/Speaker-Mic\n<SELECT>"},
+    {2507, "Amount of time required to press the key to have action taken\n<SELECT>"},
+    {2520, "Automatic offset above RX applied to TX frequency\n-99.9 .. +99.9MHz"},
+    {3001, "ANI Transmit Method\n<SELECT>"},
+    {3002, "Delay Time between PTT pressed and first code out\n<SELECT>"},
+    {3003, "Time Duration for each digit\n<SELECT>"},
+    {3004, "ANI/Speed Dial Code (Max. 15 digits)\n<ENTER>"},
+    {3401, "Automatic reset after scan resume time 2 expired\n<SELECT>"},
+    {3402, "Automatic reset timer\n<SELECT>"},
+    {3403, "Primary Group call selection\n<SELECT>"},
+    {3404, "Secondary Group call selection\n<SELECT>"},
+    {3405, "Number of times of alert tone will be emitted on paging call  receive\n<SELECT>"},
+    {3406, "Select 2-Tone Secondary Page Pair\n<SELECT>"},
+    {3407, "Choice between Standard 2-Tone and User Custom 2-Tone\n<SELECT>"},
+    {3408, "Select CTCSS/DCS Complement for 2-Tone Pager\n<SELECT>"},
+    {3409, "Select Duty \n<SELECT>"},
+    {3501, "Select 2Tone Group\n<SELECT>"},
+    {3502, "Select 1st Frequency\n<SELECT>"},
+    {3503, "Select 2nd Frequency\n<SELECT>"},
+    {3504, "Select 2Tone Group\n<SELECT>"},
+    {3505, "Select 1st Frequency\n<SELECT>"},
+    {3506, "Select 2nd Frequency\n<SELECT>"},
+    {3507, "Select 2Tone Group\n<SELECT>"},
+    {3508, "Select 1st Frequency\n<SELECT>"},
+    {3509, "Select 2nd Frequency\n<SELECT>"},
+    {3510, "Select 2Tone Group\n<SELECT>"},
+    {3511, "Select 1st Frequency\n<SELECT>"},
+    {3512, "Select 2nd Frequency\n<SELECT>"},
+    {3513, "Select 2Tone Group\n<SELECT>"},
+    {3514, "Select 1st Frequency\n<SELECT>"},
+    {3515, "Select 2nd Frequency\n<SELECT>"},
+    {3516, "Select 2Tone Group\n<SELECT>"},
+    {3517, "Select 1st Frequency\n<SELECT>"},
+    {3518, "Select 2nd Frequency\n<SELECT>"},
+    {3519, "Select 2-Tone Group\n<SELECT>"},
+    {3520, "Select 1st Frequency\n<SELECT>"},
+    {3521, "Select 2nd Frequency\n<SELECT>"},
+    {3522, "Select 2Tone Group\n<SELECT>"},
+    {3523, "Select 1st Frequency\n<SELECT>"},
+    {3524, "Select 2nd Frequency\n<SELECT>"},
+    {3525, "Select 2Tone Group\n<SELECT>"},
+    {3526, "Select 1st Frequency\n<SELECT>"},
+    {3527, "Select 2nd Frequency\n<SELECT>"},
+    {3528, "Select 2Tone Group\n<SELECT>"},
+    {3529, "Select 1st Frequency\n<SELECT>"},
+    {3530, "Select 2nd Frequency\n<SELECT>"},
+    {59143, "[ Key Operation ]"},
+};
+
+constexpr bool StrictlySorted() {
+  return std::adjacent_find(std::begin(kDialogStrings), std::end(kDialogStrings),
+                            [](const StringEntry& a, const StringEntry& b) {
+                              return a.id >= b.id;
+                            }) == std::end(kDialogStrings);
+}
+static_assert(StrictlySorted(), "dialog string ids must be unique and in ascending order");
+
+}  // namespace
+
+std::string_view DialogString(int id) {
+  const auto it = std::lower_bound(std::begin(kDialogStrings), std::end(kDialogStrings), id,
+                                   [](const StringEntry& e, int key) { return e.id < key; });
+  if (it == std::end(kDialogStrings) || it->id != id) return {};
+  return it->text;
+}
+
+}  // namespace rp58

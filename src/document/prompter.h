@@ -1,0 +1,46 @@
+// What the core needs of the user: message boxes, questions and file choices.
+//
+// The GUI implements this with message boxes and file dialogs (marshalled to
+// the GUI thread when a worker asks); the command-line tool prints messages
+// and answers every question negatively; tests script the answers. No core
+// code talks to a widget.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace rp58 {
+
+enum class MessageIcon { None, Error, Warning, Information, Question };
+
+enum class Answer { Yes, No, Cancel };
+
+// What a file dialog shows and checks.
+struct FileDialogOptions {
+  std::string filter;            // platform filter text, e.g. "RP58 Files(*.P58)|*.P58||"
+  std::string defaultExtension;  // without the dot; appended when the user types none
+  std::string initialPath;       // preselected file or directory; may be empty
+  bool mustExist = false;        // open: the chosen file must exist
+  bool promptOverwrite = false;  // save: ask before replacing an existing file
+  bool promptCreate = false;     // save: ask before creating a new file
+};
+
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+
+  // A modal box with the string-table text `id`, "%1" replaced by `arg`.
+  virtual void ShowMessage(int id, const std::string& arg, MessageIcon icon) = 0;
+  // Question icon with Yes and No buttons; true for Yes.
+  virtual bool AskYesNo(int id, const std::string& arg) = 0;
+  // Question icon with Yes, No and Cancel buttons.
+  virtual Answer AskYesNoCancel(int id, const std::string& arg) = 0;
+  // The platform's standard question whether to save the changes to
+  // `fileName` (its wording is not part of the string table), Yes/No/Cancel.
+  virtual Answer AskSaveChanges(const std::string& fileName) = 0;
+  // The path the user chose, or nothing when the dialog was cancelled.
+  virtual std::optional<std::string> ChooseOpenPath(const FileDialogOptions& options) = 0;
+  virtual std::optional<std::string> ChooseSavePath(const FileDialogOptions& options) = 0;
+};
+
+}  // namespace rp58
