@@ -77,6 +77,11 @@ class CSettingsDialog : public QDialog {
   // -1 (or a position outside the list) leaves it without a selection.
   static void Select(CDropComboBox* list, int position);
 
+ public slots:
+  // OK (refused without the focus on OK where the dialog says so) and Cancel.
+  void accept() override;
+  void reject() override;
+
  protected:
   // The frame's initialisation: builds the help bar below the controls and
   // grows the dialog by its height. Derived dialogs call it first.
@@ -106,8 +111,6 @@ class CSettingsDialog : public QDialog {
   virtual void OnOK() { QDialog::accept(); }
   virtual void OnCancel() { QDialog::reject(); }
 
-  void accept() override;
-  void reject() override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

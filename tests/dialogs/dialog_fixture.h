@@ -1,0 +1,96 @@
+// Shared fixture of the dialog tests: a default document, the context flags
+// and a scripted prompter.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+#include <vector>
+
+#include "dialogs/settings_dialog.h"
+#include "document/prompter.h"
+#include "image/document_data.h"
+
+namespace rp58::test {
+
+class FakePrompter : public Prompter {
+ public:
+  std::deque<bool> yesNo;  // answers, front first; No when empty
+  std::vector<int> asked;
+
+  void ShowMessage(int id, const std::string&, MessageIcon) override { asked.push_back(id); }
+  bool AskYesNo(int id, const std::string&) override {
+    asked.push_back(id);
+    if (yesNo.empty()) return false;
+    const bool a = yesNo.front();
+    yesNo.pop_front();
+    return a;
+  }
+  Answer AskYesNoCancel(int id, const std::string&) override {
+    asked.push_back(id);
+    return Answer::Cancel;
+  }
+  Answer AskSaveChanges(const std::string&) override { return Answer::Cancel; }
+  std::optional<std::string> ChooseOpenPath(const FileDialogOptions&) override { return {}; }
+  std::optional<std::string> ChooseSavePath(const FileDialogOptions&) override { return {}; }
+};
+
+class DialogTest : public testing::Test {
+ protected:
+  DialogTest() {
+    SetDocumentDefaults(doc);
+    Packed();
+  }
+
+  // The document as the main window has it before opening a dialog.
+  // (The range table arrives with the first unpack; the second pack derives
+  // the channel offsets from it, so a further pack changes nothing.)
+  void Packed() {
+    PackAll(doc);
+    UnpackAll(doc);
+    PackAll(doc);
+  }
+
+  // Shows the dialog as the active window, so that focus moves as for a user.
+  static void Show(QDialog& dlg) {
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  }
+
+  static void TypeInto(QWidget* w, const QString& text) {
+    w->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(w, text);
+  }
+
+  static void Enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+
+  static void ClickOk(CSettingsDialog& dlg) { QTest::mouseClick(dlg.OkButton(), Qt::LeftButton); }
+  static void ClickCancel(CSettingsDialog& dlg) {
+    QTest::mouseClick(dlg.CancelButton(), Qt::LeftButton);
+  }
+
+  // The user picks item `index` of a list (a selection change).
+  static void Choose(QComboBox* list, int index) { list->setCurrentIndex(index); }
+
+  static QStringList Items(const QComboBox* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
+    return out;
+  }
+
+  DocumentData doc;
+  bool modified = false;
+  bool marketingEdited = false;
+  FakePrompter prompter;
+  std::vector<int> helpTopics;
+  DialogContext context{doc,       false,
+                        modified,  marketingEdited,
+                        &prompter, [this](int topic) { helpTopics.push_back(topic); }};
+};
+
+}  // namespace rp58::test
