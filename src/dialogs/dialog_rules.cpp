@@ -154,16 +154,4 @@ int PositionOf(std::span<const int> values, int value) {
   return it == values.end() ? -1 : static_cast<int>(it - values.begin());
 }
 
-int CodeOfCustomPosition(int position) {
-  if (position < 115) return position;
-  if (position < 171) return position + 16;
-  return position + 19;
-}
-
-int CustomPositionOfCode(int code) {
-  if (code < 131) return code;
-  if (code < 190) return code - 16;
-  return code - 19;
-}
-
 }  // namespace rp58

@@ -63,9 +63,4 @@ std::span<const int> SpacingValues(Band band);
 // Position of `value` in `values`, or -1.
 int PositionOf(std::span<const int> values, int value);
 
-// The Custom 2-tone list is the four systems' tone lists with their empty
-// slots left out. Conversions between a position in it and a TwoToneCode.
-int CodeOfCustomPosition(int position);
-int CustomPositionOfCode(int code);
-
 }  // namespace rp58

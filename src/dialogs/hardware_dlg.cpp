@@ -1,7 +1,6 @@
 #include "dialogs/hardware_dlg.h"
 
 #include "dialogs/dialog_rules.h"
-#include "dialogs/dialog_strings.h"
 #include "document/prompter.h"
 #include "image/option_texts.h"
 

@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 #include <string>
 
-#include "dialogs/dialog_strings.h"
+#include "document/string_table.h"
 
 namespace rp58 {
 
@@ -143,7 +143,7 @@ void CSettingsDialog::InitDialog() {
   // The key pane is as wide as its indicator text.
   keyPane_->setMinimumWidth(
       QFontMetrics(helpBar_->font())
-          .horizontalAdvance(QString::fromUtf8(DialogString(sid::kKeyOperationPane).data())) +
+          .horizontalAdvance(QString::fromUtf8(StringText(sid::kKeyOperationPane).data())) +
       8);
   helpBar_->addWidget(helpPane_, 1);
   helpBar_->addPermanentWidget(keyPane_);
@@ -161,7 +161,7 @@ void CSettingsDialog::InitDialog() {
 }
 
 int CSettingsDialog::ShowHelpLine(int stringId) {
-  const std::string_view text = stringId != 0 ? DialogString(stringId) : std::string_view{};
+  const std::string_view text = stringId != 0 ? StringText(stringId) : std::string_view{};
   if (!text.empty() && helpPane_ != nullptr) {
     const auto nl = text.find('\n');
     std::string_view hint = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);

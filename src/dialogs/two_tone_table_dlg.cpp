@@ -3,16 +3,35 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "dialogs/dialog_rules.h"
+#include "dialogs/tone_picker_dlg.h"
 #include "image/option_texts.h"
+#include "image/two_tone_tables.h"
 
 namespace rp58 {
+
+namespace {
+std::optional<TonePick> RunTonePicker(QWidget* parent, int system, int which, int pair,
+                                      int position) {
+  CTonePickerDlg picker(parent);
+  picker.system = system;
+  picker.secondTone = which == 1;
+  picker.pair = pair;
+  picker.position = position;
+  if (picker.exec() != QDialog::Accepted) return std::nullopt;
+  return TonePick{picker.position, QString::fromStdString(picker.text)};
+}
+
+QString ToneName(int system, int position) {
+  return ToQString(system == CTwoToneTableDlg::kCustomSystem ? CustomToneName(position)
+                                                             : TwoToneSlotName(system, position));
+}
+}  // namespace
 
 CTwoToneTableDlg::CTwoToneTableDlg(DialogContext& context, QWidget* parent, PickToneFn pickTone,
                                    ToneNameFn toneName)
     : CSettingsDialog(kId, "双重2音码参数表", context, parent),
-      pickTone_(std::move(pickTone)),
-      toneName_(std::move(toneName)) {
+      pickTone_(pickTone ? std::move(pickTone) : PickToneFn(&RunTonePicker)),
+      toneName_(toneName ? std::move(toneName) : ToneNameFn(&ToneName)) {
   SetResourceSize(220, 196);
   AddLabel(3531, QStringLiteral("Pair#"), 8, 6, 25);
   AddLabel(3532, QStringLiteral("1st"), 104, 6, 50);
@@ -56,7 +75,9 @@ void CTwoToneTableDlg::InitDialog() {
     const bool on = pair.system != 0;
     if (on) {
       if (Custom()) {
-        positions_[n - 1] = {CustomPositionOfCode(pair.first), CustomPositionOfCode(pair.second)};
+        // A code that names no tone has no position: the picker opens
+        // without a selection and OK keeps the code.
+        positions_[n - 1] = {CodeToCustomPosition(pair.first), CodeToCustomPosition(pair.second)};
       } else {
         positions_[n - 1] = {pair.first, pair.second};
       }
@@ -73,7 +94,7 @@ void CTwoToneTableDlg::ShowPairOn(int n, bool on) {
     if (on) {
       field->ToDisplay();
       field->SetColors(Qt::black, Qt::white);
-      field->setText(toneName_ ? toneName_(system, positions_[n - 1][which]) : QString());
+      field->setText(toneName_(system, positions_[n - 1][which]));
     } else {
       field->clear();
       field->ToDisabled();
@@ -89,7 +110,6 @@ void CTwoToneTableDlg::OnSystemChanged(int n, int position) {
 }
 
 void CTwoToneTableDlg::OpenPicker(int n, int which) {
-  if (!pickTone_) return;
   const int system =
       Custom() ? kCustomSystem : Control<CDropComboBox>(SystemListId(n))->currentIndex();
   if (system <= 0) return;
@@ -163,8 +183,8 @@ void CTwoToneTableDlg::OnOK() {
     if (!wasOn && p == 1) MarkModified();
     pair.system = p != 0 ? kCustomSystem : 0;
     if (p != 0) {
-      const int first = CodeOfCustomPosition(pos[0]);
-      const int second = CodeOfCustomPosition(pos[1]);
+      const int first = pos[0] >= 0 ? CustomPositionToCode(pos[0]) : pair.first;
+      const int second = pos[1] >= 0 ? CustomPositionToCode(pos[1]) : pair.second;
       if (first != pair.first || second != pair.second) MarkModified();
       pair.first = first;
       pair.second = second;

@@ -138,11 +138,6 @@ int Ceil(double g) {
   return static_cast<double>(t) < g ? t + 1 : t;
 }
 
-double SlopeFactor(std::uint8_t slope, double r) {
-  const double m = slope & 0x7F;
-  return (slope & 0x80) ? m * (1.0 - r) : m * r;
-}
-
 int TransmitOffset(std::uint8_t slope, int base, double r, int cap) {
   int o = Ceil(SlopeFactor(slope, r) / 127.0 * base);
   if (o > cap) o = cap;
@@ -151,6 +146,11 @@ int TransmitOffset(std::uint8_t slope, int base, double r, int cap) {
 }
 
 }  // namespace
+
+double SlopeFactor(std::uint8_t slope, double r) {
+  const double m = slope & 0x7F;
+  return (slope & 0x80) ? m * (1.0 - r) : m * r;
+}
 
 void ChannelTable::DeriveReceiveOffsets(ChannelEntry& entry, const HardwareSettings& hw) {
   const double r = hw.RangeRatio(entry.rx);

@@ -75,6 +75,10 @@ class ChannelTable {
   void ForgetPair(int pair);
 };
 
+// Factor of a transmit slope byte at range ratio r: the magnitude (bits 6-0)
+// times 1 - r when bit 7 (falling) is set, times r otherwise.
+double SlopeFactor(std::uint8_t slope, double r);
+
 // The default tag of channel n: "--CH%2.2d--".
 std::string DefaultTag(int n);
 

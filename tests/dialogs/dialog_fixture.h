@@ -14,6 +14,7 @@
 #include "dialogs/settings_dialog.h"
 #include "document/prompter.h"
 #include "image/document_data.h"
+#include "qt_test_app.h"
 
 namespace rp58::test {
 
@@ -42,6 +43,7 @@ class FakePrompter : public Prompter {
 class DialogTest : public testing::Test {
  protected:
   DialogTest() {
+    App();
     SetDocumentDefaults(doc);
     Packed();
   }

@@ -98,16 +98,5 @@ TEST(DialogRules, BandListMappings) {
   EXPECT_EQ(PositionOf(SpacingValues(Band::Vhf), 2), -1);
 }
 
-TEST(DialogRules, CustomListPositionsAndCodes) {
-  struct Case {
-    int position;
-    int code;
-  } cases[] = {{0, 0}, {84, 84}, {114, 114}, {115, 131}, {170, 186}, {171, 190}, {220, 239}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(CodeOfCustomPosition(c.position), c.code) << c.position;
-    EXPECT_EQ(CustomPositionOfCode(c.code), c.position) << c.code;
-  }
-}
-
 }  // namespace
 }  // namespace rp58

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "qt_test_app.h"
+
 namespace rp58 {
 namespace {
 
@@ -39,6 +41,7 @@ class EntryTest : public testing::Test {
     return QApplication::palette().color(g, r);
   }
 
+  QApplication& app = test::App();  // before any widget
   QWidget window;
   CFilterEdit* field;
   QLineEdit* other;
@@ -206,6 +209,7 @@ TEST_F(EntryTest, DisabledLookAndBack) {
 }
 
 TEST(DropComboBox, EnterOpensTheListAndEnterAgainTakesTheHighlightedItem) {
+  test::App();
   QWidget window;
   auto* list = new CDropComboBox(&window);
   list->addItems({"VHF", "UHF"});

@@ -3,11 +3,11 @@
 #include "dialog_fixture.h"
 #include "dialogs/ani_dlg.h"
 #include "dialogs/dialog_commands.h"
-#include "dialogs/dialog_strings.h"
 #include "dialogs/hardware_dlg.h"
 #include "dialogs/key_function_dlg.h"
 #include "dialogs/power_save_dlg.h"
 #include "dialogs/scan_dlg.h"
+#include "document/string_table.h"
 
 namespace rp58 {
 namespace {
@@ -74,7 +74,7 @@ TEST_F(FrameTest, EveryControlHasItsHelpText) {
     ASSERT_NE(dlg, nullptr) << command;
     for (QWidget* w : dlg->Content()->findChildren<QWidget*>()) {
       if (!qobject_cast<CDropComboBox*>(w) && !qobject_cast<CColorEdit*>(w)) continue;
-      EXPECT_FALSE(DialogString(w->objectName().toInt()).empty())
+      EXPECT_FALSE(StringText(w->objectName().toInt()).empty())
           << "dialog " << dlg->DialogId() << " control " << w->objectName().toStdString();
     }
   }

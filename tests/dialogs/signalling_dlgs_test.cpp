@@ -200,6 +200,29 @@ TEST_F(SignallingDlgTest, CustomPairsAreOnOrOff) {
   EXPECT_TRUE(modified);
 }
 
+TEST_F(SignallingDlgTest, ToneFieldsShowTheToneNames) {
+  SetPair(1, 0x55, 0x05);  // Custom: codes 85 and 5
+  CTwoToneTableDlg dlg(context);
+  EXPECT_EQ(dlg.Control<CColorEdit>(CTwoToneTableDlg::ToneFieldId(1, 0))->text(), " A- 592.5");
+  EXPECT_EQ(dlg.Control<CColorEdit>(CTwoToneTableDlg::ToneFieldId(1, 1))->text(), " 1- 433.7");
+  SetPair(1, 0xFF, 0xFF);
+  doc.twoToneFormat = TwoToneFormat::Standard;
+  CTwoToneTableDlg standard(context);
+  Choose(standard.Control<QComboBox>(CTwoToneTableDlg::SystemListId(1)), 2);
+  EXPECT_EQ(standard.Control<CColorEdit>(CTwoToneTableDlg::ToneFieldId(1, 0))->text(), " A- 682.5");
+}
+
+TEST_F(SignallingDlgTest, CustomCodeWithoutAToneIsKept) {
+  SetPair(1, 0x00, 0x78);  // code 120: an empty GE/99 GRP slot
+  SetPair(2, 0x00, 0x90);  // two systems: Custom
+  auto dlg = Table();
+  Show(*dlg);
+  EXPECT_EQ(dlg->PickerPosition(1, 1), -1);
+  dlg->accept();
+  EXPECT_EQ(StoredPair(1), std::make_pair(0x00, 0x78));
+  EXPECT_FALSE(modified);
+}
+
 TEST_F(SignallingDlgTest, UntouchedTableLeavesTheDocumentUnmarked) {
   SetPair(1, 0x55, 0x5A);
   auto dlg = Table();

@@ -1,4 +1,4 @@
-#include "dialogs/dialog_strings.h"
+#include "document/string_table.h"
 
 #include <algorithm>
 #include <iterator>
@@ -11,8 +11,15 @@ struct StringEntry {
   std::string_view text;
 };
 
-// Sorted by id.
-constexpr StringEntry kDialogStrings[] = {
+// One table for the whole program, sorted by id. Add new texts in id order.
+constexpr StringEntry kStrings[] = {
+    {32, "文件打开错误\r\nFile Name = %1"},
+    {33, "文件写入错误"},
+    {34, "文件读取错误\r\nFile Name = %1"},
+    {35, "文件打开错误\r\n%1"},
+    {36, "是否写入默认文件?"},
+    {37, "文件不能打开.\r\n文件格式不合法或不支持"},
+    {49, "文件属性为只读.\r\nFile Name = %1"},
     {50, "改变工作波段?\r\nFrequencies will be invalid"},
     {121, " "},
     {2000, "Master Oscillator Frequency\n0..99.9MHz"},
@@ -104,20 +111,38 @@ constexpr StringEntry kDialogStrings[] = {
 };
 
 constexpr bool StrictlySorted() {
-  return std::adjacent_find(std::begin(kDialogStrings), std::end(kDialogStrings),
+  return std::adjacent_find(std::begin(kStrings), std::end(kStrings),
                             [](const StringEntry& a, const StringEntry& b) {
                               return a.id >= b.id;
-                            }) == std::end(kDialogStrings);
+                            }) == std::end(kStrings);
 }
-static_assert(StrictlySorted(), "dialog string ids must be unique and in ascending order");
+static_assert(StrictlySorted(), "string table ids must be unique and in ascending order");
 
 }  // namespace
 
-std::string_view DialogString(int id) {
-  const auto it = std::lower_bound(std::begin(kDialogStrings), std::end(kDialogStrings), id,
+std::string_view StringText(int id) {
+  const auto it = std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
                                    [](const StringEntry& e, int key) { return e.id < key; });
-  if (it == std::end(kDialogStrings) || it->id != id) return {};
+  if (it == std::end(kStrings) || it->id != id) return {};
   return it->text;
+}
+
+std::string SubstituteArg(std::string_view text, std::string_view arg) {
+  std::string out;
+  out.reserve(text.size() + arg.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, 2, "%1") == 0) {
+      out.append(arg);
+      i += 2;
+    } else {
+      out.push_back(text[i++]);
+    }
+  }
+  return out;
+}
+
+std::string FormatString(int id, std::string_view arg) {
+  return SubstituteArg(StringText(id), arg);
 }
 
 }  // namespace rp58

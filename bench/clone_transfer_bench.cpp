@@ -1,0 +1,178 @@
+// Clone read, write and checked write against the paced virtual radio on a
+// pseudo-terminal, each compared with the 9600-baud wire time and with the
+// floor of this set-up: a loop that sends as many bytes one at a time and
+// waits for each echo over the same pseudo-terminal and virtual radio.
+// Also reports the transfer thread's CPU time as a share of its wall time.
+//
+// Usage: rp58_bench_clone [ROUNDS]   (default 5; the median round is shown)
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "clone/byte_io.h"
+#include "clone/clone_prompter.h"
+#include "clone/clone_read.h"
+#include "clone/clone_write.h"
+#include "clone/serial_port.h"
+#include "clone/transfer_sink.h"
+#include "image/document_data.h"
+#include "radio_sim.h"
+
+namespace rp58 {
+namespace {
+
+class NullSink : public TransferSink {
+ public:
+  void SetTitle(int) override {}
+  void SetRange(int) override {}
+  void SetPosition(int) override {}
+  void SetStatus(int, int) override {}
+  void Done() override {}
+  bool CancelRequested() override { return false; }
+};
+
+class FailOnMessage : public ClonePrompter {
+ public:
+  void ShowError(int id, const std::string&) override {
+    std::fprintf(stderr, "transfer failed with message %d\n", id);
+    std::exit(1);
+  }
+  bool AskOkCancel(int) override { return false; }
+};
+
+struct Sample {
+  double wallMs = 0;
+  double cpuMs = 0;
+};
+
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+Sample Measure(const std::function<void()>& run) {
+  const double cpu0 = ThreadCpuMs();
+  const auto t0 = std::chrono::steady_clock::now();
+  run();
+  const auto t1 = std::chrono::steady_clock::now();
+  return {std::chrono::duration<double, std::milli>(t1 - t0).count(), ThreadCpuMs() - cpu0};
+}
+
+Sample Median(std::vector<Sample> v) {
+  std::sort(v.begin(), v.end(),
+            [](const Sample& a, const Sample& b) { return a.wallMs < b.wallMs; });
+  return v[v.size() / 2];
+}
+
+// Bytes on the tool's receive line: every echo and every radio byte.
+constexpr int kReadBytes = 1 + (3 + 422 + 1) + 1;   // echo 70, block, echo 06
+constexpr int kWriteBytes = (1 + 3 + 422 + 1) + 1;  // echoes, answer
+constexpr double kWireMsPerByte = 10.0 * 1000.0 / 9600.0;
+
+}  // namespace
+}  // namespace rp58
+
+int main(int argc, char** argv) {
+  using namespace rp58;
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+
+  DocumentData doc;
+  SetDocumentDefaults(doc);
+  PackAll(doc);
+  RadioSimOptions options;
+  options.pace = true;
+  RadioSim sim(doc.image, options);
+  if (!sim.Open()) {
+    std::fprintf(stderr, "cannot open a pseudo-terminal\n");
+    return 1;
+  }
+  std::thread server([&] { sim.Serve(); });
+
+  SerialPort port;
+  PortSettings settings;
+  settings.device = sim.DevicePath();
+  port.Stage(settings);
+  if (!port.Open()) {
+    std::fprintf(stderr, "%s\n", PortOpenFailureLine(port).c_str());
+    sim.Stop();
+    server.join();
+    return 1;
+  }
+  NullSink sink;
+  FailOnMessage prompter;
+  CloneContext ctx{port, sink, prompter, 1};
+
+  auto echoLoop = [&](int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+      if (SendByte(port, 0x00) != ByteResult::kOk) {
+        std::fprintf(stderr, "echo loop: no echo\n");
+        std::exit(1);
+      }
+    }
+  };
+  struct Row {
+    const char* name;
+    int bytes;
+    std::function<void()> run;
+    std::vector<Sample> samples{}, floor{};
+  };
+  RadioImage scratch;
+  std::vector<Row> rows;
+  rows.push_back({"read",
+                  kReadBytes,
+                  [&] {
+                    int progress = 0;
+                    if (!CloneRead(ctx, scratch, progress)) std::exit(1);
+                  },
+                  {},
+                  {}});
+  rows.push_back({"write",
+                  kWriteBytes,
+                  [&] {
+                    int progress = 0;
+                    if (!CloneWrite(ctx, doc.image, progress)) std::exit(1);
+                  },
+                  {},
+                  {}});
+  rows.push_back({"checked write",
+                  kReadBytes + kWriteBytes,
+                  [&] {
+                    int progress = 0;
+                    bool marketingEdited = false;
+                    if (!CloneWriteChecked(ctx, doc, scratch, progress, false, marketingEdited)) {
+                      std::exit(1);
+                    }
+                  },
+                  {},
+                  {}});
+
+  for (int r = 0; r < rounds; ++r) {
+    for (Row& row : rows) {
+      row.samples.push_back(Measure(row.run));
+      row.floor.push_back(Measure([&] { echoLoop(row.bytes); }));
+    }
+  }
+  sim.Stop();
+  server.join();
+
+  std::printf("%-14s %6s %9s %9s %9s %7s %7s %6s\n", "transfer", "bytes", "time ms", "wire ms",
+              "floor ms", "/wire", "/floor", "CPU %");
+  for (const Row& row : rows) {
+    const Sample s = Median(row.samples);
+    const Sample f = Median(row.floor);
+    const double wire = row.bytes * kWireMsPerByte;
+    std::printf("%-14s %6d %9.1f %9.1f %9.1f %7.3f %7.3f %6.2f\n", row.name, row.bytes, s.wallMs,
+                wire, f.wallMs, s.wallMs / wire, s.wallMs / f.wallMs, 100.0 * s.cpuMs / s.wallMs);
+  }
+  std::printf("floor per byte: %.3f ms (wire %.3f ms); %d rounds, median shown\n",
+              Median(rows[1].floor).wallMs / rows[1].bytes, kWireMsPerByte, rounds);
+  return 0;
+}

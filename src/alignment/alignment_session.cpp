@@ -1,0 +1,127 @@
+#include "alignment/alignment_session.h"
+
+#include "clone/byte_io.h"
+#include "clone/clone_protocol.h"
+
+namespace rp58 {
+
+namespace {
+constexpr int kBeforeEnterMs = 20;
+constexpr int kAfterEnterMs = 1500;
+constexpr int kBeforePollAnswerMs = 10;
+constexpr int kAfterPollAnswerMs = 200;
+}  // namespace
+
+AlignmentSession::EntryResult AlignmentSession::Run(
+    const std::function<bool(AlignmentSession&)>& dialog) {
+  const EntryResult entry = Enter();
+  if (entry == EntryResult::kEntered) {
+    host_.Refresh();
+    if (!dialog(*this)) ClearChanged();
+    Exit();
+  }
+  UnpackAll(doc_);
+  host_.Refresh();
+  return entry;
+}
+
+AlignmentSession::EntryResult AlignmentSession::Enter() {
+  if (!host_.AskCaution()) return EntryResult::kDeclined;
+  PackAll(doc_);
+  doc_.cameFromRadio = false;
+
+  bool read = false;
+  for (int attempt = 0; attempt < kPollAttempts; ++attempt) {
+    host_.Idle();
+    std::uint8_t b = 0;
+    if (ReceiveByte(link_, b) == ByteResult::kOk && b == clone::kPoll) break;
+    if (read) continue;
+    read = true;
+    if (!host_.ReadRadio()) return EntryResult::kFailed;
+    UnpackAll(doc_);
+    if (!doc_.cameFromRadio) return EntryResult::kFailed;
+    (void)SendByte(link_, kBareAfterRead);
+  }
+
+  host_.Wait(kBeforeEnterMs);
+  if (SendByte(link_, kBareEnterAlignment) != ByteResult::kOk) return EntryResult::kFailed;
+  host_.Wait(kAfterEnterMs);
+
+  channel_ = 0;
+  if (!SelectChannel(0)) return EntryResult::kFailed;
+  Send(RfFrequencyCommand(doc_.hardware.AlignmentByte(266),
+                          static_cast<std::uint8_t>(ItemValue(AlignItem::kRfFrequency).value)));
+  changed_ = false;
+  return EntryResult::kEntered;
+}
+
+bool AlignmentSession::SelectChannel(int index) {
+  if (index < 0 || index >= ChannelTable::kChannels) return false;
+  if (SendAlignCommand(link_, SelectChannelCommand(index)) != AlignResult::kOk) return false;
+  channel_ = index;
+  Send(LevelCommand(static_cast<std::uint8_t>(ItemValue(AlignItem::kRxSensitivity).value)));
+  return true;
+}
+
+int AlignmentSession::BeginAdjust(AlignItem item) {
+  item_ = item;
+  adjusting_ = true;
+  transmitting_ = false;
+  if (item != AlignItem::kRxSensitivity &&
+      SendAlignCommand(link_, StartTransmitCommand()) == AlignResult::kOk) {
+    transmitting_ = true;
+    const HardwareSettings& hw = doc_.hardware;
+    const auto value = [this](AlignItem i) {
+      return static_cast<std::uint8_t>(ItemValue(i).value);
+    };
+    Send(LevelCommand(value(AlignItem::kRfPower)));
+    Send(MicSensitivityCommand(value(AlignItem::kMicSensitivity)));
+    Send(DeviationCommand(value(AlignItem::kMaxDeviation)));
+    if (const auto tone =
+            ItemCommand(hw, Channel(), AlignItem::kToneDeviation, value(AlignItem::kToneDeviation)))
+      Send(*tone);
+  }
+  value_ = ItemValue(item).value;
+  return value_;
+}
+
+bool AlignmentSession::MoveTo(int position) {
+  if (!adjusting_ || position < 0 || position > 255) return false;
+  if (position == value_) return true;
+  if (item_ != AlignItem::kRfPower || transmitting_) {
+    const auto command =
+        ItemCommand(doc_.hardware, Channel(), item_, static_cast<std::uint8_t>(position));
+    if (!command || SendAlignCommand(link_, *command) != AlignResult::kOk) return false;
+  }
+  value_ = position;
+  return true;
+}
+
+void AlignmentSession::EndAdjust(bool confirmed) {
+  if (!adjusting_) return;
+  Send(StopTransmitCommand());
+  if (confirmed) {
+    StoreAlignItem(doc_.hardware, doc_.channels, channel_, item_, value_);
+    changed_ = true;
+  }
+  adjusting_ = false;
+  transmitting_ = false;
+}
+
+void AlignmentSession::Exit() {
+  Send(EndAlignmentCommand());
+  for (int read = 0; read < kExitReads; ++read) {
+    std::uint8_t b = 0;
+    if (ReceiveByte(link_, b) != ByteResult::kOk || b != clone::kPoll) continue;
+    host_.Wait(kBeforePollAnswerMs);
+    (void)SendByte(link_, clone::kPollAnswer);
+    host_.Wait(kAfterPollAnswerMs);
+    break;
+  }
+  if (!changed_ || !host_.AskOverwrite()) return;
+  PackAll(doc_);
+  link_.PurgeRx();
+  host_.WriteRadio();
+}
+
+}  // namespace rp58

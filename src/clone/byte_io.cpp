@@ -1,0 +1,68 @@
+#include "clone/byte_io.h"
+
+#include <system_error>
+
+#include "clone/clone_prompter.h"
+#include "clone/clone_strings.h"
+#include "clone/com_devices.h"
+#include "clone/serial_port.h"
+
+namespace rp58 {
+
+ByteResult SendByte(ByteLink& link, std::uint8_t b) {
+  const ByteResult written = link.Write(b);
+  if (written != ByteResult::kOk) return written;
+  std::uint8_t echo = b;
+  const ByteResult r = link.ReadByte(echo);
+  if (r == ByteResult::kOk || r == ByteResult::kGone) return r;
+  return ByteResult::kLineError;
+}
+
+ByteResult ReceiveByte(ByteLink& link, std::uint8_t& b) { return link.ReadByte(b); }
+
+ByteResult PollByte(ByteLink& link, std::uint8_t& b) {
+  const ByteResult r = link.ReadByte(b);
+  return r == ByteResult::kTimeout ? ByteResult::kOk : r;
+}
+
+bool EnsurePortOpen(SerialPort& port, int comPort, const ComDeviceMap& devices) {
+  if (port.IsOpen()) return true;
+  PortSettings settings;
+  settings.portNumber = static_cast<std::uint8_t>(ClampComPort(comPort));
+  settings.device = devices.Device(comPort);
+  port.Stage(settings);
+  return port.Open();
+}
+
+void ReportPortNotConnected(ClonePrompter& prompter, int comPort) {
+  prompter.ShowError(clone_sid::kCheckConnection, std::to_string(ClampComPort(comPort)));
+}
+
+std::string PortOpenFailureLine(const SerialPort& port) {
+  const std::string& device = port.Settings().device;
+  switch (port.LastError()) {
+    case PortError::kNoPermission:
+      return FormatCloneString(clone_sid::kPortNoPermission, device);
+    case PortError::kBusy:
+      return FormatCloneString(clone_sid::kPortBusy, device);
+    case PortError::kNoDevice:
+      return FormatCloneString(clone_sid::kPortNoDevice, device);
+    case PortError::kNotSerial:
+      return FormatCloneString(clone_sid::kPortNotSerial, device);
+    case PortError::kSettingsRefused:
+      return FormatCloneString(clone_sid::kPortSettingsRefused, device);
+    case PortError::kNone:
+    case PortError::kOther:
+      break;
+  }
+  std::string line = FormatCloneString(clone_sid::kPortOtherError, device);
+  if (port.LastErrno() != 0)
+    line += " (" + std::error_code(port.LastErrno(), std::generic_category()).message() + ")";
+  return line + ".";
+}
+
+void ReportPortOpenFailure(ClonePrompter& prompter, const SerialPort& port) {
+  prompter.ShowError(clone_sid::kPortErrorWithReason, PortOpenFailureLine(port));
+}
+
+}  // namespace rp58

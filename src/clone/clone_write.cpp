@@ -1,0 +1,164 @@
+#include "clone/clone_write.h"
+
+#include <cstdint>
+
+#include "clone/byte_io.h"
+#include "clone/clone_prompter.h"
+#include "clone/clone_protocol.h"
+#include "clone/clone_read.h"
+#include "clone/clone_strings.h"
+#include "clone/transfer_sink.h"
+#include "image/document_data.h"
+#include "image/image_layout.h"
+
+namespace rp58 {
+
+namespace {
+
+using namespace clone;
+
+constexpr int kAnswerReads = 30;
+constexpr std::size_t kBandPresetsLast = layout::kBandPresetsOffset + 7;
+
+enum class Outcome { kSuccess, kFailure, kNewAttempt };
+
+class Writer {
+ public:
+  Writer(CloneContext& ctx, const RadioImage& image, int& progress)
+      : ctx_(ctx), image_(image), progress_(progress) {}
+
+  bool Run() {
+    for (int retry = 0;; ++retry) {
+      const Outcome o = Attempt(retry);
+      if (o != Outcome::kNewAttempt) return o == Outcome::kSuccess;
+    }
+  }
+
+ private:
+  bool Cancelled() { return ctx_.sink.CancelRequested(); }
+  void Step() { ctx_.sink.SetPosition(++progress_); }
+  Outcome NotConnected() {
+    ReportPortNotConnected(ctx_.prompter, ctx_.comPort);
+    return Outcome::kFailure;
+  }
+  // A header or image byte that did not go out: message 96, or 81 when the
+  // device went away.
+  Outcome SendFailed(ByteResult r) {
+    if (r == ByteResult::kGone) return NotConnected();
+    ctx_.prompter.ShowError(clone_sid::kCommError, {});
+    return Outcome::kFailure;
+  }
+
+  Outcome Attempt(int retry) {
+    ctx_.link.PurgeRx();
+    if (retry > 0) ctx_.sink.SetStatus(clone_sid::kRetry, retry);
+    if (SendByte(ctx_.link, kWriteRequest) != ByteResult::kOk) return NotConnected();
+    if (Cancelled()) return Outcome::kFailure;
+    Step();
+    ctx_.sink.SetStatus(clone_sid::kPleaseWait, 0);
+
+    for (int i = 0; i < 3; ++i) {
+      const ByteResult r = SendByte(ctx_.link, kWriteHeader[i]);
+      if (r != ByteResult::kOk) return SendFailed(r);
+      if (i == 2 && Cancelled()) return Outcome::kFailure;
+      Step();
+    }
+
+    std::uint8_t sum = kWriteHeaderSum;
+    for (std::size_t pos = 0; pos < kImageSize; ++pos) {
+      sum = static_cast<std::uint8_t>(sum + image_[pos]);
+      const ByteResult r = SendByte(ctx_.link, image_[pos]);
+      if (r != ByteResult::kOk) return SendFailed(r);
+      Step();
+      if (Cancelled()) return Outcome::kFailure;
+    }
+    // A lost echo of the sum shows in the answer; only a vanished device ends here.
+    if (SendByte(ctx_.link, sum) == ByteResult::kGone) return NotConnected();
+
+    std::uint8_t answer = 0;
+    ByteResult last = ByteResult::kTimeout;
+    for (int i = 0; i < kAnswerReads; ++i) {
+      last = ReceiveByte(ctx_.link, answer);
+      if (last == ByteResult::kOk) break;
+      if (last == ByteResult::kGone) return NotConnected();
+      if (Cancelled()) return Outcome::kFailure;
+    }
+    if (last == ByteResult::kTimeout) return Outcome::kNewAttempt;
+    Step();
+    if (answer == kAck) return Outcome::kSuccess;
+    ctx_.prompter.ShowError(clone_sid::kDataError, {});
+    return Outcome::kFailure;
+  }
+
+  CloneContext& ctx_;
+  const RadioImage& image_;
+  int& progress_;
+};
+
+void CopyRange(RadioImage& to, const RadioImage& from, std::size_t first, std::size_t last) {
+  for (std::size_t i = first; i <= last; ++i) to[i] = from[i];
+}
+
+}  // namespace
+
+bool SameHardwareIdentity(const RadioImage& a, const RadioImage& b) {
+  for (const std::size_t i : kIdentityOffsets) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+bool CloneWrite(CloneContext& ctx, const RadioImage& image, int& progress) {
+  return Writer(ctx, image, progress).Run();
+}
+
+bool CloneWriteChecked(CloneContext& ctx, DocumentData& doc, RadioImage& radio, int& progress,
+                       bool serviceMode, bool& marketingEdited) {
+  if (ctx.sink.CancelRequested()) return false;
+  if (!CloneRead(ctx, radio, progress)) return false;
+  ctx.sink.SetPosition(++progress);
+  if (ctx.sink.CancelRequested()) return false;
+
+  if (!SameHardwareIdentity(doc.image, radio)) {
+    if (!serviceMode) {
+      ctx.prompter.ShowError(clone_sid::kHardwareMismatch, {});
+      return false;
+    }
+    if (!ctx.prompter.AskOkCancel(clone_sid::kHardwareMismatch)) return false;
+  }
+  if (ctx.sink.CancelRequested()) return false;
+
+  PackAll(doc);
+  // The radio keeps its own factory adjustments and production and serial
+  // numbers. In service mode the document's adjustments go in when the radio
+  // has none (bytes 254-255 both 0xFF), and the bytes 252-253 (hardware
+  // settings editable there) always come from the document.
+  bool keepDocumentMarketing = false;
+  if (!serviceMode) {
+    CopyRange(doc.image, radio, layout::kMarketingFirst, layout::kMarketingLast);
+    CopyRange(doc.image, radio, layout::kAdjustmentBlockFirst, layout::kAdjustmentBlockLast);
+  } else {
+    constexpr std::size_t kAlign = layout::kAlignmentOffset;
+    if (!(radio[kAlign] == 0xFF && radio[kAlign + 1] == 0xFF)) {
+      CopyRange(doc.image, radio, layout::kAdjustmentBlockFirst, kBandPresetsLast);
+      CopyRange(doc.image, radio, kAlign, layout::kAdjustmentBlockLast);
+    }
+    keepDocumentMarketing = marketingEdited;
+    if (!keepDocumentMarketing) {
+      CopyRange(doc.image, radio, layout::kMarketingFirst, layout::kMarketingLast);
+    }
+  }
+  UnpackAll(doc);
+  PackAll(doc);
+  StoreChecksum(doc.image);
+
+  if (ctx.sink.CancelRequested()) return false;
+  ctx.sink.SetPosition(++progress);
+  const bool written = CloneWrite(ctx, doc.image, progress);
+  // The edited numbers stay marked until they have reached the radio, so a
+  // failed Download does not let the next one replace them with the radio's.
+  if (written && keepDocumentMarketing) marketingEdited = false;
+  return written;
+}
+
+}  // namespace rp58

@@ -1,0 +1,31 @@
+// Sending an image into the radio (the clone write), plain and checked.
+#pragma once
+
+#include "clone/clone_context.h"
+#include "image/radio_image.h"
+
+namespace rp58 {
+
+struct DocumentData;
+
+// Sends the write request, the header 21 01 A9, the 422 bytes of `image` and
+// their sum, and waits up to 30 reads (about 15 s) for the answer; silence
+// starts a new attempt. The radio must already expect a block. `progress`
+// goes up by one per step, 427 on a clean run. True when the radio answered
+// 0x06. Failures show their message; a cancel returns false silently.
+bool CloneWrite(CloneContext& ctx, const RadioImage& image, int& progress);
+
+// What Download does: reads the radio into `radio` (CloneRead), refuses a
+// radio whose hardware identity differs (in service mode the user may go on),
+// takes the radio's own adjustment and marketing bytes into `doc` (see the
+// rules in clone_write.cpp), repacks and writes the merged image. 853 progress
+// steps on a clean run. `doc` keeps the merge even when the write fails, so
+// the caller unpacks it in every case. `marketingEdited` is cleared once the
+// document's marketing bytes have been written.
+bool CloneWriteChecked(CloneContext& ctx, DocumentData& doc, RadioImage& radio, int& progress,
+                       bool serviceMode, bool& marketingEdited);
+
+// Whether the two images have the same hardware identity (bytes 238-241, 252).
+bool SameHardwareIdentity(const RadioImage& a, const RadioImage& b);
+
+}  // namespace rp58

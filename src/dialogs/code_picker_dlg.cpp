@@ -1,0 +1,16 @@
+#include "dialogs/code_picker_dlg.h"
+
+#include "dialogs/picker_lists.h"
+
+namespace rp58 {
+
+CCodePickerDlg::CCodePickerDlg(QWidget* parent) : CPickerDlg(parent, 1064, 187, 178) {}
+
+void CCodePickerDlg::Init() {
+  Fill(CodePickerItems(kind), index, CodePickerTitle(kind), kind == 1 ? 100 : 50);
+  RequireSelection();
+}
+
+void CCodePickerDlg::TakeResult() { index = Selection(); }
+
+}  // namespace rp58

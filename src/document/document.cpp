@@ -1,0 +1,237 @@
+#include "document/document.h"
+
+#include <filesystem>
+
+#include "document/string_table.h"
+#include "document/templates.h"
+
+namespace rp58 {
+namespace {
+
+// The absolute, lexically normalised form of `path` (symbolic links stay).
+std::string FullPath(const std::string& path) {
+  std::error_code error;
+  const auto absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
+}  // namespace
+
+Document::Document(Prompter& prompter, std::string programDirectory)
+    : prompter_(prompter), programDirectory_(std::move(programDirectory)) {}
+
+void Document::Refresh() {
+  if (hooks_.refreshViews) hooks_.refreshViews();
+}
+
+void Document::InitDocument() {
+  data_ = DocumentData{};
+  SetDocumentDefaults(data_);
+  loadedFromFile_ = false;
+
+  bool found = false;
+  if (fileName_ != kUntitled) {
+    found = ProbeFile(fileName_) == FileCheck::Ok;
+    loadedFromFile_ = found;
+  } else {
+    for (int code : kTemplateSearchOrder) {
+      if (LoadTemplate(code)) {
+        found = true;
+        break;
+      }
+    }
+    if (!found) {
+      WriteTemplate(std::string(kFirstTemplateName));
+      fileName_ = kUntitled;
+    }
+  }
+  if (found) {
+    loadedFromFile_ = ReadDocumentFile(fileName_);
+    if (loadedFromFile_) UnpackAll(data_);
+  }
+  Refresh();
+}
+
+void Document::NewDocumentStep() {
+  fileName_ = kUntitled;
+  frameworkPath_.clear();
+  modified_ = false;
+  InitDocument();
+}
+
+void Document::Reinitialise(const std::string& name) {
+  NewDocumentStep();
+  modified_ = false;
+  fileName_ = name;
+  InitDocument();
+  Refresh();
+}
+
+bool Document::FrameworkOpen(const std::string& path) {
+  const std::string full = FullPath(path);
+  if (ProbeFile(full) == FileCheck::CannotOpen) {
+    prompter_.ShowMessage(sid::kFileOpenError, full, MessageIcon::Error);
+    return false;
+  }
+  frameworkPath_ = full;
+  if (hooks_.addRecentFile) hooks_.addRecentFile(full);
+  fileName_ = full;
+  InitDocument();
+  return true;
+}
+
+bool Document::OpenRecent(const std::string& path) {
+  return SaveChangesQuestion() && FrameworkOpen(path);
+}
+
+bool Document::New() {
+  if (!SaveChangesQuestion()) return false;
+  Reinitialise(std::string(kUntitled));
+  return true;
+}
+
+bool Document::Open() {
+  const auto chosen = prompter_.ChooseOpenPath(OpenOptions());
+  if (!chosen || chosen->empty()) return false;
+  const std::string& path = *chosen;
+  switch (CheckDocumentFile(path)) {
+    case FileCheck::CannotOpen:
+      prompter_.ShowMessage(sid::kFileOpenError, path, MessageIcon::Error);
+      return false;
+    case FileCheck::Unreadable:
+      prompter_.ShowMessage(sid::kFileReadError, path, MessageIcon::Error);
+      return false;
+    case FileCheck::WrongSize:
+      prompter_.ShowMessage(sid::kUnsupportedFormat, path, MessageIcon::Error);
+      return false;
+    case FileCheck::Ok:
+      break;
+  }
+  if (!SaveChangesQuestion()) return false;
+  const std::string full = FullPath(path);
+  if (full != frameworkPath_) return FrameworkOpen(full);
+  Reinitialise(full);
+  return true;
+}
+
+bool Document::Save() {
+  // An untitled document (every read from a radio makes one) is saved under
+  // a name the user chooses.
+  if (IsUntitled()) return SaveAs();
+  return SaveTo(fileName_);
+}
+
+bool Document::SaveAs() {
+  const auto chosen = prompter_.ChooseSavePath(SaveOptions());
+  if (!chosen || chosen->empty()) return false;
+  // The whole chosen path, however long: anything else writes elsewhere.
+  const std::string previous = fileName_;
+  fileName_ = *chosen;
+  if (SaveTo(fileName_)) return true;
+  fileName_ = previous;  // nothing was written under the new name
+  return false;
+}
+
+bool Document::SaveTo(const std::string& name) {
+  if (!IsWritable(name)) return false;
+  if (IsTemplateName(name) && !prompter_.AskYesNo(sid::kWriteDefaultFile, name)) return false;
+  PackAll(data_);
+  if (name.empty() || name == kUntitled) {
+    prompter_.ShowMessage(sid::kFileOpenError, name, MessageIcon::Error);
+    return false;
+  }
+  if (!WriteDocumentFile(name)) return false;
+  Refresh();
+  return true;
+}
+
+bool Document::SaveChangesQuestion() {
+  if (!modified_) return true;
+  switch (prompter_.AskSaveChanges(fileName_)) {
+    case Answer::Cancel:
+      return false;
+    case Answer::No:
+      modified_ = false;
+      return true;
+    case Answer::Yes:
+      if (!SaveAs()) return false;
+      modified_ = false;
+      return true;
+  }
+  return false;
+}
+
+bool Document::ApplyBandTemplate() {
+  fileName_ = kUntitled;
+  const int code = data_.hardware.spacing;
+  if (LoadTemplate(code) && ReadDocumentFile(fileName_)) {
+    UnpackAll(data_);
+    loadedFromFile_ = true;
+    Refresh();
+    return true;
+  }
+  loadedFromFile_ = false;
+  fileName_ = kUntitled;
+  WriteTemplate(std::string(TemplateName(code)));
+  fileName_ = kUntitled;
+  Refresh();
+  return false;
+}
+
+bool Document::ReadDocumentFile(const std::string& path) {
+  return rp58::ReadDocumentFile(path, data_, prompter_);
+}
+
+bool Document::WriteDocumentFile(const std::string& path) {
+  if (!rp58::WriteDocumentFile(path, data_, prompter_)) return false;
+  modified_ = false;
+  return true;
+}
+
+bool Document::IsWritable(const std::string& path) { return rp58::IsWritable(path, prompter_); }
+
+bool Document::LoadTemplate(int code) {
+  const std::string_view name = TemplateName(code);
+  if (!name.empty()) {
+    const std::string path = JoinPath(programDirectory_, name);
+    if (ProbeFile(path) == FileCheck::Ok) {
+      loadedFromFile_ = true;
+      fileName_ = path;
+      return true;
+    }
+  }
+  loadedFromFile_ = false;
+  return false;
+}
+
+bool Document::WriteTemplate(const std::string& name) {
+  PackAll(data_);
+  if (name.empty()) {
+    prompter_.ShowMessage(sid::kFileOpenError, name, MessageIcon::Error);
+    fileName_ = kUntitled;
+    return false;
+  }
+  if (!WriteDocumentFile(name)) return false;
+  fileName_ = kUntitled;
+  Refresh();
+  return true;
+}
+
+FileDialogOptions Document::OpenOptions() const {
+  FileDialogOptions options;
+  options.filter = kDocumentFilter;
+  options.defaultExtension = kDocumentExtension;
+  options.mustExist = true;
+  if (!IsUntitled()) options.initialPath = fileName_;
+  return options;
+}
+
+FileDialogOptions Document::SaveOptions() const {
+  FileDialogOptions options = OpenOptions();
+  options.mustExist = false;
+  options.promptOverwrite = true;
+  options.promptCreate = true;
+  return options;
+}
+
+}  // namespace rp58

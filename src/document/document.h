@@ -1,0 +1,116 @@
+// The one document of the tool: its data, file name and flags, and the rules
+// of initialisation, New, Open, Save, Save As and the save-changes question.
+//
+// It speaks to the user only through the Prompter. The GUI's document wraps
+// it and connects the hooks to its title and views.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "document/document_file.h"
+#include "document/prompter.h"
+#include "image/document_data.h"
+
+namespace rp58 {
+
+// The current file name of an untitled document.
+inline constexpr std::string_view kUntitled = "<none>";
+
+struct DocumentHooks {
+  // The title (always FileName()) and all views need refreshing.
+  std::function<void()> refreshViews;
+  // The framework opened this full path: it goes into the recently-used list.
+  std::function<void(const std::string&)> addRecentFile;
+};
+
+class Document {
+ public:
+  // `programDirectory` is where the band templates are looked for (the GUI
+  // passes the directory of its executable).
+  Document(Prompter& prompter, std::string programDirectory);
+
+  void SetHooks(DocumentHooks hooks) { hooks_ = std::move(hooks); }
+
+  DocumentData& Data() { return data_; }
+  const DocumentData& Data() const { return data_; }
+  const std::string& ProgramDirectory() const { return programDirectory_; }
+
+  // A full path, or "<none>" when untitled.
+  const std::string& FileName() const { return fileName_; }
+  // For the rules that make the document untitled (a clone read, leaving the
+  // alignment mode); the caller refreshes the title.
+  void SetFileName(std::string name) { fileName_ = std::move(name); }
+  bool IsUntitled() const { return fileName_.empty() || fileName_ == kUntitled; }
+
+  bool IsModified() const { return modified_; }
+  void SetModified(bool modified = true) { modified_ = modified; }
+  // True when the last initialisation found and read a file.
+  bool LoadedFromFile() const { return loadedFromFile_; }
+
+  // Fresh data from the defaults, then the named file or, when untitled, the
+  // first band template found (codes 0, 2, 1, 3); with none found, writes
+  // the defaults as "RP58vhf1.p58" into the working directory.
+  void InitDocument();
+  // The framework's new-document step: untitled, unmodified, InitDocument.
+  // Start-up without a file runs this once.
+  void NewDocumentStep();
+  // The new-document step, then InitDocument again with `name`.
+  void Reinitialise(const std::string& name);
+
+  // Loads a named file (command line, recently-used list, Open of another
+  // file) under its full path. No size check; the modified flag keeps its
+  // value. False, with message 32 and nothing changed, when the file does
+  // not open.
+  bool FrameworkOpen(const std::string& path);
+  // Recently-used list entry: the save-changes question first, so unsaved
+  // changes are never dropped without asking.
+  bool OpenRecent(const std::string& path);
+
+  // Commands. Each returns true when it did its work; a cancel or a failure
+  // (already reported) returns false.
+  bool New();
+  bool Open();
+  bool Save();
+  bool SaveAs();
+  // Before New, Open and closing: true means "go on". Yes saves through Save
+  // As; when that save does not happen the answer is "stop" and the document
+  // stays modified.
+  bool SaveChangesQuestion();
+
+  // The band change's document step: untitled, then the template of the
+  // current spacing code is read when it exists; otherwise the document is
+  // written as that template into the working directory. True when read.
+  bool ApplyBandTemplate();
+
+  // The file steps on this document's data.
+  bool ReadDocumentFile(const std::string& path);
+  bool WriteDocumentFile(const std::string& path);  // clears the modified flag
+  bool IsWritable(const std::string& path);
+  // Template `code` (0..3) beside the program: when it can be read, becomes
+  // the current file name and sets the loaded-from-file flag.
+  bool LoadTemplate(int code);
+  // PackAll, then writes the bare `name` into the working directory; the
+  // document becomes untitled.
+  bool WriteTemplate(const std::string& name);
+
+  // The options of the Open and Save As dialogs.
+  FileDialogOptions OpenOptions() const;
+  FileDialogOptions SaveOptions() const;
+
+ private:
+  bool SaveTo(const std::string& name);
+  void Refresh();
+
+  Prompter& prompter_;
+  std::string programDirectory_;
+  DocumentHooks hooks_;
+  DocumentData data_;
+  std::string fileName_{kUntitled};
+  std::string frameworkPath_;  // the path the framework last opened; empty after New
+  bool modified_ = false;
+  bool loadedFromFile_ = false;
+};
+
+}  // namespace rp58

@@ -1,0 +1,52 @@
+#include "image/tone_text.h"
+
+#include <cctype>
+
+namespace rp58 {
+
+std::string ToneText(const Tone& tone) {
+  switch (tone.kind) {
+    case ToneKind::Ctcss:
+      return "C-" + std::string(CtcssText(tone.ctcss));
+    case ToneKind::Dcs:
+      return "D-" + std::string(DcsText(tone.dcs)) + "  ";
+    case ToneKind::None:
+      break;
+  }
+  return "-------";
+}
+
+namespace {
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+}  // namespace
+
+bool ParseToneText(std::string_view text, Tone& tone) {
+  text = Trim(text);
+  if (text == "-------") {
+    tone = Tone{};
+    return true;
+  }
+  if (text.size() < 3 || text[1] != '-') return false;
+  const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  const std::string_view value = Trim(text.substr(2));
+  if (kind == 'C') {
+    for (int i = 0; i < kCtcssCount; ++i)
+      if (Trim(kCtcssTexts[i]) == value) {
+        tone = Tone{ToneKind::Ctcss, i, 0};
+        return true;
+      }
+  } else if (kind == 'D') {
+    for (int i = 0; i < kDcsCount; ++i)
+      if (kDcsTexts[i] == value) {
+        tone = Tone{ToneKind::Dcs, 0, i};
+        return true;
+      }
+  }
+  return false;
+}
+
+}  // namespace rp58

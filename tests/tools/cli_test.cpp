@@ -1,0 +1,246 @@
+// rp58-cli run as a program on real files.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+
+#include "document/document_file.h"
+#include "document/test_support.h"
+#include "image/document_data.h"
+
+namespace rp58 {
+namespace {
+
+using test::Bytes;
+using test::Pattern;
+using test::ReadBytes;
+using test::WriteBytes;
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class CliTest : public ::testing::Test {
+ protected:
+  // Runs rp58-cli with `args`; `unprivileged` runs it as a user without
+  // special rights (root may write any file).
+  CliRun Cli(const std::vector<std::string>& args, bool unprivileged = false) {
+    const std::string outPath = io / "out", errPath = io / "err";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (!std::freopen(outPath.c_str(), "w", stdout) ||
+          !std::freopen(errPath.c_str(), "w", stderr))
+        ::_exit(120);
+      if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        ::_exit(121);
+      std::vector<char*> argv{const_cast<char*>(RP58_CLI_PATH)};
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      ::execv(RP58_CLI_PATH, argv.data());
+      ::_exit(122);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    CliRun run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const Bytes out = ReadBytes(outPath), err = ReadBytes(errPath);
+    run.out.assign(out.begin(), out.end());
+    run.err.assign(err.begin(), err.end());
+    return run;
+  }
+
+  test::TempDir dir;  // the files the commands work on
+  test::TempDir io;   // the captured output
+};
+
+Bytes FileOf(const DocumentData& data) {
+  const auto bytes = EncodeDocumentFile(data.image, data.defaultSplit);
+  return Bytes(bytes.begin(), bytes.end());
+}
+
+Bytes FreshDocument(Band band) {
+  DocumentData data;
+  SetDocumentDefaults(data);
+  if (band == Band::Uhf) {
+    data.hardware.ApplyBandDefaults(Band::Uhf, data.defaultSplit, data.cameFromRadio);
+    data.channels.ResetForBand(Band::Uhf);
+  }
+  PackAll(data);
+  return FileOf(data);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(CliTest, Help) {
+  for (const char* flag : {"--help", "-h"}) {
+    const CliRun run = Cli({flag});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind("Usage: rp58-cli COMMAND", 0), 0u) << run.out;
+    for (const char* command : {"\n  new ", "\n  repack ", "\n  hexdump "})
+      EXPECT_NE(run.out.find(command), std::string::npos) << command;
+  }
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"new", "--help"}, "Usage: rp58-cli new [--band vhf|uhf] OUT.p58\n"},
+      {{"new", dir / "x.p58", "--help"}, "Usage: rp58-cli new [--band vhf|uhf] OUT.p58\n"},
+      {{"repack", "--help"}, "Usage: rp58-cli repack IN.p58 OUT.p58\n"},
+      {{"hexdump", "-h"}, "Usage: rp58-cli hexdump FILE.p58\n"},
+  };
+  for (const auto& [args, usage] : cases) {
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind(usage, 0), 0u) << run.out;
+  }
+  EXPECT_TRUE(test::Listing(dir.path()).empty());
+}
+
+TEST_F(CliTest, WrongUsageExitsWith2AndWritesNothing) {
+  WriteBytes(dir / "in.p58", FreshDocument(Band::Vhf));
+  const std::vector<std::string> cases[] = {
+      {},
+      {"bogus"},
+      {"new"},
+      {"new", "--band", "hf", dir / "o.p58"},
+      {"new", "--band"},
+      {"new", "--colour", "red", dir / "o.p58"},
+      {"new", dir / "o.p58", dir / "p.p58"},
+      {"repack", dir / "in.p58"},
+      {"hexdump"},
+      {"hexdump", dir / "in.p58", dir / "in.p58"},
+  };
+  for (const auto& args : cases) {
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.status, 2) << ::testing::PrintToString(args);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("rp58-cli"), std::string::npos);
+  }
+  EXPECT_EQ(test::Listing(dir.path()), std::vector<std::string>{"in.p58"});
+}
+
+TEST_F(CliTest, NewWritesAFreshDocument) {
+  const std::pair<std::vector<std::string>, Band> cases[] = {
+      {{"new", dir / "a.p58"}, Band::Vhf},
+      {{"new", "--band", "vhf", dir / "a.p58"}, Band::Vhf},
+      {{"new", "--band=uhf", dir / "a.p58"}, Band::Uhf},
+      {{"new", dir / "a.p58", "--band", "uhf"}, Band::Uhf},
+  };
+  for (const auto& [args, band] : cases) {
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out + run.err, "");
+    EXPECT_EQ(ReadBytes(dir / "a.p58"), FreshDocument(band));
+  }
+  DocumentData loaded;
+  const Bytes uhf = ReadBytes(dir / "a.p58");
+  ASSERT_EQ(uhf.size(), 430u);
+  std::copy(uhf.begin(), uhf.begin() + 422, loaded.image.bytes.begin());
+  UnpackAll(loaded);
+  EXPECT_EQ(loaded.hardware.band, Band::Uhf);
+  EXPECT_EQ(loaded.hardware.spacing, 2);
+  EXPECT_EQ(loaded.channels.Entry(1).rx, 450.0);
+  EXPECT_EQ(loaded.channels.Entry(16).tx, 450.0);
+  EXPECT_NE(FreshDocument(Band::Uhf), FreshDocument(Band::Vhf));
+}
+
+TEST_F(CliTest, RepackLoadsAsTheCommandLineDoes) {
+  // A 422-byte file loads with split 0.0; a 430-byte one keeps its split.
+  const Bytes image = Pattern(422, 33);
+  for (const double split : {0.0, -2.5}) {
+    Bytes in = image;
+    if (split != 0.0) {
+      const auto trailer = EncodeSplit(split);
+      in.insert(in.end(), trailer.begin(), trailer.end());
+    }
+    WriteBytes(dir / "in.p58", in);
+    const CliRun run = Cli({"repack", dir / "in.p58", dir / "out.p58"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out + run.err, "");
+
+    DocumentData expected;
+    SetDocumentDefaults(expected);
+    std::copy(image.begin(), image.end(), expected.image.bytes.begin());
+    expected.defaultSplit = split;
+    UnpackAll(expected);
+    PackAll(expected);
+    EXPECT_EQ(ReadBytes(dir / "out.p58"), FileOf(expected));
+  }
+  // In place.
+  const Bytes before = ReadBytes(dir / "out.p58");
+  EXPECT_EQ(Cli({"repack", dir / "out.p58", dir / "out.p58"}).status, 0);
+  EXPECT_EQ(ReadBytes(dir / "out.p58").size(), 430u);
+  EXPECT_EQ(test::Listing(dir.path()), (std::vector<std::string>{"in.p58", "out.p58"}));
+}
+
+TEST_F(CliTest, FailuresExitWith1AndTheProgramsMessage) {
+  WriteBytes(dir / "good.p58", FreshDocument(Band::Vhf));
+  WriteBytes(dir / "short.p58", Pattern(100));
+  WriteBytes(dir / "ro.p58", Pattern(430));
+  ::chmod((dir / "ro.p58").c_str(), 0444);
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+    bool unprivileged;
+  };
+  const Case cases[] = {
+      {{"repack", dir / "missing.p58", dir / "o.p58"},
+       "文件打开错误\nFile Name = " + dir / "missing.p58" + "\n",
+       false},
+      {{"hexdump", dir / "missing.p58"},
+       "文件打开错误\nFile Name = " + dir / "missing.p58" + "\n",
+       false},
+      {{"repack", dir / "short.p58", dir / "o.p58"},
+       "文件读取错误\nFile Name = " + dir / "short.p58" + "\n",
+       false},
+      {{"hexdump", dir / "short.p58"},
+       "文件读取错误\nFile Name = " + dir / "short.p58" + "\n",
+       false},
+      {{"new", "/proc/rp58-test.p58"}, "文件打开错误\n/proc/rp58-test.p58\n", false},
+      {{"repack", dir / "good.p58", "/proc/rp58-test.p58"},
+       "文件打开错误\n/proc/rp58-test.p58\n",
+       false},
+      {{"new", dir / "ro.p58"}, "文件属性为只读.\nFile Name = " + dir / "ro.p58" + "\n", true},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli(c.args, c.unprivileged);
+    EXPECT_EQ(run.status, 1) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(run.err, c.message);
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(ReadBytes(dir / "ro.p58"), Pattern(430));
+  EXPECT_EQ(test::Listing(dir.path()),
+            (std::vector<std::string>{"good.p58", "ro.p58", "short.p58"}));
+}
+
+TEST_F(CliTest, HexdumpPrintsTheRawImageView) {
+  Bytes file = Pattern(422);
+  const auto trailer = EncodeSplit(1.5);
+  file.insert(file.end(), trailer.begin(), trailer.end());
+  WriteBytes(dir / "a.p58", file);
+  const CliRun run = Cli({"hexdump", dir / "a.p58"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 28u);
+  EXPECT_EQ(lines[0], " 00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f");
+  EXPECT_EQ(lines[1], "00000h 00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f");
+  EXPECT_EQ(lines[17], "00100h 00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f");
+  EXPECT_EQ(lines[27], "001a0h a0 a1 a2 a3 a4 a5 00 00 00 00 00 00 f8 3f  ");
+
+  // Without a trailer the split is 0.0.
+  file.resize(422);
+  WriteBytes(dir / "b.p58", file);
+  EXPECT_EQ(Lines(Cli({"hexdump", dir / "b.p58"}).out).back(),
+            "001a0h a0 a1 a2 a3 a4 a5 00 00 00 00 00 00 00 00  ");
+}
+
+}  // namespace
+}  // namespace rp58

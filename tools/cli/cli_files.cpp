@@ -1,0 +1,17 @@
+#include "cli_files.h"
+
+#include "document/document_file.h"
+
+namespace rp58::cli {
+
+bool LoadDocumentFile(const std::string& path, DocumentData& data, Prompter& prompter) {
+  data = DocumentData{};
+  SetDocumentDefaults(data);
+  return ReadDocumentFile(path, data, prompter);
+}
+
+bool SaveDocumentFile(const std::string& path, const DocumentData& data, Prompter& prompter) {
+  return IsWritable(path, prompter) && WriteDocumentFile(path, data, prompter);
+}
+
+}  // namespace rp58::cli

@@ -1,0 +1,18 @@
+// Loading and writing documents the way every command does.
+#pragma once
+
+#include <string>
+
+#include "document/prompter.h"
+#include "image/document_data.h"
+
+namespace rp58::cli {
+
+// The defaults, then the file as the desktop tool's command line reads it:
+// the image, and the split when the file holds its 8 bytes. Not unpacked.
+bool LoadDocumentFile(const std::string& path, DocumentData& data, Prompter& prompter);
+// Refuses a file this user may not write (message 49), then writes the 430
+// bytes atomically.
+bool SaveDocumentFile(const std::string& path, const DocumentData& data, Prompter& prompter);
+
+}  // namespace rp58::cli

@@ -1,0 +1,19 @@
+#include "cli_prompter.h"
+
+#include "document/string_table.h"
+
+namespace rp58::cli {
+
+void CliPrompter::ShowMessage(int id, const std::string& arg, MessageIcon) {
+  // The table's line breaks are "\r\n"; a terminal wants "\n".
+  const std::string text = FormatString(id, arg);
+  std::string line;
+  line.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    line.push_back(text[i]);
+  }
+  err_ << line << '\n';
+}
+
+}  // namespace rp58::cli

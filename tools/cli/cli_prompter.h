@@ -1,0 +1,26 @@
+// The command-line tool's Prompter: messages go to an error stream, every
+// question is answered No (or Cancel) and no file is chosen.
+#pragma once
+
+#include <ostream>
+
+#include "document/prompter.h"
+
+namespace rp58::cli {
+
+class CliPrompter : public Prompter {
+ public:
+  explicit CliPrompter(std::ostream& err) : err_(err) {}
+
+  void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
+  bool AskYesNo(int, const std::string&) override { return false; }
+  Answer AskYesNoCancel(int, const std::string&) override { return Answer::Cancel; }
+  Answer AskSaveChanges(const std::string&) override { return Answer::Cancel; }
+  std::optional<std::string> ChooseOpenPath(const FileDialogOptions&) override { return {}; }
+  std::optional<std::string> ChooseSavePath(const FileDialogOptions&) override { return {}; }
+
+ private:
+  std::ostream& err_;
+};
+
+}  // namespace rp58::cli

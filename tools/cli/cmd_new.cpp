@@ -1,0 +1,25 @@
+#include "cli_files.h"
+#include "commands.h"
+
+namespace rp58::cli {
+
+Exit RunNew(const Arguments& args, Context& context) {
+  Band band = Band::Vhf;
+  if (const std::string* value = args.Option("--band")) {
+    if (*value == "uhf") {
+      band = Band::Uhf;
+    } else if (*value != "vhf") {
+      return UsageError(*FindCommand("new"), "--band must be vhf or uhf", context);
+    }
+  }
+  DocumentData data;
+  SetDocumentDefaults(data);
+  if (band == Band::Uhf) {
+    data.hardware.ApplyBandDefaults(band, data.defaultSplit, data.cameFromRadio);
+    data.channels.ResetForBand(band);
+  }
+  PackAll(data);
+  return SaveDocumentFile(args.operands[0], data, context.prompter) ? Exit::Ok : Exit::Failure;
+}
+
+}  // namespace rp58::cli

@@ -1,0 +1,58 @@
+#include "commands.h"
+
+#include <algorithm>
+
+namespace rp58::cli {
+namespace {
+
+const std::vector<Command> kCommands = {
+    {"new",
+     "[--band vhf|uhf] OUT.p58",
+     "write a fresh document",
+     "Writes a fresh 430-byte document from the defaults of every setting group.\n"
+     "  --band vhf   VHF radio (the default)\n"
+     "  --band uhf   UHF radio: UHF band defaults, every channel on 450.0 MHz\n",
+     {"--band"},
+     1,
+     1,
+     RunNew},
+    {"repack",
+     "IN.p58 OUT.p58",
+     "load a document, unpack and pack it, write it",
+     "Loads IN.p58 as the desktop tool's command line does (a 422-byte file loads\n"
+     "with split 0.0), unpacks all setting groups, packs them again (which refreshes\n"
+     "the checksum) and writes the 430-byte result to OUT.p58.\n",
+     {},
+     2,
+     2,
+     RunRepack},
+    {"hexdump",
+     "FILE.p58",
+     "print the raw image view of a document",
+     "Prints the 28 rows of the raw image view: a header row, then per row the\n"
+     "address and 16 bytes in hexadecimal (the 422 image bytes, then the 8 bytes\n"
+     "of the split). Cells are separated by single spaces; empty cells are empty.\n",
+     {},
+     1,
+     1,
+     RunHexdump},
+};
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+const Command* FindCommand(std::string_view name) {
+  const auto it = std::find_if(kCommands.begin(), kCommands.end(),
+                               [&](const Command& c) { return c.name == name; });
+  return it == kCommands.end() ? nullptr : &*it;
+}
+
+Exit UsageError(const Command& command, std::string_view problem, Context& context) {
+  context.err << "rp58-cli " << command.name << ": " << problem << "\n"
+              << "Usage: rp58-cli " << command.name << " " << command.synopsis << "\n"
+              << "Try 'rp58-cli " << command.name << " --help'.\n";
+  return Exit::Usage;
+}
+
+}  // namespace rp58::cli

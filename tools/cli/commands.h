@@ -1,0 +1,59 @@
+// rp58-cli: one function per command and one table of commands.
+//
+// To add a command: declare its Run function here, put one row into the
+// table in commands.cpp, implement it in its own cmd_<name>.cpp and list the
+// file in CMakeLists.txt. main.cpp parses the arguments against the row
+// (options, number of operands, --help) before the command runs.
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/prompter.h"
+
+namespace rp58::cli {
+
+enum class Exit : int { Ok = 0, Failure = 1, Usage = 2 };
+
+struct Context {
+  std::ostream& out;
+  std::ostream& err;
+  Prompter& prompter;  // prints the program's messages to `err`
+};
+
+struct Arguments {
+  std::vector<std::string> operands;
+  std::map<std::string, std::string, std::less<>> options;  // "--name" -> value
+
+  const std::string* Option(std::string_view name) const {
+    const auto it = options.find(name);
+    return it == options.end() ? nullptr : &it->second;
+  }
+};
+
+struct Command {
+  std::string_view name;
+  std::string_view synopsis;                   // the arguments, as in "rp58-cli NAME SYNOPSIS"
+  std::string_view summary;                    // one line for the command list
+  std::string_view description;                // the text of "rp58-cli NAME --help"
+  std::vector<std::string_view> valueOptions;  // options that take a value
+  std::size_t minOperands;
+  std::size_t maxOperands;
+  Exit (*run)(const Arguments& args, Context& context);
+};
+
+std::span<const Command> Commands();
+const Command* FindCommand(std::string_view name);
+
+// Prints "rp58-cli NAME: problem" and the command's usage line to `err`.
+Exit UsageError(const Command& command, std::string_view problem, Context& context);
+
+Exit RunNew(const Arguments& args, Context& context);
+Exit RunRepack(const Arguments& args, Context& context);
+Exit RunHexdump(const Arguments& args, Context& context);
+
+}  // namespace rp58::cli

@@ -1,0 +1,111 @@
+// A virtual KR-416/418 on a pseudo-terminal: echoes every byte like the
+// programming cable, serves the clone read (directly after the request, or
+// after a power-on poll), accepts clone writes, and can misbehave in the
+// ways the tool must cope with. Used by rp58-radiosim, the end-to-end tests
+// and the benchmark.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "align_responder.h"
+#include "image/radio_image.h"
+#include "pseudo_terminal.h"
+
+namespace rp58 {
+
+struct RadioSimOptions {
+  enum class Answer : std::uint8_t { kDirect, kPoll };
+  Answer answer = Answer::kDirect;
+  int pollDelayMs = 1000;    // power-on poll this long after the request
+  bool pace = false;         // 9600-baud wire time (10 bits a byte) for every byte sent
+  int junkBytes = 0;         // bytes other than 0x21 before every read block
+  bool badSum = false;       // read block with a wrong sum
+  int silenceAfter = -1;     // once: the block stops after this many image bytes
+  int vanishAfter = -1;      // the device goes away after this many image bytes
+  bool refuseWrite = false;  // answer 0x15 to every write block
+  int silentWrites = 0;      // write blocks left unanswered before answering again
+  std::optional<std::array<std::uint8_t, 5>> identity;  // bytes 238-241 and 252
+  std::uint8_t header2 = 0x01, header3 = 0xA9;          // read block header
+  AlignResponderOptions align;                          // the alignment link
+};
+
+class RadioSim {
+ public:
+  RadioSim(const RadioImage& image, const RadioSimOptions& options);
+  ~RadioSim();
+  RadioSim(const RadioSim&) = delete;
+  RadioSim& operator=(const RadioSim&) = delete;
+
+  // Opens the pseudo-terminal; with `linkPath`, also places a symbolic link
+  // to it there (replacing an old link, never another kind of file).
+  bool Open(const std::string& linkPath = {});
+  // What a serial port should open: the link when one was made.
+  std::string DevicePath() const;
+
+  // Serves until Stop() or until the device vanishes (vanishAfter). False
+  // on a pseudo-terminal failure.
+  bool Serve();
+  // Ends Serve from any thread (and from a signal handler).
+  void Stop();
+
+  RadioImage Image() const;  // the image served; after a write, the one written
+  int AcceptedWrites() const { return acceptedWrites_.load(); }
+  int ReadBlocksSent() const { return readBlocks_.load(); }
+
+  // The alignment link's side of the radio: its log, and options changed
+  // while serving.
+  AlignResponder& Alignment() { return align_; }
+
+  // Called on the serving thread with every accepted image.
+  std::function<void(const RadioImage&)> onWrite;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  struct Out {
+    Clock::time_point due;
+    std::uint8_t byte;
+    bool vanish;  // the device goes away here instead
+  };
+  enum class State : std::uint8_t { kIdle, kPolled, kPollAnswered, kWriting };
+
+  void Receive(std::uint8_t b, Clock::time_point now);
+  void Queue(std::uint8_t b, Clock::time_point now, bool vanish = false);
+  void QueueReadBlock(Clock::time_point now);
+  void FinishWrite(Clock::time_point now);
+  void Vanish();
+  // Alignment link (radio_sim_align.cpp): takes a byte the clone protocols
+  // do not own, and sends the poll while the link waits for the tool.
+  bool TakeAlignmentByte(std::uint8_t b, Clock::time_point now);
+  void AlignmentTick(Clock::time_point now);
+
+  RadioSimOptions options_;
+  PseudoTerminal pty_;
+  std::string linkPath_;
+  int stopPipe_[2] = {-1, -1};
+
+  mutable std::mutex mutex_;
+  RadioImage image_;
+
+  State state_ = State::kIdle;
+  std::deque<Out> out_;
+  Clock::time_point lastDue_{};
+  std::optional<Clock::time_point> pollAt_;
+  AlignResponder align_;
+  std::optional<Clock::time_point> alignPollAt_;
+  std::vector<std::uint8_t> writeBlock_;
+  bool silenceUsed_ = false;
+  int silentWritesLeft_ = 0;
+  std::atomic<int> acceptedWrites_{0};
+  std::atomic<int> readBlocks_{0};
+};
+
+}  // namespace rp58
