@@ -51,13 +51,7 @@ void CPowerSaveDlg::InitDialog() {
     auto* list = Control<CDropComboBox>(row.id);
     list->setEnabled(true);
     Fill(list, row.items);
-    Select(list, *row.field);
-    int* field = row.field;
-    connect(list, &CDropComboBox::SelChange, this, [this, field](int position) {
-      if (position < 0) return;
-      *field = position;
-      MarkModified();
-    });
+    BindList(list, row.field);
   }
   ShowTag();
   WatchEntry(tag, [this, tag] {

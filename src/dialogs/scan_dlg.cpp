@@ -39,13 +39,7 @@ void CScanDlg::InitDialog() {
     auto* list = Control<CDropComboBox>(row.id);
     list->setEnabled(true);
     Fill(list, row.items, row.suffix);
-    Select(list, *row.field);
-    int* field = row.field;
-    connect(list, &CDropComboBox::SelChange, this, [this, field](int position) {
-      if (position < 0) return;
-      *field = position;
-      MarkModified();
-    });
+    BindList(list, row.field);
   }
 }
 

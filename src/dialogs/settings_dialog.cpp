@@ -204,6 +204,15 @@ void CSettingsDialog::WatchEntry(CEntryEdit* entry, std::function<void()> apply)
   connect(entry, &CEntryEdit::FocusLeft, this, run);
 }
 
+void CSettingsDialog::BindList(CDropComboBox* list, int* field) {
+  Select(list, *field);
+  connect(list, &CDropComboBox::SelChange, this, [this, field](int position) {
+    if (position < 0) return;
+    *field = position;
+    MarkModified();
+  });
+}
+
 void CSettingsDialog::accept() {
   if (okNeedsFocus_ && focusWidget() != ok_) return;
   OnOK();

@@ -112,6 +112,9 @@ class CSettingsDialog : public QDialog {
   // when the field's committed flag is set (it is cleared first).
   void WatchEntry(CEntryEdit* entry, std::function<void()> apply);
   void MarkModified() { context_.modified = true; }
+  // A list whose position is the stored value: shows *field, and a selection
+  // change stores it and marks the document modified.
+  void BindList(CDropComboBox* list, int* field);
 
   // OK after the focus rule passed; the default accepts.
   virtual void OnOK() { QDialog::accept(); }

@@ -50,13 +50,7 @@ void CSpecialDlg::InitDialog() {
     auto* list = Control<CDropComboBox>(row.id);
     list->setEnabled(kr418 || (row.id != kLcdMode && row.id != kKeyHold));
     Fill(list, row.items);
-    Select(list, *row.field);
-    int* field = row.field;
-    connect(list, &CDropComboBox::SelChange, this, [this, field](int position) {
-      if (position < 0) return;
-      *field = position;
-      MarkModified();
-    });
+    BindList(list, row.field);
   }
   auto* tail = Control<CDropComboBox>(kSquelchTail);
   tail->setEnabled(true);
