@@ -33,8 +33,7 @@ std::string ReportPrintCommands::CurrentFileName() const {
 }
 
 void ReportPrintCommands::BeginPrinting() {
-  run_ = std::make_unique<ReportPrinter>(
-      hooks_.data(), hooks_.fileName ? hooks_.fileName() : std::string(kUntitled));
+  run_ = std::make_unique<ReportPrinter>(hooks_.data(), CurrentFileName());
   if (hooks_.printingChanged) hooks_.printingChanged(true);
 }
 
@@ -110,7 +109,8 @@ void ReportPrintCommands::PrintSetup() {
 
 QString ReportPrintCommands::SuggestedPdfName() const {
   const std::string name = CurrentFileName();
-  if (name.empty() || name == kUntitled) return QDir::current().filePath(QStringLiteral("RP58.pdf"));
+  if (name.empty() || name == kUntitled)
+    return QDir::current().filePath(QStringLiteral("RP58.pdf"));
   const QFileInfo info(QString::fromStdString(name));
   return info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
 }

@@ -55,5 +55,6 @@ Exit UsageError(const Command& command, std::string_view problem, Context& conte
 Exit RunNew(const Arguments& args, Context& context);
 Exit RunRepack(const Arguments& args, Context& context);
 Exit RunHexdump(const Arguments& args, Context& context);
+Exit RunReport(const Arguments& args, Context& context);
 
 }  // namespace rp58::cli
