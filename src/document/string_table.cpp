@@ -20,6 +20,7 @@ constexpr StringEntry kStrings[] = {
     {36, "是否写入默认文件?"},
     {37, "文件不能打开.\r\n文件格式不合法或不支持"},
     {49, "文件属性为只读.\r\nFile Name = %1"},
+    {53, "Do you copy Ch%1 data to Ch %2?\n(Only visible columns)"},
 };
 
 constexpr bool StrictlySorted() {
