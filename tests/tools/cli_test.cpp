@@ -264,5 +264,37 @@ TEST_F(CliTest, ReportPrintsThePagesLines) {
             "---- - - -- -  ");
 }
 
+TEST_F(CliTest, ChannelCsvExportEditImport) {
+  ASSERT_EQ(Cli({"new", "--band", "uhf", dir / "a.p58"}).status, 0);
+  const CliRun exported = Cli({"export-csv", dir / "a.p58"});
+  ASSERT_EQ(exported.status, 0);
+  auto lines = Lines(exported.out);
+  ASSERT_EQ(lines.size(), 17u);
+  EXPECT_EQ(lines[1].rfind("1,1,--CH01--,450.0,5,450.0,5,", 0), 0u) << lines[1];
+
+  // A user edits channel 2 in a text editor and imports the list.
+  std::string csv = exported.out;
+  const std::string from = "2,1,--CH02--,450.0,5,450.0,5,0,0,-------,-------";
+  const std::string to = "2,1,RPT OUT,446.00625,6.25,441.00625,6.25,0,1,C-100.0,D-023";
+  csv.replace(csv.find(from), from.size(), to);
+  const Bytes text(csv.begin(), csv.end());
+  WriteBytes(dir / "edit.csv", text);
+  const CliRun imported = Cli({"import-csv", dir / "a.p58", dir / "edit.csv", dir / "b.p58"});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  lines = Lines(Cli({"export-csv", dir / "b.p58"}).out);
+  EXPECT_EQ(lines[2].rfind(to, 0), 0u) << lines[2];
+
+  // A refused field names row, column, text and reason and writes nothing.
+  std::string bad = csv;
+  bad.replace(bad.find("446.00625"), 9, "300.0");
+  WriteBytes(dir / "bad.csv", Bytes(bad.begin(), bad.end()));
+  const CliRun refused = Cli({"import-csv", dir / "a.p58", dir / "bad.csv", dir / "c.p58"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("Row 3, column \"Receive (MHz)\": \"300.0\" - outside the band's limits"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "c.p58"));
+}
+
 }  // namespace
 }  // namespace rp58

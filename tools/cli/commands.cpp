@@ -46,6 +46,30 @@ const std::vector<Command> kCommands = {
      1,
      1,
      RunReport},
+    {"export-csv",
+     "FILE.p58 [OUT.csv]",
+     "write the channel list as CSV",
+     "Writes the 16 channels of FILE.p58 as CSV (RFC 4180, UTF-8): a header line,\n"
+     "then one row per channel with every channel field, frequencies in MHz with\n"
+     "all their digits and their step, tones as the grid shows them (\"C- 67.0\",\n"
+     "\"D-023\", \"-------\"), flags as 0/1. Without OUT.csv the list goes to stdout.\n",
+     {},
+     1,
+     2,
+     RunExportCsv},
+    {"import-csv",
+     "FILE.p58 IN.csv OUT.p58",
+     "replace the channel list from CSV",
+     "Loads FILE.p58, replaces its 16 channels with those of IN.csv (as written by\n"
+     "export-csv) and writes the result to OUT.p58. Every field is checked first:\n"
+     "frequencies inside the band and storable with their step, tones from the\n"
+     "lists, numbers in range, tag characters from the tag set, at most one priority\n"
+     "and one dial-scan channel. On any refused field nothing is written and the\n"
+     "row, column, text and reason are printed.\n",
+     {},
+     3,
+     3,
+     RunImportCsv},
 };
 
 }  // namespace

@@ -56,5 +56,7 @@ Exit RunNew(const Arguments& args, Context& context);
 Exit RunRepack(const Arguments& args, Context& context);
 Exit RunHexdump(const Arguments& args, Context& context);
 Exit RunReport(const Arguments& args, Context& context);
+Exit RunExportCsv(const Arguments& args, Context& context);
+Exit RunImportCsv(const Arguments& args, Context& context);
 
 }  // namespace rp58::cli
