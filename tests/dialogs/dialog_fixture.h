@@ -8,37 +8,14 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
-#include <deque>
 #include <vector>
 
+#include "../document/scripted_prompter.h"
 #include "dialogs/settings_dialog.h"
-#include "document/prompter.h"
 #include "image/document_data.h"
 #include "qt_test_app.h"
 
 namespace rp58::test {
-
-class FakePrompter : public Prompter {
- public:
-  std::deque<bool> yesNo;  // answers, front first; No when empty
-  std::vector<int> asked;
-
-  void ShowMessage(int id, const std::string&, MessageIcon) override { asked.push_back(id); }
-  bool AskYesNo(int id, const std::string&) override {
-    asked.push_back(id);
-    if (yesNo.empty()) return false;
-    const bool a = yesNo.front();
-    yesNo.pop_front();
-    return a;
-  }
-  Answer AskYesNoCancel(int id, const std::string&) override {
-    asked.push_back(id);
-    return Answer::Cancel;
-  }
-  Answer AskSaveChanges(const std::string&) override { return Answer::Cancel; }
-  std::optional<std::string> ChooseOpenPath(const FileDialogOptions&) override { return {}; }
-  std::optional<std::string> ChooseSavePath(const FileDialogOptions&) override { return {}; }
-};
 
 class DialogTest : public testing::Test {
  protected:
@@ -88,7 +65,7 @@ class DialogTest : public testing::Test {
   DocumentData doc;
   bool modified = false;
   bool marketingEdited = false;
-  FakePrompter prompter;
+  ScriptedPrompter prompter;
   std::vector<int> helpTopics;
   DialogContext context{doc,       false,
                         modified,  marketingEdited,

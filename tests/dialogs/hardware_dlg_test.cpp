@@ -99,9 +99,9 @@ TEST_F(HardwareDlgTest, SpacingChangeLimitsTheCrystalVisibly) {
 TEST_F(HardwareDlgTest, BandChangeAnsweredNoChangesNothing) {
   CHardwareDlg dlg(context);
   Show(dlg);
-  prompter.yesNo = {false};
+  prompter.answers = {Answer::No};
   Choose(List(dlg, 2006), 1);
-  EXPECT_EQ(prompter.asked, std::vector<int>{50});
+  EXPECT_EQ(prompter.log, std::vector<std::string>{"yesno 50"});
   EXPECT_EQ(List(dlg, 2006)->currentIndex(), 0);
   EXPECT_EQ(doc.hardware.band, Band::Vhf);
   EXPECT_FALSE(dlg.BandChanged());
@@ -114,7 +114,7 @@ TEST_F(HardwareDlgTest, BandChangeAnsweredYesResetsTheChannelsAtOk) {
   doc.channels.Entry(3).inUse = false;
   CHardwareDlg dlg(context);
   Show(dlg);
-  prompter.yesNo = {true};
+  prompter.answers = {Answer::Yes};
   Choose(List(dlg, 2006), 1);
   EXPECT_EQ(Items(List(dlg, 2007)),
             QStringList({"400-430 MHz", "440-470 MHz", "450-485 MHz", "470-512 MHz"}));
@@ -144,7 +144,7 @@ TEST_F(HardwareDlgTest, CancelAfterABandChangeRestoresEverythingButTheModifiedFl
   const ChannelTable channels = doc.channels;
   CHardwareDlg dlg(context);
   Show(dlg);
-  prompter.yesNo = {true};
+  prompter.answers = {Answer::Yes};
   Choose(List(dlg, 2006), 1);
   ClickCancel(dlg);
   EXPECT_EQ(dlg.result(), QDialog::Rejected);
