@@ -1,0 +1,44 @@
+#include "cli_files.h"
+#include "cli_transfer.h"
+#include "clone/clone_write.h"
+#include "commands.h"
+#include "document/string_table.h"
+
+namespace rp58::cli {
+
+Exit RunWrite(const Arguments& args, Context& context) {
+  std::string device;
+  int comPort = 1;
+  if (!ResolveDeviceOption(*FindCommand("write"), args, context, device, comPort)) {
+    return Exit::Usage;
+  }
+  DocumentData data;
+  if (!LoadDocumentFile(args.operands[0], data, context.prompter)) return Exit::Failure;
+  UnpackAll(data);
+  PackAll(data);  // as Download does before the transfer
+  SerialPort port;
+  if (!OpenPort(port, device, comPort, context)) return Exit::Failure;
+
+  RadioImage radio;
+  int progress = 0;
+  bool marketingEdited = false;
+  bool written = false;
+  bool cancelled = false;
+  {
+    CliTransferSink sink(context.err);
+    CloneContext ctx{port, sink, context.prompter, comPort};
+    sink.SetTitle(sid::kWriteTitle);
+    sink.SetRange(853);
+    written = CloneWriteChecked(ctx, data, radio, progress, false, marketingEdited);
+    sink.Done();
+    cancelled = sink.Cancelled();
+  }
+  if (!written) {
+    if (cancelled) context.err << "rp58-cli write: cancelled\n";
+    return Exit::Failure;
+  }
+  context.prompter.ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
+  return Exit::Ok;
+}
+
+}  // namespace rp58::cli
