@@ -86,7 +86,7 @@ TEST_F(CliTest, Help) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.rfind("Usage: rp58-cli COMMAND", 0), 0u) << run.out;
-    for (const char* command : {"\n  new ", "\n  repack ", "\n  hexdump "})
+    for (const char* command : {"\n  new ", "\n  repack ", "\n  hexdump ", "\n  report "})
       EXPECT_NE(run.out.find(command), std::string::npos) << command;
   }
   const std::pair<std::vector<std::string>, std::string> cases[] = {
@@ -94,6 +94,7 @@ TEST_F(CliTest, Help) {
       {{"new", dir / "x.p58", "--help"}, "Usage: rp58-cli new [--band vhf|uhf] OUT.p58\n"},
       {{"repack", "--help"}, "Usage: rp58-cli repack IN.p58 OUT.p58\n"},
       {{"hexdump", "-h"}, "Usage: rp58-cli hexdump FILE.p58\n"},
+      {{"report", "--help"}, "Usage: rp58-cli report FILE.p58\n"},
   };
   for (const auto& [args, usage] : cases) {
     const CliRun run = Cli(args);
@@ -116,6 +117,7 @@ TEST_F(CliTest, WrongUsageExitsWith2AndWritesNothing) {
       {"repack", dir / "in.p58"},
       {"hexdump"},
       {"hexdump", dir / "in.p58", dir / "in.p58"},
+      {"report"},
   };
   for (const auto& args : cases) {
     const CliRun run = Cli(args);
@@ -203,6 +205,9 @@ TEST_F(CliTest, FailuresExitWith1AndTheProgramsMessage) {
       {{"hexdump", dir / "short.p58"},
        "文件读取错误\nFile Name = " + dir / "short.p58" + "\n",
        false},
+      {{"report", dir / "missing.p58"},
+       "文件打开错误\nFile Name = " + dir / "missing.p58" + "\n",
+       false},
       {{"new", "/proc/rp58-test.p58"}, "文件打开错误\n/proc/rp58-test.p58\n", false},
       {{"repack", dir / "good.p58", "/proc/rp58-test.p58"},
        "文件打开错误\n/proc/rp58-test.p58\n",
@@ -240,6 +245,23 @@ TEST_F(CliTest, HexdumpPrintsTheRawImageView) {
   WriteBytes(dir / "b.p58", file);
   EXPECT_EQ(Lines(Cli({"hexdump", dir / "b.p58"}).out).back(),
             "001a0h a0 a1 a2 a3 a4 a5 00 00 00 00 00 00 00 00  ");
+}
+
+TEST_F(CliTest, ReportPrintsThePagesLines) {
+  WriteBytes(dir / "UHF FLEET.p58", FreshDocument(Band::Uhf));
+  const CliRun run = Cli({"report", dir / "UHF FLEET.p58"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 66u);
+  EXPECT_EQ(lines[0],
+            "                  **********  Torvane KR-416/-418 Portable Transceiver  **********");
+  EXPECT_EQ(lines[2], "           File Name:  UHF FLEET.p58" + std::string(19, ' ') +
+                          "Miscellaneous Parameters");
+  EXPECT_EQ(lines[12], std::string(55, ' '));  // trailing blanks kept
+  EXPECT_EQ(lines[50],
+            "           1  - W --CH01-- 450.00000 450.00000  ------- ------- -  -  H X -  4 - "
+            "---- - - -- -  ");
 }
 
 TEST_F(CliTest, ChannelCsvExportEditImport) {

@@ -36,6 +36,16 @@ const std::vector<Command> kCommands = {
      1,
      1,
      RunHexdump},
+    {"report",
+     "FILE.p58",
+     "print the printed report of a document as text",
+     "Prints the lines of the printed report, one per line, exactly as the page\n"
+     "shows them (columns aligned with blanks, trailing blanks kept). The file name\n"
+     "is shown as in the report: name and extension without the directory.\n",
+     {},
+     1,
+     1,
+     RunReport},
     {"export-csv",
      "FILE.p58 [OUT.csv]",
      "write the channel list as CSV",

@@ -55,6 +55,7 @@ Exit UsageError(const Command& command, std::string_view problem, Context& conte
 Exit RunNew(const Arguments& args, Context& context);
 Exit RunRepack(const Arguments& args, Context& context);
 Exit RunHexdump(const Arguments& args, Context& context);
+Exit RunReport(const Arguments& args, Context& context);
 Exit RunExportCsv(const Arguments& args, Context& context);
 Exit RunImportCsv(const Arguments& args, Context& context);
 Exit RunCableTest(const Arguments& args, Context& context);
