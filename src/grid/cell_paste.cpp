@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/string_table.h"
 #include "grid/cell_edit.h"
 #include "grid/input_filters.h"
 
@@ -127,11 +128,16 @@ bool PairIsOn(const DocumentData& doc, int pair) {
 }  // namespace
 
 std::string CopyChannelQuestion(std::string_view pasted, std::string_view chnCell) {
-  std::string q = "Do you copy Ch";
-  q.append(pasted);
-  q.append(" data to Ch ");
-  q.append(chnCell);
-  q.append("?\n(Only visible columns)");
+  // One pass, so that a "%2" inside the pasted text stays as it is.
+  const std::string_view text = StringText(kCopyChannelQuestionId);
+  std::string q;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
+      q.append(text[++i] == '1' ? pasted : chnCell);
+    } else {
+      q.push_back(text[i]);
+    }
+  }
   return q;
 }
 

@@ -221,6 +221,8 @@ TEST_F(PasteTest, ChannelCopyAsksAndRefuses) {
   r = Paste(2, col::kChn, "5");
   EXPECT_EQ(r.rows, (std::vector<int>{5, 2}));
   EXPECT_DOUBLE_EQ(Ch(2).rx, 160.0);
+  EXPECT_EQ(CopyChannelQuestion("%2", "  9"),
+            "Do you copy Ch%2 data to Ch   9?\n(Only visible columns)");
 }
 
 TEST_F(PasteTest, ChannelCopyTakesOnlyVisibleGroups) {

@@ -1,0 +1,168 @@
+#include "print/report_print_commands.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QTemporaryFile>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+
+#include "document/document.h"
+#include "print/print_setup_dialog.h"
+#include "print/report_printer.h"
+
+namespace rp58 {
+namespace {
+
+constexpr qreal kPdfMarginMm = 10.0;
+
+}  // namespace
+
+ReportPrintCommands::ReportPrintCommands(QWidget* window, ReportPrintHooks hooks)
+    : QObject(window), window_(window), hooks_(std::move(hooks)) {}
+
+ReportPrintCommands::~ReportPrintCommands() = default;
+
+std::string ReportPrintCommands::CurrentFileName() const {
+  return hooks_.fileName ? hooks_.fileName() : std::string(kUntitled);
+}
+
+void ReportPrintCommands::BeginPrinting() {
+  run_ = std::make_unique<ReportPrinter>(hooks_.data(), CurrentFileName());
+  if (hooks_.printingChanged) hooks_.printingChanged(true);
+}
+
+void ReportPrintCommands::EndPrinting(const QPrinter* printer) {
+  // A file output (PDF) is no printer: the tool's printer name stays.
+  if (printer && printer->outputFormat() == QPrinter::NativeFormat &&
+      printer->outputFileName().isEmpty() && hooks_.printerNameChanged) {
+    hooks_.printerNameChanged(printer->printerName().toStdString());
+  }
+  run_.reset();
+  if (hooks_.printingChanged) hooks_.printingChanged(false);
+}
+
+void ReportPrintCommands::ShowError(const QString& text) {
+  if (hooks_.showError) {
+    hooks_.showError(text);
+  } else {
+    QMessageBox::critical(window_, window_ ? window_->windowTitle() : QString(), text);
+  }
+}
+
+bool ReportPrintCommands::DrawRun(QPrinter& printer, bool takePrinterName) {
+  BeginPrinting();
+  QPainter painter;
+  bool ok = painter.begin(&printer);
+  if (ok) {
+    run_->PrintPage(painter, printer.pageRect(QPrinter::DevicePixel).size(), 1);
+    ok = painter.end();
+  }
+  EndPrinting(takePrinterName ? &printer : nullptr);
+  return ok;
+}
+
+bool ReportPrintCommands::PrintOn(QPrinter& printer) {
+  if (DrawRun(printer, true)) return true;
+  const QString where = printer.outputFileName().isEmpty()
+                            ? printer.printerName()
+                            : QDir::toNativeSeparators(printer.outputFileName());
+  ShowError(tr("The report could not be printed on %1.").arg(where));
+  return false;
+}
+
+void ReportPrintCommands::Print() {
+  QPrintDialog dialog(&printer_, window_);
+  dialog.setMinMax(1, 1);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  if (dialog.exec() != QDialog::Accepted) return;
+  PrintOn(printer_);
+}
+
+void ReportPrintCommands::PrintPreview() {
+  BeginPrinting();
+  {
+    QPrintPreviewDialog dialog(&printer_, window_);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
+      QPainter painter(printer);
+      if (painter.isActive())
+        run_->PrintPage(painter, printer->pageRect(QPrinter::DevicePixel).size());
+    });
+    dialog.exec();
+  }
+  EndPrinting(&printer_);
+  if (hooks_.previewEnded) hooks_.previewEnded();
+}
+
+void ReportPrintCommands::PrintSetup() {
+  PrintSetupDialog dialog(printer_, window_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (hooks_.printerNameChanged) hooks_.printerNameChanged(PrinterName());
+}
+
+QString ReportPrintCommands::SuggestedPdfName() const {
+  const std::string name = CurrentFileName();
+  if (name.empty() || name == kUntitled)
+    return QDir::current().filePath(QStringLiteral("RP58.pdf"));
+  const QFileInfo info(QString::fromStdString(name));
+  return info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
+}
+
+void ReportPrintCommands::ExportPdf() {
+  QString path = QFileDialog::getSaveFileName(window_, tr("Export PDF"), SuggestedPdfName(),
+                                              tr("PDF Files (*.pdf)"));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0) {
+    path += QStringLiteral(".pdf");
+  }
+  ExportPdfTo(path);
+}
+
+bool ReportPrintCommands::ExportPdfTo(const QString& path) {
+  const QFileInfo target(path);
+  const QString shown = QDir::toNativeSeparators(target.absoluteFilePath());
+  // A temporary name beside the target: the rename then stays on one file
+  // system and replaces the target in one step.
+  QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".rp58-pdf-XXXXXX")));
+  if (!temp.open()) {
+    ShowError(tr("The PDF file %1 could not be written: %2").arg(shown, temp.errorString()));
+    return false;
+  }
+  temp.close();
+
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  // A PDF has no hardware margins of its own; keep those any printer needs.
+  QPageLayout layout = printer_.pageLayout();
+  layout.setUnits(QPageLayout::Millimeter);
+  const QMarginsF m = layout.margins();
+  layout.setMargins(QMarginsF(std::max(m.left(), kPdfMarginMm), std::max(m.top(), kPdfMarginMm),
+                              std::max(m.right(), kPdfMarginMm),
+                              std::max(m.bottom(), kPdfMarginMm)));
+  pdf.setPageLayout(layout);
+  pdf.setCreator(QStringLiteral("RP58Win"));
+  pdf.setDocName(QString::fromStdString(ReportFileName(CurrentFileName())));
+  pdf.setOutputFileName(temp.fileName());
+  if (!DrawRun(pdf, false) || QFileInfo(temp.fileName()).size() == 0) {
+    ShowError(tr("The PDF file %1 could not be written.").arg(shown));
+    return false;
+  }
+  if (std::rename(QFile::encodeName(temp.fileName()).constData(),
+                  QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+    ShowError(tr("The PDF file %1 could not be written.").arg(shown));
+    return false;
+  }
+  temp.setAutoRemove(false);
+  QFile::setPermissions(target.absoluteFilePath(),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  return true;
+}
+
+}  // namespace rp58
