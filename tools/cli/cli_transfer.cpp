@@ -44,6 +44,23 @@ bool OpenPort(SerialPort& port, const std::string& device, int comPort, Context&
   return false;
 }
 
+bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& port, int comPort,
+                 Context& context, const std::function<bool(CloneContext&)>& transfer) {
+  bool ok = false;
+  bool cancelled = false;
+  {
+    CliTransferSink sink(context.err);
+    CloneContext ctx{port, sink, context.prompter, comPort};
+    sink.SetTitle(titleId);
+    sink.SetRange(range);
+    ok = transfer(ctx);
+    sink.Done();
+    cancelled = sink.Cancelled();
+  }
+  if (!ok && cancelled) context.err << "rp58-cli " << command << ": cancelled\n";
+  return ok;
+}
+
 CliTransferSink::CliTransferSink(std::ostream& err) : err_(err), terminal_(::isatty(2) != 0) {
   gInterrupt.store(false);
   struct sigaction sa {};

@@ -2,9 +2,11 @@
 // the progress display on stderr and Ctrl+C as the cancel request.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 
+#include "clone/clone_context.h"
 #include "clone/serial_port.h"
 #include "clone/transfer_sink.h"
 #include "commands.h"
@@ -18,6 +20,11 @@ bool ResolveDeviceOption(const Command& command, const Arguments& args, Context&
 
 // Opens the port; on failure shows message 80 with the reason line.
 bool OpenPort(SerialPort& port, const std::string& device, int comPort, Context& context);
+
+// Shows the title and the range, runs `transfer` with the progress display
+// and notes a cancel on stderr. True when the transfer succeeded.
+bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& port, int comPort,
+                 Context& context, const std::function<bool(CloneContext&)>& transfer);
 
 // Title and status lines on stderr, a progress bar when stderr is a
 // terminal; Ctrl+C (SIGINT) while it lives is the cancel request.

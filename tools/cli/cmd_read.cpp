@@ -20,22 +20,12 @@ Exit RunRead(const Arguments& args, Context& context) {
   if (!OpenPort(port, device, comPort, context)) return Exit::Failure;
 
   RadioImage scratch;
-  int progress = 0;
-  bool read = false;
-  bool cancelled = false;
-  {
-    CliTransferSink sink(context.err);
-    CloneContext ctx{port, sink, context.prompter, comPort};
-    sink.SetTitle(sid::kReadTitle);
-    sink.SetRange(424);
-    read = CloneRead(ctx, scratch, progress);
-    sink.Done();
-    cancelled = sink.Cancelled();
-  }
-  if (!read) {
-    if (cancelled) context.err << "rp58-cli read: cancelled; nothing written\n";
-    return Exit::Failure;
-  }
+  const bool read =
+      RunTransfer("read", sid::kReadTitle, 424, port, comPort, context, [&](CloneContext& ctx) {
+        int progress = 0;
+        return CloneRead(ctx, scratch, progress);
+      });
+  if (!read) return Exit::Failure;  // nothing written
   DocumentData data;
   SetDocumentDefaults(data);
   data.image = scratch;

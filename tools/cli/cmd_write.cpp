@@ -19,24 +19,14 @@ Exit RunWrite(const Arguments& args, Context& context) {
   SerialPort port;
   if (!OpenPort(port, device, comPort, context)) return Exit::Failure;
 
-  RadioImage radio;
-  int progress = 0;
-  bool marketingEdited = false;
-  bool written = false;
-  bool cancelled = false;
-  {
-    CliTransferSink sink(context.err);
-    CloneContext ctx{port, sink, context.prompter, comPort};
-    sink.SetTitle(sid::kWriteTitle);
-    sink.SetRange(853);
-    written = CloneWriteChecked(ctx, data, radio, progress, false, marketingEdited);
-    sink.Done();
-    cancelled = sink.Cancelled();
-  }
-  if (!written) {
-    if (cancelled) context.err << "rp58-cli write: cancelled\n";
-    return Exit::Failure;
-  }
+  const bool written =
+      RunTransfer("write", sid::kWriteTitle, 853, port, comPort, context, [&](CloneContext& ctx) {
+        RadioImage radio;
+        int progress = 0;
+        bool marketingEdited = false;  // outside service mode
+        return CloneWriteChecked(ctx, data, radio, progress, false, marketingEdited);
+      });
+  if (!written) return Exit::Failure;
   context.prompter.ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
   return Exit::Ok;
 }
