@@ -1,31 +1,34 @@
-// The desktop's side of an alignment run: the two questions as message
-// boxes, waits that keep the windows painting (user input waits until the
-// run goes on), and the two transfers, which the caller connects to the
-// progress window.
+// The desktop's side of an alignment run: the two questions through the
+// application's Prompter, waits that keep the windows painting (user input
+// waits until the run goes on), and the two transfers, which the caller
+// connects to a progress window.
 #pragma once
 
-#include <QWidget>
 #include <functional>
 
 #include "alignment/alignment_session.h"
+#include "document/prompter.h"
 
 namespace rp58 {
 
+// String 110, the caution before the alignment mode.
+inline constexpr int kAlignmentCautionId = 110;
+// String 100, the overwrite question.
+inline constexpr int kOverwriteDataId = 100;
+
 class QtAlignmentHost : public AlignmentHost {
  public:
-  explicit QtAlignmentHost(QWidget* parent = nullptr);
+  explicit QtAlignmentHost(Prompter& prompter) : prompter_(prompter) {}
 
-  // Each hook replaces the default (a message box for the questions,
-  // nothing for the rest). readRadio returns false when the user cancelled.
-  std::function<bool()> askCaution;
-  std::function<bool()> askOverwrite;
+  // The read of TransferMode 2 (false when the user cancelled it) and the
+  // direct write of TransferMode 3.
   std::function<bool()> readRadio;
   std::function<void()> writeRadio;
   std::function<void()> refresh;
 
-  bool AskCaution() override;
+  bool AskCaution() override { return prompter_.AskYesNo(kAlignmentCautionId, {}); }
   bool ReadRadio() override { return readRadio ? readRadio() : false; }
-  bool AskOverwrite() override;
+  bool AskOverwrite() override { return prompter_.AskYesNo(kOverwriteDataId, {}); }
   void WriteRadio() override {
     if (writeRadio) writeRadio();
   }
@@ -36,10 +39,7 @@ class QtAlignmentHost : public AlignmentHost {
   }
 
  private:
-  QWidget* parent_;
+  Prompter& prompter_;
 };
-
-// String 110, the caution before the alignment mode.
-inline constexpr int kAlignmentCautionId = 110;
 
 }  // namespace rp58

@@ -1,5 +1,6 @@
 #include "app/command_plugins.h"
 
+#include "alignment/alignment_command.h"
 #include "app/command_ids.h"
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
@@ -35,6 +36,7 @@ void InstallCommandPlugins(CommandPlugins& plugins) {
     plugins.signallingDialogs[id] = [id](CommandContext& ctx) {
       return RunSettingsDialog(id, ctx);
     };
+  plugins.alignment = RunAlignmentCommand;
 }
 
 }  // namespace rp58

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "../app/qt_test_app.h"
+#include "../document/scripted_prompter.h"
 #include "align_fakes.h"
 #include "alignment/adjust_value_dlg.h"
 #include "alignment/alignment_dlg.h"
@@ -216,7 +217,8 @@ TEST_F(AlignmentDlgTest, OkClosesOnlyWithFocusOnOk) {
 
 TEST(QtAlignmentHostTest, WaitKeepsPaintingAndRunsTimers) {
   test::TestApp();
-  QtAlignmentHost host;
+  test::ScriptedPrompter prompter;
+  QtAlignmentHost host(prompter);
   struct Painted : QWidget {
     int paints = 0;
     void paintEvent(QPaintEvent*) override { ++paints; }
