@@ -43,15 +43,14 @@ void RunAlignmentCommand(CommandContext& ctx) {
   CRP58App* app = CRP58App::Instance();
   if (app == nullptr || app->Port() == nullptr) return;
   SerialPort& port = *app->Port();
-  AlignmentCommandParts parts{ctx.doc, port, ctx.doc.GetPrompter(), &ctx.frame,
-                              ctx.settings.comPort, {}, {}};
+  AlignmentCommandParts parts{
+      ctx.doc, port, ctx.doc.GetPrompter(), &ctx.frame, ctx.settings.comPort, {}, {}};
   parts.ensurePortOpen = [app, &port, &parts] {
     if (EnsurePortOpen(port, parts.comPort, app->Config().Devices())) return true;
-    PrompterCloneErrors errors(parts.prompter);
-    ReportPortOpenFailure(errors, port);
+    ReportPortOpenFailure(parts.prompter, port);
     return false;
   };
-  parts.refresh = [&ctx] { ctx.frame.RefreshAfterCommand(RefreshCode::All); };
+  parts.refresh = [&ctx] { ctx.frame.RefreshAfterCommand(kRefreshAll); };
   RunAlignment(parts);
 }
 

@@ -4,13 +4,13 @@
 #include <QVBoxLayout>
 
 #include "app/dialog_units.h"
-#include "clone/clone_strings.h"
+#include "document/string_table.h"
 
 namespace rp58 {
 
 namespace {
 QString CloneText(int id, const std::string& arg = {}) {
-  QString text = QString::fromStdString(FormatCloneString(id, arg));
+  QString text = QString::fromStdString(FormatString(id, arg));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return text;
 }

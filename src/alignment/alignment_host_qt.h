@@ -8,13 +8,12 @@
 
 #include "alignment/alignment_session.h"
 #include "document/prompter.h"
+#include "document/string_table.h"
 
 namespace rp58 {
 
 // String 110, the caution before the alignment mode.
 inline constexpr int kAlignmentCautionId = 110;
-// String 100, the overwrite question.
-inline constexpr int kOverwriteDataId = 100;
 
 class QtAlignmentHost : public AlignmentHost {
  public:
@@ -28,7 +27,7 @@ class QtAlignmentHost : public AlignmentHost {
 
   bool AskCaution() override { return prompter_.AskYesNo(kAlignmentCautionId, {}); }
   bool ReadRadio() override { return readRadio ? readRadio() : false; }
-  bool AskOverwrite() override { return prompter_.AskYesNo(kOverwriteDataId, {}); }
+  bool AskOverwrite() override { return prompter_.AskYesNo(sid::kOverwriteData, {}); }
   void WriteRadio() override {
     if (writeRadio) writeRadio();
   }

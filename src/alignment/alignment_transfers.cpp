@@ -2,8 +2,8 @@
 
 #include "clone/clone_context.h"
 #include "clone/clone_read.h"
-#include "clone/clone_strings.h"
 #include "clone/clone_write.h"
+#include "document/string_table.h"
 
 namespace rp58 {
 
@@ -14,33 +14,31 @@ constexpr int kWriteRange = 427;
 
 bool ReadForAlignment(ByteLink& link, TransferSink& sink, Prompter& prompter, Document& doc,
                       int comPort) {
-  PrompterCloneErrors errors(prompter);
-  CloneContext ctx{link, sink, errors, comPort};
-  sink.SetTitle(clone_sid::kReadTitle);
+  CloneContext ctx{link, sink, prompter, comPort};
+  sink.SetTitle(sid::kReadTitle);
   sink.SetRange(kReadRange);
   RadioImage scratch = doc.Data().image;
   int progress = 0;
   if (!CloneRead(ctx, scratch, progress)) return false;
   if (doc.IsModified()) {
-    if (!prompter.AskYesNo(clone_sid::kOverwriteData, {})) return false;
+    if (!prompter.AskYesNo(sid::kOverwriteData, {})) return false;
     doc.SetModified(false);
   }
   doc.Data().image = scratch;
   doc.SetFileName(std::string(kUntitled));
   doc.Data().cameFromRadio = true;
-  prompter.ShowMessage(clone_sid::kReadComplete, {}, MessageIcon::Information);
+  prompter.ShowMessage(sid::kReadComplete, {}, MessageIcon::Information);
   return true;
 }
 
 bool WriteAfterAlignment(ByteLink& link, TransferSink& sink, Prompter& prompter,
                          const RadioImage& image, int comPort) {
-  PrompterCloneErrors errors(prompter);
-  CloneContext ctx{link, sink, errors, comPort};
-  sink.SetTitle(clone_sid::kWriteTitle);
+  CloneContext ctx{link, sink, prompter, comPort};
+  sink.SetTitle(sid::kWriteTitle);
   sink.SetRange(kWriteRange);
   int progress = 0;
   if (!CloneWrite(ctx, image, progress)) return false;
-  prompter.ShowMessage(clone_sid::kWriteComplete, {}, MessageIcon::Information);
+  prompter.ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
   return true;
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "clone/byte_link.h"
-#include "clone/clone_prompter.h"
 #include "clone/transfer_sink.h"
 #include "document/document.h"
 #include "document/prompter.h"
@@ -23,18 +22,5 @@ bool ReadForAlignment(ByteLink& link, TransferSink& sink, Prompter& prompter, Do
 // success. True when the radio took it.
 bool WriteAfterAlignment(ByteLink& link, TransferSink& sink, Prompter& prompter,
                          const RadioImage& image, int comPort);
-
-// The clone link's error boxes and OK/Cancel question through a Prompter.
-class PrompterCloneErrors : public ClonePrompter {
- public:
-  explicit PrompterCloneErrors(Prompter& prompter) : prompter_(prompter) {}
-  void ShowError(int id, const std::string& arg) override {
-    prompter_.ShowMessage(id, arg, MessageIcon::Error);
-  }
-  bool AskOkCancel(int id) override { return prompter_.AskYesNo(id, {}); }
-
- private:
-  Prompter& prompter_;
-};
 
 }  // namespace rp58
