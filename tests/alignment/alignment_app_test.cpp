@@ -26,6 +26,7 @@
 #include "app/main_frame.h"
 #include "grid/crp58_view.h"
 #include "radio_sim.h"
+#include "served_radio.h"
 
 namespace rp58 {
 namespace {
@@ -35,8 +36,8 @@ class AlignmentAppTest : public ::testing::Test {
   test::TempDir work, program, runtime;
   test::ScriptedPrompter prompter;
   std::unique_ptr<CRP58App> app;
-  std::unique_ptr<RadioSim> sim;
-  std::thread server;
+  testing::ServedRadio radio;
+  RadioSim* sim = nullptr;
   RadioImage radioImage;
   QString oldCwd;
 
@@ -48,24 +49,14 @@ class AlignmentAppTest : public ::testing::Test {
   void TearDown() override {
     if (app) app->ExitInstance();
     app.reset();
-    if (sim) sim->Stop();
-    if (server.joinable()) server.join();
+    radio.Stop();
     QDir::setCurrent(oldCwd);
   }
 
-  // The radio: a default image with its own adjustment bytes (slopes 0).
   void StartRadio(const RadioSimOptions& options = {}) {
-    DocumentData d;
-    SetDocumentDefaults(d);
-    PackAll(d);
-    radioImage = d.image;
-    for (std::size_t at = 254; at <= 271; ++at)
-      radioImage[at] = static_cast<std::uint8_t>(at - 200);
-    for (std::size_t slope : {255, 269, 270, 271}) radioImage[slope] = 0;
-    StoreChecksum(radioImage);
-    sim = std::make_unique<RadioSim>(radioImage, options);
-    ASSERT_TRUE(sim->Open());
-    server = std::thread([this] { sim->Serve(); });
+    ASSERT_TRUE(radio.Start(options));
+    sim = radio.sim.get();
+    radioImage = radio.image;
   }
   void StartApp() {
     std::ofstream(work / "RP58Win.ini") << "[Devices]\nCOM1=" << sim->DevicePath() << "\n";
