@@ -41,7 +41,7 @@ CHardwareDlg::CHardwareDlg(DialogContext& context, QWidget* parent)
   AddListRow(12, 2032, QStringLiteral("接收省电时间"), kRxSaveOff);
   AddListRow(13, 2033, QStringLiteral("CTCSS释放时间"), kCtcssRelease);
   AddListRow(14, 2034, QStringLiteral("温度表"), kTemperature);
-  AddOkCancel(229);
+  AddOkCancel(231);
   InitDialog();
 }
 

@@ -51,9 +51,10 @@ QLabel* CSettingsDialog::AddLabel(int id, const QString& text, int x, int y, int
 }
 
 namespace {
-// A control's own height where it needs more than its dialog-unit box.
+// A control's own height where it needs more than its dialog-unit box, but
+// no more than keeps a gap to the next row.
 void PlaceControl(QWidget* w, QRect r) {
-  const int h = std::max(r.height(), w->sizeHint().height());
+  const int h = std::clamp(w->sizeHint().height(), r.height(), r.height() + 2);
   w->setGeometry(r.x(), r.y() + (r.height() - h) / 2, r.width(), h);
 }
 }  // namespace
@@ -101,8 +102,10 @@ void CSettingsDialog::AddOkCancel(int y) {
   const QRect r = DuRect(0, y, 50, 14);
   ok_->setGeometry(w / 2 - r.width() - r.width() / 4, r.y(), r.width(), r.height());
   cancel_->setGeometry(w / 2 + r.width() / 4, r.y(), r.width(), r.height());
-  ok_->setAutoDefault(false);
-  cancel_->setAutoDefault(false);
+  // Enter on a focused button presses it; entries and lists consume their
+  // own Enter, so it never reaches OK from there.
+  ok_->setAutoDefault(true);
+  cancel_->setAutoDefault(true);
   connect(ok_, &QPushButton::clicked, this, &CSettingsDialog::accept);
   connect(cancel_, &QPushButton::clicked, this, &CSettingsDialog::reject);
 }
@@ -134,17 +137,24 @@ void CSettingsDialog::InitDialog() {
   helpBar_ = new QStatusBar(this);
   helpBar_->setObjectName(QString::number(kHelpBarId));
   helpBar_->setSizeGripEnabled(false);
-  helpBar_->setFont(QApplication::font());
+  // The bar speaks in the system's small font, as a status bar does.
+  QFont barFont = QApplication::font();
+  barFont.setPointSize(8);
+  helpBar_->setFont(barFont);
+  helpBar_->setStyleSheet(QStringLiteral("QStatusBar { border-top: 1px solid palette(mid); }"));
   helpPane_ = new QLabel(helpBar_);
+  helpPane_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   helpPane_->setObjectName(QStringLiteral("0"));
   keyPane_ = new QLabel(helpBar_);
   keyPane_->setObjectName(QString::number(sid::kKeyOperationPane));
   keyPane_->setAlignment(Qt::AlignCenter);
+  keyPane_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   // The key pane is as wide as its indicator text.
   keyPane_->setMinimumWidth(
       QFontMetrics(helpBar_->font())
           .horizontalAdvance(QString::fromUtf8(StringText(sid::kKeyOperationPane).data())) +
-      8);
+      14);
+  helpBar_->setContentsMargins(0, 0, 3, 0);
   helpBar_->addWidget(helpPane_, 1);
   helpBar_->addPermanentWidget(keyPane_);
   ShowHelpLine(sid::kHelpLineBlank);
@@ -168,6 +178,7 @@ int CSettingsDialog::ShowHelpLine(int stringId) {
     hint = hint.substr(0, hint.find('\n'));
     const std::string_view line = text.substr(0, nl);
     helpPane_->setText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    helpPane_->setToolTip(helpPane_->text());  // the whole line where the pane is too narrow
     keyPane_->setText(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
   }
   const int previous = lastHelpId_;
@@ -182,14 +193,19 @@ QString CSettingsDialog::KeyPaneText() const { return keyPane_ ? keyPane_->text(
 void CSettingsDialog::WatchFocus(QWidget* control) { control->installEventFilter(this); }
 
 bool CSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+  bool show = false;
   if (event->type() == QEvent::FocusIn) {
     // Coming back to the window, or from a popup, is no new focus.
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-      bool ok = false;
-      const int id = watched->objectName().toInt(&ok);
-      if (ok) ShowHelpLine(id);
-    }
+    show = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+  } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) {
+    // The control that had the focus from the start, once the user uses it.
+    show = true;
+  }
+  if (show) {
+    bool ok = false;
+    const int id = watched->objectName().toInt(&ok);
+    if (ok && id != lastHelpId_) ShowHelpLine(id);
   }
   return QDialog::eventFilter(watched, event);
 }

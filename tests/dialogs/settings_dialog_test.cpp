@@ -41,6 +41,16 @@ TEST_F(FrameTest, HelpLineFollowsTheFocusedControl) {
   EXPECT_EQ(dlg.KeyPaneText(), "<ENTER>");
 }
 
+TEST_F(FrameTest, TheFirstFocusedControlShowsItsHelpOnceUsed) {
+  CScanDlg dlg(context);
+  Show(dlg);
+  QWidget* first = dlg.focusWidget();
+  ASSERT_EQ(first, dlg.Control<QWidget>(CScanDlg::kResume1));
+  EXPECT_EQ(dlg.HelpLineText(), " ");
+  QTest::keyClick(first, Qt::Key_Down);
+  EXPECT_EQ(dlg.HelpLineText(), "Time spent checking for carrier per channel before resume scan");
+}
+
 TEST_F(FrameTest, HelpTextWithoutHintEmptiesTheKeyPane) {
   CPowerSaveDlg dlg(context);  // KR-418: the tag field is available
   Show(dlg);
@@ -89,7 +99,8 @@ TEST_F(FrameTest, OkNeedsTheFocusOnOkWhereTheDialogSaysSo) {
   dlg.Control<QComboBox>(CScanDlg::kRevert)->hidePopup();
   dlg.accept();  // the dialog manager's Enter
   EXPECT_TRUE(dlg.isVisible());
-  ClickOk(dlg);
+  dlg.OkButton()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(dlg.OkButton(), Qt::Key_Return);
   EXPECT_FALSE(dlg.isVisible());
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
 

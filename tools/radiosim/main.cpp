@@ -91,7 +91,7 @@ int Main(int argc, char** argv) {
     std::string v;
     std::vector<std::uint8_t> bytes;
     if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
+      std::cout << kUsage << kAlignUsage;
       return 0;
     } else if (a == "--pace") {
       options.pace = true;
@@ -128,6 +128,8 @@ int Main(int argc, char** argv) {
         return Usage("--header needs two hexadecimal bytes");
       options.header2 = bytes[0];
       options.header3 = bytes[1];
+    } else if (std::string error; ParseAlignOption(args, i, options.align, error)) {
+      if (!error.empty()) return Usage(error);
     } else {
       return Usage("unknown argument '" + a + "'");
     }
@@ -145,6 +147,7 @@ int Main(int argc, char** argv) {
               << (link.empty() ? "" : " or make the link " + link) << "\n";
     return 1;
   }
+  sim.Alignment().onEntry = [](const AlignLogEntry& e) { std::cerr << AlignLogText(e) << "\n"; };
   sim.onWrite = [&](const RadioImage& image) {
     std::cerr << "write accepted\n";
     if (savePath.empty()) return;
