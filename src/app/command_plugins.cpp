@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "alignment/alignment_command.h"
 #include "app/command_ids.h"
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
@@ -69,6 +70,7 @@ void InstallCommandPlugins(CommandPlugins& plugins) {
   plugins.printPreview = [](CommandContext& ctx) { PrintCommands(ctx).PrintPreview(); };
   plugins.printSetup = [](CommandContext& ctx) { PrintCommands(ctx).PrintSetup(); };
   plugins.exportPdf = [](CommandContext& ctx) { PrintCommands(ctx).ExportPdf(); };
+  plugins.alignment = RunAlignmentCommand;
 }
 
 }  // namespace rp58
