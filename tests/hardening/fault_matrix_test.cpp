@@ -401,15 +401,21 @@ class FaultMatrix : public ::testing::TestWithParam<Case> {
     if (server.joinable()) server.join();
   }
 
-  // Radio > Upload's worker: the read into a scratch copy, then the
-  // document takes it (after the overwrite question, as it is modified).
-  bool Upload() {
+  // The workers' first steps: the port, the title and the range.
+  bool Begin(int title, int range) {
     if (!EnsurePortOpen(port, 1, devices)) {
       prompter.ShowMessage(sid::kPortError, {}, MessageIcon::Error);
       return false;
     }
-    sink.SetTitle(sid::kReadTitle);
-    sink.SetRange(424);
+    sink.SetTitle(title);
+    sink.SetRange(range);
+    return true;
+  }
+
+  // Radio > Upload's worker: the read into a scratch copy, then the
+  // document takes it (after the overwrite question, as it is modified).
+  bool Upload() {
+    if (!Begin(sid::kReadTitle, 424)) return false;
     RadioImage scratch = document.Data().image;
     int progress = 0;
     CloneContext ctx{link, sink, prompter, 1};
@@ -430,12 +436,7 @@ class FaultMatrix : public ::testing::TestWithParam<Case> {
 
   // Radio > Download's worker.
   bool Download() {
-    if (!EnsurePortOpen(port, 1, devices)) {
-      prompter.ShowMessage(sid::kPortError, {}, MessageIcon::Error);
-      return false;
-    }
-    sink.SetTitle(sid::kWriteTitle);
-    sink.SetRange(853);
+    if (!Begin(sid::kWriteTitle, 853)) return false;
     RadioImage scratch = document.Data().image;
     int progress = 0;
     bool marketingEdited = false;
