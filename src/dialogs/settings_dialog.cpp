@@ -102,8 +102,10 @@ void CSettingsDialog::AddOkCancel(int y) {
   const QRect r = DuRect(0, y, 50, 14);
   ok_->setGeometry(w / 2 - r.width() - r.width() / 4, r.y(), r.width(), r.height());
   cancel_->setGeometry(w / 2 + r.width() / 4, r.y(), r.width(), r.height());
-  ok_->setAutoDefault(false);
-  cancel_->setAutoDefault(false);
+  // Enter on a focused button presses it; entries and lists consume their
+  // own Enter, so it never reaches OK from there.
+  ok_->setAutoDefault(true);
+  cancel_->setAutoDefault(true);
   connect(ok_, &QPushButton::clicked, this, &CSettingsDialog::accept);
   connect(cancel_, &QPushButton::clicked, this, &CSettingsDialog::reject);
 }

@@ -15,6 +15,7 @@
 #include <span>
 #include <string_view>
 
+#include "app/command_routing.h"
 #include "dialogs/entry_controls.h"
 #include "image/document_data.h"
 
@@ -39,8 +40,6 @@ struct DialogContext {
   std::function<void(int topic)> openHelp;
 };
 
-// The refresh the main window runs after a dialog (its RefreshAfterCommand).
-enum RefreshCode : int { kRefreshNone = 0, kRefreshAll = 1, kRefreshHeader = 2, kRefreshBand = 4 };
 
 class CSettingsDialog : public QDialog {
   Q_OBJECT

@@ -153,6 +153,8 @@ TEST_F(SessionTest, WithoutPollEntryGoesOnAfterThirtyAttempts) {
   link.mutePolls = true;
   EXPECT_EQ(session.Enter(), AlignmentSession::EntryResult::kEntered);
   EXPECT_EQ(host.idles, AlignmentSession::kPollAttempts);
+  session.Exit();
+  EXPECT_EQ(host.idles, AlignmentSession::kPollAttempts + AlignmentSession::kExitReads);
   EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "read"), 1);
 }
 

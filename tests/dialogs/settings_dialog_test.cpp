@@ -99,7 +99,8 @@ TEST_F(FrameTest, OkNeedsTheFocusOnOkWhereTheDialogSaysSo) {
   dlg.Control<QComboBox>(CScanDlg::kRevert)->hidePopup();
   dlg.accept();  // the dialog manager's Enter
   EXPECT_TRUE(dlg.isVisible());
-  ClickOk(dlg);
+  dlg.OkButton()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(dlg.OkButton(), Qt::Key_Return);
   EXPECT_FALSE(dlg.isVisible());
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
 
