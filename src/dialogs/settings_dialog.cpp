@@ -18,7 +18,7 @@ CSettingsDialog::CSettingsDialog(int dialogId, const char* caption, DialogContex
   setObjectName(QString::number(dialogId));
   setWindowTitle(QString::fromUtf8(caption));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  setFont(CourierNew(8));
+  setFont(DialogFont());
   units_ = DialogUnits(font());
   content_->move(0, 0);
 }

@@ -139,6 +139,9 @@ class CSettingsDialog : public QDialog {
   bool okNeedsFocus_ = false;
 };
 
+// The settings dialogs' font, 8-point "Courier New".
+inline QFont DialogFont(int points = 8) { return CourierNew(points); }
+
 inline QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
