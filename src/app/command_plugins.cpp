@@ -5,6 +5,7 @@
 #include "app/crp58_doc.h"
 #include "app/main_frame.h"
 #include "dialogs/dialog_commands.h"
+#include "print/print_plugins.h"
 
 namespace rp58 {
 namespace {
@@ -35,6 +36,7 @@ void InstallCommandPlugins(CommandPlugins& plugins) {
     plugins.signallingDialogs[id] = [id](CommandContext& ctx) {
       return RunSettingsDialog(id, ctx);
     };
+  InstallPrintPlugins(plugins);
 }
 
 }  // namespace rp58

@@ -38,6 +38,8 @@ struct CommandPlugins {
   // Printing and preview.
   std::function<void(CommandContext&)> print;
   std::function<void(CommandContext&)> printPreview;
+  std::function<void(CommandContext&)> printSetup;
+  std::function<void(CommandContext&)> exportPdf;
   // Column groups: 32828 (selection dialog) and 32800..32814 (toggles).
   std::function<void(CommandContext&, int id)> columnCommand;
   // Clipboard with the focus on the grid.

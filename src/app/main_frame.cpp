@@ -120,6 +120,7 @@ void CMainFrame::BuildMenus() {
       MakeAction(cmd::kFilePrint, QStringLiteral("&P打印...\tCtrl+P"), {K(Qt::CTRL | Qt::Key_P)}));
   file->addAction(MakeAction(cmd::kFilePrintPreview, QStringLiteral("&V打印预览")));
   file->addAction(MakeAction(cmd::kFilePrintSetup, QStringLiteral("&R打印设置...")));
+  file->addAction(MakeAction(cmd::kFileExportPdf, QStringLiteral("Export PDF...")));
   file->addSeparator();
   file->addAction(MakeAction(cmd::kConfigure, QStringLiteral("&C设置")));
   file->addSeparator();
@@ -357,8 +358,11 @@ void CMainFrame::RunCommand(int id) {
       doc.SaveAs();
       break;
     case cmd::kFilePrint:
-    case cmd::kFilePrintPreview: {
-      auto& fn = id == cmd::kFilePrint ? plugins.print : plugins.printPreview;
+    case cmd::kFilePrintPreview:
+    case cmd::kFileExportPdf: {
+      auto& fn = id == cmd::kFilePrint          ? plugins.print
+                 : id == cmd::kFilePrintPreview ? plugins.printPreview
+                                                : plugins.exportPdf;
       if (fn) {
         CommandContext ctx = Context();
         fn(ctx);
@@ -366,7 +370,12 @@ void CMainFrame::RunCommand(int id) {
       break;
     }
     case cmd::kFilePrintSetup:
-      OnPrintSetup();
+      if (plugins.printSetup) {
+        CommandContext ctx = Context();
+        plugins.printSetup(ctx);
+      } else {
+        OnPrintSetup();
+      }
       break;
     case cmd::kConfigure:
       OnConfigure();
