@@ -1,5 +1,6 @@
 #include "app/command_plugins.h"
 
+#include "alignment/alignment_command.h"
 #include "app/command_ids.h"
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
@@ -37,6 +38,7 @@ void InstallCommandPlugins(CommandPlugins& plugins) {
       return RunSettingsDialog(id, ctx);
     };
   InstallPrintPlugins(plugins);
+  plugins.alignment = RunAlignmentCommand;
 }
 
 }  // namespace rp58

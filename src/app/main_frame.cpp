@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 
+#include "alignment/raw_view_key.h"
 #include "app/com_port_dlg.h"
 #include "app/command_ids.h"
 #include "app/crp58_app.h"
@@ -54,6 +55,7 @@ CMainFrame::CMainFrame(CRP58App& app, QWidget* parent) : QMainWindow(parent), ap
 
   view_ = new CRP58View(app_.Doc().Data(), app_.Settings(), this);
   setCentralWidget(view_);
+  new CRawViewKey(*view_, app_.Doc().Data(), [this] { return app_.IsServiceMode(); });
 
   BuildMenus();
   BuildToolBar();
