@@ -11,8 +11,6 @@ inline constexpr int kFileSaveAs = 57604;
 inline constexpr int kFilePrintSetup = 57606;
 inline constexpr int kFilePrint = 57607;
 inline constexpr int kFilePrintPreview = 57609;
-// The report as a PDF file; an id outside the ranges the other commands use.
-inline constexpr int kFileExportPdf = 32860;
 inline constexpr int kFileMru1 = 57616;  // 57616..57619
 inline constexpr int kAppExit = 57665;
 inline constexpr int kConfigure = 32850;

@@ -35,7 +35,8 @@ struct CommandPlugins {
   std::function<void(CommandContext&)> upload;
   std::function<void(CommandContext&)> download;
   std::function<void(CommandContext&)> alignment;
-  // Printing and preview.
+  // Printing, preview, printer choice (57607, 57609, 57606) and the
+  // report as a PDF (the File menu shows that item only when installed).
   std::function<void(CommandContext&)> print;
   std::function<void(CommandContext&)> printPreview;
   std::function<void(CommandContext&)> printSetup;

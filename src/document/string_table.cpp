@@ -240,7 +240,6 @@ constexpr StringEntry kStrings[] = {
     {32841, "Most common problems in programming KR-416/418 radio\nCommon Problems"},
     {32842, "Information on RP58\nAbout RP58..."},
     {32850, "Configure RP58"},
-    {32860, "Export the report as a PDF file\nExport PDF"},
     {57345, "F1帮助   F3 DCS补充   F10菜单"},
     {57600, "建立新文档\n新建"},
     {57601, "打开已有文档\n打开"},
