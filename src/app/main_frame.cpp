@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -25,6 +23,7 @@
 #include "dialogs/help_text_dlg.h"
 #include "document/string_table.h"
 #include "grid/crp58_view.h"
+#include "print/report_print_commands.h"
 
 namespace rp58 {
 namespace {
@@ -122,6 +121,14 @@ void CMainFrame::BuildMenus() {
       MakeAction(cmd::kFilePrint, QStringLiteral("&P打印...\tCtrl+P"), {K(Qt::CTRL | Qt::Key_P)}));
   file->addAction(MakeAction(cmd::kFilePrintPreview, QStringLiteral("&V打印预览")));
   file->addAction(MakeAction(cmd::kFilePrintSetup, QStringLiteral("&R打印设置...")));
+  if (app_.Plugins().exportPdf) {
+    QAction* pdf = MakeAction(ReportPrintCommands::kExportPdfCommand,
+                              QString::fromLatin1(ReportPrintCommands::kExportPdfText));
+    const QString prompt = QString::fromLatin1(ReportPrintCommands::kExportPdfPrompt);
+    pdf->setStatusTip(prompt.section('\n', 0, 0));
+    pdf->setToolTip(prompt.section('\n', 1));
+    file->addAction(pdf);
+  }
   file->addSeparator();
   file->addAction(MakeAction(cmd::kConfigure, QStringLiteral("&C设置")));
   file->addSeparator();
@@ -359,17 +366,19 @@ void CMainFrame::RunCommand(int id) {
       doc.SaveAs();
       break;
     case cmd::kFilePrint:
-    case cmd::kFilePrintPreview: {
-      auto& fn = id == cmd::kFilePrint ? plugins.print : plugins.printPreview;
+    case cmd::kFilePrintPreview:
+    case cmd::kFilePrintSetup:
+    case ReportPrintCommands::kExportPdfCommand: {
+      auto& fn = id == cmd::kFilePrint          ? plugins.print
+                 : id == cmd::kFilePrintPreview ? plugins.printPreview
+                 : id == cmd::kFilePrintSetup   ? plugins.printSetup
+                                                : plugins.exportPdf;
       if (fn) {
         CommandContext ctx = Context();
         fn(ctx);
       }
       break;
     }
-    case cmd::kFilePrintSetup:
-      OnPrintSetup();
-      break;
     case cmd::kConfigure:
       OnConfigure();
       break;
@@ -478,17 +487,6 @@ void CMainFrame::OnConfigure() {
     app_.ReopenSerialPort();
   }
   RefreshAfterCommand(kRefreshHeader);
-}
-
-void CMainFrame::OnPrintSetup() {
-  QPrinter printer;
-  if (!app_.Settings().printerName.empty())
-    printer.setPrinterName(QString::fromStdString(app_.Settings().printerName));
-  QPrintDialog dlg(&printer, this);
-  dlg.setWindowTitle(QStringLiteral("Print Setup"));
-  if (dlg.exec() == QDialog::Accepted)
-    app_.Settings().printerName = printer.printerName().toStdString();
-  view_->RedrawHeader();
 }
 
 void CMainFrame::OnCopy() {

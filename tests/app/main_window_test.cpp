@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -466,6 +467,19 @@ TEST_F(MainWindowTest, ComPortDialogCancelChangesNothing) {
   Frame().RunCommand(cmd::kConfigure);
   EXPECT_EQ(app->Settings().comPort, 1);
   EXPECT_EQ(ReadIni(work.path(), "Devices", "COM4"), work / "no-tty");
+}
+
+TEST_F(MainWindowTest, PrintCommandsReachThePrintSubsystem) {
+  ASSERT_TRUE(Start());
+  ASSERT_NE(Frame().Action(32860), nullptr);  // Export PDF, from the print commands
+  EXPECT_EQ(Frame().Action(32860)->statusTip(), QStringLiteral("Export the report as a PDF file"));
+  bool shown = false;
+  test::OnModal(QStringLiteral("Print Setup"), [&shown](QWidget* dlg) {
+    shown = true;
+    qobject_cast<QDialog*>(dlg)->reject();
+  });
+  Frame().RunCommand(cmd::kFilePrintSetup);
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(MainWindowTest, HelpKeys) {
