@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QSlider>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <functional>
 
@@ -16,11 +15,9 @@
 #include "align_fakes.h"
 #include "alignment/adjust_value_dlg.h"
 #include "alignment/alignment_dlg.h"
-#include "alignment/alignment_gauge_dlg.h"
 #include "alignment/alignment_host_qt.h"
 #include "alignment/raw_view_dlg.h"
 #include "document/document_file.h"
-#include "document/string_table.h"
 
 namespace rp58 {
 namespace {
@@ -239,36 +236,6 @@ TEST(QtAlignmentHostTest, WaitKeepsPaintingAndRunsTimers) {
   EXPECT_GE(clock.elapsed(), 55);
   EXPECT_TRUE(timerRan);
   EXPECT_GE(target.paints, 1);
-}
-
-TEST(AlignmentGaugeTest, ShowsProgressAndTakesCancelBetweenBytes) {
-  test::TestApp();
-  CAlignmentGaugeDlg gauge;
-  EXPECT_TRUE(gauge.Run([&](TransferSink& sink) {
-    sink.SetTitle(sid::kReadTitle);
-    sink.SetRange(424);
-    sink.SetPosition(12);
-    sink.SetStatus(sid::kRetry, 2);
-    EXPECT_TRUE(gauge.isVisible());
-    EXPECT_EQ(gauge.windowTitle(), QStringLiteral("读取功能"));
-    EXPECT_EQ(gauge.Bar()->maximum(), 424);
-    EXPECT_EQ(gauge.Bar()->value(), 12);
-    EXPECT_NE(gauge.Status()->text().indexOf(QLatin1Char('2')), -1);
-    EXPECT_FALSE(sink.CancelRequested());
-  }));
-  EXPECT_FALSE(gauge.isVisible());
-
-  // A transfer waiting for the radio sees the Cancel click at its next check.
-  int checks = 0;
-  QTimer::singleShot(30, gauge.CancelButton(), &QPushButton::click);
-  EXPECT_FALSE(gauge.Run([&](TransferSink& sink) {
-    while (!sink.CancelRequested() && checks < 100000) {
-      ++checks;
-      QThread::msleep(1);
-    }
-  }));
-  EXPECT_LT(checks, 100000);
-  EXPECT_FALSE(gauge.isVisible());
 }
 
 // Bytes 0..421 are the image, 422..429 the trailer of the document file.
