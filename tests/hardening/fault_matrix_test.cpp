@@ -13,8 +13,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "clone/byte_io.h"
@@ -23,6 +25,7 @@
 #include "clone/clone_write.h"
 #include "clone/com_devices.h"
 #include "clone/serial_port.h"
+#include "clone/transfer_workers.h"
 #include "clone_fakes.h"
 #include "document/document.h"
 #include "document/string_table.h"
@@ -177,12 +180,78 @@ Expect Expected(const Case& c) {
   return e;
 }
 
-// Cancel comes from the window's thread, as an atomic flag.
+// The progress window's side: cancel is an atomic flag that the worker's
+// checks consume. A case's cancel is armed at a progress step (or the power
+// cycle status for step 0) and strikes at the check `skip` checks later.
 class MatrixSink : public testing::RecordingSink {
  public:
-  std::atomic<bool> cancel{false};
-  bool CancelRequested() override { return cancel.exchange(false); }
+  using Clock = std::chrono::steady_clock;
+
+  void ArmAt(int step, int skip) {
+    armStep_ = step;
+    skip_ = skip;
+  }
+  // The user's cancel from another thread.
+  void Request() {
+    std::lock_guard lock(mutex_);
+    if (!requestedAt_) requestedAt_ = Clock::now();
+    cancel_ = true;
+  }
+  // From the request to Done; zero without a request.
+  Clock::duration CancelLatency() {
+    std::lock_guard lock(mutex_);
+    return requestedAt_ && doneAt_ ? *doneAt_ - *requestedAt_ : Clock::duration{};
+  }
+
+  void SetPosition(int position) override {
+    RecordingSink::SetPosition(position);
+    if (position == armStep_) armed_ = true;
+  }
+  void SetStatus(int id, int number) override {
+    RecordingSink::SetStatus(id, number);
+    if (armStep_ == 0 && id == sid::kPowerCycle) armed_ = true;
+  }
+  void Done() override {
+    RecordingSink::Done();
+    std::lock_guard lock(mutex_);
+    doneAt_ = Clock::now();
+  }
+  bool CancelRequested() override {
+    if (armed_ && skip_-- == 0) {
+      armed_ = false;
+      armStep_ = -1;
+      Request();
+    }
+    std::lock_guard lock(mutex_);
+    return std::exchange(cancel_, false);
+  }
+
+ private:
+  int armStep_ = -1;
+  int skip_ = 0;
+  bool armed_ = false;
+  std::mutex mutex_;
+  bool cancel_ = false;
+  std::optional<Clock::time_point> requestedAt_, doneAt_;
 };
+
+// Where a cancel at a block position is armed: the progress step reached
+// with that byte and the checks to let pass first. A read block's bytes 1 to
+// 424 are steps 1 to 424; its sum is checked once after the last image byte
+// and its answer (in Download) at the check after the read. A write block's
+// byte w is step 427 + w of the checked write; its sum and answer come after
+// the last image byte's check.
+std::pair<int, int> CancelArm(const Case& c) {
+  if (!c.inWrite) {
+    if (c.position == 0) return {0, 0};
+    if (c.position <= 424) return {c.position, 0};
+    return {424, c.position == kReadSum ? 1 : 2};
+  }
+  constexpr int kWriteStart = 426;  // the read's 424, then the read and the merge
+  if (c.position == 0) return {kWriteStart, 0};
+  if (c.position <= 425) return {kWriteStart + 1 + c.position, 0};
+  return {kWriteStart + 1 + 425, 1};
+}
 
 // Yes to the overwrite question; errors recorded.
 class MatrixPrompter : public testing::RecordingPrompter {
@@ -200,86 +269,6 @@ class MatrixPrompter : public testing::RecordingPrompter {
     yesNo.push_back(id);
     return true;
   }
-};
-
-// Passes everything to the serial port and watches the bytes, to request the
-// cancel at a block position and to count the reads made after the request.
-class WatchingLink : public ByteLink {
- public:
-  WatchingLink(ByteLink& port, MatrixSink& sink) : port_(port), sink_(sink) {}
-
-  // Cancel once the tool has received read block byte `p` (the answer: once
-  // it has sent it), or has sent write block byte `p` (the answer: once it
-  // starts waiting for it).
-  void CancelAt(bool inWrite, int p) {
-    cancelInWrite_ = inWrite;
-    cancelAt_ = p;
-  }
-  // Cancel after this many silent reads in a row (a radio that never sends).
-  int cancelAfterSilentReads = 3;
-
-  ByteResult Write(std::uint8_t b) override {
-    if (!cancelInWrite_ && cancelAt_ == kReadAnswer && readIndex_ == kReadSum && writeIndex_ < 0) {
-      Request();
-    }
-    if (writeIndex_ >= 0) {
-      ++writeIndex_;
-    } else if (b == clone::kWriteRequest) {
-      writeIndex_ = 0;
-    }
-    const ByteResult r = port_.Write(b);
-    echoDue_ = true;
-    if (cancelInWrite_ && writeIndex_ == cancelAt_ && cancelAt_ < kWriteAnswer) Request();
-    return r;
-  }
-
-  ByteResult ReadByte(std::uint8_t& b) override {
-    const bool echo = echoDue_;
-    echoDue_ = false;
-    if (!echo && cancelInWrite_ && cancelAt_ == kWriteAnswer && writeIndex_ == kWriteSum) Request();
-    const bool after = requested_;
-    const ByteResult r = port_.ReadByte(b);
-    if (after) ++readsAfterRequest;
-    if (after && r == ByteResult::kTimeout) ++timeoutsAfterRequest;
-    silentRun_ = r == ByteResult::kTimeout ? silentRun_ + 1 : 0;
-    if (!echo && r == ByteResult::kOk && writeIndex_ < 0) {
-      if (!started_ && b == clone::kBlockStart) started_ = true;
-      if (started_ && readIndex_ < kReadAnswer) ++readIndex_;
-      if (!cancelInWrite_ && started_ && readIndex_ == cancelAt_ && cancelAt_ < kReadAnswer) {
-        Request();
-      }
-    }
-    if (!requested_ && silentRun_ >= cancelAfterSilentReads && cancelAfterSilentReads > 0 &&
-        writeIndex_ < 0) {
-      waitedForever = true;
-      Request();
-    }
-    return r;
-  }
-
-  void PurgeRx() override { port_.PurgeRx(); }
-
-  int readsAfterRequest = 0;
-  int timeoutsAfterRequest = 0;
-  bool waitedForever = false;  // the cancel came because the radio stayed silent
-
- private:
-  void Request() {
-    if (requested_) return;
-    requested_ = true;
-    sink_.cancel = true;
-  }
-
-  ByteLink& port_;
-  MatrixSink& sink_;
-  bool cancelInWrite_ = false;
-  int cancelAt_ = -1;
-  bool requested_ = false;
-  bool echoDue_ = false;
-  bool started_ = false;
-  int readIndex_ = -1;   // of the first read block
-  int writeIndex_ = -1;  // of the first write block
-  int silentRun_ = 0;
 };
 
 // The radio's memory: no byte of the block may look like a block start or a
@@ -365,6 +354,7 @@ class FaultMatrix : public ::testing::TestWithParam<Case> {
     const Images& images = TestImages();
     ASSERT_TRUE(BlockIsQuiet(images.radio));
     const Case& c = GetParam();
+    expect = Expected(c);
     RadioSimOptions o;
     if (c.fault != Fault::kCancel) o.fault = BlockFault{SimKind(c.fault), c.inWrite, c.position};
     // A cancel while waiting for the answer needs a radio that takes its time.
@@ -372,20 +362,34 @@ class FaultMatrix : public ::testing::TestWithParam<Case> {
     sim = std::make_unique<RadioSim>(images.radio, o);
     ASSERT_TRUE(sim->Open());
     server = std::thread([this] { sim->Serve(); });
-    devices.SetDevice(1, sim->DevicePath());
 
     document.Data() = images.doc;
     document.SetFileName("/nowhere/before.p58");
     document.SetModified(true);
     before = document.Data().image;
 
-    if (c.fault == Fault::kCancel) link.CancelAt(c.inWrite, c.position);
-    // A case that does not end by itself is a hang: cancel it and fail.
-    watchdog = std::thread([this] {
+    job.doc = &document;
+    job.port = &port;
+    job.devices.SetDevice(1, sim->DevicePath());
+    job.prompter = &prompter;
+    job.marketingEdited = &marketingEdited;
+
+    if (c.fault == Fault::kCancel) {
+      const auto [step, skip] = CancelArm(c);
+      sink.ArmAt(step, skip);
+    }
+    // A radio that never sends keeps the tool waiting: the user cancels
+    // after a while. A case that does not end at all is a hang: fail it.
+    const bool userCancels = expect.end == Expect::End::kCancel && c.fault != Fault::kCancel;
+    watchdog = std::thread([this, userCancels] {
       std::unique_lock lock(mutex);
+      if (userCancels &&
+          !ended.wait_for(lock, std::chrono::milliseconds(1500), [this] { return finished; })) {
+        sink.Request();
+      }
       if (!ended.wait_for(lock, std::chrono::seconds(60), [this] { return finished; })) {
         hung = true;
-        sink.cancel = true;
+        sink.Request();
       }
     });
   }
@@ -401,62 +405,25 @@ class FaultMatrix : public ::testing::TestWithParam<Case> {
     if (server.joinable()) server.join();
   }
 
-  // The workers' first steps: the port, the title and the range.
-  bool Begin(int title, int range) {
-    if (!EnsurePortOpen(port, 1, devices)) {
-      prompter.ShowMessage(sid::kPortError, {}, MessageIcon::Error);
-      return false;
-    }
-    sink.SetTitle(title);
-    sink.SetRange(range);
-    return true;
-  }
-
-  // Radio > Upload's worker: the read into a scratch copy, then the
-  // document takes it (after the overwrite question, as it is modified).
-  bool Upload() {
-    if (!Begin(sid::kReadTitle, 424)) return false;
-    RadioImage scratch = document.Data().image;
-    int progress = 0;
-    CloneContext ctx{link, sink, prompter, 1};
-    const bool ok = CloneRead(ctx, scratch, progress);
-    if (ok) {
-      if (document.IsModified()) {
-        if (!prompter.AskYesNo(sid::kOverwriteData, {})) return false;
-        document.SetModified(false);
-      }
-      document.Data().image = scratch;
-      document.SetFileName(std::string(kUntitled));
-      document.Data().cameFromRadio = true;
-      prompter.ShowMessage(sid::kReadComplete, {}, MessageIcon::Information);
-    }
-    sink.Done();
+  bool Run() {
+    const bool ok = GetParam().download ? CheckedWriteWorker(job, sink) : ReadWorker(job, sink);
+    // The views refresh from the image whichever way the Download ended.
+    if (GetParam().download) UnpackAll(document.Data());
+    std::lock_guard lock(mutex);
+    finished = true;
+    ended.notify_all();
     return ok;
   }
 
-  // Radio > Download's worker.
-  bool Download() {
-    if (!Begin(sid::kWriteTitle, 853)) return false;
-    RadioImage scratch = document.Data().image;
-    int progress = 0;
-    bool marketingEdited = false;
-    CloneContext ctx{link, sink, prompter, 1};
-    const bool ok =
-        CloneWriteChecked(ctx, document.Data(), scratch, progress, false, marketingEdited);
-    if (ok) prompter.ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
-    sink.Done();
-    UnpackAll(document.Data());
-    return ok;
-  }
-
+  Expect expect{};
   std::unique_ptr<RadioSim> sim;
   std::thread server;
-  ComDeviceMap devices;
   SerialPort port;
   MatrixSink sink;
-  WatchingLink link{port, sink};
   MatrixPrompter prompter;
   Document document{prompter, "/nonexistent"};
+  bool marketingEdited = false;
+  TransferJob job;
   RadioImage before;
 
   std::thread watchdog;
@@ -468,8 +435,7 @@ class FaultMatrix : public ::testing::TestWithParam<Case> {
 
 TEST_P(FaultMatrix, EndsWithItsMessageOrACleanCancel) {
   const Case& c = GetParam();
-  const Expect expect = Expected(c);
-  const bool ok = c.download ? Download() : Upload();
+  const bool ok = Run();
   ASSERT_FALSE(hung) << "the transfer did not end";
   EXPECT_EQ(prompter.unexpected, 0);
 
@@ -482,9 +448,9 @@ TEST_P(FaultMatrix, EndsWithItsMessageOrACleanCancel) {
       EXPECT_FALSE(ok);
       EXPECT_TRUE(prompter.errors.empty()) << prompter.errors.front().first;
       EXPECT_TRUE(prompter.infos.empty());
-      // Within one read timeout of the request, and a few echoes at most.
-      EXPECT_LE(link.timeoutsAfterRequest, 1);
-      EXPECT_LE(link.readsAfterRequest, 4);
+      // The cancel ends the transfer within one read timeout (and a margin
+      // for a loaded machine), never after a further wait.
+      EXPECT_LT(sink.CancelLatency(), std::chrono::milliseconds(SerialPort::kReadTimeoutMs + 400));
       break;
     case Expect::End::kMessage:
       EXPECT_FALSE(ok);
