@@ -20,7 +20,121 @@ constexpr StringEntry kStrings[] = {
     {36, "是否写入默认文件?"},
     {37, "文件不能打开.\r\n文件格式不合法或不支持"},
     {49, "文件属性为只读.\r\nFile Name = %1"},
+<<<<<<< HEAD
     {53, "Do you copy Ch%1 data to Ch %2?\n(Only visible columns)"},
+=======
+    {60, "   GET STARTED\r\n"},
+    {61,
+     "   (1) Welcome to the RP58 programming software for the\r\n"
+     "       Torvane KR-416/418 portable transceiver.\r\n"},
+    {62,
+     "       The radio has numerous features and options.\r\n"
+     "       Please read the Getting Started and How To help\r\n"
+     "       files first."},
+    {63,
+     "   (2) Review the configuration settings under Files -\r\n"
+     "       Configure and set them for your computer (display\r\n"
+     "       type), the programming cable connection (COM port)\r\n"
+     "       and the printer connection (LPT port)."},
+    {64,
+     "   (3) To read a radio:\r\n"
+     "     - Connect the two-piece LK-37 cable between the\r\n"
+     "       computer's 9-pin COM port and the radio's MIC/SP\r\n"
+     "       jack.\r\n"
+     "     - Open \"Radio\" in the menus and select \"Upload\".\r\n"
+     "     - Follow the instructions on the screen and wait a\r\n"
+     "       few seconds until the upload completes."},
+    {66,
+     "   PROGRAMMING PROBLEMS\r\n"
+     "\r\n"
+     "   Communication problems between the software and the\r\n"
+     "   radio are by far the most frequent programming\r\n"
+     "   problems. Common problems and their cures follow."},
+    {67,
+     "   (1) Operating system conflicts\r\n"
+     "     - Conflicts are common with Windows 95/98/ME/NT4/2000.\r\n"
+     "     - Internet Explorer 4.0 or higher is required.\r\n"
+     "     - Windows 98/NT4 or higher is recommended."},
+    {68, "   (2) Software conflicts\r\n"},
+    {69,
+     "     - Communication or device drivers and resident\r\n"
+     "       programs that use the same COM port or interrupt\r\n"
+     "       can prevent upload and download, even on computers\r\n"
+     "       that program other Torvane radios.\r\n"},
+    {70,
+     "     - If you suspect this, restart the computer so that\r\n"
+     "       only the operating system and the RP58 software\r\n"
+     "       run.\r\n"},
+    {71,
+     "     - Many computers load mouse, modem and sound drivers\r\n"
+     "       without asking.\r\n"},
+    {72, "   (3) Programming cable problems\r\n"},
+    {73,
+     "     - Use only the LK-37 programming cable set or its\r\n"
+     "       successors, and no other cables.\r\n"},
+    {74,
+     "     - Plug its 9-pin D-sub plug directly into a 9-pin\r\n"
+     "       COM port.\r\n"},
+    {75,
+     "     - On a 25-pin port use a compatible 9-to-25-pin\r\n"
+     "       adapter, not a null-modem adapter.\r\n"},
+    {76,
+     "     - Extension cables, A/B switch boxes and the like\r\n"
+     "       between the cable and the port can cause problems.\r\n"},
+    {77,
+     "     - Use both pieces of the cable: the 3-contact\r\n"
+     "       mini-stereo plug of the main part fits the radio's\r\n"
+     "       jack but does not program it. Attach the short\r\n"
+     "       pigtail adapter and insert its 4-contact plug into\r\n"
+     "       the jack.\r\n"},
+    {103,
+     "   (4) Data signal level and EEPROM write voltage\r\n"
+     "     - A weak laptop battery may not give enough signal\r\n"
+     "       level: run the laptop from its AC supply.\r\n"},
+    {104,
+     "     - A nearly discharged radio battery may not give\r\n"
+     "       enough voltage to write the EEPROM: replace it with\r\n"
+     "       a charged one.\r\n"},
+    {120, "1.01"},
+    {128,
+     "RP58Win for KR-416/418 (M)\n\nRP58 for KR-416/418 (M)\n\n\nRP58.Document\nRP58 Document"},
+    {135, "RP58Win for KR-416/418"},
+    {1006, "RP58 Ver%1w"},
+    {32772, "Hardware dependent data\nHardware"},
+    {32773, "Scanning options\nScanning"},
+    {32774, "Power Saving parameters\nPower Saving"},
+    {32775, "Define Key Function\nKey Function"},
+    {32776, "Market related parameters\nMarketing"},
+    {32777, "Miscellaneous parameters/options\nMiscellaneous"},
+    {32783, "ANI Timing and Code\nANI/Speed Dial"},
+    {32784, "2-Tone Parameters\n2-Tone"},
+    {32785, "2-Tone Frequency Table\n2-Tone Table"},
+    {32820, "从设备中读取数据\n读取"},
+    {32821, "将数据写入设备\n写入"},
+    {32830, "Change Group to Channel Number Allocations"},
+    {32833, "Upload\n读取"},
+    {32834, "Download\n写入"},
+    {32840, "Overview features and options on RP58\nGet Started"},
+    {32841, "Most common problems in programming KR-416/418 radio\nCommon Problems"},
+    {32842, "Information on RP58\nAbout RP58..."},
+    {32850, "Configure RP58"},
+    {57345, "F1帮助   F3 DCS补充   F10菜单"},
+    {57600, "建立新文档\n新建"},
+    {57601, "打开已有文档\n打开"},
+    {57603, "保存活动文档\n保存"},
+    {57604, "另存活动文档\n另存为"},
+    {57606, "Change the printer and printing options\nPrint Setup"},
+    {57607, "Print the active document\n打印"},
+    {57609, "Display full pages\nPrint Preview"},
+    {57616, "打开此文档"},
+    {57634, "Copy the selection and put it on the Clipboard\n复制"},
+    {57637, "Insert Clipboard contents\n粘贴"},
+    {57664, "List Help topics\n帮助主题"},
+    {57665, "Quit the application; prompts to save documents\nExit"},
+    {57667, "List Help topics\nHelp Topics"},
+    {59392, "Show or hide the toolbar\nToggle ToolBar"},
+    {59393, "Show or hide the status bar\nToggle StatusBar"},
+>>>>>>> gui
 };
 
 constexpr bool StrictlySorted() {

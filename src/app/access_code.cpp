@@ -1,0 +1,75 @@
+#include "app/access_code.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QStringList>
+
+namespace rp58 {
+namespace {
+
+constexpr int kMaxIterations = 10'000'000;
+constexpr char kScheme[] = "pbkdf2-sha256";
+
+}  // namespace
+
+bool AccessCodeHash::Parse(const QString& text, AccessCodeHash& out) {
+  const QStringList parts = text.trimmed().split('$');
+  if (parts.size() != 4 || parts[0] != QLatin1String(kScheme)) return false;
+  bool ok = false;
+  const int iterations = parts[1].toInt(&ok);
+  if (!ok || iterations < 1 || iterations > kMaxIterations) return false;
+  const auto salt = QByteArray::fromHex(parts[2].toLatin1());
+  const auto hash = QByteArray::fromHex(parts[3].toLatin1());
+  // fromHex skips bad characters silently: insist on the exact length.
+  if (salt.isEmpty() || salt.size() * 2 != parts[2].size() || hash.size() != 32 ||
+      parts[3].size() != 64)
+    return false;
+  out = AccessCodeHash{iterations, salt, hash};
+  return true;
+}
+
+AccessCodeHash AccessCodeHash::Make(const QString& code, const QByteArray& salt, int iterations) {
+  const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
+                                                            code.toUtf8(), salt, iterations, 32);
+  return AccessCodeHash{iterations, salt, key};
+}
+
+QString AccessCodeHash::Text() const {
+  return QStringLiteral("%1$%2$%3$%4")
+      .arg(QLatin1String(kScheme))
+      .arg(iterations)
+      .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(hash.toHex()));
+}
+
+AccessCodeHash ShippedAccessCodeHash() {
+  AccessCodeHash h;
+  AccessCodeHash::Parse(
+      QStringLiteral("pbkdf2-sha256$20000$3063a2e43bdfc01e5f958e0377cbf66c$"
+                     "b28fc426953afab380b707985c5d127481b0deeef2ddbe6a00de0f68b71ba8fb"),
+      h);
+  return h;
+}
+
+bool ConstantTimeEquals(const QByteArray& a, const QByteArray& b) {
+  if (a.size() != b.size()) return false;
+  unsigned char diff = 0;
+  for (qsizetype i = 0; i < a.size(); ++i)
+    diff |= static_cast<unsigned char>(a[i]) ^ static_cast<unsigned char>(b[i]);
+  return diff == 0;
+}
+
+bool AccessCodeMatches(const QString& entered, const AccessCodeHash& expected) {
+  if (expected.iterations < 1 || expected.hash.isEmpty()) return false;
+  const AccessCodeHash got = AccessCodeHash::Make(entered, expected.salt, expected.iterations);
+  return ConstantTimeEquals(got.hash, expected.hash);
+}
+
+bool ExpectedAccessCode(const QString& configured, AccessCodeHash& out) {
+  if (configured.trimmed().isEmpty()) {
+    out = ShippedAccessCodeHash();
+    return true;
+  }
+  return AccessCodeHash::Parse(configured, out);
+}
+
+}  // namespace rp58

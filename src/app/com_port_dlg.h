@@ -1,0 +1,51 @@
+// Dialog 174: chooses the serial port COM1..COM4 and the device each COM
+// port maps to; "Test" runs the cable test on the selected port's device.
+#pragma once
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+namespace rp58 {
+
+class CComPortDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The one-line result of a cable test on `device` (COM `port`).
+  using CableTest = std::function<QString(int port, const QString& device)>;
+
+  // `port` 1..4; `devices` the device of COM1..COM4.
+  CComPortDlg(int port, const std::array<QString, 4>& devices, QWidget* parent = nullptr);
+
+  void SetCableTest(CableTest test) { test_ = std::move(test); }
+  void SetHelpHandler(std::function<void(int topic)> handler) { help_ = std::move(handler); }
+
+  int SelectedIndex() const { return index_; }  // 0..3
+  std::array<QString, 4> Devices() const;
+  QString TestResult() const { return result_->text(); }
+
+  // The serial devices present: /dev/serial/by-id, ttyUSB*, ttyACM*, ttyS*.
+  static QStringList FindSerialDevices();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  int index_ = 0;
+  QButtonGroup* group_;
+  std::array<QComboBox*, 4> devices_{};
+  QLabel* result_;
+  QPushButton* ok_;
+  QPushButton* cancel_;
+  CableTest test_;
+  std::function<void(int)> help_;
+
+  void RunTest();
+};
+
+}  // namespace rp58

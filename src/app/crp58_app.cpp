@@ -1,0 +1,172 @@
+#include "app/crp58_app.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPrinterInfo>
+
+#include "app/access_code.h"
+#include "app/access_code_dlg.h"
+#include "app/crp58_doc.h"
+#include "app/main_frame.h"
+#include "app/qt_prompter.h"
+#include "app/single_instance.h"
+#include "clone/byte_io.h"
+#include "clone/clone_prompter.h"
+#include "clone/serial_port.h"
+#include "grid/crp58_view.h"
+
+namespace rp58 {
+
+CRP58App* CRP58App::instance_ = nullptr;
+
+namespace {
+
+QString OrCurrent(const QString& dir) { return dir.isEmpty() ? QDir::currentPath() : dir; }
+
+// The clone link's error boxes through the application's Prompter.
+class PrompterErrors : public ClonePrompter {
+ public:
+  explicit PrompterErrors(Prompter& prompter) : prompter_(prompter) {}
+  void ShowError(int id, const std::string& arg) override {
+    prompter_.ShowMessage(id, arg, MessageIcon::Error);
+  }
+  bool AskOkCancel(int id) override { return prompter_.AskYesNo(id, {}); }
+
+ private:
+  Prompter& prompter_;
+};
+
+}  // namespace
+
+CRP58App::CRP58App(StartOptions options)
+    : options_(std::move(options)),
+      config_(QDir(OrCurrent(options_.workingDirectory)).absolutePath().toStdString()) {
+  if (options_.programDirectory.isEmpty())
+    options_.programDirectory = QCoreApplication::applicationDirPath();
+  if (options_.prompter) {
+    prompter_ = options_.prompter;
+  } else {
+    ownPrompter_ = std::make_unique<QtPrompter>([this]() -> QWidget* { return frame_.get(); });
+    prompter_ = ownPrompter_.get();
+  }
+  instance_ = this;
+}
+
+CRP58App::~CRP58App() {
+  frame_.reset();
+  port_.reset();
+  doc_.reset();
+  if (instance_ == this) instance_ = nullptr;
+}
+
+bool CRP58App::IsServiceRequest(const QStringList& arguments) {
+  if (arguments.size() != 1) return false;
+  const QString& a = arguments.first();
+  return a == QLatin1String("/m") || a == QLatin1String("/M") || a == QLatin1String("-m") ||
+         a == QLatin1String("-M");
+}
+
+QString CRP58App::DocumentArgument(const QStringList& arguments) {
+  for (const QString& a : arguments) {
+    const bool flag = a.startsWith('-') || (a.size() == 2 && a.startsWith('/'));
+    if (!flag) return a;
+  }
+  return {};
+}
+
+bool CRP58App::InitInstance() {
+  instance_lock_ =
+      std::make_unique<SingleInstance>(options_.instanceName, options_.runtimeDirectory);
+  if (!instance_lock_->Acquire()) return false;
+  connect(instance_lock_.get(), &SingleInstance::RaiseRequested, this, &CRP58App::RaiseMainWindow);
+
+  config_.LoadStartup(settings_);
+  for (const std::string& f : config_.ReadRecentFiles()) recent_ << QString::fromStdString(f);
+
+  const bool serviceRequested = IsServiceRequest(options_.arguments);
+  ReadDefaultPrinter();
+  if (serviceRequested) settings_.serviceMode = AskServiceMode();
+
+  doc_ = std::make_unique<CRP58Doc>(*prompter_, options_.programDirectory.toStdString());
+  connect(doc_.get(), &CRP58Doc::RecentFileOpened, this, &CRP58App::AddRecentFile);
+  InstallCommandPlugins(plugins_);
+  const QString file = DocumentArgument(options_.arguments);
+  if (!serviceRequested && !file.isEmpty()) {
+    const QString path = QFileInfo(file).absoluteFilePath();
+    if (!doc_->Core().FrameworkOpen(path.toStdString())) return false;
+  } else {
+    doc_->Core().NewDocumentStep();
+  }
+
+  frame_ = std::make_unique<CMainFrame>(*this);
+  frame_->View()->RedrawAll();
+  frame_->UpdateTitle();
+  frame_->show();
+  frame_->View()->Grid()->setFocus();
+  OpenSerialPort();
+  return true;
+}
+
+int CRP58App::ExitInstance() {
+  if (instance_lock_) instance_lock_->StopListening();
+  frame_.reset();
+  port_.reset();
+  std::vector<std::string> files;
+  for (const QString& f : recent_) files.push_back(f.toStdString());
+  config_.WriteRecentFiles(files);
+  return 0;
+}
+
+bool CRP58App::AskServiceMode() {
+  CAccessCodeDlg dlg;
+  if (dlg.exec() != QDialog::Accepted) return false;
+  AccessCodeHash expected;
+  if (!ExpectedAccessCode(QString::fromStdString(config_.AccessCodeHash()), expected)) return false;
+  return AccessCodeMatches(dlg.Code(), expected);
+}
+
+void CRP58App::ReadDefaultPrinter() {
+  settings_.printerName = QPrinterInfo::defaultPrinterName().toStdString();
+}
+
+void CRP58App::AddRecentFile(const QString& path) {
+  recent_.removeAll(path);
+  recent_.prepend(path);
+  while (recent_.size() > kRecentFiles) recent_.removeLast();
+  std::vector<std::string> files;
+  for (const QString& f : recent_) files.push_back(f.toStdString());
+  config_.WriteRecentFiles(files);
+}
+
+QString CRP58App::DeviceOf(int port) const {
+  return QString::fromStdString(config_.Devices().Device(port));
+}
+
+bool CRP58App::OpenSerialPort() {
+  port_ = std::make_unique<SerialPort>();
+  if (EnsurePortOpen(*port_, settings_.comPort, config_.Devices())) return true;
+  PrompterErrors errors(*prompter_);
+  ReportPortOpenFailure(errors, *port_);
+  return false;
+}
+
+bool CRP58App::ReopenSerialPort() {
+  port_.reset();  // closes the old port first
+  return OpenSerialPort();
+}
+
+QString CRP58App::CableTest(int, const QString&) { return {}; }
+
+void CRP58App::RaiseMainWindow() {
+  emit RaisedByAnotherInstance();
+  if (!frame_) return;
+  if (frame_->isMinimized()) frame_->showNormal();
+  frame_->raise();
+  frame_->activateWindow();
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    modal->raise();
+    modal->activateWindow();
+  }
+}
+
+}  // namespace rp58

@@ -1,0 +1,68 @@
+#include "app/help_viewer.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+// The pages live in a static library: their registration must be called.
+static void InitHelpResources() { Q_INIT_RESOURCE(help); }
+
+namespace rp58 {
+namespace {
+
+QString TopicPath(int topic) {
+  return topic == 0 ? QStringLiteral(":/help/index.html")
+                    : QStringLiteral(":/help/%1.html").arg(topic);
+}
+
+}  // namespace
+
+bool CHelpViewer::HasTopic(int topic) {
+  static const bool registered = (InitHelpResources(), true);
+  (void)registered;
+  return QFile::exists(TopicPath(topic));
+}
+
+QUrl CHelpViewer::TopicUrl(int topic) {
+  return QUrl(QStringLiteral("qrc") + TopicPath(HasTopic(topic) ? topic : 0));
+}
+
+CHelpViewer::CHelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("helpViewer"));
+  setWindowTitle(QStringLiteral("RP58Win Help"));
+  browser_ = new QTextBrowser(this);
+  browser_->setOpenExternalLinks(false);
+  browser_->setOpenLinks(true);
+  auto* contents = new QPushButton(QStringLiteral("Contents"), this);
+  auto* back = new QPushButton(QStringLiteral("Back"), this);
+  connect(contents, &QPushButton::clicked, this, [this] { OpenContents(); });
+  connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+  connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+    bool ok = false;
+    const int n = url.fileName().section('.', 0, 0).toInt(&ok);
+    topic_ = ok ? n : 0;
+    setWindowTitle(QStringLiteral("RP58Win Help - ") + browser_->documentTitle());
+  });
+  back->setEnabled(false);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(contents);
+  buttons->addWidget(back);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(buttons);
+  layout->addWidget(browser_);
+  resize(560, 480);
+}
+
+void CHelpViewer::OpenTopic(int topic) {
+  browser_->setSource(TopicUrl(topic));
+  show();
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+}
+
+}  // namespace rp58

@@ -1,0 +1,31 @@
+// The built-in help: a window that opens the help pages by topic number.
+// Pages are HTML resources named after their topic; an unknown number opens
+// the contents page.
+#pragma once
+
+#include <QTextBrowser>
+#include <QWidget>
+
+namespace rp58 {
+
+class CHelpViewer : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CHelpViewer(QWidget* parent = nullptr);
+
+  // Shows the topic (0 = contents) and brings the window to the front.
+  void OpenTopic(int topic);
+  void OpenContents() { OpenTopic(0); }
+  // The topic shown, 0 for the contents.
+  int CurrentTopic() const { return topic_; }
+
+  static bool HasTopic(int topic);
+  static QUrl TopicUrl(int topic);
+
+ private:
+  QTextBrowser* browser_;
+  int topic_ = 0;
+};
+
+}  // namespace rp58

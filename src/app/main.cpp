@@ -1,0 +1,16 @@
+// rp58win: the desktop programming tool for the KR-416 and KR-418.
+#include <QApplication>
+
+#include "app/crp58_app.h"
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("RP58Win"));
+  rp58::StartOptions options;
+  options.arguments = QApplication::arguments().mid(1);
+  rp58::CRP58App app(options);
+  if (!app.InitInstance()) return 0;
+  const int rc = QApplication::exec();
+  app.ExitInstance();
+  return rc;
+}

@@ -1,0 +1,88 @@
+// The single top-level window: menus, toolbar, status bar with the clock,
+// the channel grid view, and the routing of every command.
+#pragma once
+
+#include <QAction>
+#include <QBasicTimer>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMap>
+#include <QMenu>
+#include <QToolBar>
+#include <memory>
+
+#include "app/command_plugins.h"
+#include "app/command_routing.h"
+
+namespace rp58 {
+
+class CRP58App;
+class CRP58View;
+class CHelpViewer;
+
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit CMainFrame(CRP58App& app, QWidget* parent = nullptr);
+  ~CMainFrame() override;
+
+  CRP58View* View() const { return view_; }
+  CHelpViewer* HelpViewer();
+
+  // The refresh a command asks for.
+  void RefreshAfterCommand(RefreshCode code);
+  void RefreshAfterCommand(int code) { RefreshAfterCommand(static_cast<RefreshCode>(code)); }
+  // Runs a command by id, as its menu item, button or key does.
+  void RunCommand(int id);
+  // The action of a command id (menus, toolbar and keys), or nullptr.
+  QAction* Action(int id) const { return actions_.value(id, nullptr); }
+  // Re-reads every command's enabled and checked state.
+  void UpdateCommandStates();
+  // "<title> - RP58Win for KR-416/418" or the service-mode title.
+  void UpdateTitle();
+  void UpdateRecentFiles();
+  // Opens help for a topic after the main window's translation.
+  void OpenHelp(int topic);
+  int LastHelpTopic() const { return lastHelpTopic_; }
+  QString ClockText() const;
+  QLabel* IdleLabel() const { return idle_; }
+  QToolBar* ToolBar() const { return toolbar_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  CRP58App& app_;
+  CRP58View* view_;
+  QToolBar* toolbar_;
+  QLabel* idle_;
+  QLabel* clock_;
+  QMenu* recentMenuHolder_ = nullptr;
+  QAction* recentAnchor_ = nullptr;
+  QList<QAction*> recentActions_;
+  QMap<int, QAction*> actions_;
+  QBasicTimer clockTimer_;
+  std::unique_ptr<CHelpViewer> help_;
+  int lastHelpTopic_ = -1;
+
+  QAction* MakeAction(int id, const QString& text, QList<QKeySequence> keys = {});
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildStatusBar();
+  void UpdateClock();
+  CommandContext Context();
+
+  void OnSettingsCommand(int id);
+  void OnSignallingCommand(int id);
+  void OnRadioCommand(const std::function<void(CommandContext&)>& sequence);
+  void OnConfigure();
+  void OnPrintSetup();
+  void OnCopy();
+  void OnPaste();
+  void OnContextHelp();
+};
+
+}  // namespace rp58

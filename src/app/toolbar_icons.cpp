@@ -1,0 +1,116 @@
+#include "app/toolbar_icons.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QStyle>
+
+#include "app/command_ids.h"
+
+namespace rp58 {
+namespace {
+
+const QColor kInk(40, 40, 40);
+const QColor kPaper(255, 255, 255);
+const QColor kBlue(30, 90, 200);
+const QColor kGreen(20, 140, 60);
+
+void Sheet(QPainter& p, int x, int y, int w, int h) {
+  p.setPen(kInk);
+  p.setBrush(kPaper);
+  p.drawRect(x, y, w, h);
+  p.setPen(QColor(150, 150, 150));
+  for (int ly = y + 3; ly < y + h - 1; ly += 2) p.drawLine(x + 2, ly, x + w - 2, ly);
+}
+
+// A radio with an arrow: up into the computer (read) or down into the radio.
+void RadioArrow(QPainter& p, bool up, const QColor& colour) {
+  p.setPen(kInk);
+  p.setBrush(QColor(70, 70, 70));
+  p.drawRect(2, 4, 5, 10);
+  p.drawLine(3, 4, 3, 0);
+  p.setBrush(QColor(160, 200, 160));
+  p.drawRect(3, 6, 3, 2);
+  QPainterPath arrow;
+  if (up) {
+    arrow.moveTo(13, 1);
+    arrow.lineTo(17, 6);
+    arrow.lineTo(15, 6);
+    arrow.lineTo(15, 13);
+    arrow.lineTo(11, 13);
+    arrow.lineTo(11, 6);
+    arrow.lineTo(9, 6);
+  } else {
+    arrow.moveTo(13, 14);
+    arrow.lineTo(17, 9);
+    arrow.lineTo(15, 9);
+    arrow.lineTo(15, 1);
+    arrow.lineTo(11, 1);
+    arrow.lineTo(11, 9);
+    arrow.lineTo(9, 9);
+  }
+  arrow.closeSubpath();
+  p.setBrush(colour);
+  p.setPen(colour.darker(150));
+  p.drawPath(arrow);
+}
+
+QPixmap Draw(int id) {
+  QPixmap pm(kToolbarButtonWidth, kToolbarButtonHeight);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  switch (id) {
+    case cmd::kEditCopy:
+      Sheet(p, 1, 1, 9, 10);
+      Sheet(p, 7, 4, 9, 10);
+      break;
+    case cmd::kEditPaste:
+      p.setPen(kInk);
+      p.setBrush(QColor(190, 150, 90));
+      p.drawRect(1, 2, 10, 12);
+      p.setBrush(QColor(120, 120, 120));
+      p.drawRect(4, 0, 4, 3);
+      Sheet(p, 7, 5, 9, 9);
+      break;
+    case cmd::kFilePrint:
+      p.setPen(kInk);
+      Sheet(p, 5, 0, 8, 6);
+      p.setBrush(QColor(200, 200, 200));
+      p.drawRect(1, 6, 16, 6);
+      p.setBrush(kPaper);
+      p.drawRect(4, 10, 10, 4);
+      p.setPen(kGreen);
+      p.drawPoint(15, 8);
+      break;
+    case cmd::kUploadButton:
+      RadioArrow(p, true, kGreen);
+      break;
+    case cmd::kDownloadButton:
+      RadioArrow(p, false, kBlue);
+      break;
+    default:
+      break;
+  }
+  return pm;
+}
+
+}  // namespace
+
+QIcon ToolbarIcon(int commandId) {
+  QStyle* style = QApplication::style();
+  switch (commandId) {
+    case cmd::kFileNew:
+      return style->standardIcon(QStyle::SP_FileIcon);
+    case cmd::kFileOpen:
+      return style->standardIcon(QStyle::SP_DialogOpenButton);
+    case cmd::kFileSave:
+      return style->standardIcon(QStyle::SP_DialogSaveButton);
+    case cmd::kHelpIndex:
+      return style->standardIcon(QStyle::SP_DialogHelpButton);
+    default:
+      return QIcon(Draw(commandId));
+  }
+}
+
+}  // namespace rp58

@@ -1,0 +1,69 @@
+#include "dialogs/about_dlg.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/dialog_units.h"
+#include "document/string_table.h"
+
+namespace rp58 {
+namespace {
+
+QLabel* Centred(const QString& text, int id, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QString::number(id));
+  l->setAlignment(Qt::AlignCenter);
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+
+}  // namespace
+
+QString CAboutDlg::VersionLine() {
+  const std::string version = FormatString(120, "");
+  return QString::fromStdString(FormatString(1006, version));
+}
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("165"));
+  setWindowTitle(QStringLiteral("关于"));
+  setFont(CourierNew(8));
+  const DialogUnits du(font());
+
+  auto* version = Centred(QStringLiteral("RP58 版本 1.00w cn"), 1006, this);
+  version->setText(VersionLine());
+  version->setFont(CourierNew(24));
+  auto* product = Centred(QStringLiteral("KR-416/418 编程软件"), 1007, this);
+  product->setFont(CourierNew(10));
+  auto* maker = Centred(QStringLiteral("Torvane\nKR-416/418 portable transceivers\n"
+                                       "Ask your Torvane dealer for service"),
+                        1008, this);
+  auto* notice = Centred(QStringLiteral("This program is protected by copyright.\n"
+                                        "Use it only with Torvane radios."),
+                         1009, this);
+  auto* usa = Centred(QStringLiteral("USA"), 1191, this);
+  usa->setFont(CourierNew(15));
+  usa->hide();
+
+  auto* ok = new QPushButton(QStringLiteral("确定"), this);
+  ok->setObjectName(QStringLiteral("1"));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* layout = new QVBoxLayout(this);
+  for (QLabel* l : {version, product, maker, notice}) layout->addWidget(l);
+  layout->addStretch();
+  layout->addWidget(ok, 0, Qt::AlignHCenter);
+  resize(std::max(du.X(171), sizeHint().width()), std::max(du.Y(155), sizeHint().height()));
+}
+
+void CAboutDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    if (help_) help_();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace rp58

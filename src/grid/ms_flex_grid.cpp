@@ -1,0 +1,308 @@
+#include "grid/ms_flex_grid.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace rp58 {
+
+// Draws the grid's fixed rows above the scrolling ones, merging equal
+// neighbours of a merging row into one title, without lines between them.
+class FixedRowsHeader : public QHeaderView {
+ public:
+  explicit FixedRowsHeader(CMSFlexGrid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {
+    setSectionsClickable(false);
+    setSectionResizeMode(QHeaderView::Fixed);
+    setHighlightSections(false);
+    setMinimumSectionSize(0);
+  }
+
+  int RowHeight() const { return fontMetrics().height() + 4; }
+
+  QSize sizeHint() const override {
+    QSize s = QHeaderView::sizeHint();
+    s.setHeight(RowHeight() * grid_->FixedRows());
+    return s;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(viewport());
+    p.fillRect(viewport()->rect(), palette().button());
+    p.setPen(palette().color(QPalette::ButtonText));
+    const int rh = RowHeight();
+    const int cols = count();
+    // For each fixed row, the first column of the run each column belongs to.
+    QVector<int> runStart(cols), above(cols, -1);
+    for (int r = 0; r < grid_->FixedRows(); ++r) {
+      for (int c = 0; c < cols; ++c) {
+        const bool joins = c > 0 && grid_->MergesRow(r) &&
+                           grid_->FixedText(r, c) == grid_->FixedText(r, c - 1) &&
+                           (r == 0 || above[c] == above[c - 1]);
+        runStart[c] = joins ? runStart[c - 1] : c;
+      }
+      for (int c = 0; c < cols;) {
+        int end = c;
+        while (end + 1 < cols && runStart[end + 1] == c) ++end;
+        const int x = sectionViewportPosition(c);
+        const int w = sectionViewportPosition(end) + sectionSize(end) - x;
+        if (w > 0) {
+          const QRect cell(x, r * rh, w, rh);
+          p.drawText(cell.adjusted(1, 2, -1, 0), Qt::AlignHCenter | Qt::AlignTop,
+                     grid_->FixedText(r, c));
+        }
+        c = end + 1;
+      }
+      above = runStart;
+    }
+    p.setPen(palette().color(QPalette::Mid));
+    const int bottom = rh * grid_->FixedRows() - 1;
+    p.drawLine(0, bottom, viewport()->width(), bottom);
+  }
+
+ private:
+  CMSFlexGrid* grid_;
+};
+
+namespace {
+
+constexpr Qt::ItemFlags kCellFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+constexpr Qt::Alignment kCenterTop = Qt::AlignHCenter | Qt::AlignTop;
+
+}  // namespace
+
+CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QWidget(parent) {
+  body_ = new QTableWidget(this);
+  header_ = new FixedRowsHeader(this);
+  body_->setHorizontalHeader(header_);
+  body_->verticalHeader()->hide();
+  body_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  body_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  body_->setWordWrap(false);
+  body_->setTabKeyNavigation(false);
+  body_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  body_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  body_->verticalHeader()->setDefaultSectionSize(header_->RowHeight());
+  body_->installEventFilter(this);
+  body_->viewport()->installEventFilter(this);
+  setFocusProxy(body_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(body_);
+
+  connect(body_, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
+    if (syncing_ || r < 0 || c < 0) return;
+    row_ = r + fixedRows_;
+    col_ = c;
+    emit CurrentCellChanged();
+  });
+  connect(body_->verticalScrollBar(), &QScrollBar::valueChanged, this, &CMSFlexGrid::Scrolled);
+  connect(body_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &CMSFlexGrid::Scrolled);
+}
+
+void CMSFlexGrid::SetRows(int rows) {
+  rows_ = std::max(rows, 0);
+  Reshape();
+}
+
+void CMSFlexGrid::SetCols(int cols) {
+  cols_ = std::max(cols, 0);
+  Reshape();
+}
+
+void CMSFlexGrid::SetFixedRows(int rows) {
+  fixedRows_ = std::clamp(rows, 0, rows_);
+  Reshape();
+}
+
+void CMSFlexGrid::Reshape() {
+  const int bodyRows = std::max(rows_ - fixedRows_, 0);
+  const int oldRows = body_->rowCount(), oldCols = body_->columnCount();
+  body_->setColumnCount(cols_);
+  body_->setRowCount(bodyRows);
+  for (int r = 0; r < bodyRows; ++r) {
+    for (int c = 0; c < cols_; ++c) {
+      if (r < oldRows && c < oldCols && body_->item(r, c)) continue;
+      auto* item = new QTableWidgetItem;
+      item->setFlags(kCellFlags);
+      item->setTextAlignment(kCenterTop);
+      body_->setItem(r, c, item);
+    }
+  }
+  fixedTexts_.resize(fixedRows_);
+  for (auto& row : fixedTexts_) row.resize(cols_);
+  mergeRows_.resize(fixedRows_);
+  widthsTwips_.resize(cols_);
+  header_->updateGeometry();
+  header_->viewport()->update();
+  row_ = std::clamp(row_, 0, std::max(rows_ - 1, 0));
+  col_ = std::clamp(col_, 0, std::max(cols_ - 1, 0));
+}
+
+void CMSFlexGrid::SetColWidth(int col, int twips) {
+  if (col < 0 || col >= cols_) return;
+  widthsTwips_[col] = std::max(twips, 0);
+  body_->setColumnWidth(col, TwipsToPixels(widthsTwips_[col]));
+}
+
+int CMSFlexGrid::ColWidth(int col) const { return col >= 0 && col < cols_ ? widthsTwips_[col] : 0; }
+
+void CMSFlexGrid::SetColAlignmentCenterTop(int col) {
+  for (int r = 0; r < body_->rowCount(); ++r)
+    if (auto* item = body_->item(r, col)) item->setTextAlignment(kCenterTop);
+}
+
+void CMSFlexGrid::SetMergeRow(int row, bool merge) {
+  if (row >= 0 && row < fixedRows_) mergeRows_[row] = merge;
+  header_->viewport()->update();
+}
+
+void CMSFlexGrid::SetGridLinesFixedNone(bool) { header_->viewport()->update(); }
+
+QTableWidgetItem* CMSFlexGrid::ItemAt(int row, int col) const {
+  if (row < fixedRows_ || col < 0 || col >= cols_) return nullptr;
+  return body_->item(row - fixedRows_, col);
+}
+
+void CMSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
+  if (row >= 0 && row < fixedRows_ && col >= 0 && col < cols_) {
+    fixedTexts_[row][col] = text;
+    header_->viewport()->update();
+  } else if (auto* item = ItemAt(row, col)) {
+    item->setText(text);
+  }
+}
+
+const QString& CMSFlexGrid::FixedText(int row, int col) const { return fixedTexts_[row][col]; }
+
+bool CMSFlexGrid::MergesRow(int row) const {
+  return row >= 0 && row < fixedRows_ && mergeRows_[row];
+}
+
+QString CMSFlexGrid::TextMatrix(int row, int col) const {
+  if (row >= 0 && row < fixedRows_ && col >= 0 && col < cols_) return fixedTexts_[row][col];
+  const auto* item = ItemAt(row, col);
+  return item ? item->text() : QString();
+}
+
+QString CMSFlexGrid::Text() const { return TextMatrix(row_, col_); }
+
+void CMSFlexGrid::SyncCurrentToBody() {
+  if (row_ < fixedRows_) return;
+  syncing_ = true;
+  body_->setCurrentCell(row_ - fixedRows_, col_);
+  syncing_ = false;
+}
+
+void CMSFlexGrid::SetRow(int row) {
+  if (row < 0 || row >= rows_) return;
+  row_ = row;
+  SyncCurrentToBody();
+  emit CurrentCellChanged();
+}
+
+void CMSFlexGrid::SetCol(int col) {
+  if (col < 0 || col >= cols_) return;
+  col_ = col;
+  SyncCurrentToBody();
+  emit CurrentCellChanged();
+}
+
+void CMSFlexGrid::SetCellForeColor(const QColor& color) {
+  if (auto* item = ItemAt(row_, col_)) item->setForeground(color);
+}
+
+QColor CMSFlexGrid::CellForeColor(int row, int col) const {
+  const auto* item = ItemAt(row, col);
+  if (!item) return palette().color(QPalette::ButtonText);
+  const QBrush b = item->foreground();
+  return b.style() == Qt::NoBrush ? palette().color(QPalette::Text) : b.color();
+}
+
+void CMSFlexGrid::SetFocusRect(FocusRect rect) { focusRect_ = rect; }
+
+void CMSFlexGrid::SetRedraw(bool on) {
+  redraw_ = on;
+  body_->setUpdatesEnabled(on);
+  if (on) {
+    header_->viewport()->update();
+    body_->viewport()->update();
+  }
+}
+
+int CMSFlexGrid::MouseRow() const {
+  const QPoint inHeader = header_->mapFromGlobal(QCursor::pos());
+  if (inHeader.y() < header_->height())
+    return std::clamp(inHeader.y() / header_->RowHeight(), 0, std::max(fixedRows_ - 1, 0));
+  const QPoint inBody = body_->viewport()->mapFromGlobal(QCursor::pos());
+  const int r = body_->rowAt(inBody.y());
+  return r < 0 ? rows_ - 1 : r + fixedRows_;
+}
+
+namespace {
+
+QRect CurrentRect(const QTableWidget* body, const QHeaderView* header, int row, int col,
+                  int fixedRows, int rowHeight, const QWidget* to) {
+  if (row < fixedRows) {
+    const QRect r(header->sectionViewportPosition(col), row * rowHeight, header->sectionSize(col),
+                  rowHeight);
+    return QRect(header->viewport()->mapTo(to, r.topLeft()), r.size());
+  }
+  const QRect r = body->visualRect(body->model()->index(row - fixedRows, col));
+  return QRect(body->viewport()->mapTo(to, r.topLeft()), r.size());
+}
+
+}  // namespace
+
+int CMSFlexGrid::CellLeft() const {
+  return PixelsToTwips(
+      CurrentRect(body_, header_, row_, col_, fixedRows_, header_->RowHeight(), this).left());
+}
+int CMSFlexGrid::CellTop() const {
+  return PixelsToTwips(
+      CurrentRect(body_, header_, row_, col_, fixedRows_, header_->RowHeight(), this).top());
+}
+int CMSFlexGrid::CellWidth() const {
+  return PixelsToTwips(
+      CurrentRect(body_, header_, row_, col_, fixedRows_, header_->RowHeight(), this).width());
+}
+int CMSFlexGrid::CellHeight() const {
+  return PixelsToTwips(
+      CurrentRect(body_, header_, row_, col_, fixedRows_, header_->RowHeight(), this).height());
+}
+
+QString CMSFlexGrid::Clip() const {
+  const auto ranges = body_->selectedRanges();
+  if (ranges.isEmpty()) return Text();
+  const QTableWidgetSelectionRange& s = ranges.first();
+  QStringList rows;
+  for (int r = s.topRow(); r <= s.bottomRow(); ++r) {
+    QStringList cells;
+    for (int c = s.leftColumn(); c <= s.rightColumn(); ++c) cells << TextMatrix(r + fixedRows_, c);
+    rows << cells.join('\t');
+  }
+  return rows.join('\r');
+}
+
+int CMSFlexGrid::TwipsToPixels(int twips) const { return (twips * logicalDpiX() + 720) / 1440; }
+
+int CMSFlexGrid::PixelsToTwips(int pixels) const {
+  const int dpi = std::max(logicalDpiX(), 1);
+  return (pixels * 1440 + dpi / 2) / dpi;
+}
+
+bool CMSFlexGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == body_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->text().isEmpty() && key->text()[0].isPrint()) emit CharTyped(key->text()[0]);
+  } else if (watched == body_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    emit DoubleClicked();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace rp58

@@ -1,0 +1,119 @@
+// Help pages for every command, grid column and dialog; the two help texts;
+// the About box.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "app/help_viewer.h"
+#include "dialogs/about_dlg.h"
+#include "dialogs/help_text_dlg.h"
+#include "qt_test_app.h"
+
+namespace rp58 {
+namespace {
+
+constexpr int kCommands[] = {57600, 57601, 57603, 57604, 57606, 57607, 57609, 32850, 57616, 57665,
+                             57634, 57637, 59392, 59393, 32828, 32800, 32801, 32802, 32803, 32804,
+                             32805, 32806, 32807, 32808, 32809, 32810, 32811, 32812, 32813, 32814,
+                             32772, 32773, 32774, 32775, 32776, 32777, 32783, 32784, 32785, 32820,
+                             32821, 32822, 57667, 32840, 32841, 32842, 57670, 32830, 57664};
+constexpr int kDialogs[] = {101, 102, 134, 136, 146, 148, 149, 158, 159, 161, 163,
+                            164, 165, 166, 169, 170, 173, 174, 186, 189, 190, 191};
+
+TEST(HelpPages, EveryCommandColumnAndDialogHasOne) {
+  test::TestApp();
+  for (int id : kCommands) EXPECT_TRUE(CHelpViewer::HasTopic(65536 + id)) << id;
+  for (int c = 0; c < 20; ++c) EXPECT_TRUE(CHelpViewer::HasTopic(300 + c)) << c;
+  for (int id : kDialogs) EXPECT_TRUE(CHelpViewer::HasTopic(131072 + id)) << id;
+  EXPECT_TRUE(CHelpViewer::HasTopic(1000));
+  EXPECT_TRUE(CHelpViewer::HasTopic(1001));
+  EXPECT_EQ(CHelpViewer::TopicUrl(4242), CHelpViewer::TopicUrl(0));
+}
+
+TEST(HelpPages, EveryLinkLeadsToAPage) {
+  test::TestApp();
+  const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""));
+  std::vector<int> topics = {0, 1000, 1001};
+  for (int id : kCommands) topics.push_back(65536 + id);
+  for (int id : kDialogs) topics.push_back(131072 + id);
+  for (int topic : topics) {
+    QFile f(CHelpViewer::TopicUrl(topic).toString().mid(3));  // "qrc:/..." -> ":/..."
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << topic;
+    const QString text = QString::fromUtf8(f.readAll());
+    for (auto it = href.globalMatch(text); it.hasNext();) {
+      const QString target = it.next().captured(1);
+      EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + target))
+          << topic << " -> " << target.toStdString();
+    }
+  }
+}
+
+TEST(HelpPages, ViewerOpensTopicsAndFallsBackToContents) {
+  test::TestApp();
+  CHelpViewer viewer;
+  viewer.OpenTopic(304);
+  EXPECT_EQ(viewer.CurrentTopic(), 304);
+  EXPECT_TRUE(viewer.windowTitle().contains("Receive"));
+  viewer.OpenTopic(999999);
+  EXPECT_EQ(viewer.CurrentTopic(), 0);
+}
+
+TEST(HelpTexts, CommonProblems) {
+  test::TestApp();
+  CHelpTextDlg dlg;
+  dlg.SetMode(CHelpTextDlg::Mode::CommonProblems);
+  EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Common Problems"));
+  const QString text = dlg.findChild<QPlainTextEdit*>("1002")->toPlainText();
+  EXPECT_TRUE(text.startsWith("   PROGRAMMING PROBLEMS\n")) << text.left(40).toStdString();
+  EXPECT_TRUE(text.contains("LK-37"));
+  EXPECT_TRUE(text.contains("EEPROM"));
+  int topic = 0;
+  dlg.SetHelpHandler([&](int t) { topic = t; });
+  QTest::keyClick(&dlg, Qt::Key_F1);
+  EXPECT_EQ(topic, 98377);
+}
+
+TEST(HelpTexts, GetStartedAndTheLineStyle) {
+  test::TestApp();
+  for (auto mode : {CHelpTextDlg::Mode::GetStarted, CHelpTextDlg::Mode::CommonProblems}) {
+    const QString text = CHelpTextDlg::AssembleText(mode);
+    EXPECT_FALSE(text.contains('\r'));
+    for (const QString& line : text.split('\n')) {
+      EXPECT_LE(line.size(), 62) << line.toStdString();
+      if (!line.isEmpty()) {
+        EXPECT_TRUE(line.startsWith("   ")) << line.toStdString();
+      }
+    }
+  }
+  const QString gs = CHelpTextDlg::AssembleText(CHelpTextDlg::Mode::GetStarted);
+  EXPECT_TRUE(gs.startsWith("   GET STARTED\n   (1) Welcome"));
+  EXPECT_LT(gs.indexOf("   (1)"), gs.indexOf("   (2)"));
+  EXPECT_LT(gs.indexOf("   (2)"), gs.indexOf("   (3)"));
+  EXPECT_TRUE(gs.contains("\n     - Open \"Radio\" in the menus and select \"Upload\"."));
+  CHelpTextDlg dlg;
+  EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Get Started"));
+  EXPECT_EQ(dlg.HelpTopic(), 98376);
+}
+
+TEST(AboutBox, VersionLineInALargeFontAndNoUsa) {
+  test::TestApp();
+  CAboutDlg dlg;
+  EXPECT_EQ(dlg.windowTitle(), QStringLiteral("关于"));
+  auto* version = dlg.findChild<QLabel*>("1006");
+  EXPECT_EQ(version->text(), QStringLiteral("RP58 Ver1.01w"));
+  EXPECT_EQ(version->font().pointSize(), 24);
+  EXPECT_EQ(dlg.findChild<QLabel*>("1007")->font().pointSize(), 10);
+  EXPECT_TRUE(dlg.findChild<QLabel*>("1191")->isHidden());
+  bool helped = false;
+  dlg.SetHelpHandler([&] { helped = true; });
+  QTest::keyClick(&dlg, Qt::Key_F1);
+  EXPECT_TRUE(helped);
+}
+
+}  // namespace
+}  // namespace rp58

@@ -1,0 +1,43 @@
+// The one QApplication of a GUI test process.
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace rp58::test {
+
+inline QApplication& TestApp() {
+  static int argc = 1;
+  static char name[] = "rp58-gui-test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance())
+                                 ? qobject_cast<QApplication*>(QCoreApplication::instance())
+                                 : new QApplication(argc, argv);
+  return *app;
+}
+
+// Runs `fn` once on the modal dialog named `objectName` as soon as it is up
+// (polled every 10 ms, given up after 5 s).
+template <typename Fn>
+void OnModal(const QString& objectName, Fn fn) {
+  auto* timer = new QTimer;
+  auto* tries = new int(0);
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, tries, objectName, fn] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w && w->objectName() == objectName) {
+      timer->stop();
+      timer->deleteLater();
+      delete tries;
+      fn(w);
+    } else if (++*tries > 500) {
+      timer->stop();
+      timer->deleteLater();
+      delete tries;
+    }
+  });
+  timer->start();
+}
+
+}  // namespace rp58::test
