@@ -17,7 +17,9 @@ QFont PickerFont() {
 
 }  // namespace
 
-CPickerDlg::CPickerDlg(QWidget* parent, int listId, int widthDu, int heightDu) : QDialog(parent) {
+CPickerDlg::CPickerDlg(QWidget* parent, int dialogId, int listId, int widthDu, int heightDu)
+    : QDialog(parent) {
+  setObjectName(QString::number(dialogId));
   setFont(PickerFont());
   list_ = new QListWidget(this);
   list_->setObjectName(QString::number(listId));

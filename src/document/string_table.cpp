@@ -20,9 +20,7 @@ constexpr StringEntry kStrings[] = {
     {36, "是否写入默认文件?"},
     {37, "文件不能打开.\r\n文件格式不合法或不支持"},
     {49, "文件属性为只读.\r\nFile Name = %1"},
-<<<<<<< HEAD
     {53, "Do you copy Ch%1 data to Ch %2?\n(Only visible columns)"},
-=======
     {60, "   GET STARTED\r\n"},
     {61,
      "   (1) Welcome to the RP58 programming software for the\r\n"
@@ -134,7 +132,6 @@ constexpr StringEntry kStrings[] = {
     {57667, "List Help topics\nHelp Topics"},
     {59392, "Show or hide the toolbar\nToggle ToolBar"},
     {59393, "Show or hide the status bar\nToggle StatusBar"},
->>>>>>> gui
 };
 
 constexpr bool StrictlySorted() {
