@@ -63,9 +63,15 @@ int CGridEditing::CurrentChannel() const { return view_.CurrentChannel() + 1; }
 int CGridEditing::CurrentColumn() const { return view_.Grid()->Col(); }
 
 bool CGridEditing::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  // Only input is looked at; other events also arrive while the view is
+  // being destroyed.
+  if (type != QEvent::KeyPress && type != QEvent::MouseButtonDblClick &&
+      type != QEvent::ContextMenu)
+    return QObject::eventFilter(watched, event);
   QTableWidget* body = view_.Grid()->Body();
   const bool onHeader = watched == body->horizontalHeader()->viewport();
-  switch (event->type()) {
+  switch (type) {
     case QEvent::KeyPress: {
       if (watched != body) break;
       auto* key = static_cast<QKeyEvent*>(event);
