@@ -48,9 +48,9 @@ CGridEditing::CGridEditing(CRP58View& view, DocumentData& data, AppSettings& set
   body->horizontalHeader()->viewport()->installEventFilter(this);
   body->setContextMenuPolicy(Qt::DefaultContextMenu);
   connect(grid, &CMSFlexGrid::Scrolled, this, [this] {
-    if (editing_) view_.Grid()->Body()->setFocus();
+    if (editing_) FocusGrid();
   });
-  connect(editor_, &CGridEdit::EnterPressed, this, [this] { view_.Grid()->Body()->setFocus(); });
+  connect(editor_, &CGridEdit::EnterPressed, this, &CGridEditing::FocusGrid);
   connect(editor_, &CGridEdit::EscapePressed, this, &CGridEditing::CancelEdit);
   connect(editor_, &CGridEdit::FocusLost, this, &CGridEditing::EndEdit);
 }
@@ -187,8 +187,13 @@ void CGridEditing::OpenEditor(const grid::EditorStart& start, int channel, int c
 void CGridEditing::CancelEdit() {
   if (!editing_) return;
   editor_->setText(view_.Grid()->TextMatrix(RowOf(editChannel_), editColumn_));
+  FocusGrid();
+}
+
+void CGridEditing::FocusGrid() {
   view_.Grid()->Body()->setFocus();
-  if (editing_) EndEdit();  // the focus did not move (window inactive)
+  // In an inactive window the focus moves without a focus-out event.
+  if (editing_) EndEdit();
 }
 
 void CGridEditing::EndEdit() {

@@ -70,6 +70,8 @@ class CGridEditing : public QObject {
   void OpenEditor(const grid::EditorStart& start, int channel, int column);
   void EndEdit();
   void CancelEdit();
+  // The focus back to the grid, which ends an edit.
+  void FocusGrid();
   void RunTonePicker(int channel, int column);
   void RunChoicePicker(int mode, int channel);
   void ShowContextMenu(QContextMenuEvent* event);
