@@ -71,6 +71,8 @@ CComPortDlg::CComPortDlg(int port, const std::array<QString, 4>& devices, QWidge
   result_->setObjectName(QStringLiteral("testResult"));
   result_->setTextFormat(Qt::PlainText);
   result_->setWordWrap(true);
+  // Room for a wrapped result, so the dialog does not jump when it appears.
+  result_->setMinimumHeight(result_->fontMetrics().lineSpacing() * 3);
   connect(test, &QPushButton::clicked, this, &CComPortDlg::RunTest);
 
   ok_ = new QPushButton(QStringLiteral("确定"), this);

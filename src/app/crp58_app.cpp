@@ -11,6 +11,7 @@
 #include "app/qt_prompter.h"
 #include "app/single_instance.h"
 #include "clone/byte_io.h"
+#include "clone/cable_test.h"
 #include "clone/clone_prompter.h"
 #include "clone/serial_port.h"
 #include "grid/crp58_view.h"
@@ -75,6 +76,8 @@ QString CRP58App::DocumentArgument(const QStringList& arguments) {
 }
 
 bool CRP58App::InitInstance() {
+  // Menu items show their texts only, as in the original menus.
+  QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus);
   instance_lock_ =
       std::make_unique<SingleInstance>(options_.instanceName, options_.runtimeDirectory);
   if (!instance_lock_->Acquire()) return false;
@@ -84,7 +87,6 @@ bool CRP58App::InitInstance() {
   for (const std::string& f : config_.ReadRecentFiles()) recent_ << QString::fromStdString(f);
 
   const bool serviceRequested = IsServiceRequest(options_.arguments);
-  ReadDefaultPrinter();
   if (serviceRequested) settings_.serviceMode = AskServiceMode();
 
   doc_ = std::make_unique<CRP58Doc>(*prompter_, options_.programDirectory.toStdString());
@@ -98,11 +100,16 @@ bool CRP58App::InitInstance() {
     doc_->Core().NewDocumentStep();
   }
 
-  frame_ = std::make_unique<CMainFrame>(*this);
-  frame_->View()->RedrawAll();
-  frame_->UpdateTitle();
+  frame_ = std::make_unique<CMainFrame>(*this);  // its view draws the document
   frame_->show();
   frame_->View()->Grid()->setFocus();
+  // Asking the print system for its default printer loads its plugin and
+  // libraries (about 15 ms of CPU): done once the window has been painted,
+  // then the header shows the name.
+  frame_->WhenFirstPainted([this] {
+    ReadDefaultPrinter();
+    if (frame_) frame_->View()->RedrawHeader();
+  });
   OpenSerialPort();
   return true;
 }
@@ -155,7 +162,19 @@ bool CRP58App::ReopenSerialPort() {
   return OpenSerialPort();
 }
 
-QString CRP58App::CableTest(int, const QString&) { return {}; }
+QString CRP58App::CableTest(int port, const QString& device) {
+  const std::string path = device.toStdString();
+  // The port the tool holds is opened exclusively: test through it.
+  if (port_ && port_->IsOpen() && port_->Settings().device == path)
+    return QString::fromStdString(CableTestLine(RunCableTest(*port_), path));
+  SerialPort probe;
+  PortSettings settings;
+  settings.portNumber = static_cast<std::uint8_t>(ClampComPort(port));
+  settings.device = path;
+  probe.Stage(settings);
+  if (!probe.Open()) return QString::fromStdString(PortOpenFailureLine(probe));
+  return QString::fromStdString(CableTestLine(RunCableTest(probe), path));
+}
 
 void CRP58App::RaiseMainWindow() {
   emit RaisedByAnotherInstance();

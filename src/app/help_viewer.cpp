@@ -59,6 +59,13 @@ CHelpViewer::CHelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void CHelpViewer::OpenTopic(int topic) {
   browser_->setSource(TopicUrl(topic));
+  if (!placed_ && parentWidget()) {
+    // Beside the main window's centre rather than wherever the system puts
+    // a new window.
+    const QRect owner = parentWidget()->frameGeometry();
+    move(owner.center() - QPoint(width() / 2, height() / 2) + QPoint(40, 40));
+    placed_ = true;
+  }
   show();
   if (isMinimized()) showNormal();
   raise();

@@ -26,6 +26,7 @@ class CHelpViewer : public QWidget {
  private:
   QTextBrowser* browser_;
   int topic_ = 0;
+  bool placed_ = false;
 };
 
 }  // namespace rp58

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include "app/com_port_dlg.h"
@@ -522,6 +523,22 @@ void CMainFrame::OnContextHelp() { OpenHelp(cmd::kMainWindowTopic); }
 void CMainFrame::OpenHelp(int topic) {
   lastHelpTopic_ = TranslateHelpTopic(topic, view_->Grid()->Col());
   HelpViewer()->OpenTopic(lastHelpTopic_);
+}
+
+void CMainFrame::WhenFirstPainted(std::function<void()> fn) {
+  if (painted_)
+    QTimer::singleShot(0, this, std::move(fn));
+  else
+    afterFirstPaint_.push_back(std::move(fn));
+}
+
+bool CMainFrame::event(QEvent* event) {
+  if (event->type() == QEvent::Paint && !painted_) {
+    painted_ = true;
+    for (auto& fn : afterFirstPaint_) QTimer::singleShot(0, this, std::move(fn));
+    afterFirstPaint_.clear();
+  }
+  return QMainWindow::event(event);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -48,8 +48,12 @@ class CMainFrame : public QMainWindow {
   QString ClockText() const;
   QLabel* IdleLabel() const { return idle_; }
   QToolBar* ToolBar() const { return toolbar_; }
+  // Runs `fn` once the window has been painted for the first time (at once
+  // when it has been already).
+  void WhenFirstPainted(std::function<void()> fn);
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +71,8 @@ class CMainFrame : public QMainWindow {
   QBasicTimer clockTimer_;
   std::unique_ptr<CHelpViewer> help_;
   int lastHelpTopic_ = -1;
+  bool painted_ = false;
+  std::vector<std::function<void()>> afterFirstPaint_;
 
   QAction* MakeAction(int id, const QString& text, QList<QKeySequence> keys = {});
   void BuildMenus();

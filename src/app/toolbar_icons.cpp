@@ -1,10 +1,8 @@
 #include "app/toolbar_icons.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QStyle>
 
 #include "app/command_ids.h"
 
@@ -61,6 +59,53 @@ QPixmap Draw(int id) {
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   switch (id) {
+    case cmd::kFileNew: {
+      QPainterPath sheet;
+      sheet.moveTo(4, 0);
+      sheet.lineTo(11, 0);
+      sheet.lineTo(14, 3);
+      sheet.lineTo(14, 14);
+      sheet.lineTo(4, 14);
+      sheet.closeSubpath();
+      p.setPen(kInk);
+      p.setBrush(kPaper);
+      p.drawPath(sheet);
+      p.drawLine(11, 0, 11, 3);
+      p.drawLine(11, 3, 14, 3);
+      break;
+    }
+    case cmd::kFileOpen:
+      p.setPen(QColor(120, 90, 20));
+      p.setBrush(QColor(230, 190, 90));
+      p.drawRect(1, 3, 6, 2);
+      p.drawRect(1, 5, 14, 9);
+      p.setBrush(QColor(250, 215, 120));
+      p.drawPolygon(QPolygon({QPoint(3, 8), QPoint(17, 8), QPoint(15, 14), QPoint(1, 14)}));
+      break;
+    case cmd::kFileSave:
+      p.setPen(kInk);
+      p.setBrush(kBlue);
+      p.drawRect(2, 0, 13, 14);
+      p.setBrush(kPaper);
+      p.drawRect(4, 0, 9, 5);
+      p.setBrush(QColor(200, 200, 200));
+      p.drawRect(5, 9, 7, 5);
+      break;
+    case cmd::kHelpIndex: {
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(kBlue.darker(130));
+      p.setBrush(kBlue);
+      p.drawEllipse(QRectF(2, 0, 14, 14));
+      p.setPen(QPen(kPaper, 2));
+      QPainterPath q;
+      q.moveTo(6.5, 5);
+      q.cubicTo(6.5, 1.5, 11.5, 1.5, 11.5, 5);
+      q.cubicTo(11.5, 7, 9, 7, 9, 9);
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(q);
+      p.drawPoint(QPointF(9, 11.5));
+      break;
+    }
     case cmd::kEditCopy:
       Sheet(p, 1, 1, 9, 10);
       Sheet(p, 7, 4, 9, 10);
@@ -97,20 +142,6 @@ QPixmap Draw(int id) {
 
 }  // namespace
 
-QIcon ToolbarIcon(int commandId) {
-  QStyle* style = QApplication::style();
-  switch (commandId) {
-    case cmd::kFileNew:
-      return style->standardIcon(QStyle::SP_FileIcon);
-    case cmd::kFileOpen:
-      return style->standardIcon(QStyle::SP_DialogOpenButton);
-    case cmd::kFileSave:
-      return style->standardIcon(QStyle::SP_DialogSaveButton);
-    case cmd::kHelpIndex:
-      return style->standardIcon(QStyle::SP_DialogHelpButton);
-    default:
-      return QIcon(Draw(commandId));
-  }
-}
+QIcon ToolbarIcon(int commandId) { return QIcon(Draw(commandId)); }
 
 }  // namespace rp58

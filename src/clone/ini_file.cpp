@@ -39,7 +39,7 @@ bool SameName(std::string_view a, std::string_view b) {
 bool IniFile::Load(const std::string& path) {
   lines_.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT;
+  if (fd < 0) return false;
   std::string text;
   char buffer[4096];
   ssize_t n = 0;

@@ -16,8 +16,8 @@ namespace rp58 {
 
 class IniFile {
  public:
-  // Reads the file; a missing file gives an empty one and true, a file that
-  // exists but cannot be read gives an empty one and false.
+  // Reads the file; false, with the object empty, when it is missing or
+  // cannot be read.
   bool Load(const std::string& path);
   void Parse(std::string_view text);
   // Writes a temporary file beside the target, then renames it over the

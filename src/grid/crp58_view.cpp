@@ -91,7 +91,9 @@ QColor CRP58View::GreyedTextColor() const {
 }
 
 void CRP58View::ShapeGrid() {
-  grid_->SetRows(grid::kFixedRows + 1);
+  // The channel rows follow at once (setting three rows first, only to set
+  // eighteen a moment later, would rebuild every cell for nothing).
+  grid_->SetRows(data_.channels.channelCount + grid::kFixedRows);
   grid_->SetCols(grid::kColumns);
   grid_->SetFixedRows(grid::kFixedRows);
   grid_->SetFixedCols(0);

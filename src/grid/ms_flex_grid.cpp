@@ -192,7 +192,9 @@ QString CMSFlexGrid::TextMatrix(int row, int col) const {
 QString CMSFlexGrid::Text() const { return TextMatrix(row_, col_); }
 
 void CMSFlexGrid::SyncCurrentToBody() {
-  if (row_ < fixedRows_) return;
+  // With redrawing off only the position is kept; SetRedraw(true) moves the
+  // body's current cell once instead of for every cell visited.
+  if (!redraw_ || row_ < fixedRows_) return;
   syncing_ = true;
   body_->setCurrentCell(row_ - fixedRows_, col_);
   syncing_ = false;
@@ -229,6 +231,7 @@ void CMSFlexGrid::SetRedraw(bool on) {
   redraw_ = on;
   body_->setUpdatesEnabled(on);
   if (on) {
+    SyncCurrentToBody();
     header_->viewport()->update();
     body_->viewport()->update();
   }

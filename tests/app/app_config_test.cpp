@@ -147,7 +147,7 @@ TEST(IniFileTest, ReadsLikeTheProfileFunctions) {
 TEST(IniFileTest, UnreadableFileGivesDefaultsAndFalse) {
   test::TempDir dir;
   IniFile ini;
-  EXPECT_TRUE(ini.Load(dir / "missing.ini"));
+  EXPECT_FALSE(ini.Load(dir / "missing.ini"));
   EXPECT_FALSE(ini.Load(dir.path()));  // a directory cannot be read as a file
   EXPECT_EQ(ini.GetInt("Initialize", "COM_PORT", 1), 1);
 }

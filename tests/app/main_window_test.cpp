@@ -434,6 +434,24 @@ TEST_F(MainWindowTest, ComPortDialogSelectsPortAndDevice) {
   app.reset();
 }
 
+TEST_F(MainWindowTest, ComPortDialogTestButtonShowsOneLine) {
+  ASSERT_TRUE(Start());
+  QString line;
+  const std::string device = work / "ttyACM9";
+  test::OnModal(QStringLiteral("174"), [&line, device](QWidget* dlg) {
+    dlg->findChild<QRadioButton*>("3602")->click();
+    dlg->findChild<QComboBox*>("device2")->setCurrentText(QString::fromStdString(device));
+    dlg->findChild<QPushButton*>("test")->click();
+    line = dlg->findChild<QLabel*>("testResult")->text();
+    dlg->findChild<QPushButton*>("2")->click();
+  });
+  Frame().RunCommand(cmd::kConfigure);
+  EXPECT_TRUE(line.startsWith(QString::fromStdString(device) + ": no such device"))
+      << line.toStdString();
+  EXPECT_FALSE(line.contains('\n'));
+  EXPECT_EQ(ReadIni(work.path(), "Devices", "COM2"), work / "no-tty");  // cancelled
+}
+
 TEST_F(MainWindowTest, ComPortDialogCancelChangesNothing) {
   ASSERT_TRUE(Start());
   test::OnModal(QStringLiteral("174"), [](QWidget* dlg) {
