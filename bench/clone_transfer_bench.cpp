@@ -17,35 +17,16 @@
 #include <vector>
 
 #include "clone/byte_io.h"
-#include "clone/clone_prompter.h"
 #include "clone/clone_read.h"
 #include "clone/clone_write.h"
 #include "clone/serial_port.h"
 #include "clone/transfer_sink.h"
+#include "clone_fakes.h"
 #include "image/document_data.h"
 #include "radio_sim.h"
 
 namespace rp58 {
 namespace {
-
-class NullSink : public TransferSink {
- public:
-  void SetTitle(int) override {}
-  void SetRange(int) override {}
-  void SetPosition(int) override {}
-  void SetStatus(int, int) override {}
-  void Done() override {}
-  bool CancelRequested() override { return false; }
-};
-
-class FailOnMessage : public ClonePrompter {
- public:
-  void ShowError(int id, const std::string&) override {
-    std::fprintf(stderr, "transfer failed with message %d\n", id);
-    std::exit(1);
-  }
-  bool AskOkCancel(int) override { return false; }
-};
 
 struct Sample {
   double wallMs = 0;
@@ -106,10 +87,15 @@ int main(int argc, char** argv) {
     server.join();
     return 1;
   }
-  NullSink sink;
-  FailOnMessage prompter;
+  testing::RecordingSink sink;
+  testing::RecordingPrompter prompter;
   CloneContext ctx{port, sink, prompter, 1};
 
+  auto fail = [&](const char* what) {
+    std::fprintf(stderr, "%s failed (message %d)\n", what,
+                 prompter.errors.empty() ? 0 : prompter.errors.front().first);
+    std::exit(1);
+  };
   auto echoLoop = [&](int bytes) {
     for (int i = 0; i < bytes; ++i) {
       if (SendByte(port, 0x00) != ByteResult::kOk) {
@@ -130,7 +116,7 @@ int main(int argc, char** argv) {
                   kReadBytes,
                   [&] {
                     int progress = 0;
-                    if (!CloneRead(ctx, scratch, progress)) std::exit(1);
+                    if (!CloneRead(ctx, scratch, progress)) fail("read");
                   },
                   {},
                   {}});
@@ -138,7 +124,7 @@ int main(int argc, char** argv) {
                   kWriteBytes,
                   [&] {
                     int progress = 0;
-                    if (!CloneWrite(ctx, doc.image, progress)) std::exit(1);
+                    if (!CloneWrite(ctx, doc.image, progress)) fail("write");
                   },
                   {},
                   {}});
@@ -148,7 +134,7 @@ int main(int argc, char** argv) {
                     int progress = 0;
                     bool marketingEdited = false;
                     if (!CloneWriteChecked(ctx, doc, scratch, progress, false, marketingEdited)) {
-                      std::exit(1);
+                      fail("checked write");
                     }
                   },
                   {},

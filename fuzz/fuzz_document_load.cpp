@@ -16,6 +16,7 @@ class SilentPrompter : public rp58::Prompter {
  public:
   void ShowMessage(int, const std::string&, rp58::MessageIcon) override {}
   bool AskYesNo(int, const std::string&) override { return false; }
+  bool AskOkCancel(int, const std::string&, rp58::MessageIcon) override { return false; }
   rp58::Answer AskYesNoCancel(int, const std::string&) override { return rp58::Answer::Cancel; }
   rp58::Answer AskSaveChanges(const std::string&) override { return rp58::Answer::Cancel; }
   std::optional<std::string> ChooseOpenPath(const rp58::FileDialogOptions&) override { return {}; }

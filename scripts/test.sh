@@ -33,6 +33,7 @@ FAILED=0
 
 run default -- -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=${PWD}/scripts/lsan.supp" \
   run asan -- -DCMAKE_BUILD_TYPE=Debug -DRP58_SANITIZE=address,undefined
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   run tsan -L tsan -- -DCMAKE_BUILD_TYPE=Debug -DRP58_SANITIZE=thread -DRP58_GUI=OFF

@@ -111,6 +111,7 @@ void AlignmentSession::EndAdjust(bool confirmed) {
 void AlignmentSession::Exit() {
   Send(EndAlignmentCommand());
   for (int read = 0; read < kExitReads; ++read) {
+    host_.Idle();
     std::uint8_t b = 0;
     if (ReceiveByte(link_, b) != ByteResult::kOk || b != clone::kPoll) continue;
     host_.Wait(kBeforePollAnswerMs);

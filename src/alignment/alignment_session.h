@@ -33,8 +33,8 @@ class AlignmentHost {
   virtual void WriteRadio() = 0;
   // Waits `ms` milliseconds while the windows keep painting.
   virtual void Wait(int ms) = 0;
-  // Called between blocking reads of the entry's poll, which each take up
-  // to about half a second: a chance to paint.
+  // Called before each blocking read for the radio's poll at the entry and
+  // the exit (each takes up to about half a second): a chance to paint.
   virtual void Idle() {}
   // The main window's refresh of the whole grid.
   virtual void Refresh() {}

@@ -26,12 +26,11 @@ struct CommandContext {
 };
 
 struct CommandPlugins {
-  // Settings dialogs 32772..32777 by command id, run modally on the packed
-  // image. The hardware dialog returns its four change flags; the others
-  // return no flags.
-  std::map<int, std::function<HardwareChanges(CommandContext&)>> settingsDialogs;
-  // Signalling dialogs 32783..32785 by command id.
-  std::map<int, std::function<void(CommandContext&)>> signallingDialogs;
+  // Settings dialogs 32772..32777 and signalling dialogs 32783..32785 by
+  // command id, run modally on the packed image; each returns the
+  // RefreshCode that follows it.
+  std::map<int, std::function<int(CommandContext&)>> settingsDialogs;
+  std::map<int, std::function<int(CommandContext&)>> signallingDialogs;
   // Radio sequences (progress window and worker, alignment mode).
   std::function<void(CommandContext&)> upload;
   std::function<void(CommandContext&)> download;

@@ -27,25 +27,7 @@ bool CommandEnableMask(int id, bool& enabled) {
   return false;
 }
 
-RefreshCode SettingsRefreshCode(int id, const HardwareChanges& hw) {
-  switch (id) {
-    case cmd::kHardware:
-      if (hw.band) return RefreshCode::BandChange;
-      if (hw.model || hw.refit) return RefreshCode::All;
-      return hw.other ? RefreshCode::Header : RefreshCode::None;
-    case cmd::kMarketing:
-    case cmd::kSpecial:
-      return RefreshCode::Header;
-    default:
-      return RefreshCode::None;
-  }
-}
-
 bool SettingsUnpacksAfter(int id) { return id != cmd::kHardware && id != cmd::kMarketing; }
-
-RefreshCode SignallingRefreshCode(int id) {
-  return id == cmd::kTwoToneTable ? RefreshCode::All : RefreshCode::None;
-}
 
 int TranslateHelpTopic(int topic, int currentColumn) {
   if (topic == cmd::kMainWindowTopic) return cmd::kColumnTopicBase + currentColumn;

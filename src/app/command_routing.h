@@ -1,13 +1,15 @@
 // The rules of the main window's command routing that need no window: which
-// commands are enabled, which refresh follows a dialog, and how help topics
-// are translated before the help viewer opens them.
+// commands are enabled, when a dialog is followed by UnpackAll, and how help
+// topics are translated before the help viewer opens them. (Each dialog
+// says which refresh follows it.)
 #pragma once
 
 #include <cstdint>
 
 namespace rp58 {
 
-enum class RefreshCode : int { None = 0, All = 1, Header = 2, BandChange = 4 };
+// The refresh the main window runs after a command (its RefreshAfterCommand).
+enum RefreshCode : int { kRefreshNone = 0, kRefreshAll = 1, kRefreshHeader = 2, kRefreshBand = 4 };
 
 // One 32-bit mask per command group, fixed at start-up. Bit (id - first id)
 // set means the command is enabled.
@@ -20,19 +22,9 @@ struct CommandGroupMask {
 // state.
 bool CommandEnableMask(int id, bool& enabled);
 
-// The four change flags the hardware dialog reports.
-struct HardwareChanges {
-  bool band = false;
-  bool model = false;
-  bool refit = false;
-  bool other = false;
-};
-// The refresh code after settings command `id` (32772..32780).
-RefreshCode SettingsRefreshCode(int id, const HardwareChanges& hw);
-// Whether UnpackAll follows settings command `id`.
+// Whether UnpackAll follows settings command `id` (not after the hardware
+// and marketing dialogs, which edit the live groups).
 bool SettingsUnpacksAfter(int id);
-// The refresh code after signalling command `id` (32783..32788).
-RefreshCode SignallingRefreshCode(int id);
 
 // The topic the help viewer opens for a request of the main window:
 // 131200 -> 300 + current column; the docking areas, Help Topics and About

@@ -12,7 +12,6 @@
 #include "app/single_instance.h"
 #include "clone/byte_io.h"
 #include "clone/cable_test.h"
-#include "clone/clone_prompter.h"
 #include "clone/serial_port.h"
 #include "grid/crp58_view.h"
 
@@ -23,19 +22,6 @@ CRP58App* CRP58App::instance_ = nullptr;
 namespace {
 
 QString OrCurrent(const QString& dir) { return dir.isEmpty() ? QDir::currentPath() : dir; }
-
-// The clone link's error boxes through the application's Prompter.
-class PrompterErrors : public ClonePrompter {
- public:
-  explicit PrompterErrors(Prompter& prompter) : prompter_(prompter) {}
-  void ShowError(int id, const std::string& arg) override {
-    prompter_.ShowMessage(id, arg, MessageIcon::Error);
-  }
-  bool AskOkCancel(int id) override { return prompter_.AskYesNo(id, {}); }
-
- private:
-  Prompter& prompter_;
-};
 
 }  // namespace
 
@@ -152,8 +138,7 @@ QString CRP58App::DeviceOf(int port) const {
 bool CRP58App::OpenSerialPort() {
   port_ = std::make_unique<SerialPort>();
   if (EnsurePortOpen(*port_, settings_.comPort, config_.Devices())) return true;
-  PrompterErrors errors(*prompter_);
-  ReportPortOpenFailure(errors, *port_);
+  ReportPortOpenFailure(*prompter_, *port_);
   return false;
 }
 

@@ -314,20 +314,20 @@ CommandContext CMainFrame::Context() {
   return CommandContext{*this, app_.Doc(), *view_, app_.Settings()};
 }
 
-void CMainFrame::RefreshAfterCommand(RefreshCode code) {
+void CMainFrame::RefreshAfterCommand(int code) {
   switch (code) {
-    case RefreshCode::All:
+    case kRefreshAll:
       view_->RedrawAll();
       UpdateCommandStates();
       break;
-    case RefreshCode::Header:
+    case kRefreshHeader:
       view_->RedrawHeader();
       break;
-    case RefreshCode::BandChange:
+    case kRefreshBand:
       // Redraws the grid and the title through the document's view update.
       app_.Doc().Core().ApplyBandTemplate();
       break;
-    case RefreshCode::None:
+    default:
       break;
   }
 }
@@ -442,9 +442,9 @@ void CMainFrame::OnSettingsCommand(int id) {
   DocumentData& data = app_.Doc().Data();
   PackAll(data);
   CommandContext ctx = Context();
-  const HardwareChanges changes = it->second(ctx);
+  const int code = it->second(ctx);
   if (SettingsUnpacksAfter(id)) UnpackAll(data);
-  RefreshAfterCommand(SettingsRefreshCode(id, changes));
+  RefreshAfterCommand(code);
 }
 
 void CMainFrame::OnSignallingCommand(int id) {
@@ -453,8 +453,7 @@ void CMainFrame::OnSignallingCommand(int id) {
   if (it == dialogs.end() || !it->second) return;
   PackAll(app_.Doc().Data());
   CommandContext ctx = Context();
-  it->second(ctx);
-  RefreshAfterCommand(SignallingRefreshCode(id));
+  RefreshAfterCommand(it->second(ctx));
 }
 
 void CMainFrame::OnRadioCommand(const std::function<void(CommandContext&)>& sequence) {
@@ -464,7 +463,7 @@ void CMainFrame::OnRadioCommand(const std::function<void(CommandContext&)>& sequ
   CommandContext ctx = Context();
   sequence(ctx);
   UnpackAll(data);
-  RefreshAfterCommand(RefreshCode::All);
+  RefreshAfterCommand(kRefreshAll);
   UpdateTitle();
 }
 
@@ -484,7 +483,7 @@ void CMainFrame::OnConfigure() {
     }
     app_.ReopenSerialPort();
   }
-  RefreshAfterCommand(RefreshCode::Header);
+  RefreshAfterCommand(kRefreshHeader);
 }
 
 void CMainFrame::OnPrintSetup() {

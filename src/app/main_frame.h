@@ -31,8 +31,8 @@ class CMainFrame : public QMainWindow {
   CHelpViewer* HelpViewer();
 
   // The refresh a command asks for.
-  void RefreshAfterCommand(RefreshCode code);
-  void RefreshAfterCommand(int code) { RefreshAfterCommand(static_cast<RefreshCode>(code)); }
+  // `code` is a RefreshCode: 0 nothing, 1 whole grid, 2 header, 4 band.
+  void RefreshAfterCommand(int code);
   // Runs a command by id, as its menu item, button or key does.
   void RunCommand(int id);
   // The action of a command id (menus, toolbar and keys), or nullptr.

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QThread>
 
-#include "clone/clone_strings.h"
 #include "document/string_table.h"
 
 namespace rp58 {
@@ -49,10 +48,7 @@ int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
 }  // namespace
 
 QString MessageText(int id, const std::string& arg) {
-  // The clone link's texts have not joined the one table yet.
-  const std::string raw =
-      StringText(id).empty() ? FormatCloneString(id, arg) : FormatString(id, arg);
-  QString text = QString::fromStdString(raw);
+  QString text = QString::fromStdString(FormatString(id, arg));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return text;
 }
@@ -84,6 +80,13 @@ bool QtPrompter::AskYesNo(int id, const std::string& arg) {
   return OnGuiThread([&] {
     return RunBox(Parent(), QMessageBox::Question, MessageText(id, arg),
                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  });
+}
+
+bool QtPrompter::AskOkCancel(int id, const std::string& arg, MessageIcon icon) {
+  return OnGuiThread([&] {
+    return RunBox(Parent(), BoxIcon(icon), MessageText(id, arg),
+                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
   });
 }
 

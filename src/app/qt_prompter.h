@@ -17,6 +17,7 @@ class QtPrompter : public Prompter {
 
   void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
   bool AskYesNo(int id, const std::string& arg) override;
+  bool AskOkCancel(int id, const std::string& arg, MessageIcon icon) override;
   Answer AskYesNoCancel(int id, const std::string& arg) override;
   Answer AskSaveChanges(const std::string& fileName) override;
   std::optional<std::string> ChooseOpenPath(const FileDialogOptions& options) override;

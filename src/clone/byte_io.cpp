@@ -2,10 +2,10 @@
 
 #include <system_error>
 
-#include "clone/clone_prompter.h"
-#include "clone/clone_strings.h"
 #include "clone/com_devices.h"
 #include "clone/serial_port.h"
+#include "document/prompter.h"
+#include "document/string_table.h"
 
 namespace rp58 {
 
@@ -34,35 +34,36 @@ bool EnsurePortOpen(SerialPort& port, int comPort, const ComDeviceMap& devices) 
   return port.Open();
 }
 
-void ReportPortNotConnected(ClonePrompter& prompter, int comPort) {
-  prompter.ShowError(clone_sid::kCheckConnection, std::to_string(ClampComPort(comPort)));
+void ReportPortNotConnected(Prompter& prompter, int comPort) {
+  prompter.ShowMessage(sid::kCheckConnection, std::to_string(ClampComPort(comPort)),
+                       MessageIcon::Error);
 }
 
 std::string PortOpenFailureLine(const SerialPort& port) {
   const std::string& device = port.Settings().device;
   switch (port.LastError()) {
     case PortError::kNoPermission:
-      return FormatCloneString(clone_sid::kPortNoPermission, device);
+      return FormatString(sid::kPortNoPermission, device);
     case PortError::kBusy:
-      return FormatCloneString(clone_sid::kPortBusy, device);
+      return FormatString(sid::kPortBusy, device);
     case PortError::kNoDevice:
-      return FormatCloneString(clone_sid::kPortNoDevice, device);
+      return FormatString(sid::kPortNoDevice, device);
     case PortError::kNotSerial:
-      return FormatCloneString(clone_sid::kPortNotSerial, device);
+      return FormatString(sid::kPortNotSerial, device);
     case PortError::kSettingsRefused:
-      return FormatCloneString(clone_sid::kPortSettingsRefused, device);
+      return FormatString(sid::kPortSettingsRefused, device);
     case PortError::kNone:
     case PortError::kOther:
       break;
   }
-  std::string line = FormatCloneString(clone_sid::kPortOtherError, device);
+  std::string line = FormatString(sid::kPortOtherError, device);
   if (port.LastErrno() != 0)
     line += " (" + std::error_code(port.LastErrno(), std::generic_category()).message() + ")";
   return line + ".";
 }
 
-void ReportPortOpenFailure(ClonePrompter& prompter, const SerialPort& port) {
-  prompter.ShowError(clone_sid::kPortErrorWithReason, PortOpenFailureLine(port));
+void ReportPortOpenFailure(Prompter& prompter, const SerialPort& port) {
+  prompter.ShowMessage(sid::kPortErrorWithReason, PortOpenFailureLine(port), MessageIcon::Error);
 }
 
 }  // namespace rp58

@@ -8,7 +8,7 @@
 
 namespace rp58 {
 
-class ClonePrompter;
+class Prompter;
 class ComDeviceMap;
 class SerialPort;
 
@@ -29,11 +29,11 @@ ByteResult PollByte(ByteLink& link, std::uint8_t& b);
 bool EnsurePortOpen(SerialPort& port, int comPort, const ComDeviceMap& devices);
 
 // Message 81 with the COM number (1 for a number outside 1..4).
-void ReportPortNotConnected(ClonePrompter& prompter, int comPort);
+void ReportPortNotConnected(Prompter& prompter, int comPort);
 
 // The line naming the device, why the last Open failed and what to do.
 std::string PortOpenFailureLine(const SerialPort& port);
 // Message 80 followed by PortOpenFailureLine.
-void ReportPortOpenFailure(ClonePrompter& prompter, const SerialPort& port);
+void ReportPortOpenFailure(Prompter& prompter, const SerialPort& port);
 
 }  // namespace rp58

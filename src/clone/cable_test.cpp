@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "clone/clone_strings.h"
+#include "document/string_table.h"
 
 namespace rp58 {
 
@@ -67,15 +67,15 @@ CableTestResult RunCableTest(ByteLink& link) {
 std::string CableTestLine(const CableTestResult& result, const std::string& device) {
   switch (result.verdict) {
     case CableVerdict::kWorks:
-      return FormatCloneString(clone_sid::kCableOk, device);
+      return FormatString(sid::kCableOk, device);
     case CableVerdict::kNoEcho:
-      return FormatCloneString(clone_sid::kCableNoEcho, device);
+      return FormatString(sid::kCableNoEcho, device);
     case CableVerdict::kWrongEcho:
       break;
     case CableVerdict::kGone:
-      return FormatCloneString(clone_sid::kCableGone, device);
+      return FormatString(sid::kCableGone, device);
   }
-  return FormatCloneString(clone_sid::kCableWrongEcho, device);
+  return FormatString(sid::kCableWrongEcho, device);
 }
 
 }  // namespace rp58

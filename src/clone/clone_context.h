@@ -4,13 +4,13 @@
 namespace rp58 {
 
 class ByteLink;
-class ClonePrompter;
+class Prompter;
 class TransferSink;
 
 struct CloneContext {
   ByteLink& link;
   TransferSink& sink;
-  ClonePrompter& prompter;
+  Prompter& prompter;
   int comPort = 1;  // named by message 81
 };
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "clone/byte_io.h"
-#include "clone/clone_prompter.h"
 #include "clone/clone_protocol.h"
-#include "clone/clone_strings.h"
 #include "clone/transfer_sink.h"
+#include "document/prompter.h"
+#include "document/string_table.h"
 
 namespace rp58 {
 
@@ -34,7 +34,7 @@ class Reader {
  private:
   bool Cancelled() { return ctx_.sink.CancelRequested(); }
   Outcome Fail(int id) {
-    ctx_.prompter.ShowError(id, {});
+    ctx_.prompter.ShowMessage(id, {}, MessageIcon::Error);
     return Outcome::kFailure;
   }
   Outcome NotConnected() {
@@ -45,7 +45,7 @@ class Reader {
 
   Outcome Attempt() {
     if (retry_ > 0) {
-      ctx_.sink.SetStatus(clone_sid::kRetry, retry_);
+      ctx_.sink.SetStatus(sid::kRetry, retry_);
       if (SendByte(ctx_.link, kAck) == ByteResult::kGone) return NotConnected();
     }
     ctx_.link.PurgeRx();
@@ -53,7 +53,7 @@ class Reader {
     // Without a cable the request goes unanswered; the wait below covers it.
     if (SendByte(ctx_.link, kReadRequest) == ByteResult::kGone) return NotConnected();
     if (Cancelled()) return Outcome::kFailure;
-    ctx_.sink.SetStatus(clone_sid::kPowerCycle, 0);
+    ctx_.sink.SetStatus(sid::kPowerCycle, 0);
 
     // The block may follow the request at once.
     std::uint8_t b = 0;
@@ -112,21 +112,21 @@ class Reader {
   Outcome Block(std::uint8_t first) {
     std::uint8_t sum = first;
     std::uint8_t b = 0;
-    Outcome o = Receive(b, clone_sid::kCommError);
+    Outcome o = Receive(b, sid::kCommError);
     if (o != Outcome::kSuccess) return o;
     Step();
-    ctx_.sink.SetStatus(clone_sid::kPleaseWait, 0);
+    ctx_.sink.SetStatus(sid::kPleaseWait, 0);
     if (Cancelled()) return Outcome::kFailure;
     sum = static_cast<std::uint8_t>(sum + b);
 
-    o = Receive(b, clone_sid::kCommError);
+    o = Receive(b, sid::kCommError);
     if (o != Outcome::kSuccess) return o;
     if (Cancelled()) return Outcome::kFailure;
     Step();
     sum = static_cast<std::uint8_t>(sum + b);
 
     for (std::size_t pos = 0; pos < kImageSize; ++pos) {
-      o = Receive(b, clone_sid::kImageByteError);
+      o = Receive(b, sid::kImageByteError);
       if (o != Outcome::kSuccess) return o;
       dest_[pos] = b;
       sum = static_cast<std::uint8_t>(sum + b);
@@ -134,7 +134,7 @@ class Reader {
       if (Cancelled()) return Outcome::kFailure;
     }
 
-    o = Receive(b, clone_sid::kChecksumByteError);
+    o = Receive(b, sid::kChecksumByteError);
     if (o != Outcome::kSuccess) return o;
     if (Cancelled()) return Outcome::kFailure;
     if (b == sum) {
@@ -142,7 +142,7 @@ class Reader {
       return Outcome::kSuccess;
     }
     SendByte(ctx_.link, kNak);
-    return Fail(clone_sid::kBccError);
+    return Fail(sid::kBccError);
   }
 
   CloneContext& ctx_;

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "clone/byte_io.h"
-#include "clone/clone_prompter.h"
 #include "clone/clone_protocol.h"
 #include "clone/clone_read.h"
-#include "clone/clone_strings.h"
 #include "clone/transfer_sink.h"
+#include "document/prompter.h"
+#include "document/string_table.h"
 #include "image/document_data.h"
 #include "image/image_layout.h"
 
@@ -45,17 +45,17 @@ class Writer {
   // device went away.
   Outcome SendFailed(ByteResult r) {
     if (r == ByteResult::kGone) return NotConnected();
-    ctx_.prompter.ShowError(clone_sid::kCommError, {});
+    ctx_.prompter.ShowMessage(sid::kCommError, {}, MessageIcon::Error);
     return Outcome::kFailure;
   }
 
   Outcome Attempt(int retry) {
     ctx_.link.PurgeRx();
-    if (retry > 0) ctx_.sink.SetStatus(clone_sid::kRetry, retry);
+    if (retry > 0) ctx_.sink.SetStatus(sid::kRetry, retry);
     if (SendByte(ctx_.link, kWriteRequest) != ByteResult::kOk) return NotConnected();
     if (Cancelled()) return Outcome::kFailure;
     Step();
-    ctx_.sink.SetStatus(clone_sid::kPleaseWait, 0);
+    ctx_.sink.SetStatus(sid::kPleaseWait, 0);
 
     for (int i = 0; i < 3; ++i) {
       const ByteResult r = SendByte(ctx_.link, kWriteHeader[i]);
@@ -86,7 +86,7 @@ class Writer {
     if (last == ByteResult::kTimeout) return Outcome::kNewAttempt;
     Step();
     if (answer == kAck) return Outcome::kSuccess;
-    ctx_.prompter.ShowError(clone_sid::kDataError, {});
+    ctx_.prompter.ShowMessage(sid::kDataError, {}, MessageIcon::Error);
     return Outcome::kFailure;
   }
 
@@ -121,10 +121,10 @@ bool CloneWriteChecked(CloneContext& ctx, DocumentData& doc, RadioImage& radio, 
 
   if (!SameHardwareIdentity(doc.image, radio)) {
     if (!serviceMode) {
-      ctx.prompter.ShowError(clone_sid::kHardwareMismatch, {});
+      ctx.prompter.ShowMessage(sid::kHardwareMismatch, {}, MessageIcon::Error);
       return false;
     }
-    if (!ctx.prompter.AskOkCancel(clone_sid::kHardwareMismatch)) return false;
+    if (!ctx.prompter.AskOkCancel(sid::kHardwareMismatch, {}, MessageIcon::Error)) return false;
   }
   if (ctx.sink.CancelRequested()) return false;
 

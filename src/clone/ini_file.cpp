@@ -56,6 +56,7 @@ bool IniFile::Load(const std::string& path) {
 
 void IniFile::Parse(std::string_view text) {
   lines_.clear();
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 mark from an editor
   std::string section;
   while (!text.empty()) {
     const auto eol = text.find('\n');

@@ -33,6 +33,8 @@ class Prompter {
   virtual void ShowMessage(int id, const std::string& arg, MessageIcon icon) = 0;
   // Question icon with Yes and No buttons; true for Yes.
   virtual bool AskYesNo(int id, const std::string& arg) = 0;
+  // `icon` with OK and Cancel buttons; true for OK.
+  virtual bool AskOkCancel(int id, const std::string& arg, MessageIcon icon) = 0;
   // Question icon with Yes, No and Cancel buttons.
   virtual Answer AskYesNoCancel(int id, const std::string& arg) = 0;
   // The platform's standard question whether to save the changes to

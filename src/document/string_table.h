@@ -16,6 +16,37 @@ inline constexpr int kFileCreateError = 35;   // "%1": file name
 inline constexpr int kWriteDefaultFile = 36;  // question
 inline constexpr int kUnsupportedFormat = 37;
 inline constexpr int kFileReadOnly = 49;  // "%1": file name
+// Serial port and clone link.
+inline constexpr int kPortError = 80;
+inline constexpr int kCheckConnection = 81;  // "%1": COM number
+inline constexpr int kReadComplete = 83;
+inline constexpr int kHardwareMismatch = 87;
+inline constexpr int kWriteComplete = 89;
+inline constexpr int kReadTitle = 90;
+inline constexpr int kWriteTitle = 91;
+inline constexpr int kPowerCycle = 94;   // status line
+inline constexpr int kPleaseWait = 95;   // status line
+inline constexpr int kCommError = 96;
+inline constexpr int kImageByteError = 97;
+inline constexpr int kChecksumByteError = 98;
+inline constexpr int kBccError = 99;
+inline constexpr int kOverwriteData = 100;  // question
+inline constexpr int kDataError = 101;
+inline constexpr int kRetry = 102;  // status line, "%1": retry number
+// Message 80 followed by the reason line ("%1").
+inline constexpr int kPortErrorWithReason = 4000;
+// Why a port does not open; "%1": the device path.
+inline constexpr int kPortNoPermission = 4001;
+inline constexpr int kPortBusy = 4002;
+inline constexpr int kPortNoDevice = 4003;
+inline constexpr int kPortNotSerial = 4004;
+inline constexpr int kPortSettingsRefused = 4005;
+inline constexpr int kPortOtherError = 4006;
+// Cable test verdicts; "%1": the device path.
+inline constexpr int kCableOk = 4010;
+inline constexpr int kCableNoEcho = 4011;
+inline constexpr int kCableWrongEcho = 4012;
+inline constexpr int kCableGone = 4013;
 }  // namespace sid
 
 // The text of `id` as stored ("\r\n" is a line break), or an empty view when

@@ -141,6 +141,12 @@ bool ParseDouble(const std::string& text, double& out) {
   return end == t.c_str() + t.size() && std::isfinite(out);
 }
 
+// The radio pads tags with blanks; the list shows them without.
+std::string TrimTag(std::string tag) {
+  while (!tag.empty() && tag.back() == ' ') tag.pop_back();
+  return tag;
+}
+
 std::string PadTag(std::string tag) {
   tag.resize(8, ' ');
   return tag;
@@ -205,7 +211,7 @@ std::string ExportChannelsCsv(const DocumentData& doc) {
     const ChannelEntry& e = doc.channels.Entry(n);
     const std::array<std::string, kColumns> f = {std::to_string(n),
                                                  Flag(e.inUse),
-                                                 e.tag,
+                                                 TrimTag(e.tag),
                                                  Mhz(e.rx),
                                                  StepKhz(e.rxFamily, sp),
                                                  Mhz(e.tx),

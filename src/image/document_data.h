@@ -17,6 +17,9 @@ struct DocumentData {
   MarketingInfo marketing;
   TwoToneFormat twoToneFormat = TwoToneFormat::Standard;
   bool cameFromRadio = false;
+  // A marketing number was committed in the marketing dialog; the checked
+  // clone write then keeps the document's marketing bytes (and clears it).
+  bool marketingEdited = false;
 };
 
 // A fresh image from every group's defaults (the checksum is stored by the

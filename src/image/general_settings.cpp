@@ -8,7 +8,6 @@
 namespace rp58 {
 
 namespace {
-std::uint32_t U(int v) { return static_cast<std::uint32_t>(v); }
 int I(std::uint32_t v) { return static_cast<int>(v); }
 char KeypadAt(const std::string& s, std::size_t i) { return i < s.size() ? s[i] : '0'; }
 }  // namespace
@@ -25,89 +24,68 @@ void KeyFunctionSettings::MarkUsed() {
     if (f > 0 && f < 16) usedMarks[static_cast<std::size_t>(f)] = true;
 }
 
+namespace {
+using namespace layout;
+constexpr FieldBinding<KeyFunctionSettings> kKeyFields[] = {
+    {kSideKeyFunction, &KeyFunctionSettings::side},
+    {kAKeyFunction, &KeyFunctionSettings::a},
+    {kBKeyFunction, &KeyFunctionSettings::b},
+    {kCKeyFunction, &KeyFunctionSettings::c},
+};
+constexpr FieldBinding<ScanSettings> kScanFields[] = {
+    {kScanResumeTime1, &ScanSettings::resumeTime1},
+    {kScanResumeTime2, &ScanSettings::resumeTime2},
+    {kDualWatch, &ScanSettings::dualWatch},
+    {kDualWatchTimer, &ScanSettings::dualWatchTimer},
+    {kTalkBack, &ScanSettings::talkBack},
+    {kRevertChannel, &ScanSettings::revertChannel},
+};
+constexpr FieldBinding<MiscSettings> kMiscFields[] = {
+    {kTransmitTimer, &MiscSettings::transmitTimer},
+    {kPenaltyTimer, &MiscSettings::penaltyTimer},
+    {kReleaseTimer, &MiscSettings::releaseTimer},
+    {kReceiveSaveTimer, &MiscSettings::receiveSaveTimer},
+    {kMicGain, &MiscSettings::micGain},
+    {kBeep, &MiscSettings::beep},
+    {kSquelchTailElimination, &MiscSettings::squelchTail},
+    {kBell, &MiscSettings::bell},
+    {kLedLighting, &MiscSettings::ledLighting},
+    {kLcdLightingMode, &MiscSettings::lcdLightingMode},
+    {kSetToSetClone, &MiscSettings::setToSetClone},
+    {kExternalJack, &MiscSettings::externalJack},
+    {kKeyHoldingTime, &MiscSettings::keyHoldingTime},
+};
+}  // namespace
+
 void KeyFunctionSettings::Unpack(const RadioImage& image) {
-  using namespace layout;
-  side = I(image.Get(kSideKeyFunction));
-  a = I(image.Get(kAKeyFunction));
-  b = I(image.Get(kBKeyFunction));
-  c = I(image.Get(kCKeyFunction));
+  UnpackFields(image, *this, kKeyFields);
   MarkUsed();
 }
 
-void KeyFunctionSettings::Pack(RadioImage& image) const {
-  using namespace layout;
-  image.Set(kSideKeyFunction, U(side));
-  image.Set(kAKeyFunction, U(a));
-  image.Set(kBKeyFunction, U(b));
-  image.Set(kCKeyFunction, U(c));
-}
+void KeyFunctionSettings::Pack(RadioImage& image) const { PackFields(image, *this, kKeyFields); }
 
 void ScanSettings::SetDefaults() { *this = ScanSettings{}; }
-
-void ScanSettings::Unpack(const RadioImage& image) {
-  using namespace layout;
-  resumeTime1 = I(image.Get(kScanResumeTime1));
-  resumeTime2 = I(image.Get(kScanResumeTime2));
-  dualWatch = I(image.Get(kDualWatch));
-  dualWatchTimer = I(image.Get(kDualWatchTimer));
-  talkBack = I(image.Get(kTalkBack));
-  revertChannel = I(image.Get(kRevertChannel));
-}
-
-void ScanSettings::Pack(RadioImage& image) const {
-  using namespace layout;
-  image.Set(kScanResumeTime1, U(resumeTime1));
-  image.Set(kScanResumeTime2, U(resumeTime2));
-  image.Set(kDualWatch, U(dualWatch));
-  image.Set(kDualWatchTimer, U(dualWatchTimer));
-  image.Set(kTalkBack, U(talkBack));
-  image.Set(kRevertChannel, U(revertChannel));
-}
+void ScanSettings::Unpack(const RadioImage& image) { UnpackFields(image, *this, kScanFields); }
+void ScanSettings::Pack(RadioImage& image) const { PackFields(image, *this, kScanFields); }
 
 void MiscSettings::SetDefaults() { *this = MiscSettings{}; }
 
 void MiscSettings::Unpack(const RadioImage& image) {
-  using namespace layout;
-  transmitTimer = I(image.Get(kTransmitTimer));
-  penaltyTimer = I(image.Get(kPenaltyTimer));
-  releaseTimer = I(image.Get(kReleaseTimer));
-  receiveSaveTimer = I(image.Get(kReceiveSaveTimer));
-  micGain = I(image.Get(kMicGain));
+  UnpackFields(image, *this, kMiscFields);
   powerOnMessage.clear();
   for (std::size_t i = 0; i < 8; ++i) {
     const char ch = TagCodeToChar(image[kPowerOnMessageOffset + i]);
     if (ch == kEndOfText) break;
     powerOnMessage.push_back(ch);
   }
-  beep = I(image.Get(kBeep));
-  squelchTail = I(image.Get(kSquelchTailElimination));
-  bell = I(image.Get(kBell));
-  ledLighting = I(image.Get(kLedLighting));
-  lcdLightingMode = I(image.Get(kLcdLightingMode));
-  setToSetClone = I(image.Get(kSetToSetClone));
-  externalJack = I(image.Get(kExternalJack));
-  keyHoldingTime = I(image.Get(kKeyHoldingTime));
 }
 
 void MiscSettings::Pack(RadioImage& image) const {
-  using namespace layout;
-  image.Set(kTransmitTimer, U(transmitTimer));
-  image.Set(kPenaltyTimer, U(penaltyTimer));
-  image.Set(kReleaseTimer, U(releaseTimer));
-  image.Set(kReceiveSaveTimer, U(receiveSaveTimer));
-  image.Set(kMicGain, U(micGain));
+  PackFields(image, *this, kMiscFields);
   for (std::size_t i = 0; i < 8; ++i) {
     const char ch = i < powerOnMessage.size() ? powerOnMessage[i] : ' ';
     image[kPowerOnMessageOffset + i] = CharToTagCode(ch);
   }
-  image.Set(kBeep, U(beep));
-  image.Set(kSquelchTailElimination, U(squelchTail));
-  image.Set(kBell, U(bell));
-  image.Set(kLedLighting, U(ledLighting));
-  image.Set(kLcdLightingMode, U(lcdLightingMode));
-  image.Set(kSetToSetClone, U(setToSetClone));
-  image.Set(kExternalJack, U(externalJack));
-  image.Set(kKeyHoldingTime, U(keyHoldingTime));
 }
 
 std::uint8_t SerialLetterToNibble(char c) {

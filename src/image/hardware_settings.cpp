@@ -101,27 +101,33 @@ void HardwareSettings::ChooseRangeTable(std::uint8_t serial) {
   }
 }
 
+namespace {
+using namespace layout;
+constexpr FieldBinding<HardwareSettings> kPlainFields[] = {
+    {kModel, &HardwareSettings::model},
+    {kInjectionSide, &HardwareSettings::injectionSide},
+    {kCtcssReleaseTime, &HardwareSettings::ctcssReleaseTime},
+    {kDcsReceivePolarity, &HardwareSettings::dcsReceivePolarity},
+    {kDcsTransmitPolarity, &HardwareSettings::dcsTransmitPolarity},
+    {kReceiveSaveOffTime, &HardwareSettings::receiveSaveOffTime},
+    {kSquelchReleaseTime, &HardwareSettings::squelchReleaseTime},
+    {kSquelchAttackTime, &HardwareSettings::squelchAttackTime},
+    {kSquelchHysteresis, &HardwareSettings::squelchHysteresis},
+    {kTemperatureTable, &HardwareSettings::temperatureTable},
+};
+}  // namespace
+
 void HardwareSettings::Unpack(const RadioImage& image) {
-  using namespace layout;
+  UnpackFields(image, *this, kPlainFields);
   spacing = static_cast<int>(image.Get(kSpacingCode));
-  model = static_cast<int>(image.Get(kModel));
   band = spacing >= 2 ? Band::Uhf : Band::Vhf;
   // Whole Hz of divider x step, so the same divider is packed again.
   crystal_ =
       static_cast<double>(image.Get(kDividerA) * static_cast<std::uint32_t>(kStepTableA[spacing])) /
       1e6;
   firstIf = static_cast<double>(image.Get(kFirstIf)) / 1000.0;
-  injectionSide = static_cast<int>(image.Get(kInjectionSide));
-  ctcssReleaseTime = static_cast<int>(image.Get(kCtcssReleaseTime));
-  dcsReceivePolarity = static_cast<int>(image.Get(kDcsReceivePolarity));
-  dcsTransmitPolarity = static_cast<int>(image.Get(kDcsTransmitPolarity));
-  receiveSaveOffTime = static_cast<int>(image.Get(kReceiveSaveOffTime));
-  squelchReleaseTime = static_cast<int>(image.Get(kSquelchReleaseTime));
-  squelchAttackTime = static_cast<int>(image.Get(kSquelchAttackTime));
-  squelchHysteresis = static_cast<int>(image.Get(kSquelchHysteresis));
   const int range = static_cast<int>(image.Get(kAdjustmentRange));
   adjustmentRange = range == 7 ? 6 : range;
-  temperatureTable = static_cast<int>(image.Get(kTemperatureTable));
   serialByte = image[kSerialRangeByte];
   ChooseRangeTable(serialByte);
   std::copy_n(image.data() + kBandPresetsOffset, bandPresets.size(), bandPresets.begin());
@@ -129,10 +135,8 @@ void HardwareSettings::Unpack(const RadioImage& image) {
 }
 
 void HardwareSettings::Pack(RadioImage& image) const {
-  using namespace layout;
+  PackFields(image, *this, kPlainFields);
   image.Set(kSpacingCode, static_cast<std::uint32_t>(spacing));
-  image.Set(kInjectionSide, static_cast<std::uint32_t>(injectionSide));
-  image.Set(kModel, static_cast<std::uint32_t>(model));
   // Nearest whole Hz: truncation would turn 12.8 MHz (…799999) into a lower
   // divider on every save. The 99.99 MHz entry limit is not applied here, so
   // a divider read from a radio is packed again as it was.
@@ -144,16 +148,8 @@ void HardwareSettings::Pack(RadioImage& image) const {
             std::min(kMaxDivider, hz / static_cast<std::uint32_t>(kStepTableB[spacing])));
   const double ifMhz = std::clamp(firstIf, 0.0, 65.535);  // 16 bits of kHz
   image.Set(kFirstIf, static_cast<std::uint32_t>(std::llround(ifMhz * 1000.0)));
-  image.Set(kCtcssReleaseTime, static_cast<std::uint32_t>(ctcssReleaseTime));
-  image.Set(kDcsReceivePolarity, static_cast<std::uint32_t>(dcsReceivePolarity));
-  image.Set(kDcsTransmitPolarity, static_cast<std::uint32_t>(dcsTransmitPolarity));
-  image.Set(kReceiveSaveOffTime, static_cast<std::uint32_t>(receiveSaveOffTime));
   image.Set(kAdjustmentRange,
             adjustmentRange == 6 ? 7u : static_cast<std::uint32_t>(adjustmentRange));
-  image.Set(kTemperatureTable, static_cast<std::uint32_t>(temperatureTable));
-  image.Set(kSquelchReleaseTime, static_cast<std::uint32_t>(squelchReleaseTime));
-  image.Set(kSquelchAttackTime, static_cast<std::uint32_t>(squelchAttackTime));
-  image.Set(kSquelchHysteresis, static_cast<std::uint32_t>(squelchHysteresis));
   std::copy(bandPresets.begin(), bandPresets.end(), image.data() + kBandPresetsOffset);
   std::copy(alignment.begin(), alignment.end(), image.data() + kAlignmentOffset);
 }

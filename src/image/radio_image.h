@@ -79,6 +79,24 @@ struct RadioImage {
   friend bool operator==(const RadioImage&, const RadioImage&) = default;
 };
 
+// A field bound to an int member of a setting group, so that one table
+// serves both the unpack and the pack of the group's plain fields.
+template <class Group>
+struct FieldBinding {
+  Field field;
+  int Group::*member;
+};
+
+template <class Group, std::size_t N>
+void UnpackFields(const RadioImage& image, Group& group, const FieldBinding<Group> (&fields)[N]) {
+  for (const auto& f : fields) group.*f.member = static_cast<int>(image.Get(f.field));
+}
+
+template <class Group, std::size_t N>
+void PackFields(RadioImage& image, const Group& group, const FieldBinding<Group> (&fields)[N]) {
+  for (const auto& f : fields) image.Set(f.field, static_cast<std::uint32_t>(group.*f.member));
+}
+
 // Sum of the unsigned bytes 2..407 modulo 65536.
 std::uint16_t ComputeChecksum(const RadioImage& image);
 // Stores ComputeChecksum big-endian at 418 (high) and 419 (low).

@@ -18,12 +18,28 @@ void SignallingSettings::SetDefaults(RadioImage& image, TwoToneFormat& format) {
   PackPairs(TwoTonePairTable{}, format, image);
 }
 
+namespace {
+using namespace layout;
+constexpr FieldBinding<AniRecord> kAniFields[] = {
+    {kAniTransmitMethod, &AniRecord::transmitMethod},
+    {kDtmfDelay, &AniRecord::dtmfDelay},
+    {kDtmfSpeed, &AniRecord::dtmfSpeed},
+};
+constexpr FieldBinding<TwoToneParameters> kParameterFields[] = {
+    {kTwoToneAutoReset, &TwoToneParameters::autoReset},
+    {kTwoToneAutoResetTime, &TwoToneParameters::autoResetTime},
+    {kPrimaryGroupCall, &TwoToneParameters::primaryGroupCall},
+    {kSecondaryGroupCall, &TwoToneParameters::secondaryGroupCall},
+    {kCallTimes, &TwoToneParameters::callTimes},
+    {kSecondaryPagePair, &TwoToneParameters::secondaryPagePair},
+    {kTwoToneComplement, &TwoToneParameters::complement},
+    {kTwoToneDuty, &TwoToneParameters::duty},
+};
+}  // namespace
+
 AniRecord SignallingSettings::UnpackAni(const RadioImage& image) {
-  using namespace layout;
   AniRecord r;
-  r.transmitMethod = static_cast<int>(image.Get(kAniTransmitMethod));
-  r.dtmfDelay = static_cast<int>(image.Get(kDtmfDelay));
-  r.dtmfSpeed = static_cast<int>(image.Get(kDtmfSpeed));
+  UnpackFields(image, r, kAniFields);
   const unsigned count = image.Get(kAniCodeLength);
   if (count > 0) {
     r.code.push_back(NibbleToKeypadChar(image.Get(kAniFirstDigit)));
@@ -36,10 +52,7 @@ AniRecord SignallingSettings::UnpackAni(const RadioImage& image) {
 }
 
 void SignallingSettings::PackAni(const AniRecord& record, RadioImage& image) {
-  using namespace layout;
-  image.Set(kAniTransmitMethod, static_cast<std::uint32_t>(record.transmitMethod));
-  image.Set(kDtmfDelay, static_cast<std::uint32_t>(record.dtmfDelay));
-  image.Set(kDtmfSpeed, static_cast<std::uint32_t>(record.dtmfSpeed));
+  PackFields(image, record, kAniFields);
   const std::size_t count = std::min<std::size_t>(record.code.size(), 15);
   if (count == 0) {
     image.Set(kAniCodeLength, 0);
@@ -60,29 +73,13 @@ void SignallingSettings::PackAni(const AniRecord& record, RadioImage& image) {
 }
 
 TwoToneParameters SignallingSettings::UnpackParameters(const RadioImage& image) {
-  using namespace layout;
   TwoToneParameters p;
-  p.autoReset = static_cast<int>(image.Get(kTwoToneAutoReset));
-  p.autoResetTime = static_cast<int>(image.Get(kTwoToneAutoResetTime));
-  p.primaryGroupCall = static_cast<int>(image.Get(kPrimaryGroupCall));
-  p.secondaryGroupCall = static_cast<int>(image.Get(kSecondaryGroupCall));
-  p.callTimes = static_cast<int>(image.Get(kCallTimes));
-  p.secondaryPagePair = static_cast<int>(image.Get(kSecondaryPagePair));
-  p.complement = static_cast<int>(image.Get(kTwoToneComplement));
-  p.duty = static_cast<int>(image.Get(kTwoToneDuty));
+  UnpackFields(image, p, kParameterFields);
   return p;
 }
 
 void SignallingSettings::PackParameters(const TwoToneParameters& p, RadioImage& image) {
-  using namespace layout;
-  image.Set(kTwoToneAutoReset, static_cast<std::uint32_t>(p.autoReset));
-  image.Set(kTwoToneAutoResetTime, static_cast<std::uint32_t>(p.autoResetTime));
-  image.Set(kPrimaryGroupCall, static_cast<std::uint32_t>(p.primaryGroupCall));
-  image.Set(kSecondaryGroupCall, static_cast<std::uint32_t>(p.secondaryGroupCall));
-  image.Set(kCallTimes, static_cast<std::uint32_t>(p.callTimes));
-  image.Set(kSecondaryPagePair, static_cast<std::uint32_t>(p.secondaryPagePair));
-  image.Set(kTwoToneComplement, static_cast<std::uint32_t>(p.complement));
-  image.Set(kTwoToneDuty, static_cast<std::uint32_t>(p.duty));
+  PackFields(image, p, kParameterFields);
 }
 
 TwoTonePairTable SignallingSettings::UnpackPairs(const RadioImage& image, TwoToneFormat& format) {

@@ -12,14 +12,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "document/document.h"
 #include "print/print_setup_dialog.h"
 #include "print/report_printer.h"
 
 namespace rp58 {
 namespace {
 
-// The current file name of an untitled document.
-constexpr const char* kNoFile = "<none>";
 constexpr qreal kPdfMarginMm = 10.0;
 
 }  // namespace
@@ -30,12 +29,11 @@ ReportPrintCommands::ReportPrintCommands(QWidget* window, ReportPrintHooks hooks
 ReportPrintCommands::~ReportPrintCommands() = default;
 
 std::string ReportPrintCommands::CurrentFileName() const {
-  return hooks_.fileName ? hooks_.fileName() : std::string(kNoFile);
+  return hooks_.fileName ? hooks_.fileName() : std::string(kUntitled);
 }
 
 void ReportPrintCommands::BeginPrinting() {
-  run_ = std::make_unique<ReportPrinter>(
-      hooks_.data(), hooks_.fileName ? hooks_.fileName() : std::string(kNoFile));
+  run_ = std::make_unique<ReportPrinter>(hooks_.data(), CurrentFileName());
   if (hooks_.printingChanged) hooks_.printingChanged(true);
 }
 
@@ -111,7 +109,8 @@ void ReportPrintCommands::PrintSetup() {
 
 QString ReportPrintCommands::SuggestedPdfName() const {
   const std::string name = CurrentFileName();
-  if (name.empty() || name == kNoFile) return QDir::current().filePath(QStringLiteral("RP58.pdf"));
+  if (name.empty() || name == kUntitled)
+    return QDir::current().filePath(QStringLiteral("RP58.pdf"));
   const QFileInfo info(QString::fromStdString(name));
   return info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
 }

@@ -5,6 +5,7 @@
 
 #include "alignment/align_command.h"
 #include "alignment/align_item.h"
+#include "alignment/align_texts.h"
 #include "image/document_data.h"
 
 namespace rp58 {
@@ -294,6 +295,44 @@ TEST_F(AlignFixture, LabelsFollowPowerAndTone) {
   c.encodeKind = ToneKind::Ctcss;
   EXPECT_STREQ(AlignItemLabel(c, AlignItem::kToneDeviation), "CTCSS Deviation");
   EXPECT_STREQ(AlignItemLabel(c, AlignItem::kRxSensitivity), "RX Sensitivity");
+}
+
+TEST(AlignTextsTest, ChannelValuesAndList) {
+  ChannelEntry c;
+  c.rx = 146.0125;
+  c.tx = 99.5;
+  AlignChannelTexts t = AlignmentChannelTexts(c);
+  EXPECT_EQ(t.rx, "146.01250 ");
+  EXPECT_EQ(t.tx, " 99.50000 ");
+  EXPECT_EQ(t.power, "High");
+  EXPECT_EQ(t.toneKind, "None ");
+  EXPECT_EQ(t.toneValue, "-----");
+  EXPECT_EQ(t.bandwidth, "Wide  ");
+  c.lowPower = true;
+  c.narrow = true;
+  c.encodeKind = ToneKind::Ctcss;
+  c.encodeCtcss = 0;
+  t = AlignmentChannelTexts(c);
+  EXPECT_EQ(t.power, "Low ");
+  EXPECT_EQ(t.toneKind, "CTCSS");
+  EXPECT_EQ(t.toneValue, " 67.0");
+  EXPECT_EQ(t.bandwidth, "Narrow");
+  c.encodeKind = ToneKind::Dcs;
+  c.encodeDcs = 0;
+  t = AlignmentChannelTexts(c);
+  EXPECT_EQ(t.toneKind, "DCS  ");
+  EXPECT_EQ(t.toneValue, "023  ");
+
+  EXPECT_EQ(AlignValueText(7), "  7");
+  EXPECT_EQ(AlignChannelNumberText(3), " 3");
+  ChannelTable table;
+  table.SetDefaults();
+  table.Entry(1).inUse = false;
+  table.Entry(9).inUse = false;
+  const std::vector<int> numbers = AlignmentChannelNumbers(table);
+  ASSERT_EQ(numbers.size(), 14u);
+  EXPECT_EQ(numbers.front(), 2);
+  EXPECT_EQ(numbers[7], 10);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(AlignEndToEnd, ReadAdjustAndWriteBack) {
   EXPECT_EQ(frames[3].code, 0x30);
   EXPECT_EQ(frames[3].data, std::vector<std::uint8_t>{1});
   for (const auto& f : frames) EXPECT_TRUE(f.sumOk);
-  EXPECT_EQ(sim->Alignment().Log().back(), (AlignLogEntry{false, 0x20, {}, true, -1}));
+  EXPECT_EQ(sim->Alignment().Log().back(), (AlignLogEntry{false, 0x20, {}, true, -1, 0}));
 }
 
 TEST_F(AlignEndToEnd, PollingRadioIsNotReadAndGetsTheDocumentBlock) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@
 #include "clone/byte_link.h"
 #include "clone/clone_protocol.h"
 #include "image/radio_image.h"
+
+namespace rp58 {
+// Readable failures.
+inline void PrintTo(const AlignLogEntry& e, std::ostream* os) { *os << AlignLogText(e); }
+}  // namespace rp58
 
 namespace rp58::testing {
 

@@ -95,9 +95,9 @@ TEST_F(SessionTest, EntryReadsSwitchesAndSelectsChannelOne) {
   // The radio's adjustment values came with the read: 254 is 50, 266 62, 267 63.
   EXPECT_EQ(doc.hardware.AlignmentByte(254), 50);
   const std::vector<AlignLogEntry> expected = {
-      {false, 0x38, {}, true, -1},        {false, 0x30, {}, true, -1},
-      {true, 0x30, {0}, true, 0x06},      {true, 0x32, {50}, true, 0x06},
-      {true, 0x39, {62, 63}, true, 0x06},
+      {false, 0x38, {}, true, -1, 0},        {false, 0x30, {}, true, -1, 0},
+      {true, 0x30, {0}, true, 0x06, 2},      {true, 0x32, {50}, true, 0x06, 2},
+      {true, 0x39, {62, 63}, true, 0x06, 3},
   };
   EXPECT_EQ(link.responder.Log(), expected);
   EXPECT_EQ(session.CurrentChannel(), 0);
@@ -153,6 +153,8 @@ TEST_F(SessionTest, WithoutPollEntryGoesOnAfterThirtyAttempts) {
   link.mutePolls = true;
   EXPECT_EQ(session.Enter(), AlignmentSession::EntryResult::kEntered);
   EXPECT_EQ(host.idles, AlignmentSession::kPollAttempts);
+  session.Exit();
+  EXPECT_EQ(host.idles, AlignmentSession::kPollAttempts + AlignmentSession::kExitReads);
   EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "read"), 1);
 }
 
@@ -262,8 +264,8 @@ TEST_F(SessionTest, ConfirmedRunWritesTheNewAdjustmentBlock) {
   EXPECT_EQ(host.radio[256], 52);  // untouched items keep the radio's values
   EXPECT_EQ(ComputeChecksum(host.radio), host.radio[418] * 256 + host.radio[419]);
   const auto log = link.responder.Log();
-  EXPECT_EQ(log[log.size() - 2], (AlignLogEntry{true, 0x38, {}, true, -1}));
-  EXPECT_EQ(log.back(), (AlignLogEntry{false, 0x20, {}, true, -1}));
+  EXPECT_EQ(log[log.size() - 2], (AlignLogEntry{true, 0x38, {}, true, -1, 1}));
+  EXPECT_EQ(log.back(), (AlignLogEntry{false, 0x20, {}, true, -1, 0}));
   EXPECT_GE(link.purges, 1);
   EXPECT_EQ(doc.hardware.AlignmentByte(268), 200);
 }
@@ -290,7 +292,7 @@ TEST_F(SessionTest, CancelledOrDeclinedRunWritesNothingAndRestores) {
     // The unpack after the run drops what was not written.
     EXPECT_EQ(doc.hardware.AlignmentByte(268), 64) << cancelDialog;
     EXPECT_EQ(doc.hardware.AlignmentByte(258), 54) << cancelDialog;
-    EXPECT_EQ(l.responder.Log().back(), (AlignLogEntry{false, 0x20, {}, true, -1}));
+    EXPECT_EQ(l.responder.Log().back(), (AlignLogEntry{false, 0x20, {}, true, -1, 0}));
   }
 }
 

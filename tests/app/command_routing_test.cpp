@@ -24,35 +24,11 @@ TEST(CommandEnableMasks, OnlyTheThreeUnusedSignallingIdsAreDisabled) {
   EXPECT_FALSE(CommandEnableMask(32781, enabled));
 }
 
-TEST(RefreshCodes, HardwareFlagsInPriorityOrder) {
-  struct Case {
-    HardwareChanges hw;
-    RefreshCode code;
-  } cases[] = {
-      {{true, true, true, true}, RefreshCode::BandChange},
-      {{false, true, false, true}, RefreshCode::All},
-      {{false, false, true, false}, RefreshCode::All},
-      {{false, false, false, true}, RefreshCode::Header},
-      {{}, RefreshCode::None},
-  };
-  for (const Case& c : cases) EXPECT_EQ(SettingsRefreshCode(cmd::kHardware, c.hw), c.code);
-}
-
-TEST(RefreshCodes, OtherDialogs) {
-  const HardwareChanges all{true, true, true, true};
-  EXPECT_EQ(SettingsRefreshCode(cmd::kScan, all), RefreshCode::None);
-  EXPECT_EQ(SettingsRefreshCode(cmd::kPowerSave, all), RefreshCode::None);
-  EXPECT_EQ(SettingsRefreshCode(cmd::kKeyFunction, all), RefreshCode::None);
-  EXPECT_EQ(SettingsRefreshCode(cmd::kMarketing, all), RefreshCode::Header);
-  EXPECT_EQ(SettingsRefreshCode(cmd::kSpecial, all), RefreshCode::Header);
-  EXPECT_EQ(SettingsRefreshCode(32779, all), RefreshCode::None);
+TEST(Routing, UnpackFollowsAllButTheLiveGroupDialogs) {
   EXPECT_FALSE(SettingsUnpacksAfter(cmd::kHardware));
   EXPECT_FALSE(SettingsUnpacksAfter(cmd::kMarketing));
-  EXPECT_TRUE(SettingsUnpacksAfter(cmd::kScan));
-  EXPECT_TRUE(SettingsUnpacksAfter(cmd::kSpecial));
-  EXPECT_EQ(SignallingRefreshCode(cmd::kTwoToneTable), RefreshCode::All);
-  EXPECT_EQ(SignallingRefreshCode(cmd::kAni), RefreshCode::None);
-  EXPECT_EQ(SignallingRefreshCode(cmd::kTwoToneParam), RefreshCode::None);
+  for (int id : {cmd::kScan, cmd::kPowerSave, cmd::kKeyFunction, cmd::kSpecial, 32778, 32780})
+    EXPECT_TRUE(SettingsUnpacksAfter(id)) << id;
 }
 
 TEST(HelpRouting, Translation) {

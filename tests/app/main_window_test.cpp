@@ -342,13 +342,13 @@ TEST_F(MainWindowTest, SettingsRoutingPacksUnpacksAndRefreshes) {
     // PackAll ran first: the image carries the current checksum.
     EXPECT_EQ((img[418] << 8) | img[419], ComputeChecksum(img));
     RecordOf(img, 4).SetLowPower(true);
-    return HardwareChanges{};
+    return kRefreshNone;
   };
   app->Plugins().settingsDialogs[cmd::kMarketing] = [&](CommandContext& ctx) {
     ++calls;
     RecordOf(ctx.doc.Data().image, 5).SetLowPower(true);
     ctx.doc.Data().marketing.serialNumber = "1C777777";
-    return HardwareChanges{};
+    return kRefreshHeader;
   };
   Frame().RunCommand(cmd::kScan);
   EXPECT_TRUE(data.channels.Entry(4).lowPower);  // unpacked
@@ -356,11 +356,13 @@ TEST_F(MainWindowTest, SettingsRoutingPacksUnpacksAndRefreshes) {
   Frame().RunCommand(cmd::kMarketing);
   EXPECT_FALSE(data.channels.Entry(5).lowPower);            // no unpack after marketing
   EXPECT_EQ(View().HeaderValue(1007)->text(), "1C777777");  // code 2
-  Frame().RunCommand(cmd::kPowerSave);                      // nothing installed
+  app->Plugins().settingsDialogs.erase(cmd::kPowerSave);
+  Frame().RunCommand(cmd::kPowerSave);  // nothing installed: nothing happens
   EXPECT_EQ(calls, 2);
 
   app->Plugins().signallingDialogs[cmd::kTwoToneTable] = [&](CommandContext& ctx) {
     ctx.doc.Data().channels.Entry(1).primaryPair = 9;
+    return kRefreshAll;
   };
   Frame().RunCommand(cmd::kTwoToneTable);
   EXPECT_EQ(Cell(2, 18), " 9");  // code 1

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "clone/byte_link.h"
-#include "clone/clone_prompter.h"
 #include "clone/transfer_sink.h"
+#include "document/prompter.h"
 #include "image/radio_image.h"
 
 namespace rp58::testing {
@@ -36,7 +36,7 @@ class ScriptedLink : public ByteLink {
   std::vector<std::uint8_t> sent;
   std::map<std::size_t, ByteResult> writeFaults;  // by write index
   std::map<std::size_t, ByteResult> echoFaults;   // by write index
-  std::vector<std::uint8_t> received;  // script bytes read, in order (no echoes)
+  std::vector<std::uint8_t> received;             // script bytes read, in order (no echoes)
   int purges = 0;
   long reads = 0;
 
@@ -138,19 +138,35 @@ class RecordingSink : public TransferSink {
   }
 };
 
-class RecordingPrompter : public ClonePrompter {
+// Records error boxes and OK/Cancel questions (answered from a list, Cancel
+// when it is empty); every other box or question is counted as unexpected.
+class RecordingPrompter : public Prompter {
  public:
   std::vector<std::pair<int, std::string>> errors;
+  std::vector<std::pair<int, std::string>> otherMessages;  // other icons
   std::vector<int> questions;
-  std::deque<bool> answers;  // AskOkCancel answers; false (Cancel) when empty
+  std::deque<bool> answers;
+  int unexpected = 0;
 
-  void ShowError(int id, const std::string& arg) override { errors.emplace_back(id, arg); }
-  bool AskOkCancel(int id) override {
+  void ShowMessage(int id, const std::string& arg, MessageIcon icon) override {
+    (icon == MessageIcon::Error ? errors : otherMessages).emplace_back(id, arg);
+  }
+  bool AskOkCancel(int id, const std::string&, MessageIcon icon) override {
     questions.push_back(id);
+    if (icon != MessageIcon::Error) ++unexpected;
     if (answers.empty()) return false;
     const bool a = answers.front();
     answers.pop_front();
     return a;
+  }
+  bool AskYesNo(int, const std::string&) override { return ++unexpected, false; }
+  Answer AskYesNoCancel(int, const std::string&) override { return ++unexpected, Answer::Cancel; }
+  Answer AskSaveChanges(const std::string&) override { return ++unexpected, Answer::Cancel; }
+  std::optional<std::string> ChooseOpenPath(const FileDialogOptions&) override {
+    return ++unexpected, std::nullopt;
+  }
+  std::optional<std::string> ChooseSavePath(const FileDialogOptions&) override {
+    return ++unexpected, std::nullopt;
   }
 };
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "clone/clone_strings.h"
 #include "clone_fakes.h"
+#include "document/string_table.h"
 
 namespace rp58 {
 namespace {

@@ -242,6 +242,12 @@ TEST(ComDeviceMap, DeviceNamesResolve) {
   }
 }
 
+TEST(IniFile, EditorsByteOrderMarkIsSkipped) {
+  IniFile ini;
+  ini.Parse("\xEF\xBB\xBF[Devices]\nCOM2=/dev/ttyACM0\n");
+  EXPECT_EQ(ComDeviceMap::FromIni(ini).Device(2), "/dev/ttyACM0");
+}
+
 TEST(IniFile, MissingFileIsEmpty) {
   IniFile ini;
   EXPECT_FALSE(ini.Load("/nonexistent/RP58Win.ini"));

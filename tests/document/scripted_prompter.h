@@ -14,7 +14,7 @@ namespace rp58::test {
 
 class ScriptedPrompter : public Prompter {
  public:
-  // One entry per call: "msg 32 <arg>", "yesno 36", "ync 40", "save-changes
+  // One entry per call: "msg 32 <arg>", "yesno 36", "okcancel 87", "ync 40", "save-changes
   // <name>", "open-dialog", "save-dialog".
   std::vector<std::string> log;
   std::deque<Answer> answers;                    // questions, in order
@@ -28,6 +28,11 @@ class ScriptedPrompter : public Prompter {
   bool AskYesNo(int id, const std::string&) override {
     log.push_back("yesno " + std::to_string(id));
     return Next() == Answer::Yes;
+  }
+  bool AskOkCancel(int id, const std::string&, MessageIcon icon) override {
+    log.push_back("okcancel " + std::to_string(id));
+    icons.push_back(icon);
+    return Next() == Answer::Yes;  // Yes stands for OK
   }
   Answer AskYesNoCancel(int id, const std::string&) override {
     log.push_back("ync " + std::to_string(id));

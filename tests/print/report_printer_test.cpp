@@ -3,37 +3,36 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <vector>
 
+#include "dialogs/qt_test_app.h"
+#include "print/print_setup_dialog.h"
 #include "print/report_print_commands.h"
 
 namespace rp58 {
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_print_gui";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
 
 // A document with a KR-418 channel worth reading, and hooks that record what
 // the print commands tell the main window.
 class PrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    App();
+    test::App();
     SetDocumentDefaults(doc);
     PackAll(doc);
     UnpackAll(doc);
@@ -226,6 +225,36 @@ TEST_F(PrintTest, ExportReplacesAnOldFileAndLeavesNoTemporary) {
   EXPECT_TRUE(file.read(5) == "%PDF-");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
   EXPECT_EQ(printing, (std::vector<bool>{true, false}));
+}
+
+TEST_F(PrintTest, PreviewDrawsOnePageAndEndsLikeAPrintRun) {
+  int pages = -1;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(preview, nullptr);
+    preview->updatePreview();
+    pages = preview->pageCount();
+    EXPECT_TRUE(commands->IsPrinting());
+    dialog->close();
+  });
+  commands->PrintPreview();
+  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(printing, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(commands->IsPrinting());
+  EXPECT_EQ(previews, 1);
+}
+
+TEST_F(PrintTest, PrintSetupChoosesAPrinter) {
+  PrintSetupDialog dialog(commands->Printer());
+  const QStringList installed = QPrinterInfo::availablePrinterNames();
+  EXPECT_EQ(dialog.PrinterList()->count(), installed.size());
+  EXPECT_EQ(dialog.PrinterList()->isEnabled(), !installed.isEmpty());
+  const QString before = commands->Printer().printerName();
+  dialog.accept();
+  EXPECT_EQ(commands->Printer().printerName(),
+            installed.isEmpty() ? before : dialog.PrinterList()->currentText());
 }
 
 TEST_F(PrintTest, SuggestedPdfName) {

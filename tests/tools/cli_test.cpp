@@ -86,7 +86,7 @@ TEST_F(CliTest, Help) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.rfind("Usage: rp58-cli COMMAND", 0), 0u) << run.out;
-    for (const char* command : {"\n  new ", "\n  repack ", "\n  hexdump "})
+    for (const char* command : {"\n  new ", "\n  repack ", "\n  hexdump ", "\n  report "})
       EXPECT_NE(run.out.find(command), std::string::npos) << command;
   }
   const std::pair<std::vector<std::string>, std::string> cases[] = {
@@ -94,6 +94,7 @@ TEST_F(CliTest, Help) {
       {{"new", dir / "x.p58", "--help"}, "Usage: rp58-cli new [--band vhf|uhf] OUT.p58\n"},
       {{"repack", "--help"}, "Usage: rp58-cli repack IN.p58 OUT.p58\n"},
       {{"hexdump", "-h"}, "Usage: rp58-cli hexdump FILE.p58\n"},
+      {{"report", "--help"}, "Usage: rp58-cli report FILE.p58\n"},
   };
   for (const auto& [args, usage] : cases) {
     const CliRun run = Cli(args);
@@ -116,6 +117,7 @@ TEST_F(CliTest, WrongUsageExitsWith2AndWritesNothing) {
       {"repack", dir / "in.p58"},
       {"hexdump"},
       {"hexdump", dir / "in.p58", dir / "in.p58"},
+      {"report"},
   };
   for (const auto& args : cases) {
     const CliRun run = Cli(args);
@@ -203,6 +205,9 @@ TEST_F(CliTest, FailuresExitWith1AndTheProgramsMessage) {
       {{"hexdump", dir / "short.p58"},
        "文件读取错误\nFile Name = " + dir / "short.p58" + "\n",
        false},
+      {{"report", dir / "missing.p58"},
+       "文件打开错误\nFile Name = " + dir / "missing.p58" + "\n",
+       false},
       {{"new", "/proc/rp58-test.p58"}, "文件打开错误\n/proc/rp58-test.p58\n", false},
       {{"repack", dir / "good.p58", "/proc/rp58-test.p58"},
        "文件打开错误\n/proc/rp58-test.p58\n",
@@ -240,6 +245,55 @@ TEST_F(CliTest, HexdumpPrintsTheRawImageView) {
   WriteBytes(dir / "b.p58", file);
   EXPECT_EQ(Lines(Cli({"hexdump", dir / "b.p58"}).out).back(),
             "001a0h a0 a1 a2 a3 a4 a5 00 00 00 00 00 00 00 00  ");
+}
+
+TEST_F(CliTest, ReportPrintsThePagesLines) {
+  WriteBytes(dir / "UHF FLEET.p58", FreshDocument(Band::Uhf));
+  const CliRun run = Cli({"report", dir / "UHF FLEET.p58"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 66u);
+  EXPECT_EQ(lines[0],
+            "                  **********  Torvane KR-416/-418 Portable Transceiver  **********");
+  EXPECT_EQ(lines[2], "           File Name:  UHF FLEET.p58" + std::string(19, ' ') +
+                          "Miscellaneous Parameters");
+  EXPECT_EQ(lines[12], std::string(55, ' '));  // trailing blanks kept
+  EXPECT_EQ(lines[50],
+            "           1  - W --CH01-- 450.00000 450.00000  ------- ------- -  -  H X -  4 - "
+            "---- - - -- -  ");
+}
+
+TEST_F(CliTest, ChannelCsvExportEditImport) {
+  ASSERT_EQ(Cli({"new", "--band", "uhf", dir / "a.p58"}).status, 0);
+  const CliRun exported = Cli({"export-csv", dir / "a.p58"});
+  ASSERT_EQ(exported.status, 0);
+  auto lines = Lines(exported.out);
+  ASSERT_EQ(lines.size(), 17u);
+  EXPECT_EQ(lines[1].rfind("1,1,--CH01--,450.0,5,450.0,5,", 0), 0u) << lines[1];
+
+  // A user edits channel 2 in a text editor and imports the list.
+  std::string csv = exported.out;
+  const std::string from = "2,1,--CH02--,450.0,5,450.0,5,0,0,-------,-------";
+  const std::string to = "2,1,RPT OUT,446.00625,6.25,441.00625,6.25,0,1,C-100.0,D-023";
+  csv.replace(csv.find(from), from.size(), to);
+  const Bytes text(csv.begin(), csv.end());
+  WriteBytes(dir / "edit.csv", text);
+  const CliRun imported = Cli({"import-csv", dir / "a.p58", dir / "edit.csv", dir / "b.p58"});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  lines = Lines(Cli({"export-csv", dir / "b.p58"}).out);
+  EXPECT_EQ(lines[2].rfind(to, 0), 0u) << lines[2];
+
+  // A refused field names row, column, text and reason and writes nothing.
+  std::string bad = csv;
+  bad.replace(bad.find("446.00625"), 9, "300.0");
+  WriteBytes(dir / "bad.csv", Bytes(bad.begin(), bad.end()));
+  const CliRun refused = Cli({"import-csv", dir / "a.p58", dir / "bad.csv", dir / "c.p58"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("Row 3, column \"Receive (MHz)\": \"300.0\" - outside the band's limits"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "c.p58"));
 }
 
 }  // namespace

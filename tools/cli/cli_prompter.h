@@ -14,6 +14,7 @@ class CliPrompter : public Prompter {
 
   void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
   bool AskYesNo(int, const std::string&) override { return false; }
+  bool AskOkCancel(int, const std::string&, MessageIcon) override { return false; }
   Answer AskYesNoCancel(int, const std::string&) override { return Answer::Cancel; }
   Answer AskSaveChanges(const std::string&) override { return Answer::Cancel; }
   std::optional<std::string> ChooseOpenPath(const FileDialogOptions&) override { return {}; }

@@ -36,6 +36,78 @@ const std::vector<Command> kCommands = {
      1,
      1,
      RunHexdump},
+    {"report",
+     "FILE.p58",
+     "print the printed report of a document as text",
+     "Prints the lines of the printed report, one per line, exactly as the page\n"
+     "shows them (columns aligned with blanks, trailing blanks kept). The file name\n"
+     "is shown as in the report: name and extension without the directory.\n",
+     {},
+     1,
+     1,
+     RunReport},
+    {"export-csv",
+     "FILE.p58 [OUT.csv]",
+     "write the channel list as CSV",
+     "Writes the 16 channels of FILE.p58 as CSV (RFC 4180, UTF-8): a header line,\n"
+     "then one row per channel with every channel field, frequencies in MHz with\n"
+     "all their digits and their step, tones as the grid shows them (\"C- 67.0\",\n"
+     "\"D-023\", \"-------\"), flags as 0/1. Without OUT.csv the list goes to stdout.\n",
+     {},
+     1,
+     2,
+     RunExportCsv},
+    {"import-csv",
+     "FILE.p58 IN.csv OUT.p58",
+     "replace the channel list from CSV",
+     "Loads FILE.p58, replaces its 16 channels with those of IN.csv (as written by\n"
+     "export-csv) and writes the result to OUT.p58. Every field is checked first:\n"
+     "frequencies inside the band and storable with their step, tones from the\n"
+     "lists, numbers in range, tag characters from the tag set, at most one priority\n"
+     "and one dial-scan channel. On any refused field nothing is written and the\n"
+     "row, column, text and reason are printed.\n",
+     {},
+     3,
+     3,
+     RunImportCsv},
+    {"cable-test",
+     "--device PATH",
+     "check the programming cable and the serial port",
+     "Sends a pattern of bytes that mean nothing to the radio, one at a time, and\n"
+     "checks that the cable returns each one. Prints one line: cable and port work,\n"
+     "or what is wrong. Exit status 0 when they work, 1 otherwise.\n"
+     "  --device PATH   the serial device, or COM1..COM4 as mapped in the section\n"
+     "                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)\n",
+     {"--device"},
+     0,
+     0,
+     RunCableTest},
+    {"read",
+     "--device PATH OUT.p58",
+     "read the radio's memory into a new document",
+     "Reads the radio's memory as Radio > Upload does and writes it to OUT.p58 as a\n"
+     "430-byte document with split 0.0. Switch the radio off and on when asked.\n"
+     "Status lines and a progress bar go to stderr; Ctrl+C cancels and writes\n"
+     "nothing.\n"
+     "  --device PATH   the serial device, or COM1..COM4 as mapped in the section\n"
+     "                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)\n",
+     {"--device"},
+     1,
+     1,
+     RunRead},
+    {"write",
+     "--device PATH FILE.p58",
+     "write a document into the radio",
+     "Writes FILE.p58 into the radio as Radio > Download does: reads the radio\n"
+     "first, refuses a radio with other hardware, keeps the radio's own factory\n"
+     "adjustments, production and serial numbers, then writes. FILE.p58 itself is\n"
+     "not changed. Ctrl+C cancels.\n"
+     "  --device PATH   the serial device, or COM1..COM4 as mapped in the section\n"
+     "                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)\n",
+     {"--device"},
+     1,
+     1,
+     RunWrite},
 };
 
 }  // namespace

@@ -55,5 +55,11 @@ Exit UsageError(const Command& command, std::string_view problem, Context& conte
 Exit RunNew(const Arguments& args, Context& context);
 Exit RunRepack(const Arguments& args, Context& context);
 Exit RunHexdump(const Arguments& args, Context& context);
+Exit RunReport(const Arguments& args, Context& context);
+Exit RunExportCsv(const Arguments& args, Context& context);
+Exit RunImportCsv(const Arguments& args, Context& context);
+Exit RunCableTest(const Arguments& args, Context& context);
+Exit RunRead(const Arguments& args, Context& context);
+Exit RunWrite(const Arguments& args, Context& context);
 
 }  // namespace rp58::cli

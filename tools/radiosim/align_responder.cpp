@@ -1,5 +1,8 @@
 #include "align_responder.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "alignment/align_command.h"
 #include "clone/clone_protocol.h"
 
@@ -34,11 +37,81 @@ std::vector<AlignLogEntry> AlignResponder::Log() const {
   return log_;
 }
 
+std::string AlignLogText(const AlignLogEntry& e) {
+  char buf[24];
+  if (!e.framed) {
+    std::snprintf(buf, sizeof buf, "%02x", e.code);
+    return std::string("bare ") + buf;
+  }
+  std::snprintf(buf, sizeof buf, "%02x %02x", e.code, static_cast<unsigned>(e.length));
+  std::string line = std::string("cmd ") + buf;
+  for (const std::uint8_t d : e.data) {
+    std::snprintf(buf, sizeof buf, " %02x", d);
+    line += buf;
+  }
+  if (!e.sumOk) line += " bad sum";
+  if (e.answer < 0) return line + " -> (none)";
+  std::snprintf(buf, sizeof buf, "%02x", e.answer);
+  return line + " -> " + buf;
+}
+
+const char* const kAlignUsage =
+    "Alignment link:\n"
+    "  --align-polling      poll at once, as a radio waiting to enter alignment mode\n"
+    "  --align-refuse-channel N\n"
+    "                       answer 0x15 to selecting channel index N (0-15)\n"
+    "  --align-refuse CODE  answer 0x15 to command CODE (hexadecimal, e.g. 3B)\n"
+    "  --align-silent CODE  leave command CODE unanswered\n";
+
+bool ParseAlignOption(const std::vector<std::string>& args, std::size_t& i,
+                      AlignResponderOptions& options, std::string& error) {
+  const std::string& a = args[i];
+  if (a == "--align-polling") {
+    options.pollingAtStart = true;
+    return true;
+  }
+  if (a != "--align-refuse-channel" && a != "--align-refuse" && a != "--align-silent") return false;
+  const bool channel = a == "--align-refuse-channel";
+  if (i + 1 >= args.size()) {
+    error = "option '" + a + "' needs a value";
+    return true;
+  }
+  const std::string& v = args[++i];
+  char* end = nullptr;
+  const long n = std::strtol(v.c_str(), &end, channel ? 10 : 16);
+  if (v.empty() || *end != '\0' || n < 0 || n > (channel ? 15 : 0xFF)) {
+    error = channel ? "--align-refuse-channel needs a channel index 0-15"
+                    : "option '" + a + "' needs a hexadecimal command code";
+    return true;
+  }
+  if (channel) {
+    options.refuseChannels.insert(static_cast<int>(n));
+  } else {
+    (a == "--align-refuse" ? options.refuseCodes : options.silentCodes)
+        .insert(static_cast<std::uint8_t>(n));
+  }
+  return true;
+}
+
+void AlignResponder::Add(AlignLogEntry entry) {
+  fresh_.push_back(entry);
+  log_.push_back(std::move(entry));
+}
+
 bool AlignResponder::Receive(std::uint8_t b, std::vector<std::uint8_t>& reply) {
-  std::lock_guard lock(mutex_);
-  const auto bare = [this](std::uint8_t code) {
-    log_.push_back(AlignLogEntry{false, code, {}, true, -1});
-  };
+  bool taken = false;
+  {
+    std::lock_guard lock(mutex_);
+    taken = Take(b, reply);
+  }
+  if (onEntry)
+    for (const AlignLogEntry& e : fresh_) onEntry(e);
+  fresh_.clear();
+  return taken;
+}
+
+bool AlignResponder::Take(std::uint8_t b, std::vector<std::uint8_t>& reply) {
+  const auto bare = [this](std::uint8_t code) { Add(AlignLogEntry{false, code, {}, true, -1, 0}); };
   switch (state_) {
     case State::kClone:
       // After a clone read the tool asks for the alignment poll.
@@ -69,12 +142,12 @@ bool AlignResponder::Receive(std::uint8_t b, std::vector<std::uint8_t>& reply) {
       return true;
     case State::kAlign:
       frame_.push_back(b);
-      if (frame_.size() >= 2 && frame_.size() == static_cast<std::size_t>(frame_[1]) + 2u) {
-        FinishFrame(reply);
-      } else if (frame_.size() == 2 && (frame_[1] == 0 || frame_[1] > kMaxLength)) {
-        log_.push_back(AlignLogEntry{true, frame_[0], {}, false, clone::kNak});
+      if (frame_.size() == 2 && (frame_[1] == 0 || frame_[1] > kMaxLength)) {
+        Add(AlignLogEntry{true, frame_[0], {}, false, clone::kNak, frame_[1]});
         reply.push_back(clone::kNak);
         frame_.clear();
+      } else if (frame_.size() >= 2 && frame_.size() == static_cast<std::size_t>(frame_[1]) + 2u) {
+        FinishFrame(reply);
       }
       return true;
   }
@@ -85,6 +158,7 @@ void AlignResponder::FinishFrame(std::vector<std::uint8_t>& reply) {
   AlignLogEntry entry;
   entry.framed = true;
   entry.code = frame_[0];
+  entry.length = frame_[1];
   entry.data.assign(frame_.begin() + 2, frame_.end() - 1);
   std::uint8_t sum = 0;
   for (std::size_t i = 0; i + 1 < frame_.size(); ++i)
@@ -104,7 +178,7 @@ void AlignResponder::FinishFrame(std::vector<std::uint8_t>& reply) {
     entry.answer = refused ? clone::kNak : clone::kAck;
     reply.push_back(static_cast<std::uint8_t>(entry.answer));
   }
-  log_.push_back(std::move(entry));
+  Add(std::move(entry));
 }
 
 }  // namespace rp58

@@ -11,8 +11,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace rp58 {
@@ -30,8 +32,20 @@ struct AlignLogEntry {
   std::vector<std::uint8_t> data;
   bool sumOk = true;
   int answer = -1;  // byte answered, -1 for none
+  int length = 0;   // the frame's length byte
   friend bool operator==(const AlignLogEntry&, const AlignLogEntry&) = default;
 };
+
+// One line for the log: "bare 30", or "cmd 30 02 03 -> 06" (code, length and
+// data, "bad sum" when the frame did not add up, then the answer or "(none)").
+std::string AlignLogText(const AlignLogEntry& entry);
+
+// The command-line options of the alignment link, for rp58-radiosim.
+extern const char* const kAlignUsage;
+// Takes args[i] (and its value, advancing i) when it is an alignment option.
+// Returns false when args[i] is not one; sets `error` when its value is bad.
+bool ParseAlignOption(const std::vector<std::string>& args, std::size_t& i,
+                      AlignResponderOptions& options, std::string& error);
 
 class AlignResponder {
  public:
@@ -56,8 +70,16 @@ class AlignResponder {
   std::vector<AlignLogEntry> Log() const;
   void SetOptions(const AlignResponderOptions& options);
 
+  // Called with every new log entry, on the thread that fed the byte and
+  // outside the lock. Set before serving.
+  std::function<void(const AlignLogEntry&)> onEntry;
+
  private:
+  bool Take(std::uint8_t b, std::vector<std::uint8_t>& reply);
   void FinishFrame(std::vector<std::uint8_t>& reply);
+  void Add(AlignLogEntry entry);
+
+  std::vector<AlignLogEntry> fresh_;  // logged during this Receive, for onEntry
 
   mutable std::mutex mutex_;
   AlignResponderOptions options_;

@@ -91,7 +91,7 @@ int Main(int argc, char** argv) {
     std::string v;
     std::vector<std::uint8_t> bytes;
     if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
+      std::cout << kUsage << kAlignUsage;
       return 0;
     } else if (a == "--pace") {
       options.pace = true;
@@ -106,7 +106,8 @@ int Main(int argc, char** argv) {
       if (!value(v) || (v != "direct" && v != "poll")) {
         return Usage("--answer must be direct or poll");
       }
-      options.answer = v == "poll" ? RadioSimOptions::Answer::kPoll : RadioSimOptions::Answer::kDirect;
+      options.answer =
+          v == "poll" ? RadioSimOptions::Answer::kPoll : RadioSimOptions::Answer::kDirect;
     } else if (a == "--poll-delay" || a == "--junk" || a == "--silence-after" ||
                a == "--vanish-after" || a == "--silent-writes") {
       int n = 0;
@@ -120,11 +121,15 @@ int Main(int argc, char** argv) {
       if (!value(v) || !ParseHexList(v, 5, bytes)) {
         return Usage("--identity needs five hexadecimal bytes, e.g. 2A,10,C5,96,3C");
       }
-      options.identity = std::array<std::uint8_t, 5>{bytes[0], bytes[1], bytes[2], bytes[3], bytes[4]};
+      options.identity =
+          std::array<std::uint8_t, 5>{bytes[0], bytes[1], bytes[2], bytes[3], bytes[4]};
     } else if (a == "--header") {
-      if (!value(v) || !ParseHexList(v, 2, bytes)) return Usage("--header needs two hexadecimal bytes");
+      if (!value(v) || !ParseHexList(v, 2, bytes))
+        return Usage("--header needs two hexadecimal bytes");
       options.header2 = bytes[0];
       options.header3 = bytes[1];
+    } else if (std::string error; ParseAlignOption(args, i, options.align, error)) {
+      if (!error.empty()) return Usage(error);
     } else {
       return Usage("unknown argument '" + a + "'");
     }
@@ -142,6 +147,7 @@ int Main(int argc, char** argv) {
               << (link.empty() ? "" : " or make the link " + link) << "\n";
     return 1;
   }
+  sim.Alignment().onEntry = [](const AlignLogEntry& e) { std::cerr << AlignLogText(e) << "\n"; };
   sim.onWrite = [&](const RadioImage& image) {
     std::cerr << "write accepted\n";
     if (savePath.empty()) return;
@@ -151,7 +157,7 @@ int Main(int argc, char** argv) {
     if (WriteDocumentFile(savePath, saved, prompter)) std::cerr << "saved " << savePath << "\n";
   };
   gSim = &sim;
-  struct sigaction sa{};
+  struct sigaction sa {};
   sa.sa_handler = OnSignal;
   sigemptyset(&sa.sa_mask);
   sigaction(SIGINT, &sa, nullptr);

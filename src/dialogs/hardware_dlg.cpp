@@ -1,0 +1,226 @@
+#include "dialogs/hardware_dlg.h"
+
+#include "dialogs/dialog_rules.h"
+#include "document/prompter.h"
+#include "image/option_texts.h"
+
+namespace rp58 {
+
+namespace {
+constexpr int kLists[] = {
+    CHardwareDlg::kModel,         CHardwareDlg::kBand,       CHardwareDlg::kRange,
+    CHardwareDlg::kInjection,     CHardwareDlg::kSpacing,    CHardwareDlg::kDcsRx,
+    CHardwareDlg::kDcsTx,         CHardwareDlg::kSqlRelease, CHardwareDlg::kSqlAttack,
+    CHardwareDlg::kSqlHysteresis, CHardwareDlg::kRxSaveOff,  CHardwareDlg::kCtcssRelease,
+    CHardwareDlg::kTemperature};
+
+QStringList Numbered(int count, int step, const char* unit, int width) {
+  QStringList items;
+  for (int i = 0; i < count; ++i)
+    items << QString::number(i * step).leftJustified(width) + QString::fromLatin1(unit);
+  return items;
+}
+}  // namespace
+
+CHardwareDlg::CHardwareDlg(DialogContext& context, QWidget* parent)
+    : CSettingsDialog(kId, "硬件参数", context, parent), hw_(context.doc.hardware) {
+  SetResourceSize(251, 248);
+  SetOkNeedsFocus(true);
+  AddListRow(0, 2020, QStringLiteral("产品型号"), kModel);
+  AddListRow(1, 2021, QStringLiteral("工作波段"), kBand);
+  AddListRow(2, 2022, QStringLiteral("频率范围"), kRange);
+  AddEntryRow(3, 2023, QStringLiteral("参考晶体频率"), kCrystal);
+  AddEntryRow(4, 2024, QStringLiteral("第一本振频率"), kFirstIf);
+  AddListRow(5, 2025, QStringLiteral("本振差频方向"), kInjection);
+  AddListRow(6, 2026, QStringLiteral("频率步进"), kSpacing);
+  AddListRow(7, 2027, QStringLiteral("DCS 接收数据"), kDcsRx);
+  AddListRow(8, 2028, QStringLiteral("DCS 发射数据"), kDcsTx);
+  AddListRow(9, 2029, QStringLiteral("静噪释放时间"), kSqlRelease);
+  AddListRow(10, 2030, QStringLiteral("静噪开启时间"), kSqlAttack);
+  AddListRow(11, 2031, QStringLiteral("静噪判断时间"), kSqlHysteresis);
+  AddListRow(12, 2032, QStringLiteral("接收省电时间"), kRxSaveOff);
+  AddListRow(13, 2033, QStringLiteral("CTCSS释放时间"), kCtcssRelease);
+  AddListRow(14, 2034, QStringLiteral("温度表"), kTemperature);
+  AddOkCancel(231);
+  InitDialog();
+}
+
+void CHardwareDlg::InitDialog() {
+  CSettingsDialog::InitDialog();
+  split_ = context_.doc.defaultSplit;
+  cameFromRadio_ = context_.doc.cameFromRadio;
+  refit_ = false;
+  const bool on = context_.serviceMode;
+  for (int id : kLists) Control<CDropComboBox>(id)->setEnabled(on);
+  for (int id : {kCrystal, kFirstIf}) {
+    auto* entry = Control<CFilterEdit>(id);
+    entry->Enable(on);
+    entry->filterKind = FilterKind::Decimal;
+    entry->SetLimit(5);
+  }
+  FillLists();
+  ShowValues();
+
+  for (int id : kLists)
+    connect(Control<CDropComboBox>(id), &CDropComboBox::SelChange, this,
+            [this, id](int position) { OnListChanged(id, position); });
+  WatchEntry(Control<CFilterEdit>(kCrystal), [this] {
+    hw_.SetReferenceCrystal(TextToDouble(Control<CFilterEdit>(kCrystal)->text().toStdString()));
+    otherChanged_ = true;
+    MarkModified();
+    ShowValues();
+  });
+  WatchEntry(Control<CFilterEdit>(kFirstIf), [this] {
+    hw_.firstIf = LimitFirstIf(TextToDouble(Control<CFilterEdit>(kFirstIf)->text().toStdString()));
+    otherChanged_ = true;
+    MarkModified();
+    ShowValues();
+  });
+}
+
+void CHardwareDlg::FillLists() {
+  Fill(Control<CDropComboBox>(kModel), texts::kModel);
+  Fill(Control<CDropComboBox>(kBand), texts::kBand);
+  QStringList ranges;
+  for (int value : RangeValues(hw_.band))
+    ranges << QString::fromStdString(hw_.rangeNames[static_cast<std::size_t>(value)]);
+  Fill(Control<CDropComboBox>(kRange), ranges);
+  QStringList spacings;
+  for (int value : SpacingValues(hw_.band))
+    spacings << ToQString(texts::kChannelSpacing[static_cast<std::size_t>(value)]);
+  Fill(Control<CDropComboBox>(kSpacing), spacings);
+  Fill(Control<CDropComboBox>(kInjection), texts::kLocalOffset);
+  Fill(Control<CDropComboBox>(kDcsRx), texts::kDcsPolarity);
+  Fill(Control<CDropComboBox>(kDcsTx), texts::kDcsPolarity);
+  Fill(Control<CDropComboBox>(kSqlRelease), Numbered(8, 40, " msecs", 3));
+  Fill(Control<CDropComboBox>(kSqlAttack), Numbered(16, 5, " msecs", 3));
+  Fill(Control<CDropComboBox>(kSqlHysteresis), Numbered(16, 1, "", 2));
+  Fill(Control<CDropComboBox>(kRxSaveOff), texts::kReceiveSaveOff);
+  Fill(Control<CDropComboBox>(kCtcssRelease), texts::kCtcssRelease);
+  Fill(Control<CDropComboBox>(kTemperature), texts::kTemperatureTable);
+}
+
+void CHardwareDlg::ShowValues() {
+  Select(Control<CDropComboBox>(kModel), hw_.model);
+  Select(Control<CDropComboBox>(kBand), static_cast<int>(hw_.band));
+  Select(Control<CDropComboBox>(kRange), PositionOf(RangeValues(hw_.band), hw_.adjustmentRange));
+  Select(Control<CDropComboBox>(kSpacing), PositionOf(SpacingValues(hw_.band), hw_.spacing));
+  Select(Control<CDropComboBox>(kInjection), hw_.injectionSide);
+  Select(Control<CDropComboBox>(kDcsRx), hw_.dcsReceivePolarity);
+  Select(Control<CDropComboBox>(kDcsTx), hw_.dcsTransmitPolarity);
+  Select(Control<CDropComboBox>(kSqlRelease), hw_.squelchReleaseTime);
+  Select(Control<CDropComboBox>(kSqlAttack), hw_.squelchAttackTime);
+  Select(Control<CDropComboBox>(kSqlHysteresis), hw_.squelchHysteresis);
+  Select(Control<CDropComboBox>(kRxSaveOff), hw_.receiveSaveOffTime);
+  Select(Control<CDropComboBox>(kCtcssRelease), hw_.ctcssReleaseTime);
+  Select(Control<CDropComboBox>(kTemperature), hw_.temperatureTable);
+  Control<CFilterEdit>(kCrystal)->setText(
+      QString::fromStdString(FormatMhz(hw_.ReferenceCrystal())));
+  Control<CFilterEdit>(kFirstIf)->setText(QString::fromStdString(FormatMhz(hw_.firstIf)));
+}
+
+void CHardwareDlg::OnListChanged(int id, int position) {
+  if (position < 0) return;
+  switch (id) {
+    case kModel:
+      hw_.model = position;
+      modelChanged_ = true;
+      break;
+    case kBand:
+      OnBandChanged(position);
+      return;
+    case kRange: {
+      const auto values = RangeValues(hw_.band);
+      if (position >= static_cast<int>(values.size())) return;
+      if (hw_.adjustmentRange == 6) refit_ = true;
+      hw_.adjustmentRange = values[static_cast<std::size_t>(position)];
+      otherChanged_ = true;
+      break;
+    }
+    case kInjection:
+      hw_.injectionSide = position;
+      otherChanged_ = true;
+      break;
+    case kSpacing: {
+      const auto values = SpacingValues(hw_.band);
+      if (position >= static_cast<int>(values.size())) return;
+      // The crystal is limited again to what the new step's dividers hold.
+      hw_.SetSpacing(values[static_cast<std::size_t>(position)]);
+      otherChanged_ = true;
+      ShowValues();
+      break;
+    }
+    case kDcsRx:
+      hw_.dcsReceivePolarity = position;
+      break;
+    case kDcsTx:
+      hw_.dcsTransmitPolarity = position;
+      break;
+    case kSqlRelease:
+      hw_.squelchReleaseTime = position;
+      break;
+    case kSqlAttack:
+      hw_.squelchAttackTime = position;
+      break;
+    case kSqlHysteresis:
+      hw_.squelchHysteresis = position;
+      break;
+    case kRxSaveOff:
+      hw_.receiveSaveOffTime = position;
+      break;
+    case kCtcssRelease:
+      hw_.ctcssReleaseTime = position;
+      break;
+    case kTemperature:
+      hw_.temperatureTable = position;
+      break;
+    default:
+      return;
+  }
+  MarkModified();
+}
+
+void CHardwareDlg::OnBandChanged(int position) {
+  const bool yes = context_.prompter != nullptr &&
+                   context_.prompter->AskYesNo(sid::kBandChangeQuestion, std::string());
+  if (!yes) {
+    Select(Control<CDropComboBox>(kBand), static_cast<int>(hw_.band));
+    return;
+  }
+  bandChanged_ = true;
+  MarkModified();
+  const Band band = position == 1 ? Band::Uhf : Band::Vhf;
+  hw_.ApplyBandDefaults(band, split_, context_.doc.cameFromRadio);
+  FillLists();
+  ShowValues();
+  context_.doc.channels.ResetForBand(band);
+}
+
+int CHardwareDlg::RefreshCode() const {
+  if (bandChanged_) return kRefreshBand;
+  if (modelChanged_ || refit_) return kRefreshAll;
+  if (otherChanged_) return kRefreshHeader;
+  return kRefreshNone;
+}
+
+void CHardwareDlg::OnOK() {
+  if (refit_ && !bandChanged_) {
+    for (ChannelEntry& e : context_.doc.channels.channels) {
+      hw_.SnapFrequency(e.rx);
+      hw_.SnapFrequency(e.tx);
+    }
+  }
+  context_.doc.defaultSplit = split_;
+  PackAll(context_.doc);
+  QDialog::accept();
+}
+
+void CHardwareDlg::OnCancel() {
+  UnpackAll(context_.doc);
+  // A cancelled band change keeps the radio origin of the data.
+  context_.doc.cameFromRadio = cameFromRadio_;
+  bandChanged_ = modelChanged_ = refit_ = otherChanged_ = false;
+  QDialog::reject();
+}
+
+}  // namespace rp58

@@ -1,0 +1,46 @@
+// Dialog 164 "特殊功能": the default split and the special functions of a
+// temporary MiscSettings. A committed split is the document's at once;
+// Cancel puts the split from before the dialog back.
+#pragma once
+
+#include "dialogs/settings_dialog.h"
+#include "image/general_settings.h"
+
+namespace rp58 {
+
+class CSpecialDlg : public CSettingsDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kId = 164;
+  enum : int {
+    kSplit = 2520,
+    kBeep = 2500,
+    kSquelchTail = 2501,
+    kBell = 2502,
+    kLed = 2503,
+    kLcdMode = 2504,
+    kClone = 2505,
+    kExternalJack = 2506,
+    kKeyHold = 2507
+  };
+
+  CSpecialDlg(DialogContext& context, QWidget* parent = nullptr);
+  const MiscSettings& Settings() const { return misc_; }
+  int RefreshCode() const override { return kRefreshHeader; }
+
+ protected:
+  void InitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+
+ private:
+  void ShowSplit();
+  void FillSquelchTail();
+  void OnSquelchTail(int position);
+
+  MiscSettings misc_;
+  double splitCopy_ = 0.0;
+};
+
+}  // namespace rp58

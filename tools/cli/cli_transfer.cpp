@@ -1,0 +1,112 @@
+#include "cli_transfer.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+
+#include "clone/byte_io.h"
+#include "clone/com_devices.h"
+#include "clone/ini_file.h"
+#include "document/string_table.h"
+
+namespace rp58::cli {
+
+namespace {
+
+std::atomic<bool> gInterrupt{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void OnInterrupt(int) { gInterrupt.store(true); }
+
+constexpr int kBarCells = 40;
+
+}  // namespace
+
+bool ResolveDeviceOption(const Command& command, const Arguments& args, Context& context,
+                         std::string& device, int& comPort) {
+  const std::string* name = args.Option("--device");
+  if (name == nullptr || name->empty()) {
+    UsageError(command, "--device is required", context);
+    return false;
+  }
+  IniFile ini;
+  ini.Load("RP58Win.ini");  // a missing file leaves the default devices
+  device = ResolveDevice(*name, ComDeviceMap::FromIni(ini), comPort);
+  return true;
+}
+
+bool OpenPort(SerialPort& port, const std::string& device, int comPort, Context& context) {
+  ComDeviceMap devices;
+  devices.SetDevice(comPort, device);
+  if (EnsurePortOpen(port, comPort, devices)) return true;
+  ReportPortOpenFailure(context.prompter, port);
+  return false;
+}
+
+bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& port, int comPort,
+                 Context& context, const std::function<bool(CloneContext&)>& transfer) {
+  bool ok = false;
+  bool cancelled = false;
+  {
+    CliTransferSink sink(context.err);
+    CloneContext ctx{port, sink, context.prompter, comPort};
+    sink.SetTitle(titleId);
+    sink.SetRange(range);
+    ok = transfer(ctx);
+    sink.Done();
+    cancelled = sink.Cancelled();
+  }
+  if (!ok && cancelled) context.err << "rp58-cli " << command << ": cancelled\n";
+  return ok;
+}
+
+CliTransferSink::CliTransferSink(std::ostream& err) : err_(err), terminal_(::isatty(2) != 0) {
+  gInterrupt.store(false);
+  struct sigaction sa {};
+  sa.sa_handler = OnInterrupt;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+CliTransferSink::~CliTransferSink() {
+  EndBar();
+  signal(SIGINT, SIG_DFL);
+}
+
+void CliTransferSink::EndBar() {
+  if (drawn_ >= 0) err_ << "\n";
+  drawn_ = -1;
+}
+
+void CliTransferSink::SetTitle(int stringId) {
+  EndBar();
+  err_ << FormatString(stringId) << "\n";
+}
+
+void CliTransferSink::SetRange(int range) { range_ = range; }
+
+void CliTransferSink::SetPosition(int position) {
+  if (!terminal_ || range_ <= 0) return;
+  const int cells = std::min(kBarCells, position * kBarCells / range_);
+  if (cells == drawn_ && position != range_) return;
+  drawn_ = cells;
+  err_ << "\r[" << std::string(static_cast<std::size_t>(cells), '#')
+       << std::string(static_cast<std::size_t>(kBarCells - cells), ' ') << "] " << position << "/"
+       << range_ << std::flush;
+}
+
+void CliTransferSink::SetStatus(int stringId, int number) {
+  EndBar();
+  err_ << FormatString(stringId, std::to_string(number)) << "\n";
+}
+
+void CliTransferSink::Done() { EndBar(); }
+
+bool CliTransferSink::CancelRequested() {
+  if (!gInterrupt.exchange(false)) return false;
+  cancelled_ = true;
+  return true;
+}
+
+}  // namespace rp58::cli

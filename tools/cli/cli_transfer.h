@@ -1,0 +1,58 @@
+// What the radio commands share: the device named by --device, the port,
+// the progress display on stderr and Ctrl+C as the cancel request.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "clone/clone_context.h"
+#include "clone/serial_port.h"
+#include "clone/transfer_sink.h"
+#include "commands.h"
+
+namespace rp58::cli {
+
+// --device as a path, or a COM name mapped through ./RP58Win.ini. False
+// (after the usage message) when it is missing.
+bool ResolveDeviceOption(const Command& command, const Arguments& args, Context& context,
+                         std::string& device, int& comPort);
+
+// Opens the port; on failure shows message 80 with the reason line.
+bool OpenPort(SerialPort& port, const std::string& device, int comPort, Context& context);
+
+// Shows the title and the range, runs `transfer` with the progress display
+// and notes a cancel on stderr. True when the transfer succeeded.
+bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& port, int comPort,
+                 Context& context, const std::function<bool(CloneContext&)>& transfer);
+
+// Title and status lines on stderr, a progress bar when stderr is a
+// terminal; Ctrl+C (SIGINT) while it lives is the cancel request.
+class CliTransferSink : public TransferSink {
+ public:
+  explicit CliTransferSink(std::ostream& err);
+  ~CliTransferSink() override;
+  CliTransferSink(const CliTransferSink&) = delete;
+  CliTransferSink& operator=(const CliTransferSink&) = delete;
+
+  void SetTitle(int stringId) override;
+  void SetRange(int range) override;
+  void SetPosition(int position) override;
+  void SetStatus(int stringId, int number) override;
+  void Done() override;
+  bool CancelRequested() override;
+
+  // Whether the transfer ended because of a cancel request.
+  bool Cancelled() const { return cancelled_; }
+
+ private:
+  void EndBar();
+
+  std::ostream& err_;
+  bool terminal_;
+  int range_ = 0;
+  int drawn_ = -1;  // bar cells drawn, -1 when no bar is on the line
+  bool cancelled_ = false;
+};
+
+}  // namespace rp58::cli

@@ -1,0 +1,34 @@
+// Writes the four band templates (one per channel spacing code) from the
+// defaults into the directory named on the command line.
+#include <cstdio>
+#include <string>
+
+#include "document/document_file.h"
+#include "document/templates.h"
+#include "image/document_data.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: rp58-make-templates DIRECTORY\n");
+    return 2;
+  }
+  for (int code = 0; code < rp58::kTemplateCount; ++code) {
+    rp58::DocumentData data;
+    rp58::SetDocumentDefaults(data);
+    const rp58::Band band = code >= 2 ? rp58::Band::Uhf : rp58::Band::Vhf;
+    if (band == rp58::Band::Uhf) {
+      data.hardware.ApplyBandDefaults(band, data.defaultSplit, data.cameFromRadio);
+      data.channels.ResetForBand(band);
+    }
+    data.hardware.SetSpacing(code);
+    rp58::PackAll(data);
+    const auto bytes = rp58::EncodeDocumentFile(data.image, data.defaultSplit);
+    const std::string path = rp58::JoinPath(argv[1], rp58::TemplateName(code));
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
+      std::fprintf(stderr, "rp58-make-templates: cannot write %s\n", path.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
