@@ -37,6 +37,10 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run asan -- -DCMAKE_BUILD_TYPE=Debug -DRP58_SANITIZE=address,undefined
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   run tsan -L tsan -- -DCMAKE_BUILD_TYPE=Debug -DRP58_SANITIZE=thread -DRP58_GUI=OFF
+# The threaded GUI tests too. Qt is not instrumented: its own allocations and
+# copies are not watched (ignore_noninstrumented_modules), ours still are.
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1" \
+  run tsan-gui -L tsan -- -DCMAKE_BUILD_TYPE=Debug -DRP58_SANITIZE=thread
 run fuzz -L fuzz -- -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ -DRP58_FUZZ=ON -DRP58_GUI=OFF -DRP58_TESTS=OFF
 echo "${PASSED} passed, ${FAILED} failed"

@@ -1,0 +1,201 @@
+#include "clone/access_gauge_dlg.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <algorithm>
+#include <string>
+
+#include "dialogs/settings_dialog.h"
+#include "document/string_table.h"
+
+namespace rp58 {
+
+namespace {
+
+// The bar's place, in pixels of the client area.
+const QRect kBarRect(QPoint(30, 80), QPoint(299, 99));
+
+QString Text(int id, const std::string& arg = {}) {
+  QString text = QString::fromStdString(FormatString(id, arg));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
+}
+
+}  // namespace
+
+CAccessGaugeDlg* CAccessGaugeDlg::current_ = nullptr;
+
+// The worker's side of the window: every call is a posted message.
+class CAccessGaugeDlg::Sink : public TransferSink {
+ public:
+  explicit Sink(CAccessGaugeDlg& dlg) : dlg_(dlg) {}
+  void SetTitle(int stringId) override { dlg_.Post(WM_GAUGE_TITLE, stringId, 0); }
+  void SetRange(int range) override { dlg_.Post(WM_GAUGE_SETRANGE, range, 0); }
+  void SetPosition(int position) override { dlg_.Post(WM_GAUGE_SETPOS, position, 0); }
+  void SetStatus(int stringId, int number) override {
+    dlg_.Post(WM_GAUGE_STATUS, stringId, number);
+  }
+  void Done() override { dlg_.Post(WM_GAUGE_DONE, 0, 0); }
+  bool CancelRequested() override { return dlg_.cancelRequest_.exchange(false); }
+
+ private:
+  CAccessGaugeDlg& dlg_;
+};
+
+CAccessGaugeDlg::CAccessGaugeDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QString::number(kDialogId));
+  setWindowTitle(QStringLiteral("Access Gauge"));
+  setFont(DialogFont(8));
+  const QFontMetrics fm(font());
+  const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  baseX_ = std::max(1, (fm.horizontalAdvance(letters) / 26 + 1) / 2);
+  baseY_ = std::max(1, fm.height());
+  setFixedSize(X(189), Y(109));
+
+  status_ = new QLabel(this);
+  status_->setObjectName(QString::number(kStatusId));
+  status_->setGeometry(X(10), Y(10), X(175), Y(15));
+  status_->setWordWrap(true);
+
+  info_ = new QLabel(this);
+  info_->setObjectName(QStringLiteral("progressInfo"));
+  info_->setGeometry(X(10), Y(27), X(175), Y(10));
+
+  cancel_ = new QPushButton(QStringLiteral("取消"), this);
+  cancel_->setObjectName(QString::number(kCancelId));
+  cancel_->setGeometry(X(65), Y(80), X(60), Y(15));
+  cancel_->setAutoDefault(false);
+  connect(cancel_, &QPushButton::clicked, this, &CAccessGaugeDlg::reject);
+}
+
+CAccessGaugeDlg::~CAccessGaugeDlg() {
+  if (thread_.joinable()) {
+    // Closed from outside while the worker runs: cancel it and wait for it,
+    // answering its boxes meanwhile.
+    cancelling_ = true;
+    cancelRequest_.store(true);
+    WaitForWorker();
+  }
+  if (current_ == this) current_ = nullptr;
+}
+
+int CAccessGaugeDlg::X(int du) const { return (du * baseX_ + 2) / 4; }
+int CAccessGaugeDlg::Y(int du) const { return (du * baseY_ + 4) / 8; }
+
+void CAccessGaugeDlg::SetTransferMode(TransferMode mode, const TransferJob& job) {
+  mode_ = mode;
+  SetWorker(
+      [mode, job](TransferSink& sink, Prompter& prompter) {
+        TransferJob own = job;
+        own.prompter = &prompter;
+        return RunWorker(mode, own, sink);
+      },
+      *job.prompter);
+}
+
+void CAccessGaugeDlg::SetWorker(Worker worker, Prompter& prompter) {
+  worker_ = std::move(worker);
+  prompter_ = std::make_unique<GuiThreadPrompter>(prompter);
+}
+
+void CAccessGaugeDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!started_) StartWorker();
+}
+
+void CAccessGaugeDlg::StartWorker() {
+  started_ = true;
+  current_ = this;
+  sink_ = std::make_unique<Sink>(*this);
+  thread_ = std::thread([this] {
+    const bool result = worker_ && prompter_ ? worker_(*sink_, *prompter_) : false;
+    result_ = result;
+    Post(kWorkerEnded, 0, 0);
+  });
+}
+
+void CAccessGaugeDlg::Post(int id, int wParam, int lParam) {
+  bool wake = false;
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back({id, wParam, lParam});
+    wake = !drainPosted_;
+    drainPosted_ = true;
+  }
+  // One queued call drains everything posted up to then.
+  if (wake) QMetaObject::invokeMethod(this, "DrainMessages", Qt::QueuedConnection);
+}
+
+void CAccessGaugeDlg::DrainMessages() {
+  std::deque<Message> messages;
+  {
+    std::lock_guard lock(mutex_);
+    messages.swap(queue_);
+    drainPosted_ = false;
+  }
+  for (const Message& m : messages) Handle(m);
+}
+
+void CAccessGaugeDlg::Handle(const Message& m) {
+  switch (m.id) {
+    case WM_GAUGE_SETRANGE:
+      if (!bar_) {
+        bar_ = new QProgressBar(this);
+        bar_->setObjectName(QString::number(kBarId));
+        bar_->setGeometry(kBarRect);
+        bar_->setTextVisible(false);
+        bar_->show();
+      }
+      range_ = std::max(0, m.wParam);
+      bar_->setRange(0, range_);
+      bar_->setValue(0);
+      info_->setText(QString::fromStdString(TransferProgressText(0, range_)));
+      break;
+    case WM_GAUGE_SETPOS:
+      // A position past the range (steps of a retry) keeps the bar full.
+      if (bar_) bar_->setValue(std::clamp(m.wParam, bar_->minimum(), bar_->maximum()));
+      info_->setText(QString::fromStdString(TransferProgressText(m.wParam, range_)));
+      break;
+    case WM_GAUGE_STATUS:
+      status_->setText(Text(m.wParam, std::to_string(m.lParam)));
+      break;
+    case WM_GAUGE_TITLE:
+      setWindowTitle(Text(m.wParam));
+      break;
+    case WM_GAUGE_DONE:
+      // The worker's last message; the window closes when its thread has
+      // ended, which follows at once.
+      break;
+    case kWorkerEnded:
+      thread_.join();
+      ended_ = true;
+      if (current_ == this) current_ = nullptr;
+      if (isVisible()) QDialog::done(cancelling_ ? QDialog::Rejected : QDialog::Accepted);
+      return;
+    default:
+      return;
+  }
+  emit GaugeMessageHandled(m.id, m.wParam, m.lParam);
+}
+
+void CAccessGaugeDlg::reject() {
+  if (!started_ || ended_) {
+    QDialog::reject();
+    return;
+  }
+  if (cancelling_) return;
+  cancelling_ = true;
+  cancelRequest_.store(true);
+  // The worker sees the request at its next check and ends; the window
+  // closes then (kWorkerEnded), while the event loop keeps it painting.
+}
+
+void CAccessGaugeDlg::WaitForWorker() {
+  while (!ended_) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    DrainMessages();
+  }
+}
+
+}  // namespace rp58

@@ -1,0 +1,135 @@
+// The progress window of every whole-image transfer (dialog 173, "Access
+// Gauge"): title, status line, a line with the bytes transferred and the time
+// left, a progress bar and "取消". Shown modally, it starts its worker on a
+// new thread; the worker tells it everything through posted messages and
+// learns of a cancel from a flag that CancelRequested reads and clears.
+//
+// The window closes only after the worker has ended: with OK when the worker
+// ended by itself (success or failure alike), with Cancel when the user
+// cancelled. Until then the GUI thread does nothing but run the window, so
+// the worker may use the document and the port without a lock.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "clone/gui_thread_prompter.h"
+#include "clone/transfer_sink.h"
+#include "clone/transfer_workers.h"
+
+namespace rp58 {
+
+class CAccessGaugeDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kDialogId = 173;
+  static constexpr int kCancelId = 1178;
+  static constexpr int kStatusId = 1190;
+  static constexpr int kBarId = 100;
+
+  // The posted messages, by their fixed numbers. WM_GAUGE_CANCEL never
+  // reaches the window: it is the worker's cancel flag.
+  enum GaugeMessage : int {
+    WM_GAUGE_SETRANGE = 9216,  // wParam: range; creates the bar at 0
+    WM_GAUGE_SETPOS = 9217,    // wParam: position
+    WM_GAUGE_CANCEL = 9218,
+    WM_GAUGE_DONE = 9219,    // the worker has finished
+    WM_GAUGE_STATUS = 9220,  // wParam: string id, lParam: the number for "%1"
+    WM_GAUGE_TITLE = 9221,   // wParam: string id
+  };
+
+  // A worker: runs on the worker thread, reports through `sink` (ending with
+  // its Done) and asks the user through `prompter`. Its result is kept.
+  using Worker = std::function<bool(TransferSink& sink, Prompter& prompter)>;
+
+  explicit CAccessGaugeDlg(QWidget* parent = nullptr);
+  ~CAccessGaugeDlg() override;
+
+  // Before showing: the mode picks ReadWorker, CheckedWriteWorker or
+  // DirectWriteWorker on `job`. The job's prompter is used on the GUI
+  // thread; the worker's calls are carried there.
+  void SetTransferMode(TransferMode mode, const TransferJob& job);
+  // Or any other worker, with the prompter its boxes go to.
+  void SetWorker(Worker worker, Prompter& prompter);
+  TransferMode Mode() const { return mode_; }
+
+  // After the window has closed: what the worker returned, and whether the
+  // user cancelled.
+  bool WorkerResult() const { return result_; }
+  bool Cancelled() const { return cancelling_; }
+
+  // The window being shown, if any (one at a time).
+  static CAccessGaugeDlg* Current() { return current_; }
+
+  QLabel* Status() const { return status_; }
+  QLabel* ProgressInfo() const { return info_; }
+  QProgressBar* Bar() const { return bar_; }  // null before WM_GAUGE_SETRANGE
+  QPushButton* CancelButton() const { return cancel_; }
+
+ signals:
+  // Each posted message as the window handles it.
+  void GaugeMessageHandled(int message, int wParam, int lParam);
+
+ public slots:
+  // Esc, the Cancel button and a close request: the cancel sequence.
+  void reject() override;
+  // Enter does nothing: the window closes only when the worker has ended.
+  void accept() override {}
+
+ protected:
+  // The first show starts the worker.
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  class Sink;
+  struct Message {
+    int id, wParam, lParam;
+  };
+  // Posted by the worker thread after the worker returned.
+  static constexpr int kWorkerEnded = 0;
+
+  void StartWorker();
+  void Post(int id, int wParam, int lParam);
+  Q_INVOKABLE void DrainMessages();
+  void Handle(const Message& m);
+  // Waits, keeping the windows alive, until the worker thread has ended.
+  void WaitForWorker();
+  int X(int du) const;
+  int Y(int du) const;
+
+  TransferMode mode_ = TransferMode::kUpload;
+  Worker worker_;
+  std::unique_ptr<GuiThreadPrompter> prompter_;
+  QLabel* status_;
+  QLabel* info_;
+  QPushButton* cancel_;
+  QPointer<QProgressBar> bar_;
+  int range_ = 0;
+  int baseX_ = 6;
+  int baseY_ = 13;
+
+  std::unique_ptr<Sink> sink_;
+  std::thread thread_;
+  std::atomic<bool> cancelRequest_{false};
+  bool result_ = false;  // written by the worker thread before it ends
+  bool started_ = false;
+  bool ended_ = false;
+  bool cancelling_ = false;
+  std::mutex mutex_;
+  std::deque<Message> queue_;  // guarded by mutex_
+  bool drainPosted_ = false;   // guarded by mutex_
+
+  static CAccessGaugeDlg* current_;
+};
+
+}  // namespace rp58

@@ -1,0 +1,144 @@
+#include "clone/transfer_workers.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "clone/byte_io.h"
+#include "clone/clone_context.h"
+#include "clone/clone_read.h"
+#include "clone/clone_write.h"
+#include "clone/serial_port.h"
+#include "document/document.h"
+#include "document/prompter.h"
+#include "document/string_table.h"
+
+namespace rp58 {
+
+namespace {
+
+constexpr int kReadRange = 424;
+constexpr int kCheckedWriteRange = 853;
+constexpr int kDirectWriteRange = 427;
+
+// Posts Done when the worker leaves, whichever way.
+class DoneOnExit {
+ public:
+  explicit DoneOnExit(TransferSink& sink) : sink_(sink) {}
+  ~DoneOnExit() { sink_.Done(); }
+  DoneOnExit(const DoneOnExit&) = delete;
+  DoneOnExit& operator=(const DoneOnExit&) = delete;
+
+ private:
+  TransferSink& sink_;
+};
+
+// Opens the port when it is still closed; message 80 with the reason line
+// when that fails. Then the title and the range of `mode`.
+bool Begin(TransferJob& job, TransferSink& sink, TransferMode mode) {
+  if (!EnsurePortOpen(*job.port, job.comPort, job.devices)) {
+    ReportPortOpenFailure(*job.prompter, *job.port);
+    return false;
+  }
+  const TransferModeInfo info = ModeInfo(mode);
+  sink.SetTitle(info.titleId);
+  sink.SetRange(info.range);
+  return true;
+}
+
+CloneContext Context(TransferJob& job, TransferSink& sink) {
+  return CloneContext{*job.port, sink, *job.prompter, ClampComPort(job.comPort)};
+}
+
+}  // namespace
+
+TransferModeInfo ModeInfo(TransferMode mode) {
+  switch (mode) {
+    case TransferMode::kDownload:
+      return {sid::kWriteTitle, kCheckedWriteRange};
+    case TransferMode::kAlignmentWrite:
+      return {sid::kWriteTitle, kDirectWriteRange};
+    case TransferMode::kUpload:
+    case TransferMode::kAlignmentRead:
+      break;
+  }
+  return {sid::kReadTitle, kReadRange};
+}
+
+bool ReadWorker(TransferJob& job, TransferSink& sink) {
+  DoneOnExit done(sink);
+  if (!Begin(job, sink, TransferMode::kUpload)) return false;
+  Document& doc = *job.doc;
+  RadioImage scratch = doc.Data().image;
+  int progress = 0;
+  CloneContext ctx = Context(job, sink);
+  if (!CloneRead(ctx, scratch, progress)) return false;
+
+  if (doc.IsModified()) {
+    if (!job.prompter->AskYesNo(sid::kOverwriteData, {})) return false;
+    doc.SetModified(false);
+  }
+  doc.Data().image = scratch;
+  doc.SetFileName(std::string(kUntitled));
+  doc.Data().cameFromRadio = true;
+  job.prompter->ShowMessage(sid::kReadComplete, {}, MessageIcon::Information);
+  return true;
+}
+
+bool CheckedWriteWorker(TransferJob& job, TransferSink& sink) {
+  DoneOnExit done(sink);
+  if (!Begin(job, sink, TransferMode::kDownload)) return false;
+  RadioImage radio = job.doc->Data().image;
+  int progress = 0;
+  bool noFlag = false;
+  bool& marketingEdited = job.marketingEdited ? *job.marketingEdited : noFlag;
+  CloneContext ctx = Context(job, sink);
+  if (!CloneWriteChecked(ctx, job.doc->Data(), radio, progress, job.serviceMode, marketingEdited))
+    return false;
+  job.prompter->ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
+  return true;
+}
+
+bool DirectWriteWorker(TransferJob& job, TransferSink& sink) {
+  DoneOnExit done(sink);
+  if (!Begin(job, sink, TransferMode::kAlignmentWrite)) return false;
+  // The write sends the image as it stands; the copy keeps the document's
+  // own out of the protocol's hands.
+  const RadioImage scratch = job.doc->Data().image;
+  int progress = 0;
+  CloneContext ctx = Context(job, sink);
+  if (!CloneWrite(ctx, scratch, progress)) return false;
+  job.prompter->ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
+  return true;
+}
+
+bool RunWorker(TransferMode mode, TransferJob& job, TransferSink& sink) {
+  switch (mode) {
+    case TransferMode::kDownload:
+      return CheckedWriteWorker(job, sink);
+    case TransferMode::kAlignmentWrite:
+      return DirectWriteWorker(job, sink);
+    case TransferMode::kUpload:
+    case TransferMode::kAlignmentRead:
+      break;
+  }
+  return ReadWorker(job, sink);
+}
+
+std::string TransferProgressText(int position, int range) {
+  range = std::max(range, 0);
+  position = std::clamp(position, 0, range);
+  // Tenths of a second, rounded up so that the last bytes never show 0.
+  const int left = range - position;
+  const int tenths = (left * 10 + kWireBytesPerSecond - 1) / kWireBytesPerSecond;
+  char text[96];
+  if (position == 0) {
+    // Before the first step the radio has not started: no time to tell.
+    std::snprintf(text, sizeof text, "已传送 0/%d 字节", range);
+  } else {
+    std::snprintf(text, sizeof text, "已传送 %d/%d 字节  剩余约 %d.%d 秒", position, range,
+                  tenths / 10, tenths % 10);
+  }
+  return text;
+}
+
+}  // namespace rp58

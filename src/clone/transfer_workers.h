@@ -1,0 +1,66 @@
+// The three transfer workers the progress window runs on its worker thread,
+// and what each mode of the window shows. The workers drive the clone
+// protocols, report through the sink and the prompter, and end every run
+// with the sink's Done.
+#pragma once
+
+#include <string>
+
+#include "clone/com_devices.h"
+#include "clone/transfer_sink.h"
+
+namespace rp58 {
+
+class Document;
+class Prompter;
+class SerialPort;
+
+// The progress window's modes.
+enum class TransferMode : int {
+  kUpload = 0,          // ReadWorker
+  kDownload = 1,        // CheckedWriteWorker
+  kAlignmentRead = 2,   // ReadWorker
+  kAlignmentWrite = 3,  // DirectWriteWorker
+};
+
+struct TransferModeInfo {
+  int titleId;  // window title: a string table id
+  int range;    // progress steps of a clean run
+};
+TransferModeInfo ModeInfo(TransferMode mode);
+
+// What a worker works on. While it runs, nothing else touches the document
+// or the port.
+struct TransferJob {
+  Document* doc = nullptr;
+  SerialPort* port = nullptr;
+  ComDeviceMap devices;  // where EnsurePortOpen finds COM `comPort`
+  int comPort = 1;
+  Prompter* prompter = nullptr;  // called on the worker thread
+  bool serviceMode = false;
+  bool* marketingEdited = nullptr;  // the checked write reads and clears it
+};
+
+// Reads the radio into a scratch copy; on success (after string 100 when the
+// document is modified) takes it into the document, makes the document
+// untitled, sets the came-from-radio flag and shows string 83. True when the
+// document's image was replaced.
+bool ReadWorker(TransferJob& job, TransferSink& sink);
+// Download: CloneWriteChecked of the document; string 89 on success.
+bool CheckedWriteWorker(TransferJob& job, TransferSink& sink);
+// CloneWrite of the document's image as it is; string 89 on success.
+bool DirectWriteWorker(TransferJob& job, TransferSink& sink);
+// The worker of `mode`.
+bool RunWorker(TransferMode mode, TransferJob& job, TransferSink& sink);
+
+// The wire rate of 9600 baud at 10 bits a byte: one progress step is one
+// byte on the line.
+inline constexpr int kWireBytesPerSecond = 960;
+// The line beside the status line: bytes transferred so far and the time
+// the steps left to `range` take at the wire rate, e.g.
+// "已传送 100/424 字节  剩余约 0.4 秒"; at position 0, before the radio has
+// started, the bytes only. Positions past the range (after a retry) count as
+// the range.
+std::string TransferProgressText(int position, int range);
+
+}  // namespace rp58

@@ -1,0 +1,216 @@
+// The progress window on the offscreen platform: its worker on a thread
+// against the virtual radio on a pty, the posted messages, the cancel
+// sequence, and the boxes answered by a scripted prompter on the GUI thread.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+
+#include "../dialogs/qt_test_app.h"
+#include "clone/access_gauge_dlg.h"
+#include "document/string_table.h"
+#include "transfer_fixture.h"
+
+namespace rp58 {
+namespace {
+
+using Dlg = CAccessGaugeDlg;
+
+// Answers from a script and notes any box asked off the GUI thread.
+class GuiPrompter : public test::ScriptedPrompter {
+ public:
+  int offGuiThread = 0;
+  void ShowMessage(int id, const std::string& arg, MessageIcon icon) override {
+    Check();
+    ScriptedPrompter::ShowMessage(id, arg, icon);
+  }
+  bool AskYesNo(int id, const std::string& arg) override {
+    Check();
+    return ScriptedPrompter::AskYesNo(id, arg);
+  }
+  bool AskOkCancel(int id, const std::string& arg, MessageIcon icon) override {
+    Check();
+    return ScriptedPrompter::AskOkCancel(id, arg, icon);
+  }
+
+ private:
+  void Check() {
+    if (QThread::currentThread() != test::App().thread()) ++offGuiThread;
+  }
+};
+
+class AccessGauge : public testing::TransferFixture {
+ protected:
+  AccessGauge() { test::App(); }
+
+  // Runs the window modally; a run that would hang is cancelled after 20 s.
+  int Exec(Dlg& dlg) {
+    QObject::connect(&dlg, &Dlg::GaugeMessageHandled, [&](int id, int w, int) {
+      if (id == Dlg::WM_GAUGE_SETPOS) ++positions;
+      if (id == Dlg::WM_GAUGE_STATUS) statuses << dlg.Status()->text();
+      if (id == Dlg::WM_GAUGE_TITLE) titles << dlg.windowTitle();
+      if (id == Dlg::WM_GAUGE_SETRANGE) ranges << w;
+    });
+    QTimer::singleShot(20000, &dlg, [&] {
+      ADD_FAILURE() << "the transfer did not end";
+      dlg.reject();
+    });
+    return dlg.exec();
+  }
+  void Mode(Dlg& dlg, TransferMode mode) {
+    TransferJob j = Job();
+    j.prompter = &gui;
+    dlg.SetTransferMode(mode, j);
+  }
+
+  GuiPrompter gui;
+  int positions = 0;
+  QStringList statuses, titles;
+  QList<int> ranges;
+};
+
+TEST_F(AccessGauge, UploadShowsEveryStepAndClosesWithOk) {
+  StartRadio();
+  Dlg dlg;
+  Mode(dlg, TransferMode::kUpload);
+  EXPECT_EQ(dlg.windowTitle(), "Access Gauge");
+  EXPECT_EQ(Exec(dlg), QDialog::Accepted);
+  EXPECT_TRUE(dlg.WorkerResult());
+  EXPECT_FALSE(dlg.Cancelled());
+  EXPECT_EQ(titles, QStringList{"读取功能"});
+  EXPECT_EQ(ranges, QList<int>{424});
+  EXPECT_EQ(positions, 424);
+  ASSERT_NE(dlg.Bar(), nullptr);
+  EXPECT_EQ(dlg.Bar()->objectName(), "100");
+  EXPECT_EQ(dlg.Bar()->geometry(), QRect(QPoint(30, 80), QPoint(299, 99)));
+  EXPECT_EQ(dlg.Bar()->maximum(), 424);
+  EXPECT_EQ(dlg.Bar()->value(), 424);
+  EXPECT_EQ(dlg.ProgressInfo()->text(), "已传送 424/424 字节  剩余约 0.0 秒");
+  EXPECT_EQ(statuses, (QStringList{"将设备关闭并重新开启", "请等待"}));
+  EXPECT_EQ(gui.log, std::vector<std::string>{"msg 83 "});
+  EXPECT_EQ(gui.offGuiThread, 0);
+  EXPECT_EQ(doc.Data().image, radioImage);
+  EXPECT_EQ(doc.FileName(), kUntitled);
+  EXPECT_EQ(Dlg::Current(), nullptr);
+}
+
+TEST_F(AccessGauge, NoRadioWaitsUntilEscCancelsAndEnterDoesNothing) {
+  StartRadio({}, /*serve=*/false);
+  const RadioImage before = doc.Data().image;
+  Dlg dlg;
+  Mode(dlg, TransferMode::kUpload);
+  QObject::connect(&dlg, &Dlg::GaugeMessageHandled, [&](int id, int w, int) {
+    if (id != Dlg::WM_GAUGE_STATUS || w != sid::kPowerCycle) return;
+    QTimer::singleShot(0, &dlg, [&] {
+      QTest::keyClick(&dlg, Qt::Key_Return);
+      QTest::keyClick(dlg.CancelButton(), Qt::Key_Enter);
+      EXPECT_TRUE(dlg.isVisible());
+      QTest::keyClick(&dlg, Qt::Key_Escape);
+    });
+  });
+  EXPECT_EQ(Exec(dlg), QDialog::Rejected);
+  EXPECT_TRUE(dlg.Cancelled());
+  EXPECT_FALSE(dlg.WorkerResult());
+  EXPECT_TRUE(gui.log.empty());
+  EXPECT_EQ(doc.Data().image, before);
+  EXPECT_EQ(doc.FileName(), "/tmp/mine.P58");
+  EXPECT_EQ(dlg.ProgressInfo()->text(), "已传送 0/424 字节");
+}
+
+TEST_F(AccessGauge, WindowClosesOnlyAfterTheWorkerHasEnded) {
+  std::atomic<bool> returned{false};
+  Dlg dlg;
+  dlg.SetWorker(
+      [&](TransferSink& sink, Prompter&) {
+        while (!sink.CancelRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // A worker in the middle of a 505 ms read sees the request late.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sink.Done();
+        returned = true;
+        return false;
+      },
+      gui);
+  bool endedAtClose = false;
+  QObject::connect(&dlg, &QDialog::finished, [&] { endedAtClose = returned.load(); });
+  QTimer::singleShot(20, &dlg, [&] { QTest::mouseClick(dlg.CancelButton(), Qt::LeftButton); });
+  EXPECT_EQ(Exec(dlg), QDialog::Rejected);
+  EXPECT_TRUE(endedAtClose);
+}
+
+TEST_F(AccessGauge, CancelBeforeTheFirstCheckIsKept) {
+  std::atomic<bool> clicked{false};
+  bool seen = false;
+  Dlg dlg;
+  dlg.SetWorker(
+      [&](TransferSink& sink, Prompter&) {
+        // Still opening the port while the user clicks.
+        while (!clicked) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        seen = sink.CancelRequested();
+        const bool again = sink.CancelRequested();  // consumed by the first check
+        sink.Done();
+        return again;
+      },
+      gui);
+  QTimer::singleShot(0, &dlg, [&] {
+    dlg.CancelButton()->click();
+    clicked = true;
+  });
+  EXPECT_EQ(Exec(dlg), QDialog::Rejected);
+  EXPECT_TRUE(seen);
+  EXPECT_FALSE(dlg.WorkerResult());
+}
+
+TEST_F(AccessGauge, PortThatDoesNotOpenClosesAtOnce) {
+  job.devices.SetDevice(1, "/nonexistent/ttyRP58");
+  Dlg dlg;
+  Mode(dlg, TransferMode::kUpload);
+  EXPECT_EQ(Exec(dlg), QDialog::Accepted);
+  ASSERT_EQ(gui.log.size(), 1u);
+  const std::string& box = gui.log[0];
+  EXPECT_EQ(box.rfind("msg 4000 ", 0), 0u) << box;
+  EXPECT_NE(box.find("/nonexistent/ttyRP58"), std::string::npos) << box;
+  // "串口错误" with the reason line under it.
+  EXPECT_EQ(FormatString(4000, "x"), "串口错误\r\nx");
+  EXPECT_EQ(dlg.Bar(), nullptr);
+  EXPECT_TRUE(titles.isEmpty());
+  EXPECT_EQ(doc.FileName(), "/tmp/mine.P58");
+}
+
+TEST_F(AccessGauge, RetryShowsItsNumberAndTheBarStaysFull) {
+  RadioSimOptions o;
+  o.silenceAfter = 100;
+  StartRadio(o);
+  Dlg dlg;
+  Mode(dlg, TransferMode::kUpload);
+  EXPECT_EQ(Exec(dlg), QDialog::Accepted);
+  EXPECT_TRUE(statuses.contains("重试 1")) << statuses.join('|').toStdString();
+  EXPECT_GT(positions, 424);
+  EXPECT_EQ(dlg.Bar()->value(), 424);
+  EXPECT_EQ(doc.Data().image, radioImage);
+}
+
+TEST_F(AccessGauge, DownloadAsksAboutAMismatchOnTheGuiThread) {
+  RadioSimOptions o;
+  o.identity = std::array<std::uint8_t, 5>{0x00, 0x01, 0x02, 0x03, 0x04};
+  StartRadio(o);
+  job.serviceMode = true;
+  gui.answers = {Answer::Yes};  // OK
+  Dlg dlg;
+  Mode(dlg, TransferMode::kDownload);
+  EXPECT_EQ(Exec(dlg), QDialog::Accepted);
+  EXPECT_TRUE(dlg.WorkerResult());
+  EXPECT_EQ(titles, QStringList{"写入功能"});
+  EXPECT_EQ(ranges, QList<int>{853});
+  EXPECT_EQ(positions, 853);
+  EXPECT_EQ(gui.log, (std::vector<std::string>{"okcancel 87", "msg 89 "}));
+  EXPECT_EQ(gui.offGuiThread, 0);
+  EXPECT_EQ(sim->AcceptedWrites(), 1);
+}
+
+}  // namespace
+}  // namespace rp58

@@ -1,0 +1,175 @@
+// The transfer workers against the virtual radio on a pty, with the boxes
+// answered by a scripted prompter and the window's messages recorded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "clone/serial_port.h"
+#include "clone_fakes.h"
+#include "document/string_table.h"
+#include "transfer_fixture.h"
+
+namespace rp58 {
+namespace {
+
+using testing::RecordingSink;
+
+class TransferWorkers : public testing::TransferFixture {
+ protected:
+  bool Run(TransferMode mode) {
+    TransferJob j = Job();
+    return RunWorker(mode, j, sink);
+  }
+  RecordingSink sink;
+};
+
+TEST_F(TransferWorkers, ReadReplacesAnUnmodifiedDocument) {
+  StartRadio();
+  ASSERT_TRUE(Run(TransferMode::kUpload));
+  EXPECT_EQ(sink.titles, std::vector<int>{sid::kReadTitle});
+  EXPECT_EQ(sink.ranges, std::vector<int>{424});
+  EXPECT_EQ(sink.positions.size(), 424u);
+  EXPECT_EQ(sink.positions.back(), 424);
+  EXPECT_EQ(sink.doneCalls, 1);
+  EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 83 "});
+  EXPECT_EQ(prompter.icons, std::vector<MessageIcon>{MessageIcon::Information});
+  EXPECT_EQ(doc.Data().image, radioImage);
+  EXPECT_EQ(doc.FileName(), kUntitled);
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_TRUE(doc.Data().cameFromRadio);
+}
+
+TEST_F(TransferWorkers, ReadAsksBeforeOverwritingChanges) {
+  for (const Answer answer : {Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
+    TearDown();
+    sim.reset();
+    StartRadio();
+    SetDocumentDefaults(doc.Data());
+    PackAll(doc.Data());
+    doc.SetFileName("/tmp/mine.P58");
+    doc.SetModified(true);
+    doc.Data().cameFromRadio = false;
+    const RadioImage before = doc.Data().image;
+    prompter.log.clear();
+    prompter.answers = {answer};
+
+    EXPECT_EQ(Run(TransferMode::kUpload), answer == Answer::Yes);
+    if (answer == Answer::No) {
+      EXPECT_EQ(prompter.log, std::vector<std::string>{"yesno 100"});
+      EXPECT_EQ(doc.Data().image, before);
+      EXPECT_EQ(doc.FileName(), "/tmp/mine.P58");
+      EXPECT_TRUE(doc.IsModified());
+      EXPECT_FALSE(doc.Data().cameFromRadio);
+    } else {
+      EXPECT_EQ(prompter.log, (std::vector<std::string>{"yesno 100", "msg 83 "}));
+      EXPECT_EQ(doc.Data().image, radioImage);
+      EXPECT_FALSE(doc.IsModified());
+    }
+  }
+  EXPECT_EQ(sink.doneCalls, 2);
+}
+
+TEST_F(TransferWorkers, PortThatDoesNotOpenEndsAtOnce) {
+  for (const TransferMode mode :
+       {TransferMode::kUpload, TransferMode::kDownload, TransferMode::kAlignmentWrite}) {
+    sink = {};
+    prompter.log.clear();
+    job.devices.SetDevice(1, "/nonexistent/ttyRP58");
+    const RadioImage before = doc.Data().image;
+    EXPECT_FALSE(Run(mode));
+    ASSERT_EQ(prompter.log.size(), 1u);
+    EXPECT_EQ(prompter.log[0].rfind("msg 4000 ", 0), 0u) << prompter.log[0];
+    EXPECT_NE(prompter.log[0].find("/nonexistent/ttyRP58"), std::string::npos);
+    EXPECT_TRUE(sink.titles.empty());
+    EXPECT_EQ(sink.doneCalls, 1);
+    EXPECT_EQ(doc.Data().image, before);
+  }
+}
+
+TEST_F(TransferWorkers, CheckedWriteKeepsTheRadiosOwnBytes) {
+  StartRadio();
+  // The document's channel edit goes to the radio; its adjustment and
+  // marketing bytes do not.
+  doc.Data().image[24] = 0x99;
+  UnpackAll(doc.Data());
+  ASSERT_TRUE(Run(TransferMode::kDownload));
+  EXPECT_EQ(sink.titles, std::vector<int>{sid::kWriteTitle});
+  EXPECT_EQ(sink.ranges, std::vector<int>{853});
+  EXPECT_EQ(sink.positions.size(), 853u);
+  EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 89 "});
+  const RadioImage written = sim->Image();
+  EXPECT_EQ(written, doc.Data().image);
+  EXPECT_EQ(written[24], 0x99);
+  for (std::size_t i = layout::kAdjustmentBlockFirst; i <= layout::kAdjustmentBlockLast; ++i)
+    EXPECT_EQ(doc.Data().image[i], radioImage[i]) << i;
+  for (std::size_t i = layout::kMarketingFirst; i <= layout::kMarketingLast; ++i)
+    EXPECT_EQ(doc.Data().image[i], radioImage[i]) << i;
+}
+
+TEST_F(TransferWorkers, CheckedWriteOnAHardwareMismatch) {
+  struct Case {
+    bool serviceMode;
+    std::deque<Answer> answers;
+    std::vector<std::string> log;
+    bool written;
+  };
+  const Case cases[] = {
+      {false, {}, {"msg 87 "}, false},
+      {true, {Answer::Yes}, {"okcancel 87", "msg 89 "}, true},  // OK
+      {true, {Answer::No}, {"okcancel 87"}, false},             // Cancel
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.serviceMode ? "service mode" : "normal mode");
+    TearDown();
+    sim.reset();
+    RadioSimOptions o;
+    o.identity = std::array<std::uint8_t, 5>{0x00, 0x01, 0x02, 0x03, 0x04};
+    StartRadio(o);
+    prompter.log.clear();
+    prompter.answers = c.answers;
+    job.serviceMode = c.serviceMode;
+    EXPECT_EQ(Run(TransferMode::kDownload), c.written);
+    EXPECT_EQ(prompter.log, c.log);
+    EXPECT_EQ(sim->AcceptedWrites(), c.written ? 1 : 0);
+  }
+}
+
+TEST_F(TransferWorkers, DirectWriteSendsTheImageAsItIs) {
+  RadioSimOptions o;
+  StartRadio(o);
+  doc.Data().image[260] = 0x5A;  // an adjusted value
+  ASSERT_TRUE(Run(TransferMode::kAlignmentWrite));
+  EXPECT_EQ(sink.ranges, std::vector<int>{427});
+  EXPECT_EQ(sink.positions.size(), 427u);
+  EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 89 "});
+  EXPECT_EQ(sim->Image(), doc.Data().image);
+}
+
+TEST(TransferProgressText, BytesAndTimeLeftAtTheWireRate) {
+  const struct {
+    int position, range;
+    const char* text;
+  } cases[] = {
+      {0, 424, "已传送 0/424 字节"},
+      {1, 424, "已传送 1/424 字节  剩余约 0.5 秒"},
+      {424, 424, "已传送 424/424 字节  剩余约 0.0 秒"},
+      {423, 424, "已传送 423/424 字节  剩余约 0.1 秒"},  // rounded up
+      {500, 424, "已传送 424/424 字节  剩余约 0.0 秒"},  // steps of a retry
+      {100, 853, "已传送 100/853 字节  剩余约 0.8 秒"},
+      {-3, 0, "已传送 0/0 字节"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TransferProgressText(c.position, c.range), c.text);
+}
+
+TEST(TransferModes, TitlesAndRanges) {
+  EXPECT_EQ(ModeInfo(TransferMode::kUpload).range, 424);
+  EXPECT_EQ(ModeInfo(TransferMode::kDownload).range, 853);
+  EXPECT_EQ(ModeInfo(TransferMode::kAlignmentRead).range, 424);
+  EXPECT_EQ(ModeInfo(TransferMode::kAlignmentWrite).range, 427);
+  EXPECT_EQ(ModeInfo(TransferMode::kAlignmentRead).titleId, sid::kReadTitle);
+  EXPECT_EQ(ModeInfo(TransferMode::kDownload).titleId, sid::kWriteTitle);
+}
+
+}  // namespace
+}  // namespace rp58
