@@ -9,6 +9,7 @@
 #include "app/main_frame.h"
 #include "dialogs/dialog_commands.h"
 #include "grid/crp58_view.h"
+#include "grid/grid_editing.h"
 #include "print/report_print_commands.h"
 
 namespace rp58 {
@@ -71,6 +72,7 @@ void InstallCommandPlugins(CommandPlugins& plugins) {
   plugins.printSetup = [](CommandContext& ctx) { PrintCommands(ctx).PrintSetup(); };
   plugins.exportPdf = [](CommandContext& ctx) { PrintCommands(ctx).ExportPdf(); };
   plugins.alignment = RunAlignmentCommand;
+  InstallGridEditingPlugins(plugins);
 }
 
 }  // namespace rp58
