@@ -15,7 +15,7 @@ int RunSettingsDialog(int id, CommandContext& ctx) {
   DialogContext dc{ctx.doc.Data(),
                    ctx.settings.serviceMode,
                    modified,
-                   ctx.doc.MarketingEdited(),
+                   ctx.doc.Data().marketingEdited,
                    &ctx.doc.GetPrompter(),
                    [&ctx](int topic) { ctx.frame.OpenHelp(topic); }};
   const auto dlg = CreateSettingsDialog(id, dc, &ctx.frame);

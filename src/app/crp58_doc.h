@@ -27,10 +27,6 @@ class CRP58Doc : public QObject {
   // leaving the alignment mode).
   void MakeUntitled();
 
-  // Set when the marketing dialog changed the numbers; the checked write
-  // to the radio consumes it.
-  bool& MarketingEdited() { return marketingEdited_; }
-
   // Printing in progress: the close request then asks nothing.
   bool IsPrinting() const { return printing_; }
   void SetPrinting(bool on) { printing_ = on; }
@@ -46,7 +42,6 @@ class CRP58Doc : public QObject {
   Prompter& prompter_;
   Document doc_;
   bool printing_ = false;
-  bool marketingEdited_ = false;
 };
 
 }  // namespace rp58

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "image/option_texts.h"
+#include "image/tone_text.h"
 
 namespace rp58::grid {
 namespace {
@@ -38,17 +39,6 @@ const char* Tick(bool on) { return on ? "v" : "-"; }
 }  // namespace
 
 const ColumnInfo& Column(int col) { return kColumnTable[static_cast<std::size_t>(col)]; }
-
-std::string ToneText(const Tone& tone) {
-  switch (tone.kind) {
-    case ToneKind::Ctcss:
-      return "C-" + std::string(CtcssText(tone.ctcss));
-    case ToneKind::Dcs:
-      return "D-" + std::string(DcsText(tone.dcs)) + "  ";
-    default:
-      return "-------";
-  }
-}
 
 std::string CellText(const ChannelTable& table, const HardwareSettings& hw, int n, int col) {
   const ChannelEntry& e = table.Entry(n);

@@ -36,9 +36,6 @@ std::string CellText(const ChannelTable& table, const HardwareSettings& hw, int 
 // Whether the cell is drawn in the greyed (inactive caption text) colour.
 bool CellGreyed(const ChannelTable& table, int n, int col);
 
-// "C-%s" with the tone text, "D-%s  " with the code text, "-------" for none.
-std::string ToneText(const Tone& tone);
-
 struct HeaderValues {
   std::string serialNumber;  // 1007
   std::string band;          // 1008

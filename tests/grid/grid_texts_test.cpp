@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/grid_texts.h"
+#include "image/tone_text.h"
 
 namespace rp58::grid {
 namespace {
@@ -98,11 +99,11 @@ TEST_F(GridTextsTest, ScanCodesShowTheirLowBit) {
   }
 }
 
-TEST_F(GridTextsTest, ToneTextsKeepTheirBlanks) {
-  EXPECT_EQ(ToneText({ToneKind::Ctcss, 12, 0}), "C-100.0");
-  EXPECT_EQ(ToneText({ToneKind::Ctcss, 60, 0}), "C-?????");  // stored code without a tone
-  EXPECT_EQ(ToneText({ToneKind::Dcs, 0, 105}), "D-754  ");
-  EXPECT_EQ(ToneText({ToneKind::Dcs, 0, 110}), "D-???  ");
+TEST_F(GridTextsTest, ToneTextsKeepTheirBlanks) {  // the forms the grid shows
+  EXPECT_EQ(rp58::ToneText({ToneKind::Ctcss, 12, 0}), "C-100.0");
+  EXPECT_EQ(rp58::ToneText({ToneKind::Ctcss, 60, 0}), "C-?????");  // stored code without a tone
+  EXPECT_EQ(rp58::ToneText({ToneKind::Dcs, 0, 105}), "D-754  ");
+  EXPECT_EQ(rp58::ToneText({ToneKind::Dcs, 0, 110}), "D-???  ");
 }
 
 TEST_F(GridTextsTest, OnlyTheDialScanCellOfAnUnusedChannelStaysNormal) {
