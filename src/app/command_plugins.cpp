@@ -4,6 +4,7 @@
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
 #include "app/main_frame.h"
+#include "clone/transfer_commands.h"
 #include "dialogs/dialog_commands.h"
 
 namespace rp58 {
@@ -35,6 +36,8 @@ void InstallCommandPlugins(CommandPlugins& plugins) {
     plugins.signallingDialogs[id] = [id](CommandContext& ctx) {
       return RunSettingsDialog(id, ctx);
     };
+  plugins.upload = RunUploadSequence;
+  plugins.download = RunDownloadSequence;
 }
 
 }  // namespace rp58
