@@ -28,6 +28,30 @@ namespace {
 
 constexpr int kHeaderValueIds[] = {1007, 1008, 1009, 1010, 1059, 1061};
 
+// Calls `fn` with each progress window as it is shown.
+class ShowWatcher : public QObject {
+ public:
+  explicit ShowWatcher(std::function<void(CAccessGaugeDlg&)> fn) : fn_(std::move(fn)) {
+    qApp->installEventFilter(this);
+  }
+  ~ShowWatcher() override { qApp->removeEventFilter(this); }
+  int shown = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (auto* dlg = qobject_cast<CAccessGaugeDlg*>(watched)) {
+        ++shown;
+        fn_(*dlg);
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(CAccessGaugeDlg&)> fn_;
+};
+
 class TransferCommands : public ::testing::Test {
  protected:
   test::TempDir work, program, runtime;
@@ -85,24 +109,24 @@ class TransferCommands : public ::testing::Test {
     prompter.icons.clear();
   }
 
-  // Runs command `id`; `onWindow` is called once the progress window is up.
+  // Runs command `id`; `onWindow` is called as the progress window is shown,
+  // before its worker starts.
   void Run(int id, std::function<void(CAccessGaugeDlg&)> onWindow = {}) {
-    test::OnModal(QStringLiteral("173"), [this, onWindow](QWidget* w) {
-      auto* dlg = qobject_cast<CAccessGaugeDlg*>(w);
-      ASSERT_NE(dlg, nullptr);
-      QObject::connect(dlg, &CAccessGaugeDlg::GaugeMessageHandled, dlg,
-                       [this, dlg](int message, int, int) {
+    ShowWatcher watcher([this, onWindow](CAccessGaugeDlg& dlg) {
+      QObject::connect(&dlg, &CAccessGaugeDlg::GaugeMessageHandled, &dlg,
+                       [this, &dlg](int message, int, int) {
                          if (message == CAccessGaugeDlg::WM_GAUGE_SETPOS) ++positions;
                          if (message == CAccessGaugeDlg::WM_GAUGE_STATUS)
-                           statuses << dlg->Status()->text();
+                           statuses << dlg.Status()->text();
                          if (message == CAccessGaugeDlg::WM_GAUGE_DONE) {
-                           title = dlg->windowTitle();
-                           range = dlg->Bar() ? dlg->Bar()->maximum() : -1;
+                           title = dlg.windowTitle();
+                           range = dlg.Bar() ? dlg.Bar()->maximum() : -1;
                          }
                        });
-      if (onWindow) onWindow(*dlg);
+      if (onWindow) onWindow(dlg);
     });
     app->MainFrame()->RunCommand(id);
+    EXPECT_EQ(watcher.shown, 1);
   }
 
   CRP58Doc& Doc() { return app->Doc(); }
