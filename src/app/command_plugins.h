@@ -35,9 +35,12 @@ struct CommandPlugins {
   std::function<void(CommandContext&)> upload;
   std::function<void(CommandContext&)> download;
   std::function<void(CommandContext&)> alignment;
-  // Printing and preview.
+  // Printing, preview, printer choice (57607, 57609, 57606) and the
+  // report as a PDF (the File menu shows that item only when installed).
   std::function<void(CommandContext&)> print;
   std::function<void(CommandContext&)> printPreview;
+  std::function<void(CommandContext&)> printSetup;
+  std::function<void(CommandContext&)> exportPdf;
   // Column groups: 32828 (selection dialog) and 32800..32814 (toggles).
   std::function<void(CommandContext&, int id)> columnCommand;
   // Clipboard with the focus on the grid.

@@ -7,13 +7,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTimerEvent>
 
+#include "alignment/raw_view_key.h"
 #include "app/com_port_dlg.h"
 #include "app/command_ids.h"
 #include "app/crp58_app.h"
@@ -24,6 +23,8 @@
 #include "dialogs/help_text_dlg.h"
 #include "document/string_table.h"
 #include "grid/crp58_view.h"
+#include "grid/grid_editing.h"
+#include "print/report_print_commands.h"
 
 namespace rp58 {
 namespace {
@@ -54,6 +55,14 @@ CMainFrame::CMainFrame(CRP58App& app, QWidget* parent) : QMainWindow(parent), ap
 
   view_ = new CRP58View(app_.Doc().Data(), app_.Settings(), this);
   setCentralWidget(view_);
+  GridEditingHooks editingHooks;
+  editingHooks.markModified = [this] { app_.Doc().Core().SetModified(true); };
+  editingHooks.openHelp = [this](int topic) { OpenHelp(topic); };
+  editingHooks.writeColumnFlags = [this](const ColumnVisibility& flags) {
+    app_.Config().WriteColumnVisibility(flags);
+  };
+  new CGridEditing(*view_, app_.Doc().Data(), app_.Settings(), std::move(editingHooks));
+  new CRawViewKey(*view_, app_.Doc().Data(), [this] { return app_.IsServiceMode(); });
 
   BuildMenus();
   BuildToolBar();
@@ -120,6 +129,14 @@ void CMainFrame::BuildMenus() {
       MakeAction(cmd::kFilePrint, QStringLiteral("&P打印...\tCtrl+P"), {K(Qt::CTRL | Qt::Key_P)}));
   file->addAction(MakeAction(cmd::kFilePrintPreview, QStringLiteral("&V打印预览")));
   file->addAction(MakeAction(cmd::kFilePrintSetup, QStringLiteral("&R打印设置...")));
+  if (app_.Plugins().exportPdf) {
+    QAction* pdf = MakeAction(ReportPrintCommands::kExportPdfCommand,
+                              QString::fromLatin1(ReportPrintCommands::kExportPdfText));
+    const QString prompt = QString::fromLatin1(ReportPrintCommands::kExportPdfPrompt);
+    pdf->setStatusTip(prompt.section('\n', 0, 0));
+    pdf->setToolTip(prompt.section('\n', 1));
+    file->addAction(pdf);
+  }
   file->addSeparator();
   file->addAction(MakeAction(cmd::kConfigure, QStringLiteral("&C设置")));
   file->addSeparator();
@@ -357,17 +374,19 @@ void CMainFrame::RunCommand(int id) {
       doc.SaveAs();
       break;
     case cmd::kFilePrint:
-    case cmd::kFilePrintPreview: {
-      auto& fn = id == cmd::kFilePrint ? plugins.print : plugins.printPreview;
+    case cmd::kFilePrintPreview:
+    case cmd::kFilePrintSetup:
+    case ReportPrintCommands::kExportPdfCommand: {
+      auto& fn = id == cmd::kFilePrint          ? plugins.print
+                 : id == cmd::kFilePrintPreview ? plugins.printPreview
+                 : id == cmd::kFilePrintSetup   ? plugins.printSetup
+                                                : plugins.exportPdf;
       if (fn) {
         CommandContext ctx = Context();
         fn(ctx);
       }
       break;
     }
-    case cmd::kFilePrintSetup:
-      OnPrintSetup();
-      break;
     case cmd::kConfigure:
       OnConfigure();
       break;
@@ -476,17 +495,6 @@ void CMainFrame::OnConfigure() {
     app_.ReopenSerialPort();
   }
   RefreshAfterCommand(kRefreshHeader);
-}
-
-void CMainFrame::OnPrintSetup() {
-  QPrinter printer;
-  if (!app_.Settings().printerName.empty())
-    printer.setPrinterName(QString::fromStdString(app_.Settings().printerName));
-  QPrintDialog dlg(&printer, this);
-  dlg.setWindowTitle(QStringLiteral("Print Setup"));
-  if (dlg.exec() == QDialog::Accepted)
-    app_.Settings().printerName = printer.printerName().toStdString();
-  view_->RedrawHeader();
 }
 
 void CMainFrame::OnCopy() {

@@ -85,7 +85,6 @@ class CMainFrame : public QMainWindow {
   void OnSignallingCommand(int id);
   void OnRadioCommand(const std::function<void(CommandContext&)>& sequence);
   void OnConfigure();
-  void OnPrintSetup();
   void OnCopy();
   void OnPaste();
   void OnContextHelp();

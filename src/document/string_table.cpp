@@ -110,6 +110,9 @@ constexpr StringEntry kStrings[] = {
      "     - A nearly discharged radio battery may not give\r\n"
      "       enough voltage to write the EEPROM: replace it with\r\n"
      "       a charged one.\r\n"},
+    {110,
+     "CAUTION: You are about to enter the Alignment mode. All alignment\r\n instructions printed "
+     "in the KR-416/-418 Service Manual must be followed."},
     {120, "1.01"},
     {121, " "},
     {128,

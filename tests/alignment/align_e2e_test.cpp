@@ -13,6 +13,7 @@
 #include "clone/clone_write.h"
 #include "clone/serial_port.h"
 #include "radio_sim.h"
+#include "served_radio.h"
 
 namespace rp58 {
 namespace {
@@ -48,22 +49,12 @@ class AlignEndToEnd : public ::testing::Test {
   void Start(const RadioSimOptions& options) {
     SetDocumentDefaults(doc);
     PackAll(doc);
-    radioImage = doc.image;
-    for (std::size_t at = 254; at <= 271; ++at)
-      radioImage[at] = static_cast<std::uint8_t>(at - 200);
-    for (std::size_t slope : {255, 269, 270, 271}) radioImage[slope] = 0;
-    StoreChecksum(radioImage);
-    sim = std::make_unique<RadioSim>(radioImage, options);
-    ASSERT_TRUE(sim->Open());
-    server = std::thread([this] { sim->Serve(); });
+    ASSERT_TRUE(radio.Start(options));
+    sim = radio.sim.get();
     PortSettings s;
     s.device = sim->DevicePath();
     port.Stage(s);
     ASSERT_TRUE(port.Open()) << PortOpenFailureLine(port);
-  }
-  void TearDown() override {
-    if (sim) sim->Stop();
-    if (server.joinable()) server.join();
   }
   std::vector<AlignLogEntry> Frames() const {
     std::vector<AlignLogEntry> out;
@@ -73,9 +64,8 @@ class AlignEndToEnd : public ::testing::Test {
   }
 
   DocumentData doc;
-  RadioImage radioImage;
-  std::unique_ptr<RadioSim> sim;
-  std::thread server;
+  testing::ServedRadio radio;
+  RadioSim* sim = nullptr;
   SerialPort port;
   testing::RecordingSink sink;
   testing::RecordingPrompter prompter;

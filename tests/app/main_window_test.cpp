@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -25,6 +28,8 @@
 #include "app/main_frame.h"
 #include "document/document_file.h"
 #include "grid/crp58_view.h"
+#include "print/print_setup_dialog.h"
+#include "print/report_print_commands.h"
 #include "qt_test_app.h"
 
 namespace rp58 {
@@ -468,6 +473,19 @@ TEST_F(MainWindowTest, ComPortDialogCancelChangesNothing) {
   EXPECT_EQ(ReadIni(work.path(), "Devices", "COM4"), work / "no-tty");
 }
 
+TEST_F(MainWindowTest, PrintCommandsReachThePrintSubsystem) {
+  ASSERT_TRUE(Start());
+  ASSERT_NE(Frame().Action(32860), nullptr);  // Export PDF, from the print commands
+  EXPECT_EQ(Frame().Action(32860)->statusTip(), QStringLiteral("Export the report as a PDF file"));
+  bool shown = false;
+  test::OnModal(QStringLiteral("Print Setup"), [&shown](QWidget* dlg) {
+    shown = true;
+    qobject_cast<QDialog*>(dlg)->reject();
+  });
+  Frame().RunCommand(cmd::kFilePrintSetup);
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(MainWindowTest, HelpKeys) {
   ASSERT_TRUE(Start());
   Frame().activateWindow();
@@ -483,6 +501,50 @@ TEST_F(MainWindowTest, HelpKeys) {
   EXPECT_EQ(Frame().HelpViewer()->CurrentTopic(), 304);
   Frame().RunCommand(cmd::kHelpIndex);
   EXPECT_EQ(Frame().HelpViewer()->CurrentTopic(), 0);
+}
+
+TEST_F(MainWindowTest, PrintCommandsRunOnTheDocument) {
+  ASSERT_TRUE(Start());
+  QAction* exportPdf = Frame().Action(32860);
+  ASSERT_NE(exportPdf, nullptr);
+  EXPECT_EQ(exportPdf->text(), QStringLiteral("Export PDF..."));
+  EXPECT_EQ(exportPdf->statusTip(), QStringLiteral("Export the report as a PDF file"));
+  EXPECT_EQ(exportPdf->toolTip(), QStringLiteral("Export PDF"));
+
+  // Preview: printing is in progress while it is up, so closing the window
+  // asks no save question; afterwards the flag is clear again.
+  app->Doc().Core().SetModified();
+  bool printingDuringPreview = false;
+  test::OnModal(QStringLiteral("PrintPreview"), [&](QWidget* dlg) {
+    printingDuringPreview = app->Doc().IsPrinting();
+    dlg->close();
+  });
+  Frame().RunCommand(57609);
+  EXPECT_TRUE(printingDuringPreview);
+  EXPECT_FALSE(app->Doc().IsPrinting());
+
+  // Print Setup: the chosen printer becomes the header's printer name.
+  test::OnModal(QStringLiteral("PrintSetup"),
+                [](QWidget* dlg) { static_cast<PrintSetupDialog*>(dlg)->accept(); });
+  Frame().RunCommand(57606);
+  auto* commands = Frame().findChild<ReportPrintCommands*>();
+  ASSERT_NE(commands, nullptr);
+  EXPECT_EQ(app->Settings().printerName, commands->PrinterName());
+  EXPECT_EQ(View().HeaderValue(1061)->text().toStdString(), commands->PrinterName());
+
+  // The page shows the document's own file name.
+  DocumentData data;
+  SetDocumentDefaults(data);
+  PackAll(data);
+  ASSERT_TRUE(app->Doc().Core().FrameworkOpen(WriteDocument("FLEET.P58", data)));
+  const QString pdf = QString::fromStdString(work / "fleet.pdf");
+  ASSERT_TRUE(commands->ExportPdfTo(pdf));
+  if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("FLEET.P58")));
+  }
 }
 
 }  // namespace

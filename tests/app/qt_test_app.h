@@ -17,7 +17,7 @@ inline QApplication& TestApp() {
   return *app;
 }
 
-// Runs `fn` once on the modal dialog named `objectName` as soon as it is up
+// Runs `fn` once on the modal dialog named `objectName` (or titled so) as soon as it is up
 // (polled every 10 ms, given up after 5 s).
 template <typename Fn>
 void OnModal(const QString& objectName, Fn fn) {
@@ -26,7 +26,7 @@ void OnModal(const QString& objectName, Fn fn) {
   timer->setInterval(10);
   QObject::connect(timer, &QTimer::timeout, [timer, tries, objectName, fn] {
     QWidget* w = QApplication::activeModalWidget();
-    if (w && w->objectName() == objectName) {
+    if (w && (w->objectName() == objectName || w->windowTitle() == objectName)) {
       timer->stop();
       timer->deleteLater();
       delete tries;

@@ -1,0 +1,280 @@
+// The alignment dialogs and the raw image view through their widgets on the
+// offscreen platform, against the virtual radio's alignment responder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "../app/qt_test_app.h"
+#include "../document/scripted_prompter.h"
+#include "align_fakes.h"
+#include "alignment/adjust_value_dlg.h"
+#include "alignment/alignment_dlg.h"
+#include "alignment/alignment_host_qt.h"
+#include "alignment/raw_view_dlg.h"
+#include "document/document_file.h"
+
+namespace rp58 {
+namespace {
+
+using testing::FakeHost;
+using testing::ResponderLink;
+using Bytes = std::vector<std::uint8_t>;
+
+// Runs `act` on the slider dialog as soon as it is up (it runs modally).
+void OnSliderDialog(std::function<void(CAdjustValueDlg&)> act) {
+  test::OnModal(QStringLiteral("191"),
+                [act](QWidget* w) { act(*qobject_cast<CAdjustValueDlg*>(w)); });
+}
+
+std::vector<AlignLogEntry> FramesSince(const ResponderLink& link, std::size_t from) {
+  const auto all = link.Frames();
+  return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
+}
+
+class AlignmentDlgTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::TestApp();
+    SetDocumentDefaults(doc);
+    for (std::size_t at = 254; at <= 271; ++at)
+      doc.hardware.SetAlignmentByte(at, static_cast<std::uint8_t>(at - 154));  // 100..117
+    for (std::size_t slope : {255, 269, 270, 271}) doc.hardware.SetAlignmentByte(slope, 0);
+    doc.channels.Entry(2).encodeKind = ToneKind::Dcs;
+    doc.channels.Entry(2).encodeDcs = 0;
+    doc.channels.Entry(2).narrow = true;
+    PackAll(doc);
+    UnpackAll(doc);
+    host.doc = &doc;
+  }
+  void Enter() { ASSERT_EQ(session.Enter(), AlignmentSession::EntryResult::kEntered); }
+  std::unique_ptr<CAlignmentDlg> Dialog() {
+    auto dlg = std::make_unique<CAlignmentDlg>(session);
+    dlg->SetChannelErrorHandler([this] { ++channelErrors; });
+    dlg->show();
+    QApplication::processEvents();
+    return dlg;
+  }
+
+  DocumentData doc;
+  ResponderLink link{testing::PollingAtStart()};  // the document's values are used
+  FakeHost host;
+  AlignmentSession session{doc, link, host};
+  int channelErrors = 0;
+};
+
+TEST_F(AlignmentDlgTest, ShowsChannelValuesLabelsAndHidesToneItem) {
+  doc.channels.Entry(1).inUse = true;
+  doc.channels.Entry(5).inUse = false;
+  Enter();
+  auto dlg = Dialog();
+  EXPECT_EQ(dlg->windowTitle(), QStringLiteral("出厂设置"));
+  QComboBox* list = dlg->ChannelList();
+  EXPECT_EQ(list->count(), 15);
+  EXPECT_EQ(list->itemText(0), QStringLiteral(" 1"));
+  EXPECT_EQ(list->itemText(4), QStringLiteral(" 6"));
+  EXPECT_EQ(dlg->ChannelValue(0)->text(), QStringLiteral("150.00000 "));
+  EXPECT_EQ(dlg->ChannelValue(2)->text(), QStringLiteral("High"));
+  EXPECT_EQ(dlg->ChannelValue(3)->text(), QStringLiteral("None "));
+  EXPECT_EQ(dlg->ItemLabel(AlignItem::kRfPower)->text(), QStringLiteral("RF Power (High)"));
+  EXPECT_EQ(dlg->ValueBox(AlignItem::kRfPower)->text(), QStringLiteral("102"));
+  EXPECT_EQ(dlg->ValueBox(AlignItem::kMicSensitivity)->text(), QStringLiteral("114"));
+  EXPECT_TRUE(dlg->ValueBox(AlignItem::kRfPower)->isReadOnly());
+  EXPECT_FALSE(dlg->ValueBox(AlignItem::kToneDeviation)->isVisible());
+  EXPECT_FALSE(dlg->ItemLabel(AlignItem::kToneDeviation)->isVisible());
+
+  // Channel 2: DCS 023, narrow.
+  list->setCurrentIndex(1);
+  emit list->activated(1);
+  EXPECT_EQ(session.CurrentChannel(), 1);
+  EXPECT_EQ(dlg->ChannelValue(3)->text(), QStringLiteral("DCS  "));
+  EXPECT_EQ(dlg->ChannelValue(4)->text(), QStringLiteral("023  "));
+  EXPECT_EQ(dlg->ChannelValue(5)->text(), QStringLiteral("Narrow"));
+  EXPECT_TRUE(dlg->ValueBox(AlignItem::kToneDeviation)->isVisible());
+  EXPECT_EQ(dlg->ItemLabel(AlignItem::kToneDeviation)->text(), QStringLiteral("DCS Deviation"));
+  EXPECT_EQ(dlg->ValueBox(AlignItem::kToneDeviation)->text(), QStringLiteral("109"));
+  EXPECT_EQ(dlg->ValueBox(AlignItem::kMaxDeviation)->text(), QStringLiteral("105"));
+}
+
+TEST_F(AlignmentDlgTest, RefusedChannelShowsChErrorAndKeepsThePrevious) {
+  Enter();
+  auto dlg = Dialog();
+  link.responder.SetOptions(testing::RefuseChannel(4));
+  QComboBox* list = dlg->ChannelList();
+  list->setCurrentIndex(4);
+  emit list->activated(4);
+  EXPECT_EQ(channelErrors, 1);
+  EXPECT_EQ(list->currentIndex(), 0);
+  EXPECT_EQ(session.CurrentChannel(), 0);
+}
+
+TEST_F(AlignmentDlgTest, FirstListedChannelIsSelectedWhenChannelOneIsNotInUse) {
+  doc.channels.Entry(1).inUse = false;
+  Enter();
+  auto dlg = Dialog();
+  EXPECT_EQ(dlg->ChannelList()->currentText(), QStringLiteral(" 2"));
+  EXPECT_EQ(session.CurrentChannel(), 1);
+  EXPECT_EQ(link.Frames().back().code, 0x32);
+  EXPECT_EQ(FramesSince(link, 0)[3].data, Bytes{1});  // 0x30 0 at entry, then 0x30 1
+}
+
+TEST_F(AlignmentDlgTest, EnterOpensSliderWhoseMovesGoLiveAndOkStores) {
+  Enter();
+  auto dlg = Dialog();
+  const std::size_t before = link.Frames().size();
+  bool sawDialog = false;
+  OnSliderDialog([&](CAdjustValueDlg& slider) {
+    sawDialog = true;
+    EXPECT_EQ(slider.windowTitle(), QStringLiteral("MIC Sensitivity"));
+    QSlider* s = slider.Slider();
+    EXPECT_EQ(s->minimum(), 0);
+    EXPECT_EQ(s->maximum(), 255);
+    EXPECT_EQ(s->pageStep(), 20);
+    EXPECT_EQ(s->singleStep(), 1);
+    EXPECT_EQ(s->tickInterval(), 10);
+    EXPECT_EQ(s->value(), 114);
+    EXPECT_FALSE(slider.ValueBox()->isEnabled());
+    EXPECT_FALSE(dlg->ValueBox(AlignItem::kRfPower)->isEnabled());
+    s->setValue(120);
+    QTest::keyClick(s, Qt::Key_Right);
+    EXPECT_EQ(slider.ValueBox()->text(), QStringLiteral("121"));
+    link.responder.SetOptions(testing::RefuseCode(0x3B));
+    s->setValue(200);  // refused: back to 121
+    EXPECT_EQ(s->value(), 121);
+    EXPECT_EQ(slider.ValueBox()->text(), QStringLiteral("121"));
+    link.responder.SetOptions({});
+    slider.OkButton()->click();
+  });
+  QLineEdit* box = dlg->ValueBox(AlignItem::kMicSensitivity);
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Return);
+  ASSERT_TRUE(sawDialog);
+  EXPECT_TRUE(dlg->isVisible());  // Enter does not close the dialog
+  EXPECT_EQ(box->text(), QStringLiteral("121"));
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_EQ(dlg->focusWidget(), box);
+  EXPECT_EQ(doc.hardware.AlignmentByte(268), 121);
+  EXPECT_TRUE(session.Changed());
+
+  const auto frames = FramesSince(link, before);
+  std::vector<std::pair<std::uint8_t, Bytes>> got;
+  for (const auto& f : frames) got.emplace_back(f.code, f.data);
+  const std::vector<std::pair<std::uint8_t, Bytes>> expected = {
+      {0x36, {}},    {0x32, {102}}, {0x3B, {114}}, {0x33, {104}},
+      {0x3B, {120}}, {0x3B, {121}}, {0x3B, {200}}, {0x37, {}},
+  };
+  EXPECT_EQ(got, expected);
+}
+
+TEST_F(AlignmentDlgTest, DoubleClickAdjustsAndCancelStoresNothing) {
+  Enter();
+  auto dlg = Dialog();
+  bool sawDialog = false;
+  OnSliderDialog([&](CAdjustValueDlg& slider) {
+    sawDialog = true;
+    EXPECT_EQ(slider.windowTitle(), QStringLiteral("RX Sensitivity"));
+    slider.Slider()->setValue(50);
+    slider.CancelButton()->click();
+  });
+  QTest::mouseDClick(dlg->ValueBox(AlignItem::kRxSensitivity), Qt::LeftButton);
+  ASSERT_TRUE(sawDialog);
+  EXPECT_EQ(doc.hardware.AlignmentByte(254), 100);
+  EXPECT_FALSE(session.Changed());
+  EXPECT_EQ(link.Frames().back().code, 0x37);
+}
+
+TEST_F(AlignmentDlgTest, HiddenToneItemAndOtherKeysStartNothing) {
+  Enter();
+  auto dlg = Dialog();
+  const std::size_t before = link.Frames().size();
+  dlg->Adjust(AlignItem::kToneDeviation);  // no transmit tone on channel 1
+  QLineEdit* box = dlg->ValueBox(AlignItem::kRfFrequency);
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Space);
+  QTest::keyClick(box, Qt::Key_A);
+  QTest::mouseClick(box, Qt::LeftButton);
+  EXPECT_EQ(link.Frames().size(), before);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(AlignmentDlgTest, OkClosesOnlyWithFocusOnOk) {
+  Enter();
+  auto dlg = Dialog();
+  dlg->ChannelList()->setFocus();
+  QTest::keyClick(dlg->ChannelList(), Qt::Key_Return);
+  dlg->accept();
+  EXPECT_TRUE(dlg->isVisible());
+  dlg->OkButton()->setFocus();
+  QTest::keyClick(dlg->OkButton(), Qt::Key_Return);
+  EXPECT_FALSE(dlg->isVisible());
+  EXPECT_EQ(dlg->result(), QDialog::Accepted);
+}
+
+TEST(QtAlignmentHostTest, WaitKeepsPaintingAndRunsTimers) {
+  test::TestApp();
+  test::ScriptedPrompter prompter;
+  QtAlignmentHost host(prompter);
+  struct Painted : QWidget {
+    int paints = 0;
+    void paintEvent(QPaintEvent*) override { ++paints; }
+  } target;
+  target.resize(50, 50);
+  target.show();
+  QApplication::processEvents();
+  target.paints = 0;
+  target.update();
+  bool timerRan = false;
+  QTimer::singleShot(10, [&] { timerRan = true; });
+  QElapsedTimer clock;
+  clock.start();
+  host.Wait(60);
+  EXPECT_GE(clock.elapsed(), 55);
+  EXPECT_TRUE(timerRan);
+  EXPECT_GE(target.paints, 1);
+}
+
+// Bytes 0..421 are the image, 422..429 the trailer of the document file.
+TEST(RawViewDlgTest, LastRowAndHeaders) {
+  test::TestApp();
+  DocumentData doc;
+  SetDocumentDefaults(doc);
+  for (std::size_t i = 0; i < kImageSize; ++i) doc.image[i] = static_cast<std::uint8_t>(i);
+  doc.image[0x1a0] = 0x0A;
+  const DocumentFileBytes bytes = EncodeDocumentFile(doc.image, 12.5);
+  CRawViewDlg dlg(bytes);
+  EXPECT_EQ(dlg.windowTitle(), QStringLiteral("File Data"));
+  EXPECT_EQ(dlg.Table()->objectName(), QStringLiteral("1174"));
+  EXPECT_EQ(dlg.Table()->rowCount() + 1, 28);
+  EXPECT_EQ(dlg.Table()->columnCount() + 1, 17);
+  EXPECT_EQ(dlg.CellText(0, 1), QStringLiteral("00"));
+  EXPECT_EQ(dlg.CellText(0, 16), QStringLiteral("0f"));
+  EXPECT_EQ(dlg.CellText(1, 0), QStringLiteral("00000h"));
+  EXPECT_EQ(dlg.CellText(27, 0), QStringLiteral("001a0h"));
+  EXPECT_EQ(dlg.CellText(2, 3), QStringLiteral("12"));
+  // The last row: image bytes 1a0..1a5, the eight trailer bytes, two empty cells.
+  EXPECT_EQ(dlg.CellText(27, 1), QStringLiteral("0a"));
+  EXPECT_EQ(dlg.CellText(27, 6), QStringLiteral("a5"));
+  for (int c = 7; c <= 14; ++c)
+    EXPECT_EQ(dlg.CellText(27, c),
+              QStringLiteral("%1").arg(bytes[kImageSize + static_cast<std::size_t>(c - 7)], 2, 16,
+                                       QLatin1Char('0')))
+        << c;
+  EXPECT_EQ(dlg.CellText(27, 14), QStringLiteral("40"));  // 12.5 as a double ends 29 40
+  EXPECT_EQ(dlg.CellText(27, 15), QString());
+  EXPECT_EQ(dlg.CellText(27, 16), QString());
+  EXPECT_EQ(dlg.ColumnAlignment(3), Qt::AlignHCenter | Qt::AlignTop);
+  EXPECT_NEAR(dlg.ColumnWidth(1), 27, 1);  // 400 twips
+  EXPECT_NEAR(dlg.ColumnWidth(0), 67, 1);  // 1000 twips
+  EXPECT_EQ(dlg.Table()->editTriggers(), QAbstractItemView::NoEditTriggers);
+  dlg.show();
+  dlg.OkButton()->click();
+  EXPECT_FALSE(dlg.isVisible());
+}
+
+}  // namespace
+}  // namespace rp58
