@@ -13,7 +13,8 @@ function(rp58_add_test)
   else()
     target_link_libraries(${T_NAME} PRIVATE rp58core)
   endif()
-  # An empty LABELS value would vanish from the list and swallow the next key.
+  # An empty LABELS value would vanish from the unquoted list below and
+  # shift the properties that follow it.
   set(props)
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")

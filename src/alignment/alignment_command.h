@@ -1,27 +1,22 @@
 // Radio > Alignment on the desktop: the alignment run with its dialogs, the
-// read and the direct write in a progress window, and the refreshes of the
-// main window.
+// read and the direct write in the progress window (modes 2 and 3), and the
+// refreshes of the main window.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 
-#include "clone/byte_link.h"
-#include "document/prompter.h"
+#include "clone/transfer_workers.h"
 
 namespace rp58 {
 
-class CRP58Doc;
 struct CommandContext;
 
 struct AlignmentCommandParts {
-  CRP58Doc& doc;
-  ByteLink& link;
-  Prompter& prompter;
+  // The document, the port (also the alignment link), the prompter and the
+  // COM port the two transfers work on.
+  TransferJob job;
   QWidget* parent = nullptr;
-  int comPort = 1;
-  // Opens the port when it is closed; false (reported) when it cannot.
-  std::function<bool()> ensurePortOpen;
   // The main window's whole-grid refresh.
   std::function<void()> refresh;
 };

@@ -7,8 +7,10 @@
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
 #include "app/main_frame.h"
+#include "clone/transfer_commands.h"
 #include "dialogs/dialog_commands.h"
 #include "grid/crp58_view.h"
+#include "grid/grid_editing.h"
 #include "print/report_print_commands.h"
 
 namespace rp58 {
@@ -71,6 +73,9 @@ void InstallCommandPlugins(CommandPlugins& plugins) {
   plugins.printSetup = [](CommandContext& ctx) { PrintCommands(ctx).PrintSetup(); };
   plugins.exportPdf = [](CommandContext& ctx) { PrintCommands(ctx).ExportPdf(); };
   plugins.alignment = RunAlignmentCommand;
+  InstallGridEditingPlugins(plugins);
+  plugins.upload = RunUploadSequence;
+  plugins.download = RunDownloadSequence;
 }
 
 }  // namespace rp58

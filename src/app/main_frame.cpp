@@ -23,6 +23,7 @@
 #include "dialogs/help_text_dlg.h"
 #include "document/string_table.h"
 #include "grid/crp58_view.h"
+#include "grid/grid_editing.h"
 #include "print/report_print_commands.h"
 
 namespace rp58 {
@@ -54,6 +55,13 @@ CMainFrame::CMainFrame(CRP58App& app, QWidget* parent) : QMainWindow(parent), ap
 
   view_ = new CRP58View(app_.Doc().Data(), app_.Settings(), this);
   setCentralWidget(view_);
+  GridEditingHooks editingHooks;
+  editingHooks.markModified = [this] { app_.Doc().Core().SetModified(true); };
+  editingHooks.openHelp = [this](int topic) { OpenHelp(topic); };
+  editingHooks.writeColumnFlags = [this](const ColumnVisibility& flags) {
+    app_.Config().WriteColumnVisibility(flags);
+  };
+  new CGridEditing(*view_, app_.Doc().Data(), app_.Settings(), std::move(editingHooks));
   new CRawViewKey(*view_, app_.Doc().Data(), [this] { return app_.IsServiceMode(); });
 
   BuildMenus();

@@ -3,7 +3,7 @@
 namespace rp58 {
 
 CChoicePickerDlg::CChoicePickerDlg(const RadioImage& image, TwoToneFormat& format, QWidget* parent)
-    : CPickerDlg(parent, 1193, 115, 99), image_(image), format_(format) {}
+    : CPickerDlg(parent, 186, 1193, 115, 99), image_(image), format_(format) {}
 
 void CChoicePickerDlg::Init() {
   ChoiceItems c = ChoicePickerItems(mode, value, image_, format_);

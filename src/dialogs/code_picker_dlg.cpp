@@ -4,7 +4,7 @@
 
 namespace rp58 {
 
-CCodePickerDlg::CCodePickerDlg(QWidget* parent) : CPickerDlg(parent, 1064, 187, 178) {}
+CCodePickerDlg::CCodePickerDlg(QWidget* parent) : CPickerDlg(parent, 136, 1064, 187, 178) {}
 
 void CCodePickerDlg::Init() {
   Fill(CodePickerItems(kind), index, CodePickerTitle(kind), kind == 1 ? 100 : 50);

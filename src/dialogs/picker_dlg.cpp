@@ -5,20 +5,14 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "app/dialog_units.h"
+
 namespace rp58 {
-namespace {
 
-QFont PickerFont() {
-  QFont font(QStringLiteral("Courier New"));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPointSize(9);
-  return font;
-}
-
-}  // namespace
-
-CPickerDlg::CPickerDlg(QWidget* parent, int listId, int widthDu, int heightDu) : QDialog(parent) {
-  setFont(PickerFont());
+CPickerDlg::CPickerDlg(QWidget* parent, int dialogId, int listId, int widthDu, int heightDu)
+    : QDialog(parent) {
+  setObjectName(QString::number(dialogId));
+  setFont(CourierNew(8));
   list_ = new QListWidget(this);
   list_->setObjectName(QString::number(listId));
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -43,8 +37,10 @@ CPickerDlg::CPickerDlg(QWidget* parent, int listId, int widthDu, int heightDu) :
   layout->addWidget(list_, 1);
   layout->addLayout(buttons);
 
-  const QFontMetrics fm(font());
-  resize(widthDu * fm.averageCharWidth() / 4, heightDu * fm.height() / 8);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->setSpacing(4);
+  const DialogUnits du(font());
+  resize(du.X(widthDu), du.Y(heightDu));
 
   connect(ok_, &QPushButton::clicked, this, &CPickerDlg::OnOk);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);

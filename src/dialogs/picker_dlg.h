@@ -27,8 +27,9 @@ class CPickerDlg : public QDialog {
  protected:
   static constexpr int kHelpTopicBase = 300;
 
-  // `widthDu` x `heightDu` in dialog units of the "Courier New" dialog font.
-  CPickerDlg(QWidget* parent, int listId, int widthDu, int heightDu);
+  // Dialog `dialogId` with list `listId`, `widthDu` x `heightDu` in dialog units of the "Courier
+  // New" dialog font.
+  CPickerDlg(QWidget* parent, int dialogId, int listId, int widthDu, int heightDu);
 
   // Fills the list with columns `columnWidth` pixels wide (0: wide enough
   // for the longest item), selects `position` (none when outside) and sets

@@ -7,17 +7,10 @@
 #include <QSignalBlocker>
 #include <string>
 
+#include "app/dialog_units.h"
 #include "document/string_table.h"
 
 namespace rp58 {
-
-QFont DialogFont(int points) {
-  QFont f(QStringLiteral("Courier New"));
-  f.setStyleHint(QFont::TypeWriter);
-  f.setFixedPitch(true);
-  f.setPointSize(points);
-  return f;
-}
 
 CSettingsDialog::CSettingsDialog(int dialogId, const char* caption, DialogContext& context,
                                  QWidget* parent)
@@ -26,18 +19,11 @@ CSettingsDialog::CSettingsDialog(int dialogId, const char* caption, DialogContex
   setWindowTitle(QString::fromUtf8(caption));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFont(DialogFont());
-  const QFontMetrics fm(font());
-  const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  baseX_ = std::max(1, (fm.horizontalAdvance(letters) / 26 + 1) / 2);
-  baseY_ = std::max(1, fm.height());
+  units_ = DialogUnits(font());
   content_->move(0, 0);
 }
 
-QRect CSettingsDialog::DuRect(int x, int y, int w, int h) const {
-  auto px = [this](int du) { return (du * baseX_ + 2) / 4; };
-  auto py = [this](int du) { return (du * baseY_ + 4) / 8; };
-  return QRect(px(x), py(y), px(w), py(h));
-}
+QRect CSettingsDialog::DuRect(int x, int y, int w, int h) const { return units_.Rect(x, y, w, h); }
 
 void CSettingsDialog::SetResourceSize(int widthDu, int heightDu) {
   content_->setFixedSize(DuRect(0, 0, widthDu, heightDu).size());

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "app/command_routing.h"
+#include "app/dialog_units.h"
 #include "dialogs/entry_controls.h"
 #include "image/document_data.h"
 
@@ -39,7 +40,6 @@ struct DialogContext {
   // Opens help topic `topic` of "RP58Win.hlp"; failures are not reported.
   std::function<void(int topic)> openHelp;
 };
-
 
 class CSettingsDialog : public QDialog {
   Q_OBJECT
@@ -135,17 +135,15 @@ class CSettingsDialog : public QDialog {
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
   int lastHelpId_ = 0;
-  int baseX_ = 6;
-  int baseY_ = 13;
+  DialogUnits units_{font()};
   bool okNeedsFocus_ = false;
 };
+
+// The settings dialogs' font, 8-point "Courier New".
+inline QFont DialogFont(int points = 8) { return CourierNew(points); }
 
 inline QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// "Courier New" at `points`, fixed pitch, so that fontconfig picks the
-// metric-compatible Liberation Mono where the original is missing.
-QFont DialogFont(int points = 8);
 
 }  // namespace rp58

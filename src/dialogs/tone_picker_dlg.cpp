@@ -4,7 +4,7 @@
 
 namespace rp58 {
 
-CTonePickerDlg::CTonePickerDlg(QWidget* parent) : CPickerDlg(parent, 1200, 355, 239) {}
+CTonePickerDlg::CTonePickerDlg(QWidget* parent) : CPickerDlg(parent, 189, 1200, 355, 239) {}
 
 void CTonePickerDlg::Init() {
   Fill(TonePickerItems(system), position, TonePickerTitle(system, secondTone, pair), 0);

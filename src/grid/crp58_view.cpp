@@ -67,7 +67,7 @@ CRP58View::CRP58View(DocumentData& data, AppSettings& settings, QWidget* parent)
   grid_->setObjectName(QStringLiteral("1069"));
   grid_->setGeometry(du.Rect(5, 70, 345, 135));
 
-  editor_ = new QLineEdit(this);
+  editor_ = new CGridEdit(this);
   editor_->setObjectName(QStringLiteral("1044"));
   editor_->setGeometry(du.Rect(205, 55, 30, 10));
   editor_->hide();

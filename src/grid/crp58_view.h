@@ -11,6 +11,7 @@
 #include <array>
 
 #include "app/app_settings.h"
+#include "grid/grid_edit.h"
 #include "grid/ms_flex_grid.h"
 #include "image/document_data.h"
 
@@ -39,7 +40,7 @@ class CRP58View : public QWidget {
   int CurrentChannel() const { return data_.channels.currentChannel; }
 
   CMSFlexGrid* Grid() const { return grid_; }
-  QLineEdit* Editor() const { return editor_; }
+  CGridEdit* Editor() const { return editor_; }
   QLabel* HeaderValue(int id) const;
 
   QColor NormalTextColor() const;
@@ -53,7 +54,7 @@ class CRP58View : public QWidget {
   DocumentData& data_;
   AppSettings& settings_;
   CMSFlexGrid* grid_;
-  QLineEdit* editor_;
+  CGridEdit* editor_;
   QGroupBox* headerFrame_;
   QGroupBox* gridFrame_;
   // Labels 1003..1006, 1055, 1060 and values 1007..1010, 1059, 1061.

@@ -14,6 +14,7 @@ namespace rp58 {
 
 PrintSetupDialog::PrintSetupDialog(QPrinter& printer, QWidget* parent)
     : QDialog(parent), printer_(printer), printers_(new QComboBox(this)) {
+  setObjectName(QStringLiteral("PrintSetup"));
   setWindowTitle(tr("Print Setup"));
   const QStringList names = QPrinterInfo::availablePrinterNames();
   printers_->addItems(names);

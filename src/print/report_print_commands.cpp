@@ -90,6 +90,7 @@ void ReportPrintCommands::PrintPreview() {
   BeginPrinting();
   {
     QPrintPreviewDialog dialog(&printer_, window_);
+    dialog.setObjectName(QStringLiteral("PrintPreview"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
       QPainter painter(printer);
       if (painter.isActive())

@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -26,6 +28,8 @@
 #include "app/main_frame.h"
 #include "document/document_file.h"
 #include "grid/crp58_view.h"
+#include "print/print_setup_dialog.h"
+#include "print/report_print_commands.h"
 #include "qt_test_app.h"
 
 namespace rp58 {
@@ -497,6 +501,50 @@ TEST_F(MainWindowTest, HelpKeys) {
   EXPECT_EQ(Frame().HelpViewer()->CurrentTopic(), 304);
   Frame().RunCommand(cmd::kHelpIndex);
   EXPECT_EQ(Frame().HelpViewer()->CurrentTopic(), 0);
+}
+
+TEST_F(MainWindowTest, PrintCommandsRunOnTheDocument) {
+  ASSERT_TRUE(Start());
+  QAction* exportPdf = Frame().Action(32860);
+  ASSERT_NE(exportPdf, nullptr);
+  EXPECT_EQ(exportPdf->text(), QStringLiteral("Export PDF..."));
+  EXPECT_EQ(exportPdf->statusTip(), QStringLiteral("Export the report as a PDF file"));
+  EXPECT_EQ(exportPdf->toolTip(), QStringLiteral("Export PDF"));
+
+  // Preview: printing is in progress while it is up, so closing the window
+  // asks no save question; afterwards the flag is clear again.
+  app->Doc().Core().SetModified();
+  bool printingDuringPreview = false;
+  test::OnModal(QStringLiteral("PrintPreview"), [&](QWidget* dlg) {
+    printingDuringPreview = app->Doc().IsPrinting();
+    dlg->close();
+  });
+  Frame().RunCommand(57609);
+  EXPECT_TRUE(printingDuringPreview);
+  EXPECT_FALSE(app->Doc().IsPrinting());
+
+  // Print Setup: the chosen printer becomes the header's printer name.
+  test::OnModal(QStringLiteral("PrintSetup"),
+                [](QWidget* dlg) { static_cast<PrintSetupDialog*>(dlg)->accept(); });
+  Frame().RunCommand(57606);
+  auto* commands = Frame().findChild<ReportPrintCommands*>();
+  ASSERT_NE(commands, nullptr);
+  EXPECT_EQ(app->Settings().printerName, commands->PrinterName());
+  EXPECT_EQ(View().HeaderValue(1061)->text().toStdString(), commands->PrinterName());
+
+  // The page shows the document's own file name.
+  DocumentData data;
+  SetDocumentDefaults(data);
+  PackAll(data);
+  ASSERT_TRUE(app->Doc().Core().FrameworkOpen(WriteDocument("FLEET.P58", data)));
+  const QString pdf = QString::fromStdString(work / "fleet.pdf");
+  ASSERT_TRUE(commands->ExportPdfTo(pdf));
+  if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("FLEET.P58")));
+  }
 }
 
 }  // namespace

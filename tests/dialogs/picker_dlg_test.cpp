@@ -2,18 +2,18 @@
 
 #include <QTest>
 
+#include "../app/qt_test_app.h"
 #include "dialogs/choice_picker_dlg.h"
 #include "dialogs/code_picker_dlg.h"
 #include "dialogs/tone_picker_dlg.h"
 #include "image/image_layout.h"
-#include "qt_test_app.h"
 
 namespace rp58 {
 namespace {
 
 class PickerDlgTest : public ::testing::Test {
  protected:
-  void SetUp() override { test::App(); }
+  void SetUp() override { test::TestApp(); }
 
   // Double-clicks the item at `row` of the shown dialog's list.
   static void DoubleClickRow(CPickerDlg& dlg, int row) {

@@ -1,17 +1,10 @@
-// One QApplication for a GUI test executable (offscreen platform). It is
-// never destroyed: tearing it down among the exit-time statics crashes.
+// The dialogs' tests use the one QApplication of a GUI test process.
 #pragma once
 
-#include <QApplication>
+#include "../app/qt_test_app.h"
 
 namespace rp58::test {
 
-inline QApplication& App() {
-  static int argc = 1;
-  static char name[] = "rp58-test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
+inline QApplication& App() { return TestApp(); }
 
 }  // namespace rp58::test

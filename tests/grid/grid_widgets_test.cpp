@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "../dialogs/qt_test_app.h"
+#include "../app/qt_test_app.h"
 #include "grid/column_select_dlg.h"
 #include "grid/grid_edit.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 class GridWidgetsTest : public ::testing::Test {
  protected:
-  void SetUp() override { test::App(); }
+  void SetUp() override { test::TestApp(); }
 };
 
 TEST_F(GridWidgetsTest, EditorFiltersAndUpperCases) {

@@ -1,0 +1,131 @@
+// Editing in the running desktop tool: the Edit commands and their keys on
+// the grid, the context menu's items, and the column groups from the View
+// menu and the column-selection dialog with the configuration file.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+
+#include "../app/qt_test_app.h"
+#include "../document/scripted_prompter.h"
+#include "../document/test_support.h"
+#include "app/crp58_app.h"
+#include "app/crp58_doc.h"
+#include "app/main_frame.h"
+#include "clone/ini_file.h"
+#include "grid/crp58_view.h"
+#include "grid/grid_editing.h"
+
+namespace rp58 {
+namespace {
+
+class GridEditingAppTest : public ::testing::Test {
+ protected:
+  test::TempDir work, program, runtime;
+  test::ScriptedPrompter prompter;
+  std::unique_ptr<CRP58App> app;
+  QString oldCwd;
+
+  void SetUp() override {
+    test::TestApp();
+    oldCwd = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(work.path()));
+    std::ofstream ini(work / "RP58Win.ini");
+    ini << "[Devices]\n";
+    for (int i = 1; i <= 4; ++i) ini << "COM" << i << "=" << work.path() << "/no-tty\n";
+    ini.close();
+    StartOptions o;
+    o.workingDirectory = QString::fromStdString(work.path());
+    o.programDirectory = QString::fromStdString(program.path());
+    o.runtimeDirectory = QString::fromStdString(runtime.path());
+    o.prompter = &prompter;
+    app = std::make_unique<CRP58App>(o);
+    ASSERT_TRUE(app->InitInstance());
+    Frame().show();
+    QApplication::setActiveWindow(&Frame());
+    Body()->setFocus();
+  }
+  void TearDown() override {
+    if (app) app->ExitInstance();
+    app.reset();
+    QDir::setCurrent(oldCwd);
+  }
+
+  CMainFrame& Frame() { return *app->MainFrame(); }
+  CRP58View& View() { return *Frame().View(); }
+  QWidget* Body() { return View().Grid()->Body(); }
+  QString Cell(int channel, int col) { return View().Grid()->TextMatrix(channel + 1, col); }
+  void Go(int channel, int col) {
+    View().Grid()->SetRow(channel + 1);
+    View().Grid()->SetCol(col);
+    Body()->setFocus();
+  }
+  std::string Ini(const std::string& key) {
+    IniFile ini;
+    ini.Load(work / "RP58Win.ini");
+    return ini.Get("ITEM", key).value_or("<missing>");
+  }
+};
+
+TEST_F(GridEditingAppTest, CopyAndPasteKeysOnTheGrid) {
+  app->Doc().Data().channels.Entry(1).decodeKind = ToneKind::Ctcss;
+  View().RedrawAll();
+  Go(1, 6);
+  QTest::keyClick(Body(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "C- 67.0");
+  Go(3, 7);
+  QTest::keyClick(Body(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Cell(3, 7), "C- 67.0");
+  EXPECT_TRUE(app->Doc().IsModified());
+  // Editing started by the keys and stored.
+  Go(3, 4);
+  QTest::keyClick(Body(), Qt::Key_1);
+  ASSERT_TRUE(CGridEditing::Of(View())->IsEditing());
+  QTest::keyClicks(View().Editor(), "45.3");
+  QTest::keyClick(View().Editor(), Qt::Key_Return);
+  EXPECT_EQ(Cell(3, 4), "145.30000");
+}
+
+TEST_F(GridEditingAppTest, MenuTogglesChangeWidthsAndChecksButNotTheFile) {
+  EXPECT_EQ(Ini("ITEM3"), "1");
+  QAction* item = Frame().Action(32803);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isChecked());
+  item->trigger();
+  EXPECT_EQ(View().Grid()->ColWidth(4), 0);
+  EXPECT_EQ(View().Grid()->ColWidth(5), 0);
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_EQ(app->Settings().columnVisibility[3], 0);
+  EXPECT_EQ(Ini("ITEM3"), "1");  // until the program ends or the dialog is used
+}
+
+TEST_F(GridEditingAppTest, ColumnDialogWritesTheFlagsEitherWay) {
+  Frame().Action(32803)->trigger();
+  test::OnModal(QStringLiteral("169"), [](QWidget* dlg) {
+    EXPECT_FALSE(dlg->findChild<QCheckBox*>(QStringLiteral("2704"))->isChecked());
+    dlg->findChild<QCheckBox*>(QStringLiteral("2710"))->setChecked(false);
+    dlg->findChild<QPushButton*>(QStringLiteral("2"))->click();
+  });
+  Frame().RunCommand(32828);
+  EXPECT_EQ(Ini("ITEM3"), "0");  // the toggled flag, written by the cancelled dialog
+  EXPECT_EQ(Ini("ITEM9"), "1");
+  test::OnModal(QStringLiteral("169"), [](QWidget* dlg) {
+    dlg->findChild<QCheckBox*>(QStringLiteral("2710"))->setChecked(false);
+    dlg->findChild<QCheckBox*>(QStringLiteral("2704"))->setChecked(true);
+    dlg->findChild<QPushButton*>(QStringLiteral("1"))->click();
+  });
+  Frame().RunCommand(32828);
+  EXPECT_EQ(Ini("ITEM9"), "0");
+  EXPECT_EQ(Ini("ITEM3"), "1");
+  EXPECT_EQ(View().Grid()->ColWidth(13), 0);
+  EXPECT_EQ(View().Grid()->ColWidth(4), 1080);
+  EXPECT_FALSE(Frame().Action(32809)->isChecked());
+}
+
+}  // namespace
+}  // namespace rp58
