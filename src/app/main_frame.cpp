@@ -21,6 +21,7 @@
 #include "app/toolbar_icons.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/help_text_dlg.h"
+#include "document/channel_csv_commands.h"
 #include "document/string_table.h"
 #include "grid/crp58_view.h"
 #include "grid/grid_editing.h"
@@ -137,6 +138,11 @@ void CMainFrame::BuildMenus() {
     pdf->setToolTip(prompt.section('\n', 1));
     file->addAction(pdf);
   }
+  file->addSeparator();
+  file->addAction(
+      MakeAction(kExportChannelsCsvCommand, QString::fromLatin1(kExportChannelsCsvText)));
+  file->addAction(
+      MakeAction(kImportChannelsCsvCommand, QString::fromLatin1(kImportChannelsCsvText)));
   file->addSeparator();
   file->addAction(MakeAction(cmd::kConfigure, QStringLiteral("&C设置")));
   file->addSeparator();
@@ -387,6 +393,13 @@ void CMainFrame::RunCommand(int id) {
       }
       break;
     }
+    case kExportChannelsCsvCommand:
+      ExportChannelsCsvCommand(doc, app_.Doc().GetPrompter());
+      break;
+    case kImportChannelsCsvCommand:
+      if (ImportChannelsCsvCommand(doc, app_.Doc().GetPrompter())) view_->RedrawAll();
+      UpdateCommandStates();
+      break;
     case cmd::kConfigure:
       OnConfigure();
       break;
