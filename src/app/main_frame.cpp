@@ -308,9 +308,12 @@ void CMainFrame::UpdateCommandStates() {
 }
 
 void CMainFrame::UpdateTitle() {
-  const QString frameTitle = app_.IsServiceMode()
-                                 ? QStringLiteral("RP58Win for KR-416/418 (M)")
-                                 : QString::fromStdString(std::string(StringText(135)));
+  // Service mode: the window title of the document template (string 128,
+  // its first line); otherwise string 135.
+  const QString frameTitle =
+      app_.IsServiceMode()
+          ? QString::fromStdString(std::string(StringText(128))).section('\n', 0, 0)
+          : QString::fromStdString(std::string(StringText(135)));
   setWindowTitle(app_.Doc().Title() + QStringLiteral(" - ") + frameTitle);
 }
 
