@@ -7,6 +7,7 @@
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
 #include "app/main_frame.h"
+#include "clone/transfer_commands.h"
 #include "dialogs/dialog_commands.h"
 #include "grid/crp58_view.h"
 #include "grid/grid_editing.h"
@@ -73,6 +74,8 @@ void InstallCommandPlugins(CommandPlugins& plugins) {
   plugins.exportPdf = [](CommandContext& ctx) { PrintCommands(ctx).ExportPdf(); };
   plugins.alignment = RunAlignmentCommand;
   InstallGridEditingPlugins(plugins);
+  plugins.upload = RunUploadSequence;
+  plugins.download = RunDownloadSequence;
 }
 
 }  // namespace rp58

@@ -10,6 +10,7 @@
 #include "app/main_frame.h"
 #include "app/qt_prompter.h"
 #include "app/single_instance.h"
+#include "clone/access_gauge_dlg.h"
 #include "clone/byte_io.h"
 #include "clone/cable_test.h"
 #include "clone/serial_port.h"
@@ -94,7 +95,9 @@ bool CRP58App::InitInstance() {
   // then the header shows the name.
   frame_->WhenFirstPainted([this] {
     ReadDefaultPrinter();
-    if (frame_) frame_->View()->RedrawHeader();
+    // While a transfer runs its worker owns the document; the refresh after
+    // the transfer redraws the header with the name.
+    if (frame_ && CAccessGaugeDlg::Current() == nullptr) frame_->View()->RedrawHeader();
   });
   OpenSerialPort();
   return true;

@@ -187,6 +187,9 @@ void CAccessGaugeDlg::reject() {
   if (cancelling_) return;
   cancelling_ = true;
   cancelRequest_.store(true);
+  // The worker may take up to a read timeout to see it: show that the click
+  // was taken.
+  cancel_->setEnabled(false);
   // The worker sees the request at its next check and ends; the window
   // closes then (kWorkerEnded), while the event loop keeps it painting.
 }

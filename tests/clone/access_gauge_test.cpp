@@ -137,7 +137,11 @@ TEST_F(AccessGauge, WindowClosesOnlyAfterTheWorkerHasEnded) {
       gui);
   bool endedAtClose = false;
   QObject::connect(&dlg, &QDialog::finished, [&] { endedAtClose = returned.load(); });
-  QTimer::singleShot(20, &dlg, [&] { QTest::mouseClick(dlg.CancelButton(), Qt::LeftButton); });
+  QTimer::singleShot(20, &dlg, [&] {
+    QTest::mouseClick(dlg.CancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(dlg.CancelButton()->isEnabled());  // the click was taken
+    EXPECT_TRUE(dlg.isVisible());
+  });
   EXPECT_EQ(Exec(dlg), QDialog::Rejected);
   EXPECT_TRUE(endedAtClose);
 }

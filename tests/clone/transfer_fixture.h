@@ -17,15 +17,21 @@
 
 namespace rp58::testing {
 
-// The document's defaults with other channel frequencies and the radio's
-// own adjustment and marketing bytes: what a radio on the cable holds.
+// The document's defaults with another first channel, another production
+// and serial number and the radio's own adjustment bytes: what a radio on
+// the cable holds.
+inline constexpr double kRadioChannel1 = 155.5;
+inline constexpr char kRadioSerial[] = "1D020304";
+
 inline RadioImage RadioContent(const DocumentData& defaults) {
   DocumentData radio = defaults;
-  for (std::size_t i = 0; i < 12; ++i) radio.image[24 + i] = static_cast<std::uint8_t>(0x11 + i);
+  radio.channels.channels[0].rx = kRadioChannel1;
+  radio.channels.channels[0].tx = kRadioChannel1;
+  radio.marketing.serialNumber = kRadioSerial;
+  radio.marketing.productionNumber = "1234";
+  PackAll(radio);
   for (std::size_t i = layout::kAlignmentOffset; i <= layout::kAdjustmentBlockLast; ++i)
     radio.image[i] = static_cast<std::uint8_t>(0x40 + i);
-  for (std::size_t i = layout::kMarketingFirst; i <= layout::kMarketingLast; ++i)
-    radio.image[i] = static_cast<std::uint8_t>(0x30 + i - layout::kMarketingFirst);
   // A fixed point of unpack and pack, so the image survives the merge's repack.
   UnpackAll(radio);
   PackAll(radio);

@@ -1,0 +1,40 @@
+#include "clone/transfer_commands.h"
+
+#include "app/command_plugins.h"
+#include "app/crp58_app.h"
+#include "app/crp58_doc.h"
+#include "app/main_frame.h"
+#include "clone/access_gauge_dlg.h"
+
+namespace rp58 {
+
+TransferJob ApplicationTransferJob(CommandContext& ctx) {
+  TransferJob job;
+  job.doc = &ctx.doc.Core();
+  job.comPort = ctx.settings.comPort;
+  job.prompter = &ctx.doc.GetPrompter();
+  job.serviceMode = ctx.settings.serviceMode;
+  job.marketingEdited = &ctx.doc.Data().marketingEdited;
+  if (CRP58App* app = CRP58App::Instance()) {
+    job.port = app->Port();
+    job.devices = app->Config().Devices();
+  }
+  return job;
+}
+
+bool RunTransferWindow(CommandContext& ctx, TransferMode mode) {
+  const TransferJob job = ApplicationTransferJob(ctx);
+  if (job.port == nullptr) return false;
+  CAccessGaugeDlg dlg(&ctx.frame);
+  dlg.SetTransferMode(mode, job);
+  dlg.exec();
+  return dlg.WorkerResult();
+}
+
+void RunUploadSequence(CommandContext& ctx) {
+  if (RunTransferWindow(ctx, TransferMode::kUpload)) ctx.doc.MakeUntitled();
+}
+
+void RunDownloadSequence(CommandContext& ctx) { RunTransferWindow(ctx, TransferMode::kDownload); }
+
+}  // namespace rp58
