@@ -68,10 +68,10 @@ class SaveSafety : public ::testing::Test {
  protected:
   void SetUp() override {
     SetDocumentDefaults(oldData);
-    oldData.channels.Entry(0).tag = "OLD";
+    oldData.channels.Entry(1).tag = "OLD";
     PackAll(oldData);
     SetDocumentDefaults(newData);
-    newData.channels.Entry(0).tag = "NEW";
+    newData.channels.Entry(1).tag = "NEW";
     newData.defaultSplit = 5.0;
     PackAll(newData);
     ASSERT_TRUE(WriteDocumentFile(path, oldData, prompter));
