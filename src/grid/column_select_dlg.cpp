@@ -36,7 +36,7 @@ CColumnSelectDlg::CColumnSelectDlg(QWidget* parent) : QDialog(parent) {
   auto* frame = new QGroupBox(this);
   auto* grid = new QGridLayout(frame);
   for (int i = 0; i < grid::kGroupFlagCount; ++i) {
-    auto* box = new QCheckBox(QString::fromUtf8(kBoxTexts[static_cast<std::size_t>(i)]), frame);
+    auto* box = new QCheckBox(Tr(kBoxTexts[static_cast<std::size_t>(i)]), frame);
     box->setObjectName(QString::number(kFirstBoxId + i));
     box->installEventFilter(this);
     const bool left = i < kLeftColumnBoxes;
