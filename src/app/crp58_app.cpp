@@ -79,6 +79,9 @@ bool CRP58App::InitInstance() {
   if (serviceRequested) settings_.serviceMode = AskServiceMode();
 
   doc_ = std::make_unique<CRP58Doc>(*prompter_, options_.programDirectory.toStdString());
+  // An installed tool keeps its band templates in share/rp58win beside bin/.
+  doc_->Core().SetSharedTemplateDirectory(
+      QDir::cleanPath(options_.programDirectory + QStringLiteral("/../share/rp58win")).toStdString());
   connect(doc_.get(), &CRP58Doc::RecentFileOpened, this, &CRP58App::AddRecentFile);
   InstallCommandPlugins(plugins_);
   const QString file = DocumentArgument(options_.arguments);

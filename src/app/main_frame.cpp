@@ -23,6 +23,7 @@
 #include "app/translation.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/help_text_dlg.h"
+#include "document/channel_csv_commands.h"
 #include "document/string_table.h"
 #include "grid/crp58_view.h"
 #include "grid/grid_editing.h"
@@ -140,6 +141,11 @@ void CMainFrame::BuildMenus() {
     pdf->setToolTip(prompt.section('\n', 1));
     file->addAction(pdf);
   }
+  file->addSeparator();
+  file->addAction(
+      MakeAction(kExportChannelsCsvCommand, QString::fromLatin1(kExportChannelsCsvText)));
+  file->addAction(
+      MakeAction(kImportChannelsCsvCommand, QString::fromLatin1(kImportChannelsCsvText)));
   file->addSeparator();
   file->addAction(MakeAction(cmd::kConfigure, Tr("&C设置", "File menu: configure")));
   file->addSeparator();
@@ -275,7 +281,7 @@ void CMainFrame::BuildStatusBar() {
     auto* pane = new QLabel(QString::fromLatin1(text), bar);
     pane->setObjectName(QString::fromLatin1(text));
     pane->setAlignment(Qt::AlignCenter);
-    pane->setEnabled(false);  // the lock states are not read on this platform
+    pane->setEnabled(false);  // shown greyed until a key event tells the state
     pane->setMinimumWidth(pane->sizeHint().width() + 6);
     bar->addPermanentWidget(pane);
   }
@@ -401,6 +407,13 @@ void CMainFrame::RunCommand(int id) {
       }
       break;
     }
+    case kExportChannelsCsvCommand:
+      ExportChannelsCsvCommand(doc, app_.Doc().GetPrompter());
+      break;
+    case kImportChannelsCsvCommand:
+      if (ImportChannelsCsvCommand(doc, app_.Doc().GetPrompter())) view_->RedrawAll();
+      UpdateCommandStates();
+      break;
     case cmd::kConfigure:
       OnConfigure();
       break;
@@ -575,10 +588,24 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void CMainFrame::UpdateLockPanes(const QKeyEvent& key) {
+  // Only X11 key events carry the lock states: its modifier mask has Lock
+  // (caps lock) in bit 1 and, by the usual mapping, Mod2 (num lock) in bit 4.
+  // Scroll lock has no fixed bit, so its pane stays greyed.
+  static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+  if (!x11 || key.nativeModifiers() == 0) return;
+  const quint32 mask = key.nativeModifiers();
+  if (auto* cap = statusBar()->findChild<QLabel*>(QStringLiteral("CAP")))
+    cap->setEnabled(mask & 0x2);
+  if (auto* num = statusBar()->findChild<QLabel*>(QStringLiteral("NUM")))
+    num->setEnabled(mask & 0x10);
+}
+
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
+    UpdateLockPanes(*key);
     // Shift+F1 is discarded before anything else sees it.
     if (key->key() == Qt::Key_F1 && (key->modifiers() & Qt::ShiftModifier)) return true;
     // F1 on a highlighted menu item opens that command's topic.

@@ -61,7 +61,7 @@ void CPickerDlg::Fill(const std::vector<std::string>& items, int position, const
     list_->addItem(text);
     if (columnWidth == 0) width = std::max(width, fm.horizontalAdvance(text) + 16);
   }
-  list_->setGridSize(QSize(width, fm.height() + 2));
+  list_->setGridSize(QSize(width, fm.height()));  // a list box line is one font height
   if (position >= 0 && position < list_->count()) {
     list_->setCurrentRow(position);
     list_->scrollToItem(list_->item(position));

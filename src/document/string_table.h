@@ -50,6 +50,10 @@ inline constexpr int kCableWrongEcho = 4012;
 inline constexpr int kCableGone = 4013;
 // The interface language chosen under View takes effect at the next start.
 inline constexpr int kLanguageAtNextStart = 4020;
+// Channel list exchange as CSV; "%1": the file name, or the refusal.
+inline constexpr int kCsvWriteError = 4100;
+inline constexpr int kCsvReadError = 4101;
+inline constexpr int kCsvRefused = 4102;
 }  // namespace sid
 
 // The text of `id` as stored ("\r\n" is a line break), or an empty view when
