@@ -252,8 +252,10 @@ std::string ExportChannelsCsv(const DocumentData& doc) {
 
 std::string CsvImportResult::Message() const {
   if (ok) return {};
-  if (column.empty()) return Format("Row %d: %s", row, reason.c_str());
-  return Format("Row %d, column \"%s\": \"%s\" - %s", row, column.c_str(), text.c_str(),
+  const std::string where =
+      channel ? Format("Row %d (channel %d)", row, channel) : Format("Row %d", row);
+  if (column.empty()) return where + ": " + reason;
+  return Format("%s, column \"%s\": \"%s\" - %s", where.c_str(), column.c_str(), text.c_str(),
                 reason.c_str());
 }
 
@@ -318,6 +320,7 @@ CsvImportResult ImportChannelsCsv(std::string_view csv, DocumentData& doc) {
       return r;
     }
     seen[n] = true;
+    r.channel = n;
     ChannelEntry e = table.Entry(n);
 
     int v = 0;
