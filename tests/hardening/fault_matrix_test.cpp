@@ -318,7 +318,7 @@ const Images& TestImages() {
   static const Images images = [] {
     Images im;
     SetDocumentDefaults(im.doc);
-    im.doc.channels.Entry(0).tag = "MATRIX";
+    im.doc.channels.Entry(1).tag = "MATRIX";
     PackAll(im.doc);
     RadioImage radio = im.doc.image;
     for (std::size_t i = 0; i < kImageSize; ++i) {
