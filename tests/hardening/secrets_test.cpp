@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -41,9 +42,17 @@ void Collect(const std::vector<unsigned char>& bytes, std::size_t stride,
              std::set<std::string>& out) {
   const std::size_t span = kLength * stride;
   if (bytes.size() < span) return;
-  for (std::size_t start = 0; start + span <= bytes.size(); ++start) {
-    // Cheap test first: the hyphen in the middle.
-    if (bytes[start + kHalf * stride] != '-') continue;
+  // Only windows with the hyphen in the middle can match: jump from one
+  // hyphen to the next (the scan reads the whole build tree, also under the
+  // sanitizers, where a byte-by-byte loop is slow).
+  const unsigned char* data = bytes.data();
+  const std::size_t middle = kHalf * stride;
+  const unsigned char* p = data + middle;
+  const unsigned char* end = data + bytes.size();
+  while (p < end && (p = static_cast<const unsigned char*>(std::memchr(p, '-', end - p)))) {
+    const std::size_t start = static_cast<std::size_t>(p - data) - middle;
+    ++p;
+    if (start + span > bytes.size()) break;
     std::string text(kLength, '\0');
     bool shape = true;
     for (std::size_t i = 0; i < kLength && shape; ++i) {
@@ -59,8 +68,14 @@ void Collect(const std::vector<unsigned char>& bytes, std::size_t stride,
 }
 
 std::vector<unsigned char> Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+  if (size <= 0) return {};
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), size);
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
 }
 
 // The files under `root` (not following links), skipping the top-level
