@@ -88,7 +88,7 @@
         <source>注意!! 
    自动转入发射状态!</source>
         <translation>Caution!! 
-   The radio switches to transmit automatically!</translation>
+   Auto transmit!</translation>
     </message>
     <message>
         <location filename="../src/alignment/adjust_value_dlg.cpp"/>
