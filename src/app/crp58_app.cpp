@@ -10,6 +10,7 @@
 #include "app/main_frame.h"
 #include "app/qt_prompter.h"
 #include "app/single_instance.h"
+#include "app/translation.h"
 #include "clone/access_gauge_dlg.h"
 #include "clone/byte_io.h"
 #include "clone/cable_test.h"
@@ -71,6 +72,7 @@ bool CRP58App::InitInstance() {
   connect(instance_lock_.get(), &SingleInstance::RaiseRequested, this, &CRP58App::RaiseMainWindow);
 
   config_.LoadStartup(settings_);
+  InstallUiLanguage(ConfiguredLanguage(config_));
   for (const std::string& f : config_.ReadRecentFiles()) recent_ << QString::fromStdString(f);
 
   const bool serviceRequested = IsServiceRequest(options_.arguments);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialog_units.h"
+#include "app/translation.h"
 
 namespace rp58 {
 
@@ -23,10 +24,10 @@ CPickerDlg::CPickerDlg(QWidget* parent, int dialogId, int listId, int widthDu, i
   list_->setUniformItemSizes(true);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ok_ = new QPushButton(QStringLiteral("确定"), this);
+  ok_ = new QPushButton(Tr("确定"), this);
   ok_->setObjectName(QStringLiteral("1"));
   ok_->setDefault(true);
-  cancel_ = new QPushButton(QStringLiteral("取消"), this);
+  cancel_ = new QPushButton(Tr("取消"), this);
   cancel_->setObjectName(QStringLiteral("2"));
 
   auto* buttons = new QHBoxLayout;

@@ -14,7 +14,7 @@ inline constexpr int kExportChannelsCsvCommand = 32861;
 inline constexpr int kImportChannelsCsvCommand = 32862;
 inline constexpr const char* kExportChannelsCsvText = "Export Channels (CSV)...";
 inline constexpr const char* kImportChannelsCsvText = "Import Channels (CSV)...";
-inline constexpr const char* kCsvFilter = "CSV Files(*.csv)|*.csv;*.CSV|All Files(*.*)|*.*||";
+inline constexpr const char* kCsvFilter = "CSV Files|*.CSV|All Files|*||";
 
 // Asks for a file name and writes the list atomically; message 4100 when it
 // cannot be written. False when cancelled or failed.
