@@ -160,5 +160,27 @@ int main(int argc, char** argv) {
   }
   std::printf("floor per byte: %.3f ms (wire %.3f ms); %d rounds, median shown\n",
               Median(rows[1].floor).wallMs / rows[1].bytes, kWireMsPerByte, rounds);
+
+  // Waiting for the power-on poll: a radio that polls only after 3 s. The
+  // whole read's CPU bounds the cost of the wait.
+  RadioSimOptions pollOptions = options;
+  pollOptions.answer = RadioSimOptions::Answer::kPoll;
+  pollOptions.pollDelayMs = 3000;
+  RadioSim pollSim(doc.image, pollOptions);
+  if (!pollSim.Open()) return 1;
+  std::thread pollServer([&] { pollSim.Serve(); });
+  SerialPort pollPort;
+  settings.device = pollSim.DevicePath();
+  pollPort.Stage(settings);
+  if (!pollPort.Open()) return 1;
+  CloneContext pollCtx{pollPort, sink, prompter, 1};
+  const Sample waited = Measure([&] {
+    int progress = 0;
+    if (!CloneRead(pollCtx, scratch, progress)) fail("poll read");
+  });
+  pollSim.Stop();
+  pollServer.join();
+  std::printf("read after a 3 s poll wait: %.0f ms, CPU %.2f ms (%.3f %% of wall)\n",
+              waited.wallMs, waited.cpuMs, 100.0 * waited.cpuMs / waited.wallMs);
   return 0;
 }

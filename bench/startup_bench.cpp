@@ -37,6 +37,7 @@ struct Sample {
   double ms = 0;  // exec to "shown"
   double markMs[kMarkCount] = {};
   long maxRssKiB = 0;
+  double cpuMs = 0;  // user + system time of the whole run
   bool ok = false;
 };
 
@@ -111,6 +112,8 @@ Sample RunOnce(const std::string& program, const std::string& ptyName, const cha
   rusage usage{};
   ::wait4(pid, &status, 0, &usage);
   s.maxRssKiB = usage.ru_maxrss;
+  s.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
   s.ok = s.ok && WIFEXITED(status);
   std::filesystem::remove_all(dir);
   return s;
@@ -137,7 +140,8 @@ int main(int argc, char** argv) {
   }
   const std::string ptyName = ::ptsname(master);
 
-  std::vector<double> emptyMs, toolMs, textMs, emptyKiB, toolKiB, textKiB;
+  std::vector<double> emptyMs, toolMs, textMs, emptyKiB, toolKiB, textKiB, emptyCpu, toolCpu,
+      textCpu;
   std::vector<double> emptyMarks[kMarkCount], toolMarks[kMarkCount], textMarks[kMarkCount];
   RunOnce(empty, ptyName);  // warm the file cache for both
   RunOnce(tool, ptyName);
@@ -154,6 +158,9 @@ int main(int argc, char** argv) {
       toolMarks[m].push_back(b.markMs[m]);
       textMarks[m].push_back(c.markMs[m]);
     }
+    emptyCpu.push_back(a.cpuMs);
+    toolCpu.push_back(b.cpuMs);
+    textCpu.push_back(c.cpuMs);
     textMs.push_back(c.ms);
     textKiB.push_back(static_cast<double>(c.maxRssKiB));
     emptyMs.push_back(a.ms);
@@ -166,11 +173,14 @@ int main(int argc, char** argv) {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   std::printf("start-up, %d rounds, platform %s (medians)\n", rounds,
               platform ? platform : "offscreen");
-  std::printf("  %-22s %9s %12s\n", "", "time ms", "peak RSS KiB");
-  std::printf("  %-22s %9.1f %12.0f\n", "empty Qt Widgets", et, em);
-  std::printf("  %-22s %9.1f %12.0f\n", "rp58win", tt, tm);
-  std::printf("  %-22s %9.1f %12.0f   (reference: what fonts alone cost)\n",
-              "empty + one text line", Median(textMs), Median(textKiB));
+  // CPU time covers the whole run (start-up, the work deferred until the
+  // window is up, the idle wait before quitting); it depends less on the
+  // machine's load than the wall time does.
+  std::printf("  %-22s %9s %12s %8s\n", "", "time ms", "peak RSS KiB", "CPU ms");
+  std::printf("  %-22s %9.1f %12.0f %8.1f\n", "empty Qt Widgets", et, em, Median(emptyCpu));
+  std::printf("  %-22s %9.1f %12.0f %8.1f\n", "rp58win", tt, tm, Median(toolCpu));
+  std::printf("  %-22s %9.1f %12.0f %8.1f   (reference: what fonts alone cost)\n",
+              "empty + one text line", Median(textMs), Median(textKiB), Median(textCpu));
   std::printf("  %-22s %9.2fx %11.2fx   (goal <= 1.5x time, <= 1.3x memory)\n", "ratio", tt / et,
               tm / em);
   std::printf("milestones, ms after exec (medians):\n  %-22s", "");

@@ -8,6 +8,7 @@
 #include "alignment/align_texts.h"
 #include "alignment/alignment_session.h"
 #include "app/dialog_units.h"
+#include "app/translation.h"
 
 namespace rp58 {
 
@@ -32,17 +33,17 @@ CAdjustValueDlg::CAdjustValueDlg(AlignmentSession& session, const QString& title
   value_->setAlignment(Qt::AlignRight);
   value_->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
 
-  auto* valueLabel = new QLabel(QStringLiteral("值"), this);
+  auto* valueLabel = new QLabel(Tr("值"), this);
   valueLabel->setObjectName(QStringLiteral("1236"));
   auto* minLabel = new QLabel(QString::fromStdString(Format("%-3d", kMinimum)), this);
   minLabel->setObjectName(QStringLiteral("1237"));
   auto* maxLabel = new QLabel(QString::fromStdString(Format("%3d", kMaximum)), this);
   maxLabel->setObjectName(QStringLiteral("1238"));
 
-  ok_ = new QPushButton(QStringLiteral("确定"), this);
+  ok_ = new QPushButton(Tr("确定"), this);
   ok_->setObjectName(QStringLiteral("1"));
   ok_->setDefault(true);
-  cancel_ = new QPushButton(QStringLiteral("取消"), this);
+  cancel_ = new QPushButton(Tr("取消"), this);
   cancel_->setObjectName(QStringLiteral("2"));
 
   auto* grid = new QGridLayout;

@@ -15,15 +15,20 @@
 #include "alignment/align_texts.h"
 #include "alignment/alignment_session.h"
 #include "app/dialog_units.h"
+#include "app/translation.h"
 
 namespace rp58 {
 
 namespace {
 
-constexpr const char* kChannelLabels[6] = {"接收频率", "发射频率",  "功率",
-                                           "静噪编码", "信令/编码", "宽/窄"};
+constexpr const char* kChannelLabels[6] = {
+    QT_TRANSLATE_NOOP("RP58Win", "接收频率"),  QT_TRANSLATE_NOOP("RP58Win", "发射频率"),
+    QT_TRANSLATE_NOOP("RP58Win", "功率"),      QT_TRANSLATE_NOOP("RP58Win", "静噪编码"),
+    QT_TRANSLATE_NOOP("RP58Win", "信令/编码"), QT_TRANSLATE_NOOP("RP58Win", "宽/窄")};
 constexpr const char* kItemResourceLabels[kAlignItemCount] = {
-    "输出功率 (低)", "麦克风灵敏度", "最大调制度(宽)", "亚音频调制度", "射频频率", "射频灵敏度"};
+    QT_TRANSLATE_NOOP("RP58Win", "输出功率 (低)"),  QT_TRANSLATE_NOOP("RP58Win", "麦克风灵敏度"),
+    QT_TRANSLATE_NOOP("RP58Win", "最大调制度(宽)"), QT_TRANSLATE_NOOP("RP58Win", "亚音频调制度"),
+    QT_TRANSLATE_NOOP("RP58Win", "射频频率"),       QT_TRANSLATE_NOOP("RP58Win", "射频灵敏度")};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -33,14 +38,14 @@ CAlignmentDlg::CAlignmentDlg(AlignmentSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
   setFont(CourierNew(9));
   setObjectName(QStringLiteral("190"));
-  setWindowTitle(QStringLiteral("出厂设置"));
+  setWindowTitle(Tr("出厂设置"));
   channelError_ = [this] {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
                     QStringLiteral("Ch Error"), QMessageBox::Ok, this);
     box.exec();
   };
 
-  auto* channelLabel = new QLabel(QStringLiteral("信道"), this);
+  auto* channelLabel = new QLabel(Tr("信道"), this);
   channelLabel->setObjectName(QStringLiteral("2800"));
   channels_ = new QComboBox(this);
   channels_->setObjectName(QStringLiteral("2860"));
@@ -50,7 +55,7 @@ CAlignmentDlg::CAlignmentDlg(AlignmentSession& session, QWidget* parent)
   channelGrid->addWidget(channelLabel, 0, 0);
   channelGrid->addWidget(channels_, 0, 1);
   for (int i = 0; i < 6; ++i) {
-    auto* label = new QLabel(QString::fromUtf8(kChannelLabels[i]), this);
+    auto* label = new QLabel(Tr(kChannelLabels[i]), this);
     label->setObjectName(QString::number(2810 + i));
     channelValues_[static_cast<std::size_t>(i)] = new QLabel(this);
     channelValues_[static_cast<std::size_t>(i)]->setObjectName(QString::number(2820 + i));
@@ -62,7 +67,7 @@ CAlignmentDlg::CAlignmentDlg(AlignmentSession& session, QWidget* parent)
   group->setObjectName(QStringLiteral("1239"));
   auto* itemGrid = new QGridLayout(group);
   for (int i = 0; i < kAlignItemCount; ++i) {
-    labels_[i] = new QLabel(QString::fromUtf8(kItemResourceLabels[i]), group);
+    labels_[i] = new QLabel(Tr(kItemResourceLabels[i]), group);
     labels_[i]->setObjectName(QString::number(2840 + i));
     values_[i] = new QLineEdit(group);
     values_[i]->setObjectName(QString::number(2830 + i));
@@ -74,11 +79,11 @@ CAlignmentDlg::CAlignmentDlg(AlignmentSession& session, QWidget* parent)
     itemGrid->addWidget(values_[i], i, 1);
   }
 
-  ok_ = new QPushButton(QStringLiteral("确定"), this);
+  ok_ = new QPushButton(Tr("确定"), this);
   ok_->setObjectName(QStringLiteral("1"));
-  cancel_ = new QPushButton(QStringLiteral("取消"), this);
+  cancel_ = new QPushButton(Tr("取消"), this);
   cancel_->setObjectName(QStringLiteral("2"));
-  auto* warning = new QLabel(QStringLiteral("注意!! \n   自动转入发射状态!"), this);
+  auto* warning = new QLabel(Tr("注意!! \n   自动转入发射状态!"), this);
   warning->setObjectName(QStringLiteral("1240"));
 
   auto* buttons = new QVBoxLayout;

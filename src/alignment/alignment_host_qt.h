@@ -19,8 +19,8 @@ class QtAlignmentHost : public AlignmentHost {
  public:
   explicit QtAlignmentHost(Prompter& prompter) : prompter_(prompter) {}
 
-  // The read of TransferMode 2 (false when the user cancelled it) and the
-  // direct write of TransferMode 3.
+  // The read of TransferMode 2 (false when it was cancelled or did not
+  // replace the image) and the direct write of TransferMode 3.
   std::function<bool()> readRadio;
   std::function<void()> writeRadio;
   std::function<void()> refresh;

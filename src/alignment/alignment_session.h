@@ -24,7 +24,7 @@ class AlignmentHost {
   virtual bool AskCaution() = 0;
   // The radio read of the progress window (mode 2) into the document's
   // image; it sets the came-from-radio flag when it replaced the image.
-  // False when the user cancelled it.
+  // False ends the entry: the user cancelled, or the image was not replaced.
   virtual bool ReadRadio() = 0;
   // String 100 with Yes and No; true for Yes.
   virtual bool AskOverwrite() = 0;

@@ -6,6 +6,7 @@
 
 #include "alignment/raw_view.h"
 #include "app/dialog_units.h"
+#include "app/translation.h"
 
 namespace rp58 {
 
@@ -53,7 +54,7 @@ CRawViewDlg::CRawViewDlg(std::span<const std::uint8_t> bytes, QWidget* parent) :
   table_->verticalHeader()->setFixedWidth(TwipsToPixels(*this, kAddressWidthTwips));
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-  ok_ = new QPushButton(QStringLiteral("确定"), this);
+  ok_ = new QPushButton(Tr("确定"), this);
   ok_->setObjectName(QStringLiteral("1"));
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);

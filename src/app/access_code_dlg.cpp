@@ -6,6 +6,7 @@
 #include <QValidator>
 
 #include "app/dialog_units.h"
+#include "app/translation.h"
 
 namespace rp58 {
 namespace {
@@ -23,7 +24,7 @@ class LowerCaseValidator : public QValidator {
 
 CAccessCodeDlg::CAccessCodeDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("146"));
-  setWindowTitle(QStringLiteral("密码"));
+  setWindowTitle(Tr("密码"));
   setFont(CourierNew(8));
   const DialogUnits du(font());
 
@@ -35,10 +36,10 @@ CAccessCodeDlg::CAccessCodeDlg(QWidget* parent) : QDialog(parent) {
   edit_->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText | Qt::ImhSensitiveData |
                              Qt::ImhNoAutoUppercase);
 
-  auto* ok = new QPushButton(QStringLiteral("确定"), this);
+  auto* ok = new QPushButton(Tr("确定"), this);
   ok->setObjectName(QStringLiteral("1"));
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+  auto* cancel = new QPushButton(Tr("取消"), this);
   cancel->setObjectName(QStringLiteral("2"));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

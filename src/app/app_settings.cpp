@@ -84,6 +84,14 @@ std::string AppConfig::AccessCodeHash() const {
   return Read().Get("Service", "AccessCodeHash").value_or("");
 }
 
+std::string AppConfig::Language() const { return Read().Get(kInitialize, "Language").value_or(""); }
+
+bool AppConfig::WriteLanguage(const std::string& language) const {
+  IniFile ini = Read();
+  ini.Set(kInitialize, "Language", language);
+  return ini.Save(path_);
+}
+
 ComDeviceMap AppConfig::Devices() const { return ComDeviceMap::FromIni(Read()); }
 
 bool AppConfig::WriteDevice(int port, const std::string& device) const {

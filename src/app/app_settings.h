@@ -51,6 +51,11 @@ class AppConfig {
   // writes it.
   std::string AccessCodeHash() const;
 
+  // Section "Initialize", key "Language": the interface language ("en" for
+  // English; missing or anything else is the Chinese default).
+  std::string Language() const;
+  bool WriteLanguage(const std::string& language) const;
+
   // Section "Devices": the device each COM port maps to.
   ComDeviceMap Devices() const;
   bool WriteDevice(int port, const std::string& device) const;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialog_units.h"
+#include "app/translation.h"
 
 namespace rp58 {
 
@@ -35,12 +36,12 @@ QStringList CComPortDlg::FindSerialDevices() {
 CComPortDlg::CComPortDlg(int port, const std::array<QString, 4>& devices, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("174"));
-  setWindowTitle(QStringLiteral("串口设置"));
+  setWindowTitle(Tr("串口设置"));
   setFont(CourierNew(8));
   const DialogUnits du(font());
 
-  auto* prompt = new QLabel(QStringLiteral("选择串行口"), this);
-  auto* box = new QGroupBox(QStringLiteral("串行口"), this);
+  auto* prompt = new QLabel(Tr("选择串行口"), this);
+  auto* box = new QGroupBox(Tr("串行口"), this);
   box->setObjectName(QStringLiteral("3600"));
   group_ = new QButtonGroup(this);
   auto* grid = new QGridLayout(box);
@@ -75,9 +76,9 @@ CComPortDlg::CComPortDlg(int port, const std::array<QString, 4>& devices, QWidge
   result_->setMinimumHeight(result_->fontMetrics().lineSpacing() * 3);
   connect(test, &QPushButton::clicked, this, &CComPortDlg::RunTest);
 
-  ok_ = new QPushButton(QStringLiteral("确定"), this);
+  ok_ = new QPushButton(Tr("确定"), this);
   ok_->setObjectName(QStringLiteral("1"));
-  cancel_ = new QPushButton(QStringLiteral("取消"), this);
+  cancel_ = new QPushButton(Tr("取消"), this);
   cancel_->setObjectName(QStringLiteral("2"));
   for (QPushButton* b : {ok_, cancel_}) b->setAutoDefault(false);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);

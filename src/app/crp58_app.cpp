@@ -10,6 +10,7 @@
 #include "app/main_frame.h"
 #include "app/qt_prompter.h"
 #include "app/single_instance.h"
+#include "app/translation.h"
 #include "clone/access_gauge_dlg.h"
 #include "clone/byte_io.h"
 #include "clone/cable_test.h"
@@ -71,12 +72,16 @@ bool CRP58App::InitInstance() {
   connect(instance_lock_.get(), &SingleInstance::RaiseRequested, this, &CRP58App::RaiseMainWindow);
 
   config_.LoadStartup(settings_);
+  InstallUiLanguage(ConfiguredLanguage(config_));
   for (const std::string& f : config_.ReadRecentFiles()) recent_ << QString::fromStdString(f);
 
   const bool serviceRequested = IsServiceRequest(options_.arguments);
   if (serviceRequested) settings_.serviceMode = AskServiceMode();
 
   doc_ = std::make_unique<CRP58Doc>(*prompter_, options_.programDirectory.toStdString());
+  // An installed tool keeps its band templates in share/rp58win beside bin/.
+  doc_->Core().SetSharedTemplateDirectory(
+      QDir::cleanPath(options_.programDirectory + QStringLiteral("/../share/rp58win")).toStdString());
   connect(doc_.get(), &CRP58Doc::RecentFileOpened, this, &CRP58App::AddRecentFile);
   InstallCommandPlugins(plugins_);
   const QString file = DocumentArgument(options_.arguments);

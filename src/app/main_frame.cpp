@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -19,8 +20,10 @@
 #include "app/crp58_doc.h"
 #include "app/help_viewer.h"
 #include "app/toolbar_icons.h"
+#include "app/translation.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/help_text_dlg.h"
+#include "document/channel_csv_commands.h"
 #include "document/string_table.h"
 #include "grid/crp58_view.h"
 #include "grid/grid_editing.h"
@@ -34,15 +37,20 @@ constexpr int kClockPaneWidth = 30;
 
 // The prompt string of a command: status line, then "\n" and the tooltip.
 void SplitPrompt(int id, QString& status, QString& tip) {
-  const QString prompt = QString::fromStdString(std::string(StringText(id)));
+  const QString prompt = StringTr(id);
   status = prompt.section('\n', 0, 0);
   tip = prompt.section('\n', 1);
 }
 
 const char* const kColumnGroupTexts[kColumnGroups] = {
-    "Pri主信道",   "宽/窄",        "信道标识",     "频率",       "副载波",
-    "省电",        "功率",         "扫描",         "发射超时",   "静噪",
-    "ANI双音多频", "繁忙信道锁定", "通讯圈外提示", "双信道扫描", "双重2音码"};
+    QT_TRANSLATE_NOOP("RP58Win", "Pri主信道"),    QT_TRANSLATE_NOOP("RP58Win", "宽/窄"),
+    QT_TRANSLATE_NOOP("RP58Win", "信道标识"),     QT_TRANSLATE_NOOP("RP58Win", "频率"),
+    QT_TRANSLATE_NOOP("RP58Win", "副载波"),       QT_TRANSLATE_NOOP("RP58Win", "省电"),
+    QT_TRANSLATE_NOOP("RP58Win", "功率"),         QT_TRANSLATE_NOOP("RP58Win", "扫描"),
+    QT_TRANSLATE_NOOP("RP58Win", "发射超时"),     QT_TRANSLATE_NOOP("RP58Win", "静噪"),
+    QT_TRANSLATE_NOOP("RP58Win", "ANI双音多频"),  QT_TRANSLATE_NOOP("RP58Win", "繁忙信道锁定"),
+    QT_TRANSLATE_NOOP("RP58Win", "通讯圈外提示"), QT_TRANSLATE_NOOP("RP58Win", "双信道扫描"),
+    QT_TRANSLATE_NOOP("RP58Win", "双重2音码")};
 
 }  // namespace
 
@@ -116,19 +124,15 @@ void CMainFrame::BuildMenus() {
   QMenuBar* bar = menuBar();
   using K = QKeySequence;
 
-  QMenu* file = bar->addMenu(QStringLiteral("&F文件"));
-  file->addAction(
-      MakeAction(cmd::kFileNew, QStringLiteral("&N新建\tCtrl+N"), {K(Qt::CTRL | Qt::Key_N)}));
-  file->addAction(
-      MakeAction(cmd::kFileOpen, QStringLiteral("&O打开...\tCtrl+O"), {K(Qt::CTRL | Qt::Key_O)}));
-  file->addAction(
-      MakeAction(cmd::kFileSave, QStringLiteral("&S保存\tCtrl+S"), {K(Qt::CTRL | Qt::Key_S)}));
-  file->addAction(MakeAction(cmd::kFileSaveAs, QStringLiteral("&A另存为...")));
+  QMenu* file = bar->addMenu(Tr("&F文件"));
+  file->addAction(MakeAction(cmd::kFileNew, Tr("&N新建\tCtrl+N"), {K(Qt::CTRL | Qt::Key_N)}));
+  file->addAction(MakeAction(cmd::kFileOpen, Tr("&O打开...\tCtrl+O"), {K(Qt::CTRL | Qt::Key_O)}));
+  file->addAction(MakeAction(cmd::kFileSave, Tr("&S保存\tCtrl+S"), {K(Qt::CTRL | Qt::Key_S)}));
+  file->addAction(MakeAction(cmd::kFileSaveAs, Tr("&A另存为...")));
   file->addSeparator();
-  file->addAction(
-      MakeAction(cmd::kFilePrint, QStringLiteral("&P打印...\tCtrl+P"), {K(Qt::CTRL | Qt::Key_P)}));
-  file->addAction(MakeAction(cmd::kFilePrintPreview, QStringLiteral("&V打印预览")));
-  file->addAction(MakeAction(cmd::kFilePrintSetup, QStringLiteral("&R打印设置...")));
+  file->addAction(MakeAction(cmd::kFilePrint, Tr("&P打印...\tCtrl+P"), {K(Qt::CTRL | Qt::Key_P)}));
+  file->addAction(MakeAction(cmd::kFilePrintPreview, Tr("&V打印预览")));
+  file->addAction(MakeAction(cmd::kFilePrintSetup, Tr("&R打印设置...")));
   if (app_.Plugins().exportPdf) {
     QAction* pdf = MakeAction(ReportPrintCommands::kExportPdfCommand,
                               QString::fromLatin1(ReportPrintCommands::kExportPdfText));
@@ -138,72 +142,89 @@ void CMainFrame::BuildMenus() {
     file->addAction(pdf);
   }
   file->addSeparator();
-  file->addAction(MakeAction(cmd::kConfigure, QStringLiteral("&C设置")));
+  file->addAction(
+      MakeAction(kExportChannelsCsvCommand, QString::fromLatin1(kExportChannelsCsvText)));
+  file->addAction(
+      MakeAction(kImportChannelsCsvCommand, QString::fromLatin1(kImportChannelsCsvText)));
+  file->addSeparator();
+  file->addAction(MakeAction(cmd::kConfigure, Tr("&C设置", "File menu: configure")));
   file->addSeparator();
   recentAnchor_ = MakeAction(cmd::kFileMru1, QStringLiteral("Recent File"));
   file->addAction(recentAnchor_);
   for (int i = 0; i < kRecentFiles; ++i) {
     QAction* a = MakeAction(cmd::kFileMru1 + i, QString());
-    a->setStatusTip(QString::fromStdString(std::string(StringText(cmd::kFileMru1))));
+    a->setStatusTip(StringTr(cmd::kFileMru1));
     file->addAction(a);
     recentActions_ << a;
   }
   file->addSeparator();
-  file->addAction(MakeAction(cmd::kAppExit, QStringLiteral("&X退出")));
+  file->addAction(MakeAction(cmd::kAppExit, Tr("&X退出")));
   recentMenuHolder_ = file;
 
-  QMenu* edit = bar->addMenu(QStringLiteral("&E编辑"));
-  edit->addAction(MakeAction(cmd::kEditCopy, QStringLiteral("&C复制\tCtrl+C"),
+  QMenu* edit = bar->addMenu(Tr("&E编辑"));
+  edit->addAction(MakeAction(cmd::kEditCopy, Tr("&C复制\tCtrl+C"),
                              {K(Qt::CTRL | Qt::Key_C), K(Qt::CTRL | Qt::Key_Insert)}));
-  edit->addAction(MakeAction(cmd::kEditPaste, QStringLiteral("&P粘贴\tCtrl+V"),
+  edit->addAction(MakeAction(cmd::kEditPaste, Tr("&P粘贴\tCtrl+V"),
                              {K(Qt::CTRL | Qt::Key_V), K(Qt::SHIFT | Qt::Key_Insert)}));
 
-  QMenu* view = bar->addMenu(QStringLiteral("&V显示"));
-  QAction* toolbarToggle = MakeAction(cmd::kViewToolbar, QStringLiteral("&T工具栏"));
+  QMenu* view = bar->addMenu(Tr("&V显示"));
+  QAction* toolbarToggle = MakeAction(cmd::kViewToolbar, Tr("&T工具栏"));
   toolbarToggle->setCheckable(true);
   view->addAction(toolbarToggle);
-  QAction* statusToggle = MakeAction(cmd::kViewStatusBar, QStringLiteral("&S状态栏"));
+  QAction* statusToggle = MakeAction(cmd::kViewStatusBar, Tr("&S状态栏"));
   statusToggle->setCheckable(true);
   view->addAction(statusToggle);
-  QMenu* groups = view->addMenu(QStringLiteral("&I群组"));
-  groups->addAction(MakeAction(cmd::kColumnSelect, QStringLiteral("&V选择显示")));
+  QMenu* groups = view->addMenu(Tr("&I群组"));
+  groups->addAction(MakeAction(cmd::kColumnSelect, Tr("&V选择显示")));
   groups->addSeparator();
   for (int n = 0; n < kColumnGroups; ++n) {
-    QAction* a = MakeAction(cmd::kColumnGroupFirst + n, QString::fromUtf8(kColumnGroupTexts[n]));
+    QAction* a = MakeAction(cmd::kColumnGroupFirst + n, Tr(kColumnGroupTexts[n]));
     a->setCheckable(true);
     groups->addAction(a);
   }
   connect(groups, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+  QMenu* language = view->addMenu(Tr("&L语言"));
+  auto* languages = new QActionGroup(this);
+  const UiLanguage configured = ConfiguredLanguage(app_.Config());
+  for (const UiLanguage l : {UiLanguage::kChinese, UiLanguage::kEnglish}) {
+    const bool english = l == UiLanguage::kEnglish;
+    QAction* a = MakeAction(english ? cmd::kLanguageEnglish : cmd::kLanguageChinese,
+                            english ? QStringLiteral("English") : Tr("中文"));
+    a->setCheckable(true);
+    a->setChecked(l == configured);
+    languages->addAction(a);
+    language->addAction(a);
+  }
 
-  QMenu* settings = bar->addMenu(QStringLiteral("&C设置"));
-  settings->addAction(MakeAction(cmd::kHardware, QStringLiteral("&H硬件")));
-  settings->addAction(MakeAction(cmd::kScan, QStringLiteral("&S扫描")));
-  settings->addAction(MakeAction(cmd::kPowerSave, QStringLiteral("&P省电")));
-  settings->addAction(MakeAction(cmd::kKeyFunction, QStringLiteral("&K按键功能")));
-  settings->addAction(MakeAction(cmd::kMarketing, QStringLiteral("&M市场编号")));
-  settings->addAction(MakeAction(cmd::kSpecial, QStringLiteral("&I特殊功能")));
+  QMenu* settings = bar->addMenu(Tr("&C设置", "menu title"));
+  settings->addAction(MakeAction(cmd::kHardware, Tr("&H硬件")));
+  settings->addAction(MakeAction(cmd::kScan, Tr("&S扫描")));
+  settings->addAction(MakeAction(cmd::kPowerSave, Tr("&P省电")));
+  settings->addAction(MakeAction(cmd::kKeyFunction, Tr("&K按键功能")));
+  settings->addAction(MakeAction(cmd::kMarketing, Tr("&M市场编号")));
+  settings->addAction(MakeAction(cmd::kSpecial, Tr("&I特殊功能")));
 
-  QMenu* signalling = bar->addMenu(QStringLiteral("&S信号"));
-  signalling->addAction(MakeAction(cmd::kAni, QStringLiteral("&ANI/快速拨号")));
-  signalling->addAction(MakeAction(cmd::kTwoToneParam, QStringLiteral("双重2音")));
-  signalling->addAction(MakeAction(cmd::kTwoToneTable, QStringLiteral("双重2音码表")));
+  QMenu* signalling = bar->addMenu(Tr("&S信号"));
+  signalling->addAction(MakeAction(cmd::kAni, Tr("&ANI/快速拨号")));
+  signalling->addAction(MakeAction(cmd::kTwoToneParam, Tr("双重2音")));
+  signalling->addAction(MakeAction(cmd::kTwoToneTable, Tr("双重2音码表")));
   for (int id = cmd::kTwoToneTable + 1; id <= cmd::kSignallingLast; ++id)
     addAction(MakeAction(id, {}));
 
-  QMenu* radio = bar->addMenu(QStringLiteral("&R电台操作"));
-  radio->addAction(MakeAction(cmd::kUpload, QStringLiteral("&U读取")));
-  radio->addAction(MakeAction(cmd::kDownload, QStringLiteral("&D写入")));
-  radio->addAction(MakeAction(cmd::kAlignment, QStringLiteral("&A高级设置")));
+  QMenu* radio = bar->addMenu(Tr("&R电台操作"));
+  radio->addAction(MakeAction(cmd::kUpload, Tr("&U读取")));
+  radio->addAction(MakeAction(cmd::kDownload, Tr("&D写入")));
+  radio->addAction(MakeAction(cmd::kAlignment, Tr("&A高级设置")));
 
-  QMenu* help = bar->addMenu(QStringLiteral("&H帮助"));
-  help->addAction(MakeAction(cmd::kHelpFinder, QStringLiteral("&H帮助主题")));
+  QMenu* help = bar->addMenu(Tr("&H帮助"));
+  help->addAction(MakeAction(cmd::kHelpFinder, Tr("&H帮助主题")));
   help->addSeparator();
-  help->addAction(MakeAction(cmd::kGetStarted, QStringLiteral("&G开始")));
-  help->addAction(MakeAction(cmd::kCommonProblems, QStringLiteral("&C一般问题")));
+  help->addAction(MakeAction(cmd::kGetStarted, Tr("&G开始")));
+  help->addAction(MakeAction(cmd::kCommonProblems, Tr("&C一般问题")));
   help->addSeparator();
-  help->addAction(MakeAction(cmd::kAbout, QStringLiteral("&A关于RP58...")));
+  help->addAction(MakeAction(cmd::kAbout, Tr("&A关于RP58...")));
 
-  for (QMenu* m : {file, edit, view, groups, settings, signalling, radio, help})
+  for (QMenu* m : {file, edit, view, groups, language, settings, signalling, radio, help})
     m->installEventFilter(this);
 
   // Keys without a menu item.
@@ -253,14 +274,14 @@ void CMainFrame::BuildToolBar() {
 void CMainFrame::BuildStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName(QStringLiteral("59393"));
-  idle_ = new QLabel(QString::fromStdString(std::string(StringText(57345))), bar);
+  idle_ = new QLabel(StringTr(57345), bar);
   idle_->setObjectName(QStringLiteral("idle"));
   bar->addWidget(idle_, 1);
   for (const char* text : {"CAP", "NUM", "SCRL"}) {
     auto* pane = new QLabel(QString::fromLatin1(text), bar);
     pane->setObjectName(QString::fromLatin1(text));
     pane->setAlignment(Qt::AlignCenter);
-    pane->setEnabled(false);  // the lock states are not read on this platform
+    pane->setEnabled(false);  // shown greyed until a key event tells the state
     pane->setMinimumWidth(pane->sizeHint().width() + 6);
     bar->addPermanentWidget(pane);
   }
@@ -302,9 +323,8 @@ void CMainFrame::UpdateCommandStates() {
 }
 
 void CMainFrame::UpdateTitle() {
-  const QString frameTitle = app_.IsServiceMode()
-                                 ? QStringLiteral("RP58Win for KR-416/418 (M)")
-                                 : QString::fromStdString(std::string(StringText(135)));
+  const QString frameTitle =
+      app_.IsServiceMode() ? QStringLiteral("RP58Win for KR-416/418 (M)") : StringTr(135);
   setWindowTitle(app_.Doc().Title() + QStringLiteral(" - ") + frameTitle);
 }
 
@@ -387,6 +407,13 @@ void CMainFrame::RunCommand(int id) {
       }
       break;
     }
+    case kExportChannelsCsvCommand:
+      ExportChannelsCsvCommand(doc, app_.Doc().GetPrompter());
+      break;
+    case kImportChannelsCsvCommand:
+      if (ImportChannelsCsvCommand(doc, app_.Doc().GetPrompter())) view_->RedrawAll();
+      UpdateCommandStates();
+      break;
     case cmd::kConfigure:
       OnConfigure();
       break;
@@ -403,6 +430,17 @@ void CMainFrame::RunCommand(int id) {
       toolbar_->setVisible(toolbar_->isHidden());
       UpdateCommandStates();
       break;
+    case cmd::kLanguageChinese:
+    case cmd::kLanguageEnglish: {
+      const UiLanguage chosen =
+          id == cmd::kLanguageEnglish ? UiLanguage::kEnglish : UiLanguage::kChinese;
+      if (chosen == ConfiguredLanguage(app_.Config())) break;
+      if (WriteConfiguredLanguage(app_.Config(), chosen))
+        app_.GetPrompter().ShowMessage(sid::kLanguageAtNextStart, {}, MessageIcon::Information);
+      else
+        app_.GetPrompter().ShowMessage(sid::kFileWriteError, {}, MessageIcon::Error);
+      break;
+    }
     case cmd::kViewStatusBar:
       statusBar()->setVisible(statusBar()->isHidden());
       UpdateCommandStates();
@@ -550,10 +588,24 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void CMainFrame::UpdateLockPanes(const QKeyEvent& key) {
+  // Only X11 key events carry the lock states: its modifier mask has Lock
+  // (caps lock) in bit 1 and, by the usual mapping, Mod2 (num lock) in bit 4.
+  // Scroll lock has no fixed bit, so its pane stays greyed.
+  static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+  if (!x11 || key.nativeModifiers() == 0) return;
+  const quint32 mask = key.nativeModifiers();
+  if (auto* cap = statusBar()->findChild<QLabel*>(QStringLiteral("CAP")))
+    cap->setEnabled(mask & 0x2);
+  if (auto* num = statusBar()->findChild<QLabel*>(QStringLiteral("NUM")))
+    num->setEnabled(mask & 0x10);
+}
+
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
+    UpdateLockPanes(*key);
     // Shift+F1 is discarded before anything else sees it.
     if (key->key() == Qt::Key_F1 && (key->modifiers() & Qt::ShiftModifier)) return true;
     // F1 on a highlighted menu item opens that command's topic.

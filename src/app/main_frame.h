@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QBasicTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMap>
@@ -79,6 +80,7 @@ class CMainFrame : public QMainWindow {
   void BuildToolBar();
   void BuildStatusBar();
   void UpdateClock();
+  void UpdateLockPanes(const QKeyEvent& key);
   CommandContext Context();
 
   void OnSettingsCommand(int id);

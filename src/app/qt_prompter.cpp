@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QThread>
 
+#include "app/translation.h"
 #include "document/string_table.h"
 
 namespace rp58 {
@@ -48,7 +49,7 @@ int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
 }  // namespace
 
 QString MessageText(int id, const std::string& arg) {
-  QString text = QString::fromStdString(FormatString(id, arg));
+  QString text = FormatStringTr(id, arg);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return text;
 }

@@ -31,7 +31,11 @@ bool SingleInstance::Acquire() {
   // A lock left by a process that died is taken over (QLockFile checks the
   // owner's process id).
   if (!lock_->tryLock(0)) {
+    const bool heldByAnother = lock_->error() == QLockFile::LockFailedError;
     lock_.reset();
+    // A lock that cannot be made at all (no such or no writable directory)
+    // must not keep the tool from starting: run without the guard.
+    if (!heldByAnother) return true;
     QLocalSocket socket;
     socket.connectToServer(SocketPath());
     if (socket.waitForConnected(kConnectTimeoutMs)) {

@@ -21,8 +21,8 @@ class SingleInstance : public QObject {
   ~SingleInstance() override;
 
   // True when this process is the first instance (it then listens for later
-  // ones). False when another one runs: that one has been asked to raise
-  // its window.
+  // ones), or when no lock can be made there at all. False when another one
+  // runs: that one has been asked to raise its window.
   bool Acquire();
   // Stops answering later instances (the main window is going away).
   void StopListening();

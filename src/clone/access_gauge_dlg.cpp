@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/translation.h"
 #include "dialogs/settings_dialog.h"
 #include "document/string_table.h"
 
@@ -16,9 +17,36 @@ namespace {
 const QRect kBarRect(QPoint(30, 80), QPoint(299, 99));
 
 QString Text(int id, const std::string& arg = {}) {
-  QString text = QString::fromStdString(FormatString(id, arg));
+  QString text = FormatStringTr(id, arg);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return text;
+}
+
+// The conversions of a printf format ("%d", "%%", ...), in order.
+QString Conversions(const QByteArray& format) {
+  QString out;
+  for (qsizetype i = 0; i < format.size(); ++i) {
+    if (format[i] != '%') continue;
+    for (++i; i < format.size() && !QChar::isLetter(format[i]) && format[i] != '%'; ++i) {
+    }
+    if (i < format.size()) out += QLatin1Char(format[i]);
+  }
+  return out;
+}
+
+// A translated format is used only when it takes the same arguments as the
+// original, so a faulty translation cannot misread the arguments.
+QByteArray TranslatedFormat(const char* format) {
+  const QByteArray translated = Tr(format).toUtf8();
+  return Conversions(translated) == Conversions(QByteArray(format)) ? translated
+                                                                    : QByteArray(format);
+}
+
+QString ProgressText(int position, int range) {
+  const QByteArray bytes = TranslatedFormat(kTransferBytesFormat);
+  const QByteArray bytesTime = TranslatedFormat(kTransferBytesTimeFormat);
+  return QString::fromStdString(
+      TransferProgressText(position, range, bytes.constData(), bytesTime.constData()));
 }
 
 }  // namespace
@@ -62,7 +90,7 @@ CAccessGaugeDlg::CAccessGaugeDlg(QWidget* parent)
   info_->setObjectName(QStringLiteral("progressInfo"));
   info_->setGeometry(X(10), Y(27), X(175), Y(10));
 
-  cancel_ = new QPushButton(QStringLiteral("取消"), this);
+  cancel_ = new QPushButton(Tr("取消"), this);
   cancel_->setObjectName(QString::number(kCancelId));
   cancel_->setGeometry(X(65), Y(80), X(60), Y(15));
   cancel_->setAutoDefault(false);
@@ -150,12 +178,12 @@ void CAccessGaugeDlg::Handle(const Message& m) {
       range_ = std::max(0, m.wParam);
       bar_->setRange(0, range_);
       bar_->setValue(0);
-      info_->setText(QString::fromStdString(TransferProgressText(0, range_)));
+      info_->setText(ProgressText(0, range_));
       break;
     case WM_GAUGE_SETPOS:
       // A position past the range (steps of a retry) keeps the bar full.
       if (bar_) bar_->setValue(std::clamp(m.wParam, bar_->minimum(), bar_->maximum()));
-      info_->setText(QString::fromStdString(TransferProgressText(m.wParam, range_)));
+      info_->setText(ProgressText(m.wParam, range_));
       break;
     case WM_GAUGE_STATUS:
       status_->setText(Text(m.wParam, std::to_string(m.lParam)));

@@ -9,11 +9,16 @@
 
 namespace rp58 {
 
-ByteResult SendByte(ByteLink& link, std::uint8_t b) {
+ByteResult SendByteEcho(ByteLink& link, std::uint8_t b, std::uint8_t& echo) {
+  echo = b;
   const ByteResult written = link.Write(b);
   if (written != ByteResult::kOk) return written;
-  std::uint8_t echo = b;
-  const ByteResult r = link.ReadByte(echo);
+  return link.ReadByte(echo);
+}
+
+ByteResult SendByte(ByteLink& link, std::uint8_t b) {
+  std::uint8_t echo = 0;
+  const ByteResult r = SendByteEcho(link, b, echo);
   if (r == ByteResult::kOk || r == ByteResult::kGone) return r;
   return ByteResult::kLineError;
 }

@@ -17,6 +17,11 @@ class SerialPort;
 // written or no echo came within the read timeout; kGone.
 ByteResult SendByte(ByteLink& link, std::uint8_t b);
 
+// Like SendByte, but gives the echo (`b` when none came) and the link's own
+// result for it: kOk, kLineError, kTimeout or kGone. For callers that must
+// tell a wrong echo (a stray byte from the radio) from a missing one.
+ByteResult SendByteEcho(ByteLink& link, std::uint8_t b, std::uint8_t& echo);
+
 // kOk with `b` set; kLineError for a line error; kTimeout when nothing came
 // within 505 ms; kGone.
 ByteResult ReceiveByte(ByteLink& link, std::uint8_t& b);

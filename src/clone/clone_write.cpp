@@ -49,6 +49,14 @@ class Writer {
     return Outcome::kFailure;
   }
 
+  // SendByte whose echo must be the byte sent; a wrong echo is a line error.
+  ByteResult SendExact(std::uint8_t b) {
+    std::uint8_t echo = b;
+    const ByteResult r = SendByteEcho(ctx_.link, b, echo);
+    if (r == ByteResult::kOk) return echo == b ? r : ByteResult::kLineError;
+    return r == ByteResult::kGone ? r : ByteResult::kLineError;
+  }
+
   Outcome Attempt(int retry) {
     ctx_.link.PurgeRx();
     if (retry > 0) ctx_.sink.SetStatus(sid::kRetry, retry);
@@ -57,8 +65,10 @@ class Writer {
     Step();
     ctx_.sink.SetStatus(sid::kPleaseWait, 0);
 
+    // From here every echo must match: a stray byte from the radio would
+    // shift the echoes, and the sum's echo could then pass for its answer.
     for (int i = 0; i < 3; ++i) {
-      const ByteResult r = SendByte(ctx_.link, kWriteHeader[i]);
+      const ByteResult r = SendExact(kWriteHeader[i]);
       if (r != ByteResult::kOk) return SendFailed(r);
       if (i == 2 && Cancelled()) return Outcome::kFailure;
       Step();
@@ -67,13 +77,17 @@ class Writer {
     std::uint8_t sum = kWriteHeaderSum;
     for (std::size_t pos = 0; pos < kImageSize; ++pos) {
       sum = static_cast<std::uint8_t>(sum + image_[pos]);
-      const ByteResult r = SendByte(ctx_.link, image_[pos]);
+      const ByteResult r = SendExact(image_[pos]);
       if (r != ByteResult::kOk) return SendFailed(r);
       Step();
       if (Cancelled()) return Outcome::kFailure;
     }
-    // A lost echo of the sum shows in the answer; only a vanished device ends here.
-    if (SendByte(ctx_.link, sum) == ByteResult::kGone) return NotConnected();
+    // A lost echo of the sum shows in the answer; a wrong one means the
+    // answer cannot be told from the echoes any more.
+    std::uint8_t echo = sum;
+    const ByteResult sent = SendByteEcho(ctx_.link, sum, echo);
+    if (sent == ByteResult::kGone) return NotConnected();
+    if (sent == ByteResult::kOk && echo != sum) return SendFailed(ByteResult::kLineError);
 
     std::uint8_t answer = 0;
     ByteResult last = ByteResult::kTimeout;

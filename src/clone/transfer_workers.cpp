@@ -124,7 +124,8 @@ bool RunWorker(TransferMode mode, TransferJob& job, TransferSink& sink) {
   return ReadWorker(job, sink);
 }
 
-std::string TransferProgressText(int position, int range) {
+std::string TransferProgressText(int position, int range, const char* bytesFormat,
+                                 const char* bytesTimeFormat) {
   range = std::max(range, 0);
   position = std::clamp(position, 0, range);
   // Tenths of a second, rounded up so that the last bytes never show 0.
@@ -133,10 +134,9 @@ std::string TransferProgressText(int position, int range) {
   char text[96];
   if (position == 0) {
     // Before the first step the radio has not started: no time to tell.
-    std::snprintf(text, sizeof text, "已传送 0/%d 字节", range);
+    std::snprintf(text, sizeof text, bytesFormat, range);
   } else {
-    std::snprintf(text, sizeof text, "已传送 %d/%d 字节  剩余约 %d.%d 秒", position, range,
-                  tenths / 10, tenths % 10);
+    std::snprintf(text, sizeof text, bytesTimeFormat, position, range, tenths / 10, tenths % 10);
   }
   return text;
 }

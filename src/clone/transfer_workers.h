@@ -60,7 +60,12 @@ inline constexpr int kWireBytesPerSecond = 960;
 // the steps left to `range` take at the wire rate, e.g.
 // "已传送 100/424 字节  剩余约 0.4 秒"; at position 0, before the radio has
 // started, the bytes only. Positions past the range (after a retry) count as
-// the range.
-std::string TransferProgressText(int position, int range);
+// the range. The GUI passes its translations of the two printf formats: the
+// first takes the range, the second position, range, seconds and tenths.
+inline constexpr const char kTransferBytesFormat[] = "已传送 0/%d 字节";
+inline constexpr const char kTransferBytesTimeFormat[] = "已传送 %d/%d 字节  剩余约 %d.%d 秒";
+std::string TransferProgressText(int position, int range,
+                                 const char* bytesFormat = kTransferBytesFormat,
+                                 const char* bytesTimeFormat = kTransferBytesTimeFormat);
 
 }  // namespace rp58

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialog_units.h"
+#include "app/translation.h"
 #include "document/string_table.h"
 
 namespace rp58 {
@@ -27,14 +28,14 @@ QString CAboutDlg::VersionLine() {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("165"));
-  setWindowTitle(QStringLiteral("关于"));
+  setWindowTitle(Tr("关于"));
   setFont(CourierNew(8));
   const DialogUnits du(font());
 
-  auto* version = Centred(QStringLiteral("RP58 版本 1.00w cn"), 1006, this);
+  auto* version = Centred(Tr("RP58 版本 1.00w cn"), 1006, this);
   version->setText(VersionLine());
   version->setFont(CourierNew(24));
-  auto* product = Centred(QStringLiteral("KR-416/418 编程软件"), 1007, this);
+  auto* product = Centred(Tr("KR-416/418 编程软件"), 1007, this);
   product->setFont(CourierNew(10));
   auto* maker = Centred(QStringLiteral("Torvane\nKR-416/418 portable transceivers\n"
                                        "Ask your Torvane dealer for service"),
@@ -46,7 +47,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   usa->setFont(CourierNew(15));
   usa->hide();
 
-  auto* ok = new QPushButton(QStringLiteral("确定"), this);
+  auto* ok = new QPushButton(Tr("确定"), this);
   ok->setObjectName(QStringLiteral("1"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,17 +1,18 @@
 #include "dialogs/ani_dlg.h"
 
+#include "app/translation.h"
 #include "dialogs/dialog_rules.h"
 #include "image/option_texts.h"
 
 namespace rp58 {
 
 CAniDlg::CAniDlg(DialogContext& context, QWidget* parent)
-    : CSettingsDialog(kId, "ANI/快速拨号参数", context, parent) {
+    : CSettingsDialog(kId, QT_TRANSLATE_NOOP("RP58Win", "ANI/快速拨号参数"), context, parent) {
   SetResourceSize(251, 83);
-  AddListRow(0, 3005, QStringLiteral("ANI发射"), kTransmit);
-  AddListRow(1, 3006, QStringLiteral("DTMF延迟"), kDelay);
-  AddListRow(2, 3007, QStringLiteral("DTMF速度"), kSpeed);
-  AddEntryRow(3, 3008, QStringLiteral("DTMF编码"), kCode);
+  AddListRow(0, 3005, Tr("ANI发射"), kTransmit);
+  AddListRow(1, 3006, Tr("DTMF延迟"), kDelay);
+  AddListRow(2, 3007, Tr("DTMF速度"), kSpeed);
+  AddEntryRow(3, 3008, Tr("DTMF编码"), kCode);
   AddOkCancel(65);
   InitDialog();
 }

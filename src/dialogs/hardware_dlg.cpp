@@ -1,5 +1,6 @@
 #include "dialogs/hardware_dlg.h"
 
+#include "app/translation.h"
 #include "dialogs/dialog_rules.h"
 #include "document/prompter.h"
 #include "image/option_texts.h"
@@ -23,24 +24,25 @@ QStringList Numbered(int count, int step, const char* unit, int width) {
 }  // namespace
 
 CHardwareDlg::CHardwareDlg(DialogContext& context, QWidget* parent)
-    : CSettingsDialog(kId, "硬件参数", context, parent), hw_(context.doc.hardware) {
+    : CSettingsDialog(kId, QT_TRANSLATE_NOOP("RP58Win", "硬件参数"), context, parent),
+      hw_(context.doc.hardware) {
   SetResourceSize(251, 248);
   SetOkNeedsFocus(true);
-  AddListRow(0, 2020, QStringLiteral("产品型号"), kModel);
-  AddListRow(1, 2021, QStringLiteral("工作波段"), kBand);
-  AddListRow(2, 2022, QStringLiteral("频率范围"), kRange);
-  AddEntryRow(3, 2023, QStringLiteral("参考晶体频率"), kCrystal);
-  AddEntryRow(4, 2024, QStringLiteral("第一本振频率"), kFirstIf);
-  AddListRow(5, 2025, QStringLiteral("本振差频方向"), kInjection);
-  AddListRow(6, 2026, QStringLiteral("频率步进"), kSpacing);
-  AddListRow(7, 2027, QStringLiteral("DCS 接收数据"), kDcsRx);
-  AddListRow(8, 2028, QStringLiteral("DCS 发射数据"), kDcsTx);
-  AddListRow(9, 2029, QStringLiteral("静噪释放时间"), kSqlRelease);
-  AddListRow(10, 2030, QStringLiteral("静噪开启时间"), kSqlAttack);
-  AddListRow(11, 2031, QStringLiteral("静噪判断时间"), kSqlHysteresis);
-  AddListRow(12, 2032, QStringLiteral("接收省电时间"), kRxSaveOff);
-  AddListRow(13, 2033, QStringLiteral("CTCSS释放时间"), kCtcssRelease);
-  AddListRow(14, 2034, QStringLiteral("温度表"), kTemperature);
+  AddListRow(0, 2020, Tr("产品型号"), kModel);
+  AddListRow(1, 2021, Tr("工作波段"), kBand);
+  AddListRow(2, 2022, Tr("频率范围"), kRange);
+  AddEntryRow(3, 2023, Tr("参考晶体频率"), kCrystal);
+  AddEntryRow(4, 2024, Tr("第一本振频率"), kFirstIf);
+  AddListRow(5, 2025, Tr("本振差频方向"), kInjection);
+  AddListRow(6, 2026, Tr("频率步进"), kSpacing);
+  AddListRow(7, 2027, Tr("DCS 接收数据"), kDcsRx);
+  AddListRow(8, 2028, Tr("DCS 发射数据"), kDcsTx);
+  AddListRow(9, 2029, Tr("静噪释放时间"), kSqlRelease);
+  AddListRow(10, 2030, Tr("静噪开启时间"), kSqlAttack);
+  AddListRow(11, 2031, Tr("静噪判断时间"), kSqlHysteresis);
+  AddListRow(12, 2032, Tr("接收省电时间"), kRxSaveOff);
+  AddListRow(13, 2033, Tr("CTCSS释放时间"), kCtcssRelease);
+  AddListRow(14, 2034, Tr("温度表"), kTemperature);
   AddOkCancel(231);
   InitDialog();
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialog_units.h"
+#include "app/translation.h"
 #include "document/string_table.h"
 
 namespace rp58 {
@@ -47,7 +48,7 @@ QString CHelpTextDlg::TitleOf(Mode mode) {
 
 CHelpTextDlg::CHelpTextDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("166"));
-  setWindowTitle(QStringLiteral("帮助"));
+  setWindowTitle(Tr("帮助"));
   setFont(CourierNew(8));
   setWindowIcon(QApplication::windowIcon());
   const DialogUnits du(font());
@@ -57,7 +58,7 @@ CHelpTextDlg::CHelpTextDlg(QWidget* parent) : QDialog(parent) {
   text_->setReadOnly(true);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text_->setMinimumSize(du.X(265), du.Y(185));
-  auto* ok = new QPushButton(QStringLiteral("确定"), this);
+  auto* ok = new QPushButton(Tr("确定"), this);
   ok->setObjectName(QStringLiteral("1"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

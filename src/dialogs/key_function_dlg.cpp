@@ -1,16 +1,19 @@
 #include "dialogs/key_function_dlg.h"
 
+#include "app/translation.h"
 #include "dialogs/dialog_rules.h"
 #include "image/option_texts.h"
 
 namespace rp58 {
 
 CKeyFunctionDlg::CKeyFunctionDlg(DialogContext& context, QWidget* parent)
-    : CSettingsDialog(kId, "按键功能", context, parent) {
+    : CSettingsDialog(kId, QT_TRANSLATE_NOOP("RP58Win", "按键功能"), context, parent) {
   SetResourceSize(251, 83);
-  const char* labels[] = {"[&SIDE]按键", "[&A]按键", "[&B]按键", "[&C]按键"};
+  const char* labels[] = {
+      QT_TRANSLATE_NOOP("RP58Win", "[&SIDE]按键"), QT_TRANSLATE_NOOP("RP58Win", "[&A]按键"),
+      QT_TRANSLATE_NOOP("RP58Win", "[&B]按键"), QT_TRANSLATE_NOOP("RP58Win", "[&C]按键")};
   for (int key = 0; key < kKeyCount; ++key) {
-    auto* list = AddListRow(key, 2270 + key, QString::fromUtf8(labels[key]), kFirstList + key);
+    auto* list = AddListRow(key, 2270 + key, Tr(labels[key]), kFirstList + key);
     Content()->findChild<QLabel*>(QString::number(2270 + key))->setBuddy(list);
   }
   AddOkCancel(65);

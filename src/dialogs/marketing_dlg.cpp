@@ -1,15 +1,16 @@
 #include "dialogs/marketing_dlg.h"
 
+#include "app/translation.h"
 #include "dialogs/dialog_rules.h"
 
 namespace rp58 {
 
 CMarketingDlg::CMarketingDlg(DialogContext& context, QWidget* parent)
-    : CSettingsDialog(kId, "市场编号", context, parent) {
+    : CSettingsDialog(kId, QT_TRANSLATE_NOOP("RP58Win", "市场编号"), context, parent) {
   SetResourceSize(251, 53);
   SetOkNeedsFocus(true);
-  AddEntryRow(0, 2451, QStringLiteral("市场编号"), kProduction);
-  AddEntryRow(1, 2452, QStringLiteral("产品序列号"), kSerial);
+  AddEntryRow(0, 2451, Tr("市场编号"), kProduction);
+  AddEntryRow(1, 2452, Tr("产品序列号"), kSerial);
   AddOkCancel(35);
   InitDialog();
 }

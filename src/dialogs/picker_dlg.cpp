@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialog_units.h"
+#include "app/translation.h"
 
 namespace rp58 {
 
@@ -23,10 +24,10 @@ CPickerDlg::CPickerDlg(QWidget* parent, int dialogId, int listId, int widthDu, i
   list_->setUniformItemSizes(true);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ok_ = new QPushButton(QStringLiteral("确定"), this);
+  ok_ = new QPushButton(Tr("确定"), this);
   ok_->setObjectName(QStringLiteral("1"));
   ok_->setDefault(true);
-  cancel_ = new QPushButton(QStringLiteral("取消"), this);
+  cancel_ = new QPushButton(Tr("取消"), this);
   cancel_->setObjectName(QStringLiteral("2"));
 
   auto* buttons = new QHBoxLayout;
@@ -60,7 +61,7 @@ void CPickerDlg::Fill(const std::vector<std::string>& items, int position, const
     list_->addItem(text);
     if (columnWidth == 0) width = std::max(width, fm.horizontalAdvance(text) + 16);
   }
-  list_->setGridSize(QSize(width, fm.height() + 2));
+  list_->setGridSize(QSize(width, fm.height()));  // a list box line is one font height
   if (position >= 0 && position < list_->count()) {
     list_->setCurrentRow(position);
     list_->scrollToItem(list_->item(position));

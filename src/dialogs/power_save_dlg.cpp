@@ -1,20 +1,21 @@
 #include "dialogs/power_save_dlg.h"
 
+#include "app/translation.h"
 #include "dialogs/dialog_rules.h"
 #include "image/option_texts.h"
 
 namespace rp58 {
 
 CPowerSaveDlg::CPowerSaveDlg(DialogContext& context, QWidget* parent)
-    : CSettingsDialog(kId, "省电参数", context, parent) {
+    : CSettingsDialog(kId, QT_TRANSLATE_NOOP("RP58Win", "省电参数"), context, parent) {
   SetResourceSize(251, 113);
   SetOkNeedsFocus(true);
-  AddEntryRow(0, 2171, QStringLiteral("开机显示"), kTag);
-  AddListRow(1, 2172, QStringLiteral("发射定时器"), kTransmitTimer);
-  AddListRow(2, 2173, QStringLiteral("惩罚时间设置"), kPenalty);
-  AddListRow(3, 2174, QStringLiteral("释放定时器"), kRelease);
-  AddListRow(4, 2175, QStringLiteral("接收省电模式"), kRxSave);
-  AddListRow(5, 2176, QStringLiteral("麦克风增益"), kMicGain);
+  AddEntryRow(0, 2171, Tr("开机显示"), kTag);
+  AddListRow(1, 2172, Tr("发射定时器"), kTransmitTimer);
+  AddListRow(2, 2173, Tr("惩罚时间设置"), kPenalty);
+  AddListRow(3, 2174, Tr("释放定时器"), kRelease);
+  AddListRow(4, 2175, Tr("接收省电模式"), kRxSave);
+  AddListRow(5, 2176, Tr("麦克风增益"), kMicGain);
   AddOkCancel(95);
   InitDialog();
 }

@@ -1,19 +1,20 @@
 #include "dialogs/scan_dlg.h"
 
+#include "app/translation.h"
 #include "image/option_texts.h"
 
 namespace rp58 {
 
 CScanDlg::CScanDlg(DialogContext& context, QWidget* parent)
-    : CSettingsDialog(kId, "扫描参数", context, parent) {
+    : CSettingsDialog(kId, QT_TRANSLATE_NOOP("RP58Win", "扫描参数"), context, parent) {
   SetResourceSize(251, 113);
   SetOkNeedsFocus(true);
-  AddListRow(0, 2121, QStringLiteral("扫描恢复时间1"), kResume1);
-  AddListRow(1, 2122, QStringLiteral("扫描恢复时间2"), kResume2);
-  AddListRow(2, 2123, QStringLiteral("双信道监听"), kDualWatch);
-  AddListRow(3, 2124, QStringLiteral("双信道监听定时器"), kDualWatchTimer);
-  AddListRow(4, 2125, QStringLiteral("回叫"), kTalkBack);
-  AddListRow(5, 2126, QStringLiteral("反转信道"), kRevert);
+  AddListRow(0, 2121, Tr("扫描恢复时间1"), kResume1);
+  AddListRow(1, 2122, Tr("扫描恢复时间2"), kResume2);
+  AddListRow(2, 2123, Tr("双信道监听"), kDualWatch);
+  AddListRow(3, 2124, Tr("双信道监听定时器"), kDualWatchTimer);
+  AddListRow(4, 2125, Tr("回叫"), kTalkBack);
+  AddListRow(5, 2126, Tr("反转信道"), kRevert);
   AddOkCancel(95);
   InitDialog();
 }

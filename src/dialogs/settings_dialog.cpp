@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/dialog_units.h"
+#include "app/translation.h"
 #include "document/string_table.h"
 
 namespace rp58 {
@@ -16,7 +17,7 @@ CSettingsDialog::CSettingsDialog(int dialogId, const char* caption, DialogContex
                                  QWidget* parent)
     : QDialog(parent), context_(context), dialogId_(dialogId), content_(new QWidget(this)) {
   setObjectName(QString::number(dialogId));
-  setWindowTitle(QString::fromUtf8(caption));
+  setWindowTitle(Tr(caption));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFont(DialogFont());
   units_ = DialogUnits(font());
@@ -81,9 +82,9 @@ CFilterEdit* CSettingsDialog::AddEntryRow(int row, int labelId, const QString& l
 
 void CSettingsDialog::AddOkCancel(int y) {
   const int w = content_->width();
-  ok_ = new QPushButton(QStringLiteral("确定"), content_);
+  ok_ = new QPushButton(Tr("确定"), content_);
   ok_->setObjectName(QString::number(kOkId));
-  cancel_ = new QPushButton(QStringLiteral("取消"), content_);
+  cancel_ = new QPushButton(Tr("取消"), content_);
   cancel_->setObjectName(QString::number(kCancelId));
   const QRect r = DuRect(0, y, 50, 14);
   ok_->setGeometry(w / 2 - r.width() - r.width() / 4, r.y(), r.width(), r.height());
@@ -137,9 +138,7 @@ void CSettingsDialog::InitDialog() {
   keyPane_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   // The key pane is as wide as its indicator text.
   keyPane_->setMinimumWidth(
-      QFontMetrics(helpBar_->font())
-          .horizontalAdvance(QString::fromUtf8(StringText(sid::kKeyOperationPane).data())) +
-      14);
+      QFontMetrics(helpBar_->font()).horizontalAdvance(StringTr(sid::kKeyOperationPane)) + 14);
   helpBar_->setContentsMargins(0, 0, 3, 0);
   helpBar_->addWidget(helpPane_, 1);
   helpBar_->addPermanentWidget(keyPane_);
@@ -157,7 +156,8 @@ void CSettingsDialog::InitDialog() {
 }
 
 int CSettingsDialog::ShowHelpLine(int stringId) {
-  const std::string_view text = stringId != 0 ? StringText(stringId) : std::string_view{};
+  const std::string translated = stringId != 0 ? StringTr(stringId).toStdString() : std::string{};
+  const std::string_view text = translated;
   if (!text.empty() && helpPane_ != nullptr) {
     const auto nl = text.find('\n');
     std::string_view hint = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);

@@ -1,23 +1,24 @@
 #include "dialogs/special_dlg.h"
 
+#include "app/translation.h"
 #include "dialogs/dialog_rules.h"
 #include "image/option_texts.h"
 
 namespace rp58 {
 
 CSpecialDlg::CSpecialDlg(DialogContext& context, QWidget* parent)
-    : CSettingsDialog(kId, "特殊功能", context, parent) {
+    : CSettingsDialog(kId, QT_TRANSLATE_NOOP("RP58Win", "特殊功能"), context, parent) {
   SetResourceSize(251, 158);
   SetOkNeedsFocus(true);
-  AddEntryRow(0, 2531, QStringLiteral("默认差频"), kSplit);
-  AddListRow(1, 2532, QStringLiteral("响铃"), kBeep);
-  AddListRow(2, 2533, QStringLiteral("静噪开启附属编码"), kSquelchTail);
-  AddListRow(3, 2534, QStringLiteral("闹铃"), kBell);
-  AddListRow(4, 2535, QStringLiteral("发光管照明"), kLed);
-  AddListRow(5, 2536, QStringLiteral("液晶显示屏照明模式"), kLcdMode);
-  AddListRow(6, 2537, QStringLiteral("机对机复制"), kClone);
-  AddListRow(7, 2538, QStringLiteral("外部接口"), kExternalJack);
-  AddListRow(8, 2539, QStringLiteral("按键保持时间"), kKeyHold);
+  AddEntryRow(0, 2531, Tr("默认差频"), kSplit);
+  AddListRow(1, 2532, Tr("响铃"), kBeep);
+  AddListRow(2, 2533, Tr("静噪开启附属编码"), kSquelchTail);
+  AddListRow(3, 2534, Tr("闹铃"), kBell);
+  AddListRow(4, 2535, Tr("发光管照明"), kLed);
+  AddListRow(5, 2536, Tr("液晶显示屏照明模式"), kLcdMode);
+  AddListRow(6, 2537, Tr("机对机复制"), kClone);
+  AddListRow(7, 2538, Tr("外部接口"), kExternalJack);
+  AddListRow(8, 2539, Tr("按键保持时间"), kKeyHold);
   AddOkCancel(140);
   InitDialog();
 }

@@ -1,5 +1,6 @@
 #include "dialogs/two_tone_param_dlg.h"
 
+#include "app/translation.h"
 #include "image/option_texts.h"
 
 namespace rp58 {
@@ -22,16 +23,16 @@ constexpr ListField kFields[] = {
 }  // namespace
 
 CTwoToneParamDlg::CTwoToneParamDlg(DialogContext& context, QWidget* parent)
-    : CSettingsDialog(kId, "双重2音参数", context, parent) {
+    : CSettingsDialog(kId, QT_TRANSLATE_NOOP("RP58Win", "双重2音参数"), context, parent) {
   SetResourceSize(251, 158);
-  AddListRow(0, 3421, QStringLiteral("自动复位"), kAutoReset);
-  AddListRow(1, 3422, QStringLiteral("自动复位时间"), kAutoResetTime);
-  AddListRow(2, 3423, QStringLiteral("主群组呼叫"), kPrimaryGroup);
-  AddListRow(3, 3424, QStringLiteral("第二群组呼叫"), kSecondaryGroup);
-  AddListRow(4, 3425, QStringLiteral("呼叫次数"), kCallTimes);
-  AddListRow(5, 3426, QStringLiteral("第二呼叫系统"), kSecondaryPair);
-  AddListRow(6, 3427, QStringLiteral("亚音频格式"), kFormat);
-  AddListRow(7, 3428, QStringLiteral("CTCSS/DCS补充"), kComplement);
+  AddListRow(0, 3421, Tr("自动复位"), kAutoReset);
+  AddListRow(1, 3422, Tr("自动复位时间"), kAutoResetTime);
+  AddListRow(2, 3423, Tr("主群组呼叫"), kPrimaryGroup);
+  AddListRow(3, 3424, Tr("第二群组呼叫"), kSecondaryGroup);
+  AddListRow(4, 3425, Tr("呼叫次数"), kCallTimes);
+  AddListRow(5, 3426, Tr("第二呼叫系统"), kSecondaryPair);
+  AddListRow(6, 3427, Tr("亚音频格式"), kFormat);
+  AddListRow(7, 3428, Tr("CTCSS/DCS补充"), kComplement);
   auto* duty = AddListRow(8, 3429, QStringLiteral("Dut&y"), kDuty);
   Content()->findChild<QLabel*>(QStringLiteral("3429"))->setBuddy(duty);
   AddOkCancel(140);

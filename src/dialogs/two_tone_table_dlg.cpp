@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "app/translation.h"
 #include "dialogs/tone_picker_dlg.h"
 #include "image/option_texts.h"
 #include "image/two_tone_tables.h"
@@ -29,7 +30,7 @@ QString ToneName(int system, int position) {
 
 CTwoToneTableDlg::CTwoToneTableDlg(DialogContext& context, QWidget* parent, PickToneFn pickTone,
                                    ToneNameFn toneName)
-    : CSettingsDialog(kId, "双重2音码参数表", context, parent),
+    : CSettingsDialog(kId, QT_TRANSLATE_NOOP("RP58Win", "双重2音码参数表"), context, parent),
       pickTone_(pickTone ? std::move(pickTone) : PickToneFn(&RunTonePicker)),
       toneName_(toneName ? std::move(toneName) : ToneNameFn(&ToneName)) {
   SetResourceSize(220, 196);

@@ -34,11 +34,16 @@ void Document::InitDocument() {
     found = ProbeFile(fileName_) == FileCheck::Ok;
     loadedFromFile_ = found;
   } else {
-    for (int code : kTemplateSearchOrder) {
-      if (LoadTemplate(code)) {
-        found = true;
-        break;
+    // Every template of the program directory before any of the shared one.
+    for (const std::string* directory : {&programDirectory_, &sharedTemplateDirectory_}) {
+      if (directory->empty() && directory == &sharedTemplateDirectory_) continue;
+      for (int code : kTemplateSearchOrder) {
+        if (LoadTemplateFrom(*directory, code)) {
+          found = true;
+          break;
+        }
       }
+      if (found) break;
     }
     if (!found) {
       WriteTemplate(std::string(kFirstTemplateName));
@@ -191,9 +196,14 @@ bool Document::WriteDocumentFile(const std::string& path) {
 bool Document::IsWritable(const std::string& path) { return rp58::IsWritable(path, prompter_); }
 
 bool Document::LoadTemplate(int code) {
+  return LoadTemplateFrom(programDirectory_, code) ||
+         (!sharedTemplateDirectory_.empty() && LoadTemplateFrom(sharedTemplateDirectory_, code));
+}
+
+bool Document::LoadTemplateFrom(const std::string& directory, int code) {
   const std::string_view name = TemplateName(code);
   if (!name.empty()) {
-    const std::string path = JoinPath(programDirectory_, name);
+    const std::string path = JoinPath(directory, name);
     if (ProbeFile(path) == FileCheck::Ok) {
       loadedFromFile_ = true;
       fileName_ = path;

@@ -36,6 +36,11 @@ class Document {
   DocumentData& Data() { return data_; }
   const DocumentData& Data() const { return data_; }
   const std::string& ProgramDirectory() const { return programDirectory_; }
+  // A second place for the band templates, searched after the program
+  // directory (an installed tool's share/rp58win); empty for none.
+  void SetSharedTemplateDirectory(std::string directory) {
+    sharedTemplateDirectory_ = std::move(directory);
+  }
 
   // A full path, or "<none>" when untitled.
   const std::string& FileName() const { return fileName_; }
@@ -91,6 +96,7 @@ class Document {
   // Template `code` (0..3) beside the program: when it can be read, becomes
   // the current file name and sets the loaded-from-file flag.
   bool LoadTemplate(int code);
+  bool LoadTemplateFrom(const std::string& directory, int code);
   // PackAll, then writes the bare `name` into the working directory; the
   // document becomes untitled.
   bool WriteTemplate(const std::string& name);
@@ -105,6 +111,7 @@ class Document {
 
   Prompter& prompter_;
   std::string programDirectory_;
+  std::string sharedTemplateDirectory_;
   DocumentHooks hooks_;
   DocumentData data_;
   std::string fileName_{kUntitled};

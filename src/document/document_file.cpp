@@ -179,18 +179,14 @@ bool ReadDocumentFile(const std::string& path, DocumentData& data, Prompter& pro
   return true;
 }
 
-bool WriteDocumentFile(const std::string& path, const DocumentData& data, Prompter& prompter) {
-  const auto failed = [&](int id) {
-    prompter.ShowMessage(id, path, MessageIcon::Error);
-    return false;
-  };
-  if (path.empty()) return failed(sid::kFileCreateError);
-
+AtomicWrite WriteFileAtomically(const std::string& path, const std::uint8_t* bytes,
+                                std::size_t size) {
+  if (path.empty()) return AtomicWrite::CannotCreate;
   const std::string target = ResolveTarget(path);
   const std::string directory = DirectoryOf(target);
   std::string tempName;
   FileDescriptor fd(CreateTempFile(directory, tempName));
-  if (fd.get() < 0) return failed(sid::kFileCreateError);
+  if (fd.get() < 0) return AtomicWrite::CannotCreate;
 
   struct stat existing;
   if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
@@ -200,17 +196,31 @@ bool WriteDocumentFile(const std::string& path, const DocumentData& data, Prompt
     }
   }
 
-  const DocumentFileBytes bytes = EncodeDocumentFile(data.image, data.defaultSplit);
-  if (!WriteFully(fd.get(), bytes.data(), bytes.size()) || ::fsync(fd.get()) != 0 || !fd.Close()) {
+  if (!WriteFully(fd.get(), bytes, size) || ::fsync(fd.get()) != 0 || !fd.Close()) {
     ::unlink(tempName.c_str());
-    return failed(sid::kFileWriteError);
+    return AtomicWrite::CannotWrite;
   }
   if (::rename(tempName.c_str(), target.c_str()) != 0) {
     ::unlink(tempName.c_str());
-    return failed(sid::kFileCreateError);
+    return AtomicWrite::CannotCreate;
   }
   SyncDirectory(directory);
-  return true;
+  return AtomicWrite::Ok;
+}
+
+bool WriteDocumentFile(const std::string& path, const DocumentData& data, Prompter& prompter) {
+  const DocumentFileBytes bytes = EncodeDocumentFile(data.image, data.defaultSplit);
+  switch (WriteFileAtomically(path, bytes.data(), bytes.size())) {
+    case AtomicWrite::Ok:
+      return true;
+    case AtomicWrite::CannotWrite:
+      prompter.ShowMessage(sid::kFileWriteError, path, MessageIcon::Error);
+      return false;
+    case AtomicWrite::CannotCreate:
+      break;
+  }
+  prompter.ShowMessage(sid::kFileCreateError, path, MessageIcon::Error);
+  return false;
 }
 
 bool IsWritable(const std::string& path, Prompter& prompter) {

@@ -64,6 +64,13 @@ bool ReadDocumentFile(const std::string& path, DocumentData& data, Prompter& pro
 // and no temporary file is left.
 bool WriteDocumentFile(const std::string& path, const DocumentData& data, Prompter& prompter);
 
+// Any file written the same way: a temporary file in the target's directory,
+// flushed and renamed over the target. On failure the target is untouched
+// and no temporary file is left.
+enum class AtomicWrite { Ok, CannotCreate, CannotWrite };
+AtomicWrite WriteFileAtomically(const std::string& path, const std::uint8_t* bytes,
+                                std::size_t size);
+
 // True when `path` does not exist or this user may write it (access(2),
 // W_OK); otherwise shows message 49 with `path` and returns false.
 bool IsWritable(const std::string& path, Prompter& prompter);

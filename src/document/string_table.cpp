@@ -222,6 +222,10 @@ constexpr StringEntry kStrings[] = {
      "%1: wrong bytes came back. Noise on the line, a wrong speed, or another device on "
      "the port."},
     {4013, "%1: the device went away during the test."},
+    {4020, "界面语言在下次启动时切换。\r\nThe interface language changes at the next start."},
+    {4100, "Cannot write the channel list.\r\nFile Name = %1"},
+    {4101, "Cannot read the channel list.\r\nFile Name = %1"},
+    {4102, "Nothing was imported: the channel list has an error.\r\n%1"},
     {32772, "Hardware dependent data\nHardware"},
     {32773, "Scanning options\nScanning"},
     {32774, "Power Saving parameters\nPower Saving"},
@@ -240,6 +244,10 @@ constexpr StringEntry kStrings[] = {
     {32841, "Most common problems in programming KR-416/418 radio\nCommon Problems"},
     {32842, "Information on RP58\nAbout RP58..."},
     {32850, "Configure RP58"},
+    {32861, "Export the channel list as a CSV file for a spreadsheet or text editor\nExport Channels"},
+    {32862, "Replace the channel list from a CSV file\nImport Channels"},
+    {32870, "以中文显示界面 (下次启动时生效)\n中文"},
+    {32871, "以英文显示界面 (下次启动时生效)\nEnglish"},
     {57345, "F1帮助   F3 DCS补充   F10菜单"},
     {57600, "建立新文档\n新建"},
     {57601, "打开已有文档\n打开"},
@@ -274,6 +282,13 @@ std::string_view StringText(int id) {
                                    [](const StringEntry& e, int key) { return e.id < key; });
   if (it == std::end(kStrings) || it->id != id) return {};
   return it->text;
+}
+
+std::vector<int> StringIds() {
+  std::vector<int> ids;
+  ids.reserve(std::size(kStrings));
+  for (const StringEntry& e : kStrings) ids.push_back(e.id);
+  return ids;
 }
 
 std::string SubstituteArg(std::string_view text, std::string_view arg) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rp58 {
 
@@ -24,8 +25,8 @@ inline constexpr int kHardwareMismatch = 87;
 inline constexpr int kWriteComplete = 89;
 inline constexpr int kReadTitle = 90;
 inline constexpr int kWriteTitle = 91;
-inline constexpr int kPowerCycle = 94;   // status line
-inline constexpr int kPleaseWait = 95;   // status line
+inline constexpr int kPowerCycle = 94;  // status line
+inline constexpr int kPleaseWait = 95;  // status line
 inline constexpr int kCommError = 96;
 inline constexpr int kImageByteError = 97;
 inline constexpr int kChecksumByteError = 98;
@@ -47,11 +48,20 @@ inline constexpr int kCableOk = 4010;
 inline constexpr int kCableNoEcho = 4011;
 inline constexpr int kCableWrongEcho = 4012;
 inline constexpr int kCableGone = 4013;
+// The interface language chosen under View takes effect at the next start.
+inline constexpr int kLanguageAtNextStart = 4020;
+// Channel list exchange as CSV; "%1": the file name, or the refusal.
+inline constexpr int kCsvWriteError = 4100;
+inline constexpr int kCsvReadError = 4101;
+inline constexpr int kCsvRefused = 4102;
 }  // namespace sid
 
 // The text of `id` as stored ("\r\n" is a line break), or an empty view when
 // the table has no such id.
 std::string_view StringText(int id);
+
+// Every id of the table, ascending (for tools and tests that walk all texts).
+std::vector<int> StringIds();
 
 // `text` with every "%1" replaced by `arg`; text coming from `arg` is not
 // scanned again.

@@ -1,4 +1,5 @@
 #include "grid/column_select_dlg.h"
+#include "app/translation.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,30 +11,42 @@ namespace rp58 {
 namespace {
 
 constexpr std::array<const char*, grid::kGroupFlagCount> kBoxTexts = {
-    "主信道",       "宽/窄",      "信道标识", "频率", "副载波", "省电",
-    "功率",         "扫描",       "发射超时", "静噪", "&ANI",   "繁忙信道发射锁定",
-    "通讯圈外提示", "双扫描位置", "双重2音码"};
+    QT_TRANSLATE_NOOP("RP58Win", "主信道"),
+    QT_TRANSLATE_NOOP("RP58Win", "宽/窄"),
+    QT_TRANSLATE_NOOP("RP58Win", "信道标识"),
+    QT_TRANSLATE_NOOP("RP58Win", "频率"),
+    QT_TRANSLATE_NOOP("RP58Win", "副载波"),
+    QT_TRANSLATE_NOOP("RP58Win", "省电"),
+    QT_TRANSLATE_NOOP("RP58Win", "功率"),
+    QT_TRANSLATE_NOOP("RP58Win", "扫描"),
+    QT_TRANSLATE_NOOP("RP58Win", "发射超时"),
+    QT_TRANSLATE_NOOP("RP58Win", "静噪"),
+    "&ANI",
+    QT_TRANSLATE_NOOP("RP58Win", "繁忙信道发射锁定"),
+    QT_TRANSLATE_NOOP("RP58Win", "通讯圈外提示"),
+    QT_TRANSLATE_NOOP("RP58Win", "双扫描位置"),
+    QT_TRANSLATE_NOOP("RP58Win", "双重2音码")};
 constexpr int kLeftColumnBoxes = 8;  // 2701..2708 on the left
 
 }  // namespace
 
 CColumnSelectDlg::CColumnSelectDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("选择显示"));
+  setWindowTitle(Tr("选择显示"));
   setObjectName(QStringLiteral("169"));
   auto* frame = new QGroupBox(this);
   auto* grid = new QGridLayout(frame);
   for (int i = 0; i < grid::kGroupFlagCount; ++i) {
-    auto* box = new QCheckBox(QString::fromUtf8(kBoxTexts[static_cast<std::size_t>(i)]), frame);
+    auto* box = new QCheckBox(Tr(kBoxTexts[static_cast<std::size_t>(i)]), frame);
     box->setObjectName(QString::number(kFirstBoxId + i));
     box->installEventFilter(this);
     const bool left = i < kLeftColumnBoxes;
     grid->addWidget(box, left ? i : i - kLeftColumnBoxes, left ? 0 : 1);
     boxes_[static_cast<std::size_t>(i)] = box;
   }
-  ok_ = new QPushButton(QStringLiteral("确定"), this);
+  ok_ = new QPushButton(Tr("确定"), this);
   ok_->setObjectName(QStringLiteral("1"));
   ok_->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+  auto* cancel = new QPushButton(Tr("取消"), this);
   cancel->setObjectName(QStringLiteral("2"));
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(ok_);

@@ -3,6 +3,7 @@
 #include <QResizeEvent>
 
 #include "app/dialog_units.h"
+#include "app/translation.h"
 #include "grid/grid_texts.h"
 
 namespace rp58 {
@@ -16,12 +17,12 @@ struct Placed {
 
 // Labels and values of the header, in dialog units.
 constexpr std::array<Placed, 6> kLabels = {{
-    {1003, 10, 15, 46, 10, "产品机身号"},
-    {1004, 10, 30, 46, 10, "工作波段"},
-    {1005, 125, 15, 46, 10, "产品型号"},
-    {1006, 125, 30, 46, 10, "SW 版本"},
-    {1055, 240, 15, 46, 10, "串行口"},
-    {1060, 240, 30, 46, 10, "打印机"},
+    {1003, 10, 15, 46, 10, QT_TRANSLATE_NOOP("RP58Win", "产品机身号")},
+    {1004, 10, 30, 46, 10, QT_TRANSLATE_NOOP("RP58Win", "工作波段")},
+    {1005, 125, 15, 46, 10, QT_TRANSLATE_NOOP("RP58Win", "产品型号")},
+    {1006, 125, 30, 46, 10, QT_TRANSLATE_NOOP("RP58Win", "SW 版本")},
+    {1055, 240, 15, 46, 10, QT_TRANSLATE_NOOP("RP58Win", "串行口")},
+    {1060, 240, 30, 46, 10, QT_TRANSLATE_NOOP("RP58Win", "打印机")},
 }};
 constexpr std::array<Placed, 6> kValues = {{
     {1007, 60, 15, 55, 10, ""},
@@ -53,7 +54,7 @@ CRP58View::CRP58View(DocumentData& data, AppSettings& settings, QWidget* parent)
 
   for (std::size_t i = 0; i < kLabels.size(); ++i) {
     const Placed& l = kLabels[i];
-    labels_[i] = new QLabel(QString::fromUtf8(l.text), this);
+    labels_[i] = new QLabel(Tr(l.text), this);
     labels_[i]->setObjectName(QString::number(l.id));
     labels_[i]->setGeometry(du.Rect(l.x, l.y, l.w, l.h));
     const Placed& v = kValues[i];

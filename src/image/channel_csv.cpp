@@ -84,6 +84,17 @@ std::string Quote(const std::string& field) {
   return out + "\"";
 }
 
+template <class Fields>
+void AppendRecord(std::string& out, const Fields& fields) {
+  bool first = true;
+  for (const std::string& f : fields) {
+    if (!first) out += ',';
+    first = false;
+    out += Quote(f);
+  }
+  out += "\r\n";
+}
+
 std::string Mhz(double f) {
   std::string s = Format("%.6f", f);
   while (s.size() > 1 && s.back() == '0' && s[s.size() - 2] != '.') s.pop_back();
@@ -204,8 +215,7 @@ bool ParseCsv(std::string_view text, std::vector<std::vector<std::string>>& reco
 
 std::string ExportChannelsCsv(const DocumentData& doc) {
   std::string out;
-  for (int c = 0; c < kColumns; ++c) out += (c ? "," : "") + Quote(kHeader[c]);
-  out += "\r\n";
+  AppendRecord(out, std::vector<std::string>(kHeader.begin(), kHeader.end()));
   const int sp = doc.hardware.spacing;
   for (int n = 1; n <= ChannelTable::kChannels; ++n) {
     const ChannelEntry& e = doc.channels.Entry(n);
@@ -235,16 +245,17 @@ std::string ExportChannelsCsv(const DocumentData& doc) {
                                                  std::to_string(e.primaryPair),
                                                  Flag(e.twoToneSecondary),
                                                  std::to_string(e.carriedValue)};
-    for (int c = 0; c < kColumns; ++c) out += (c ? "," : "") + Quote(f[c]);
-    out += "\r\n";
+    AppendRecord(out, f);
   }
   return out;
 }
 
 std::string CsvImportResult::Message() const {
   if (ok) return {};
-  if (column.empty()) return Format("Row %d: %s", row, reason.c_str());
-  return Format("Row %d, column \"%s\": \"%s\" - %s", row, column.c_str(), text.c_str(),
+  const std::string where =
+      channel ? Format("Row %d (channel %d)", row, channel) : Format("Row %d", row);
+  if (column.empty()) return where + ": " + reason;
+  return Format("%s, column \"%s\": \"%s\" - %s", where.c_str(), column.c_str(), text.c_str(),
                 reason.c_str());
 }
 
@@ -309,6 +320,7 @@ CsvImportResult ImportChannelsCsv(std::string_view csv, DocumentData& doc) {
       return r;
     }
     seen[n] = true;
+    r.channel = n;
     ChannelEntry e = table.Entry(n);
 
     int v = 0;

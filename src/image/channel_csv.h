@@ -17,10 +17,11 @@ struct CsvImportResult {
   bool ok = false;
   bool changed = false;  // something in the channel table differs now
   int row = 0;           // line of the file, 1 = header
+  int channel = 0;       // the row's channel, once its number was read
   std::string column;    // header name of the refused field
   std::string text;      // the refused text
   std::string reason;
-  // "Row 3, column "Receive (MHz)": "999" - outside 134.0 .. 174.0 MHz"
+  // Row 3 (channel 2), column "Receive (MHz)": "999" - outside ...
   std::string Message() const;
 };
 

@@ -7,9 +7,9 @@ namespace rp58 {
 std::string ToneText(const Tone& tone) {
   switch (tone.kind) {
     case ToneKind::Ctcss:
-      return "C-" + std::string(CtcssText(tone.ctcss));
+      return std::string("C-").append(CtcssText(tone.ctcss));
     case ToneKind::Dcs:
-      return "D-" + std::string(DcsText(tone.dcs)) + "  ";
+      return std::string("D-").append(DcsText(tone.dcs)).append("  ");
     case ToneKind::None:
       break;
   }

@@ -213,6 +213,14 @@ TEST_F(MainWindowTest, SecondInstanceRaisesTheFirstAndEnds) {
   EXPECT_TRUE(otherPrompter.log.empty());
 }
 
+TEST_F(MainWindowTest, UnusableRuntimeDirectoryDoesNotStopTheStart) {
+  test::WriteBytes(runtime / "not-a-dir", {1});
+  StartOptions o = Options({});
+  o.runtimeDirectory = QString::fromStdString(runtime / "not-a-dir");
+  app = std::make_unique<CRP58App>(o);
+  EXPECT_TRUE(app->InitInstance());
+}
+
 TEST_F(MainWindowTest, MenusToolbarAndStatusBar) {
   ASSERT_TRUE(Start());
   struct Item {

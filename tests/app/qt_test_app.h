@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,6 +31,10 @@ void OnModal(const QString& objectName, Fn fn) {
       timer->stop();
       timer->deleteLater();
       delete tries;
+      // Focus changes (and so the entry fields' commits) reach an active
+      // window only; under load the dialog may not be active yet.
+      QApplication::setActiveWindow(w);
+      (void)QTest::qWaitForWindowActive(w);
       fn(w);
     } else if (++*tries > 500) {
       timer->stop();

@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 
 #include "../app/qt_test_app.h"
@@ -125,6 +128,30 @@ TEST_F(GridEditingAppTest, ColumnDialogWritesTheFlagsEitherWay) {
   EXPECT_EQ(View().Grid()->ColWidth(13), 0);
   EXPECT_EQ(View().Grid()->ColWidth(4), 1080);
   EXPECT_FALSE(Frame().Action(32809)->isChecked());
+}
+
+// A keyboard request carries no mouse position: the Edit menu's two items
+// open at the current cell.
+TEST_F(GridEditingAppTest, KeyboardContextMenuOpensAtTheCurrentCell) {
+  Go(4, 6);
+  CMSFlexGrid* grid = View().Grid();
+  const QRect cell(
+      grid->mapToGlobal(
+          QPoint(grid->TwipsToPixels(grid->CellLeft()), grid->TwipsToPixels(grid->CellTop()))),
+      QSize(grid->TwipsToPixels(grid->CellWidth()), grid->TwipsToPixels(grid->CellHeight())));
+  QStringList items;
+  QPoint at;
+  QTimer::singleShot(0, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (QAction* a : menu->actions()) items << a->text();
+      at = menu->pos();
+      menu->close();
+    }
+  });
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+  QApplication::sendEvent(Body(), &request);
+  EXPECT_EQ(items, (QStringList{"&C复制\tCtrl+C", "&P粘贴\tCtrl+V"}));
+  EXPECT_TRUE(cell.contains(at)) << at.x() << "," << at.y();
 }
 
 }  // namespace

@@ -290,7 +290,7 @@ TEST_F(CliTest, ChannelCsvExportEditImport) {
   WriteBytes(dir / "bad.csv", Bytes(bad.begin(), bad.end()));
   const CliRun refused = Cli({"import-csv", dir / "a.p58", dir / "bad.csv", dir / "c.p58"});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_NE(refused.err.find("Row 3, column \"Receive (MHz)\": \"300.0\" - outside the band's limits"),
+  EXPECT_NE(refused.err.find("Row 3 (channel 2), column \"Receive (MHz)\": \"300.0\" - outside the band's limits"),
             std::string::npos)
       << refused.err;
   EXPECT_FALSE(std::filesystem::exists(dir / "c.p58"));

@@ -95,35 +95,85 @@ void RadioSim::Queue(std::uint8_t b, Clock::time_point now, bool vanish) {
   out_.push_back(Out{due, b, vanish});
 }
 
+BlockFault::Kind RadioSim::FaultAt(bool write, int index) {
+  const BlockFault& f = options_.fault;
+  if (faultUsed_ || f.kind == BlockFault::Kind::kNone || f.write != write || f.position != index) {
+    return BlockFault::Kind::kNone;
+  }
+  faultUsed_ = true;
+  return f.kind;
+}
+
 void RadioSim::QueueReadBlock(Clock::time_point now) {
   const RadioImage image = Image();
   for (int i = 0; i < options_.junkBytes; ++i) Queue(kJunk[i % sizeof kJunk], now);
-  std::uint8_t sum = static_cast<std::uint8_t>(kBlockStart + options_.header2 + options_.header3);
-  Queue(kBlockStart, now);
-  Queue(options_.header2, now);
-  Queue(options_.header3, now);
+  std::vector<std::uint8_t> block{kBlockStart, options_.header2, options_.header3};
+  block.insert(block.end(), image.bytes.begin(), image.bytes.end());
+  std::uint8_t sum = 0;
+  for (const std::uint8_t b : block) sum = static_cast<std::uint8_t>(sum + b);
+  block.push_back(options_.badSum ? static_cast<std::uint8_t>(sum + 1) : sum);
   readBlocks_.fetch_add(1);
-  for (std::size_t i = 0; i < kImageSize; ++i) {
-    if (static_cast<int>(i) == options_.vanishAfter) {
+  for (std::size_t i = 0; i < block.size(); ++i) {
+    const int imageIndex = static_cast<int>(i) - 3;
+    if (imageIndex >= 0 && imageIndex == options_.vanishAfter) {
       Queue(0, now, true);
       return;
     }
-    if (static_cast<int>(i) == options_.silenceAfter && !silenceUsed_) {
+    if (imageIndex >= 0 && imageIndex == options_.silenceAfter && !silenceUsed_) {
       silenceUsed_ = true;
       return;
     }
-    Queue(image[i], now);
-    sum = static_cast<std::uint8_t>(sum + image[i]);
+    switch (FaultAt(false, static_cast<int>(i))) {
+      case BlockFault::Kind::kSilence:
+        return;
+      case BlockFault::Kind::kVanish:
+        Queue(0, now, true);
+        return;
+      case BlockFault::Kind::kRefuse:
+        Queue(kNak, now);
+        return;
+      case BlockFault::Kind::kJunk:
+        Queue(kJunk[2], now);
+        break;
+      case BlockFault::Kind::kWrongByte:
+        ++block[i];
+        break;
+      case BlockFault::Kind::kNone:
+        break;
+    }
+    Queue(block[i], now);
   }
-  Queue(options_.badSum ? static_cast<std::uint8_t>(sum + 1) : sum, now);
+  readAnswerDue_ = true;
 }
 
 void RadioSim::FinishWrite(Clock::time_point now) {
+  const bool silent = writeSilent_, refused = writeRefused_, spoiled = writeSpoiled_;
+  writeSilent_ = writeRefused_ = writeSpoiled_ = false;
+  if (silent || refused) return;
+  std::uint8_t answer = kAck;
+  switch (FaultAt(true, static_cast<int>(kBlockSize) + 1)) {
+    case BlockFault::Kind::kSilence:
+      return;
+    case BlockFault::Kind::kVanish:
+      Queue(0, now, true);
+      return;
+    case BlockFault::Kind::kRefuse:
+      Queue(kNak, now);
+      return;
+    case BlockFault::Kind::kJunk:
+      Queue(kJunk[2], now);
+      break;
+    case BlockFault::Kind::kWrongByte:
+      answer = kAck + 1;
+      break;
+    case BlockFault::Kind::kNone:
+      break;
+  }
   std::uint8_t sum = 0;
   for (std::size_t i = 0; i + 1 < kBlockSize; ++i) {
     sum = static_cast<std::uint8_t>(sum + writeBlock_[i]);
   }
-  if (sum != writeBlock_.back() || options_.refuseWrite) {
+  if (sum != writeBlock_.back() || options_.refuseWrite || spoiled) {
     Queue(kNak, now);
     return;
   }
@@ -139,11 +189,44 @@ void RadioSim::FinishWrite(Clock::time_point now) {
   }
   acceptedWrites_.fetch_add(1);
   if (onWrite) onWrite(written);
-  Queue(kAck, now);
+  Queue(answer, now);
 }
 
 void RadioSim::Receive(std::uint8_t b, Clock::time_point now) {
-  Queue(b, now);  // the cable's echo
+  // Faults on the tool's bytes: the answer to a read block, or a byte of a
+  // write block (the request included).
+  BlockFault::Kind fault = BlockFault::Kind::kNone;
+  const bool inWrite = state_ == State::kWriting || b == kWriteRequest;
+  if (readAnswerDue_) {
+    readAnswerDue_ = false;
+    fault = FaultAt(false, static_cast<int>(kBlockSize));
+  } else if (inWrite) {
+    const int index = state_ == State::kWriting ? 1 + static_cast<int>(writeBlock_.size()) : 0;
+    fault = FaultAt(true, index);
+  }
+  switch (fault) {
+    case BlockFault::Kind::kVanish:
+      Queue(0, now, true);
+      return;
+    case BlockFault::Kind::kSilence:
+      if (inWrite) writeSilent_ = true;
+      break;
+    case BlockFault::Kind::kJunk:
+      Queue(kJunk[2], now);
+      break;
+    case BlockFault::Kind::kWrongByte:
+      if (inWrite) writeSpoiled_ = true;
+      break;
+    case BlockFault::Kind::kRefuse:
+    case BlockFault::Kind::kNone:
+      break;
+  }
+  const bool silent = fault == BlockFault::Kind::kSilence || (inWrite && writeSilent_);
+  if (!silent) Queue(b, now);  // the cable's echo
+  if (fault == BlockFault::Kind::kRefuse && inWrite) {
+    Queue(kNak, now);
+    writeRefused_ = true;
+  }
   if (state_ == State::kIdle && TakeAlignmentByte(b, now)) return;
   switch (state_) {
     case State::kWriting:

@@ -22,6 +22,25 @@
 
 namespace rp58 {
 
+// One fault at one byte of a clone block, for tests that walk a fault through
+// every position. A read block counts from its 0x21 (1-2 the other header
+// bytes, 3-424 the image, 425 the sum, 426 the tool's answer); a write block
+// from the tool's 0x60 (1-3 header, 4-425 image, 426 sum, 427 the radio's
+// answer). A fault strikes once; later blocks are clean.
+struct BlockFault {
+  enum class Kind : std::uint8_t {
+    kNone,
+    kSilence,    // nothing more of this block from here: no byte, no echo, no answer
+    kJunk,       // a stray byte arrives just before this one (or its echo)
+    kWrongByte,  // this byte is received one higher, so the block's sum is off
+    kRefuse,     // the radio sends 0x15 here and takes no more of the block
+    kVanish,     // the device goes away here
+  };
+  Kind kind = Kind::kNone;
+  bool write = false;  // in a write block rather than a read block
+  int position = 0;
+};
+
 struct RadioSimOptions {
   enum class Answer : std::uint8_t { kDirect, kPoll };
   Answer answer = Answer::kDirect;
@@ -36,6 +55,7 @@ struct RadioSimOptions {
   std::optional<std::array<std::uint8_t, 5>> identity;  // bytes 238-241 and 252
   std::uint8_t header2 = 0x01, header3 = 0xA9;          // read block header
   AlignResponderOptions align;                          // the alignment link
+  BlockFault fault;
 };
 
 class RadioSim {
@@ -82,6 +102,8 @@ class RadioSim {
   void QueueReadBlock(Clock::time_point now);
   void FinishWrite(Clock::time_point now);
   void Vanish();
+  // The fault for byte `index` of a block, once.
+  BlockFault::Kind FaultAt(bool write, int index);
   // Alignment link (radio_sim_align.cpp): takes a byte the clone protocols
   // do not own, and sends the poll while the link waits for the tool.
   bool TakeAlignmentByte(std::uint8_t b, Clock::time_point now);
@@ -104,6 +126,11 @@ class RadioSim {
   std::vector<std::uint8_t> writeBlock_;
   bool silenceUsed_ = false;
   int silentWritesLeft_ = 0;
+  bool faultUsed_ = false;
+  bool readAnswerDue_ = false;  // the next byte answers a whole read block
+  bool writeSilent_ = false;    // the current write block gets no echo and no answer
+  bool writeRefused_ = false;   // refused early: no answer at its end
+  bool writeSpoiled_ = false;   // a byte arrived wrong: answered 0x15
   std::atomic<int> acceptedWrites_{0};
   std::atomic<int> readBlocks_{0};
 };

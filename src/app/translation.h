@@ -1,0 +1,42 @@
+// The interface language. The program's own texts are Chinese; with the
+// configuration key [Initialize] Language=en the English translation (the
+// compiled translations/rp58win_en.ts, embedded as a resource) is installed
+// at start-up. GUI texts go through Tr(); string-table texts, which the core
+// keeps in Chinese, are translated here at the GUI boundary by StringTr(), so
+// their ids and Chinese defaults never change.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace rp58 {
+
+class AppConfig;
+
+// Translation contexts of the .ts file.
+inline constexpr const char kTrContext[] = "RP58Win";
+inline constexpr const char kStringTableContext[] = "StringTable";
+
+enum class UiLanguage { kChinese, kEnglish };
+
+// The language a configuration asks for: "en" (any case) is English,
+// anything else the Chinese default.
+UiLanguage ConfiguredLanguage(const AppConfig& config);
+bool WriteConfiguredLanguage(const AppConfig& config, UiLanguage language);
+
+// Installs (English) or removes (Chinese) the translator on the running
+// application; false when the English translation cannot be loaded, in
+// which case the Chinese texts stay.
+bool InstallUiLanguage(UiLanguage language);
+UiLanguage CurrentUiLanguage();
+
+// A GUI text in the current language. `disambiguation` tells apart equal
+// Chinese texts that need different translations.
+QString Tr(const char* source, const char* disambiguation = nullptr);
+
+// String-table text `id` in the current language, "\r\n" kept.
+QString StringTr(int id);
+// StringTr(id) with "%1" replaced by `arg` (not scanned again).
+QString FormatStringTr(int id, const std::string& arg = {});
+
+}  // namespace rp58

@@ -1,0 +1,224 @@
+// The interface language on the offscreen platform: [Initialize] Language=en
+// shows menus, dialogs, messages and status texts in English, without the
+// key they are Chinese; View > Language writes the key. With English on,
+// every window the tool opens is walked for a text that is still Chinese.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "../document/scripted_prompter.h"
+#include "../document/test_support.h"
+#include "app/access_code_dlg.h"
+#include "app/command_ids.h"
+#include "app/crp58_app.h"
+#include "app/main_frame.h"
+#include "app/qt_prompter.h"
+#include "app/translation.h"
+#include "clone/access_gauge_dlg.h"
+#include "clone/transfer_sink.h"
+#include "dialogs/code_picker_dlg.h"
+#include "dialogs/tone_picker_dlg.h"
+#include "document/string_table.h"
+#include "qt_test_app.h"
+#include "source_texts.h"
+
+namespace rp58 {
+namespace {
+
+// Every text a widget tree shows: titles, labels, buttons, group titles,
+// list entries, tool and status tips, and the actions of its menus.
+QStringList ChineseTexts(QWidget* root) {
+  QStringList found;
+  const auto check = [&](const QString& what, const QString& text) {
+    if (test::HasChinese(text)) found << what + QStringLiteral(": ") + text;
+  };
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(root);
+  for (QWidget* w : widgets) {
+    const QString name =
+        QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+    if (w->isWindow()) check(name, w->windowTitle());
+    check(name, w->toolTip());
+    check(name, w->statusTip());
+    if (auto* l = qobject_cast<QLabel*>(w)) check(name, l->text());
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) check(name, b->text());
+    if (auto* g = qobject_cast<QGroupBox*>(w)) check(name, g->title());
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) check(name, e->toPlainText());
+    if (auto* c = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < c->count(); ++i) check(name, c->itemText(i));
+    for (QAction* a : w->actions()) {
+      check(name + QStringLiteral(" action"), a->text());
+      check(name + QStringLiteral(" action"), a->statusTip());
+      check(name + QStringLiteral(" action"), a->toolTip());
+      if (a->menu()) check(name + QStringLiteral(" menu"), a->menu()->title());
+    }
+  }
+  return found;
+}
+
+class LanguageTest : public ::testing::Test {
+ protected:
+  test::TempDir work, program, runtime;
+  test::ScriptedPrompter prompter;
+  std::unique_ptr<CRP58App> app;
+  QString oldCwd;
+
+  void SetUp() override {
+    test::TestApp();
+    oldCwd = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(work.path()));
+  }
+  void TearDown() override {
+    if (app) app->ExitInstance();
+    app.reset();
+    InstallUiLanguage(UiLanguage::kChinese);  // the next test starts from the default
+    QDir::setCurrent(oldCwd);
+  }
+  bool Start(const std::string& initialize) {
+    std::string ini = "[Initialize]\n" + initialize + "[Devices]\n";
+    for (int i = 1; i <= 4; ++i) ini += "COM" + std::to_string(i) + "=" + work.path() + "/no-tty\n";
+    std::ofstream(work / "RP58Win.ini") << ini;
+    StartOptions o;
+    o.workingDirectory = QString::fromStdString(work.path());
+    o.programDirectory = QString::fromStdString(program.path());
+    o.runtimeDirectory = QString::fromStdString(runtime.path());
+    o.prompter = &prompter;
+    app = std::make_unique<CRP58App>(o);
+    return app->InitInstance();
+  }
+  CMainFrame& Frame() { return *app->MainFrame(); }
+  QString MenuTitle(int i) { return Frame().menuBar()->actions().value(i)->text(); }
+  QString StatusTip(int command) {
+    const QAction* a = Frame().findChild<QAction*>(QString::number(command));
+    return a ? a->statusTip() : QString();
+  }
+  // Runs `command` and returns what `inspect` found in its modal dialog,
+  // which is then closed.
+  template <typename Fn>
+  void WithDialog(int command, const QString& dialogName, Fn inspect) {
+    bool seen = false;
+    test::OnModal(dialogName, [&](QWidget* dlg) {
+      seen = true;
+      inspect(dlg);
+      dlg->close();
+    });
+    Frame().RunCommand(command);
+    EXPECT_TRUE(seen) << "dialog " << dialogName.toStdString();
+  }
+};
+
+TEST_F(LanguageTest, EnglishWhenTheKeySaysSo) {
+  ASSERT_TRUE(Start("Language=en\n"));
+  EXPECT_EQ(CurrentUiLanguage(), UiLanguage::kEnglish);
+  EXPECT_EQ(MenuTitle(0), "&File");
+  EXPECT_EQ(MenuTitle(3), "&Settings");
+  EXPECT_EQ(StatusTip(cmd::kFileNew), "Create a new document");
+  EXPECT_EQ(StatusTip(cmd::kConfigure), "Configure RP58");  // English in the table already
+  EXPECT_EQ(MessageText(sid::kPortErrorWithReason, "x"), "Serial port error\nx");
+  EXPECT_EQ(Frame().findChild<QLabel*>(QStringLiteral("idle"))->text(),
+            "F1 Help   F3 DCS complement   F10 Menu");
+  WithDialog(cmd::kHardware, QStringLiteral("102"),
+             [](QWidget* dlg) { EXPECT_EQ(dlg->windowTitle(), "Hardware Parameters"); });
+}
+
+TEST_F(LanguageTest, ChineseWithoutTheKeyOrWithAnotherValue) {
+  for (const char* ini : {"", "Language=zh\n", "Language=fr\n"}) {
+    ASSERT_TRUE(Start(ini));
+    EXPECT_EQ(CurrentUiLanguage(), UiLanguage::kChinese);
+    EXPECT_EQ(MenuTitle(0), "&F文件");
+    EXPECT_EQ(MenuTitle(3), "&C设置");
+    EXPECT_EQ(StatusTip(cmd::kFileNew), "建立新文档");
+    EXPECT_EQ(MessageText(sid::kPortErrorWithReason, "x"), "串口错误\nx");
+    WithDialog(cmd::kHardware, QStringLiteral("102"),
+               [](QWidget* dlg) { EXPECT_EQ(dlg->windowTitle(), "硬件参数"); });
+    app->ExitInstance();
+    app.reset();
+  }
+}
+
+TEST_F(LanguageTest, ViewLanguageWritesTheKeyAndSaysWhenItApplies) {
+  ASSERT_TRUE(Start(""));
+  prompter.log.clear();
+  Frame().RunCommand(cmd::kLanguageEnglish);
+  IniFile ini;
+  ASSERT_TRUE(ini.Load(work / "RP58Win.ini"));
+  EXPECT_EQ(ini.Get("Initialize", "Language").value_or(""), "en");
+  ASSERT_EQ(prompter.log.size(), 1u);
+  EXPECT_EQ(prompter.log[0].rfind("msg 4020", 0), 0u);
+  // Choosing the language already chosen says nothing.
+  Frame().RunCommand(cmd::kLanguageEnglish);
+  EXPECT_EQ(prompter.log.size(), 1u);
+  Frame().RunCommand(cmd::kLanguageChinese);
+  ASSERT_TRUE(ini.Load(work / "RP58Win.ini"));
+  EXPECT_EQ(ini.Get("Initialize", "Language").value_or(""), "zh");
+  // The interface itself changes at the next start.
+  EXPECT_EQ(MenuTitle(0), "&F文件");
+}
+
+TEST_F(LanguageTest, NoWindowShowsChineseInEnglish) {
+  ASSERT_TRUE(Start("Language=en\n"));
+  Frame().menuBar()->setNativeMenuBar(false);
+  EXPECT_EQ(ChineseTexts(&Frame()).join(QLatin1Char(10)).toStdString(), "");
+  for (QMenu* m : Frame().findChildren<QMenu*>())
+    EXPECT_EQ(ChineseTexts(m).join(QLatin1Char(10)).toStdString(), "");
+
+  // Settings and signalling dialogs, column selection, COM port, About,
+  // the help texts.
+  const std::pair<int, const char*> dialogs[] = {
+      {cmd::kHardware, "102"},     {cmd::kScan, "158"},          {cmd::kPowerSave, "159"},
+      {cmd::kKeyFunction, "161"},  {cmd::kMarketing, "163"},     {cmd::kSpecial, "164"},
+      {cmd::kAni, "149"},          {cmd::kTwoToneParam, "134"},  {cmd::kTwoToneTable, "148"},
+      {cmd::kColumnSelect, "169"}, {cmd::kConfigure, "174"},     {cmd::kAbout, "165"},
+      {cmd::kGetStarted, "166"},   {cmd::kCommonProblems, "166"}};
+  for (const auto& [command, name] : dialogs) {
+    WithDialog(command, QString::fromLatin1(name), [&](QWidget* dlg) {
+      EXPECT_EQ(ChineseTexts(dlg).join(QLatin1Char(10)).toStdString(), "") << name;
+    });
+  }
+
+  // Pickers and the access-code dialog.
+  CTonePickerDlg tones;
+  EXPECT_EQ(ChineseTexts(&tones).join(QLatin1Char(10)).toStdString(), "");
+  CCodePickerDlg codes;
+  EXPECT_EQ(ChineseTexts(&codes).join(QLatin1Char(10)).toStdString(), "");
+  CAccessCodeDlg access;
+  EXPECT_EQ(ChineseTexts(&access).join(QLatin1Char(10)).toStdString(), "");
+
+  // The progress window in the middle of a transfer.
+  CAccessGaugeDlg gauge;
+  gauge.SetWorker(
+      [](TransferSink& sink, Prompter&) {
+        sink.SetTitle(sid::kReadTitle);
+        sink.SetRange(424);
+        sink.SetPosition(100);
+        sink.SetStatus(sid::kRetry, 2);
+        while (!sink.CancelRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        sink.Done();
+        return false;
+      },
+      prompter);
+  QTimer::singleShot(300, &gauge, [&] {
+    EXPECT_EQ(gauge.windowTitle(), "Upload");
+    EXPECT_EQ(gauge.Status()->text(), "Retry 2");
+    EXPECT_EQ(gauge.ProgressInfo()->text(), "Transferred 100/424 bytes  about 0.4 s left");
+    EXPECT_EQ(ChineseTexts(&gauge).join(QLatin1Char(10)).toStdString(), "");
+    gauge.CancelButton()->click();
+  });
+  gauge.exec();
+}
+
+}  // namespace
+}  // namespace rp58

@@ -1,0 +1,75 @@
+#include "document/channel_csv_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "document/document_file.h"
+#include "document/string_table.h"
+#include "scripted_prompter.h"
+#include "test_support.h"
+
+namespace rp58 {
+namespace {
+
+class CsvCommandsTest : public ::testing::Test {
+ protected:
+  CsvCommandsTest() : doc(prompter, dir.path()) {}
+  void SetUp() override {
+    DocumentData fresh;
+    SetDocumentDefaults(fresh);
+    PackAll(fresh);
+    ASSERT_TRUE(WriteDocumentFile(dir / "RP58vhf1.p58", fresh, prompter));
+    doc.NewDocumentStep();  // opens that template
+    prompter.log.clear();
+  }
+  test::TempDir dir;
+  test::ScriptedPrompter prompter;
+  Document doc;
+};
+
+TEST_F(CsvCommandsTest, ExportThenImportUnchangedLeavesTheDocumentUnmodified) {
+  prompter.paths.push_back(dir / "list.csv");
+  ASSERT_TRUE(ExportChannelsCsvCommand(doc, prompter));
+  EXPECT_EQ(prompter.dialogOptions.back().initialPath, dir / "RP58vhf1.csv");
+  EXPECT_TRUE(prompter.dialogOptions.back().promptOverwrite);
+  prompter.paths.push_back(dir / "list.csv");
+  EXPECT_FALSE(ImportChannelsCsvCommand(doc, prompter));
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(prompter.log, (std::vector<std::string>{"save-dialog", "open-dialog"}));
+}
+
+TEST_F(CsvCommandsTest, ImportedChangeMarksTheDocumentModified) {
+  ASSERT_TRUE(ExportChannelsCsvTo(doc, dir / "list.csv", prompter));
+  auto bytes = test::ReadBytes(dir / "list.csv");
+  std::string text(bytes.begin(), bytes.end());
+  const std::string from = "\r\n5,1,--CH05--,150.0,";
+  text.replace(text.find(from), from.size(), "\r\n5,0,--CH05--,150.0,");
+  test::WriteBytes(dir / "list.csv", test::Bytes(text.begin(), text.end()));
+  EXPECT_TRUE(ImportChannelsCsvFrom(doc, dir / "list.csv", prompter));
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_FALSE(doc.Data().channels.Entry(5).inUse);
+}
+
+TEST_F(CsvCommandsTest, FailuresAreShownAndChangeNothing) {
+  const ChannelTable before = doc.Data().channels;
+  EXPECT_FALSE(ImportChannelsCsvFrom(doc, dir / "missing.csv", prompter));
+  test::WriteBytes(dir / "bad.csv", test::Bytes{'x', ',', 'y', '\n'});
+  EXPECT_FALSE(ImportChannelsCsvFrom(doc, dir / "bad.csv", prompter));
+  EXPECT_FALSE(ExportChannelsCsvTo(doc, dir / "no-such-dir/list.csv", prompter));
+  ASSERT_EQ(prompter.log.size(), 3u);
+  EXPECT_EQ(prompter.log[0],
+            "msg " + std::to_string(sid::kCsvReadError) + " " + dir / "missing.csv");
+  EXPECT_EQ(prompter.log[1].rfind(
+                "msg " + std::to_string(sid::kCsvRefused) + " Row 1, column \"Channel\"", 0),
+            0u)
+      << prompter.log[1];
+  EXPECT_EQ(prompter.log[2],
+            "msg " + std::to_string(sid::kCsvWriteError) + " " + dir / "no-such-dir/list.csv");
+  EXPECT_EQ(doc.Data().channels.channels, before.channels);
+  EXPECT_FALSE(doc.IsModified());
+  // A cancelled dialog does nothing at all.
+  prompter.paths.push_back(std::nullopt);
+  EXPECT_FALSE(ImportChannelsCsvCommand(doc, prompter));
+}
+
+}  // namespace
+}  // namespace rp58

@@ -1,0 +1,167 @@
+// The shipped service access code appears nowhere in clear: not in the
+// built programs, the test binaries, the configuration files and outputs of
+// the build tree, the sources, nor in what the tool writes and prints when
+// it is started in service mode. The code is only known here through its
+// salted hash: every text of its shape (five letters, a hyphen, five
+// letters; any case, as bytes or as UTF-16) is hashed and compared.
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <QString>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/access_code.h"
+#include "test_support.h"
+
+namespace rp58 {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kHalf = 5;
+constexpr std::size_t kLength = 2 * kHalf + 1;
+
+bool Letter(unsigned c) { return c < 0x80 && std::isalpha(static_cast<int>(c)) != 0; }
+
+// Every window of the code's shape in `bytes`, read with `stride` 1 (bytes)
+// or 2 (UTF-16 little-endian, high bytes zero), in lower case.
+void Collect(const std::vector<unsigned char>& bytes, std::size_t stride,
+             std::set<std::string>& out) {
+  const std::size_t span = kLength * stride;
+  if (bytes.size() < span) return;
+  for (std::size_t start = 0; start + span <= bytes.size(); ++start) {
+    // Cheap test first: the hyphen in the middle.
+    if (bytes[start + kHalf * stride] != '-') continue;
+    std::string text(kLength, '\0');
+    bool shape = true;
+    for (std::size_t i = 0; i < kLength && shape; ++i) {
+      const unsigned c = bytes[start + i * stride];
+      if (stride == 2 && bytes[start + i * stride + 1] != 0) shape = false;
+      if (i == kHalf) continue;
+      if (!Letter(c)) shape = false;
+      text[i] = static_cast<char>(std::tolower(static_cast<int>(c)));
+    }
+    text[kHalf] = '-';
+    if (shape) out.insert(text);
+  }
+}
+
+std::vector<unsigned char> Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The files under `root` (not following links), skipping the top-level
+// entries named in `skip`.
+std::vector<fs::path> Files(const fs::path& root, const std::set<std::string>& skip = {}) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it.depth() == 0 && skip.count(it->path().filename().string())) {
+      if (it->is_directory(ec)) it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file(ec) && !it->is_symlink(ec)) files.push_back(it->path());
+  }
+  return files;
+}
+
+// The files whose contents hold a text that hashes to `expected`.
+std::vector<std::string> FilesWithCode(const std::vector<fs::path>& files,
+                                       const AccessCodeHash& expected) {
+  std::vector<std::string> found;
+  std::map<std::string, bool> matches;  // each text is hashed once
+  for (const fs::path& file : files) {
+    const auto bytes = Contents(file);
+    std::set<std::string> candidates;
+    Collect(bytes, 1, candidates);
+    Collect(bytes, 2, candidates);
+    bool hit = false;
+    for (const std::string& c : candidates) {
+      auto [it, fresh] = matches.try_emplace(c, false);
+      if (fresh) it->second = AccessCodeMatches(QString::fromLatin1(c.c_str()), expected);
+      hit = hit || it->second;
+    }
+    if (hit) found.push_back(file.string());
+  }
+  return found;
+}
+
+// Starts the tool in service mode in `dir` (its configuration file is
+// written there), lets it reach the access-code dialog, and ends it; its
+// output goes to files in `dir`.
+void RunToolBriefly(const std::string& dir) {
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::chdir(dir.c_str()) != 0) ::_exit(2);
+    std::freopen("stdout.txt", "w", stdout);
+    std::freopen("stderr.txt", "w", stderr);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A runtime directory of its own, so that no other running instance
+    // takes this start over.
+    ::mkdir("runtime", 0700);
+    const std::string runtime = dir + "/runtime";
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    ::execl(RP58_TOOL_PATH, RP58_TOOL_PATH, "/m", static_cast<char*>(nullptr));
+    ::_exit(3);
+  }
+  ::sleep(2);
+  ::kill(pid, SIGTERM);
+  for (int i = 0; i < 30; ++i) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) return;
+    ::usleep(100000);
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+}
+
+TEST(Secrets, TheScanFindsACodeOfTheShapeInBytesAndUtf16) {
+  test::TempDir dir;
+  const AccessCodeHash hash = AccessCodeHash::Make("quick-zebra", "salt", 100);
+  const std::string narrow = "xx QUICK-zebra yy";
+  test::WriteBytes(dir / "narrow.bin", test::Bytes(narrow.begin(), narrow.end()));
+  test::Bytes wide;
+  for (const char c : std::string("..quick-zebra.."))
+    wide.insert(wide.end(), {static_cast<std::uint8_t>(c), 0});
+  test::WriteBytes(dir / "wide.bin", wide);
+  test::WriteBytes(dir / "other.bin",
+                   test::Bytes{'q', 'u', 'i', 'c', 'k', '-', 'z', 'e', 'b', 'r', 'x'});
+  auto found = FilesWithCode(Files(dir.path()), hash);
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{dir / "narrow.bin", dir / "wide.bin"}));
+}
+
+TEST(Secrets, ShippedCodeIsNowhereInClear) {
+  const AccessCodeHash shipped = ShippedAccessCodeHash();
+  ASSERT_GT(shipped.iterations, 0);
+
+  test::TempDir run;
+  RunToolBriefly(run.path());
+  EXPECT_TRUE(test::Exists(run / "RP58Win.ini"));
+
+  std::vector<fs::path> files = Files(run.path());
+  const auto build = Files(RP58_BINARY_DIR);
+  files.insert(files.end(), build.begin(), build.end());
+  // The sources; the build trees inside a checkout are its own.
+  const auto sources = Files(RP58_SOURCE_DIR, {"build", ".git"});
+  files.insert(files.end(), sources.begin(), sources.end());
+  EXPECT_EQ(FilesWithCode(files, shipped), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace rp58

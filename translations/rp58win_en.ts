@@ -1,0 +1,1019 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>RP58Win</name>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>接收频率</source>
+        <translation>Receive frequency</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>发射频率</source>
+        <translation>Transmit frequency</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>静噪编码</source>
+        <translation>Squelch code</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>信令/编码</source>
+        <translation>Signalling/code</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>宽/窄</source>
+        <translation>Wide/Narrow</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>输出功率 (低)</source>
+        <translation>Output power (low)</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>麦克风灵敏度</source>
+        <translation>Microphone sensitivity</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>最大调制度(宽)</source>
+        <translation>Maximum deviation (wide)</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>亚音频调制度</source>
+        <translation>Sub-audio deviation</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>射频频率</source>
+        <translation>RF frequency</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>射频灵敏度</source>
+        <translation>RF sensitivity</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>出厂设置</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>信道</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>注意!! 
+   自动转入发射状态!</source>
+        <translation>Caution!! 
+   The radio switches to transmit automatically!</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/adjust_value_dlg.cpp"/>
+        <source>值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location filename="../src/app/com_port_dlg.cpp"/>
+        <source>串口设置</source>
+        <translation>Serial Port</translation>
+    </message>
+    <message>
+        <location filename="../src/app/com_port_dlg.cpp"/>
+        <source>选择串行口</source>
+        <translation>Select the serial port</translation>
+    </message>
+    <message>
+        <location filename="../src/app/com_port_dlg.cpp"/>
+        <source>串行口</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>Pri主信道</source>
+        <translation>Pri priority channel</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>信道标识</source>
+        <translation>Channel tag</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>频率</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>副载波</source>
+        <translation>Sub audio</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>省电</source>
+        <translation>Power save</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>扫描</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>发射超时</source>
+        <translation>Transmit time-out</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>静噪</source>
+        <translation>Squelch</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>ANI双音多频</source>
+        <translation>ANI DTMF</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>繁忙信道锁定</source>
+        <translation>Busy channel lockout</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>通讯圈外提示</source>
+        <translation>Out-of-range alert (VEXO)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>双信道扫描</source>
+        <translation>Dial scan</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>双重2音码</source>
+        <translation>2-Tone</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;F文件</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;N新建	Ctrl+N</source>
+        <translation>&amp;New	Ctrl+N</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;O打开...	Ctrl+O</source>
+        <translation>&amp;Open...	Ctrl+O</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;S保存	Ctrl+S</source>
+        <translation>&amp;Save	Ctrl+S</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;A另存为...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;P打印...	Ctrl+P</source>
+        <translation>&amp;Print...	Ctrl+P</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;V打印预览</source>
+        <translation>Print Pre&amp;view</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;R打印设置...</source>
+        <translation>P&amp;rint Setup...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;C设置</source>
+        <comment>File menu: configure</comment>
+        <translation>&amp;Configure</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;X退出</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;E编辑</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;C复制	Ctrl+C</source>
+        <translation>&amp;Copy	Ctrl+C</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;P粘贴	Ctrl+V</source>
+        <translation>&amp;Paste	Ctrl+V</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;V显示</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;T工具栏</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;S状态栏</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;I群组</source>
+        <translation>Column &amp;Groups</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;V选择显示</source>
+        <translation>&amp;Visible Columns...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;L语言</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;C设置</source>
+        <comment>menu title</comment>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;H硬件</source>
+        <translation>&amp;Hardware</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;S扫描</source>
+        <translation>&amp;Scanning</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;P省电</source>
+        <translation>&amp;Power Saving</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;K按键功能</source>
+        <translation>&amp;Key Function</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;M市场编号</source>
+        <translation>&amp;Marketing</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;I特殊功能</source>
+        <translation>M&amp;iscellaneous</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;S信号</source>
+        <translation>Si&amp;gnalling</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;ANI/快速拨号</source>
+        <translation>&amp;ANI/Speed Dial</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>双重2音</source>
+        <translation>&amp;2-Tone</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>双重2音码表</source>
+        <translation>2-Tone &amp;Table</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;R电台操作</source>
+        <translation>&amp;Radio</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;U读取</source>
+        <translation>&amp;Upload</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;D写入</source>
+        <translation>&amp;Download</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;A高级设置</source>
+        <translation>&amp;Alignment</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;H帮助</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;H帮助主题</source>
+        <translation>&amp;Help Topics</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;G开始</source>
+        <translation>&amp;Get Started</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;C一般问题</source>
+        <translation>&amp;Common Problems</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;A关于RP58...</source>
+        <translation>&amp;About RP58...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/access_code_dlg.cpp"/>
+        <source>密码</source>
+        <translation>Access Code</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/marketing_dlg.cpp"/>
+        <source>市场编号</source>
+        <translation>Production number</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/marketing_dlg.cpp"/>
+        <source>产品序列号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_dlg.cpp"/>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_dlg.cpp"/>
+        <source>RP58 版本 1.00w cn</source>
+        <translation>RP58 Version 1.00w cn</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_dlg.cpp"/>
+        <source>KR-416/418 编程软件</source>
+        <translation>KR-416/418 Programming Software</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/help_text_dlg.cpp"/>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/two_tone_param_dlg.cpp"/>
+        <source>双重2音参数</source>
+        <translation>2-Tone Parameters</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/two_tone_param_dlg.cpp"/>
+        <source>自动复位</source>
+        <translation>Auto reset</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/two_tone_param_dlg.cpp"/>
+        <source>自动复位时间</source>
+        <translation>Auto reset time</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/two_tone_param_dlg.cpp"/>
+        <source>主群组呼叫</source>
+        <translation>Primary group call</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/two_tone_param_dlg.cpp"/>
+        <source>第二群组呼叫</source>
+        <translation>Secondary group call</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/two_tone_param_dlg.cpp"/>
+        <source>呼叫次数</source>
+        <translation>Alert times</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/two_tone_param_dlg.cpp"/>
+        <source>第二呼叫系统</source>
+        <translation>Secondary page pair</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/two_tone_param_dlg.cpp"/>
+        <source>亚音频格式</source>
+        <translation>2-Tone format</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/two_tone_param_dlg.cpp"/>
+        <source>CTCSS/DCS补充</source>
+        <translation>CTCSS/DCS complement</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ani_dlg.cpp"/>
+        <source>ANI/快速拨号参数</source>
+        <translation>ANI/Speed Dial Parameters</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ani_dlg.cpp"/>
+        <source>ANI发射</source>
+        <translation>ANI transmit</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ani_dlg.cpp"/>
+        <source>DTMF延迟</source>
+        <translation>DTMF delay</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ani_dlg.cpp"/>
+        <source>DTMF速度</source>
+        <translation>DTMF speed</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ani_dlg.cpp"/>
+        <source>DTMF编码</source>
+        <translation>DTMF code</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/scan_dlg.cpp"/>
+        <source>扫描参数</source>
+        <translation>Scanning Parameters</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/scan_dlg.cpp"/>
+        <source>扫描恢复时间1</source>
+        <translation>Scan resume time 1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/scan_dlg.cpp"/>
+        <source>扫描恢复时间2</source>
+        <translation>Scan resume time 2</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/scan_dlg.cpp"/>
+        <source>双信道监听</source>
+        <translation>Dual watch</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/scan_dlg.cpp"/>
+        <source>双信道监听定时器</source>
+        <translation>Dual watch timer</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/scan_dlg.cpp"/>
+        <source>回叫</source>
+        <translation>Talk back</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/scan_dlg.cpp"/>
+        <source>反转信道</source>
+        <translation>Revert channel</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <source>特殊功能</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <source>默认差频</source>
+        <translation>Default split</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <source>响铃</source>
+        <translation>Beep</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <source>静噪开启附属编码</source>
+        <translation>Squelch tail elimination</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <source>闹铃</source>
+        <translation>Bell</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <source>发光管照明</source>
+        <translation>LED lighting</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <source>液晶显示屏照明模式</source>
+        <translation>LCD lighting mode</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <source>机对机复制</source>
+        <translation>Radio to radio clone</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <source>外部接口</source>
+        <translation>External jack</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <source>按键保持时间</source>
+        <translation>Key hold time</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/power_save_dlg.cpp"/>
+        <source>省电参数</source>
+        <translation>Power Saving Parameters</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/power_save_dlg.cpp"/>
+        <source>开机显示</source>
+        <translation>Power-on tag</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/power_save_dlg.cpp"/>
+        <source>发射定时器</source>
+        <translation>Transmit timer</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/power_save_dlg.cpp"/>
+        <source>惩罚时间设置</source>
+        <translation>Penalty time</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/power_save_dlg.cpp"/>
+        <source>释放定时器</source>
+        <translation>Release timer</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/power_save_dlg.cpp"/>
+        <source>接收省电模式</source>
+        <translation>Receive save mode</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/power_save_dlg.cpp"/>
+        <source>麦克风增益</source>
+        <translation>Microphone gain</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/key_function_dlg.cpp"/>
+        <source>按键功能</source>
+        <translation>Key Function</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/key_function_dlg.cpp"/>
+        <source>[&amp;SIDE]按键</source>
+        <translation>[&amp;SIDE] key</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/key_function_dlg.cpp"/>
+        <source>[&amp;A]按键</source>
+        <translation>[&amp;A] key</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/key_function_dlg.cpp"/>
+        <source>[&amp;B]按键</source>
+        <translation>[&amp;B] key</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/key_function_dlg.cpp"/>
+        <source>[&amp;C]按键</source>
+        <translation>[&amp;C] key</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/two_tone_table_dlg.cpp"/>
+        <source>双重2音码参数表</source>
+        <translation>2-Tone Frequency Table</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/hardware_dlg.cpp"/>
+        <source>硬件参数</source>
+        <translation>Hardware Parameters</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/hardware_dlg.cpp"/>
+        <source>产品型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/hardware_dlg.cpp"/>
+        <source>工作波段</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/hardware_dlg.cpp"/>
+        <source>频率范围</source>
+        <translation>Frequency range</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/hardware_dlg.cpp"/>
+        <source>参考晶体频率</source>
+        <translation>Reference crystal</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/hardware_dlg.cpp"/>
+        <source>第一本振频率</source>
+        <translation>First IF</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/hardware_dlg.cpp"/>
+        <source>本振差频方向</source>
+        <translation>Injection side</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/hardware_dlg.cpp"/>
+        <source>频率步进</source>
+        <translation>Channel spacing</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/hardware_dlg.cpp"/>
+        <source>DCS 接收数据</source>
+        <translation>DCS receive data</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/hardware_dlg.cpp"/>
+        <source>DCS 发射数据</source>
+        <translation>DCS transmit data</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/hardware_dlg.cpp"/>
+        <source>静噪释放时间</source>
+        <translation>SQL release time</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/hardware_dlg.cpp"/>
+        <source>静噪开启时间</source>
+        <translation>SQL attack time</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/hardware_dlg.cpp"/>
+        <source>静噪判断时间</source>
+        <translation>SQL hysteresis</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/hardware_dlg.cpp"/>
+        <source>接收省电时间</source>
+        <translation>RX save off time</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/hardware_dlg.cpp"/>
+        <source>CTCSS释放时间</source>
+        <translation>CTCSS release time</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/hardware_dlg.cpp"/>
+        <source>温度表</source>
+        <translation>Temperature table</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/column_select_dlg.cpp"/>
+        <source>主信道</source>
+        <translation>Priority channel</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/column_select_dlg.cpp"/>
+        <source>繁忙信道发射锁定</source>
+        <translation>Busy channel lockout</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/column_select_dlg.cpp"/>
+        <source>双扫描位置</source>
+        <translation>Dial scan position</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/column_select_dlg.cpp"/>
+        <source>选择显示</source>
+        <translation>Visible Columns</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>产品机身号</source>
+        <translation>Serial No.</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>SW 版本</source>
+        <translation>SW version</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>打印机</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <location filename="../src/clone/transfer_workers.h"/>
+        <source>已传送 0/%d 字节</source>
+        <translation>Transferred 0/%d bytes</translation>
+    </message>
+    <message>
+        <location filename="../src/clone/transfer_workers.h"/>
+        <source>已传送 %d/%d 字节  剩余约 %d.%d 秒</source>
+        <translation>Transferred %d/%d bytes  about %d.%d s left</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>文件打开错误&#xd;
+File Name = %1</source>
+        <translation>File open error&#xd;
+File Name = %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>文件写入错误</source>
+        <translation>File write error</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>文件读取错误&#xd;
+File Name = %1</source>
+        <translation>File read error&#xd;
+File Name = %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>文件打开错误&#xd;
+%1</source>
+        <translation>File open error&#xd;
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>是否写入默认文件?</source>
+        <translation>Write the default file?</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>文件不能打开.&#xd;
+文件格式不合法或不支持</source>
+        <translation>The file cannot be opened.&#xd;
+Its format is invalid or not supported</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>文件属性为只读.&#xd;
+File Name = %1</source>
+        <translation>The file is read-only.&#xd;
+File Name = %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>改变工作波段?&#xd;
+Frequencies will be invalid</source>
+        <translation>Change the operating band?&#xd;
+Frequencies will be invalid</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误</source>
+        <translation>Serial port error</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>检查是否连接到COM %1</source>
+        <translation>Check the connection to COM %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>读取完成</source>
+        <translation>Upload complete</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>硬件设置不匹配!</source>
+        <translation>The hardware settings do not match!</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>写入完成</source>
+        <translation>Download complete</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>读取功能</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>写入功能</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>将设备关闭并重新开启</source>
+        <translation>Turn the radio off and on again</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>请等待</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>通讯错误</source>
+        <translation>Communication error</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>超时 2&#xd;
+connected to ERR&quot;</source>
+        <translation>Time-out 2&#xd;
+connected to ERR&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>超时 4</source>
+        <translation>Time-out 4</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>BCC 错误</source>
+        <translation>BCC error</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>覆盖原始数据</source>
+        <translation>Overwrite the original data</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>数据错误</source>
+        <translation>Data error</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>重试 %1</source>
+        <translation>Retry %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1</source>
+        <translation>Serial port error&#xd;
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>界面语言在下次启动时切换。&#xd;
+The interface language changes at the next start.</source>
+        <translation>The interface language changes at the next start.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>从设备中读取数据
+读取</source>
+        <translation>Read the data from the radio
+Upload</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>将数据写入设备
+写入</source>
+        <translation>Write the data to the radio
+Download</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>Upload
+读取</source>
+        <translation>Upload
+Upload</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>Download
+写入</source>
+        <translation>Download
+Download</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>以中文显示界面 (下次启动时生效)
+中文</source>
+        <translation>Show the interface in Chinese (from the next start)
+Chinese</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>以英文显示界面 (下次启动时生效)
+English</source>
+        <translation>Show the interface in English (from the next start)
+English</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>F1帮助   F3 DCS补充   F10菜单</source>
+        <translation>F1 Help   F3 DCS complement   F10 Menu</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>建立新文档
+新建</source>
+        <translation>Create a new document
+New</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>打开已有文档
+打开</source>
+        <translation>Open an existing document
+Open</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>保存活动文档
+保存</source>
+        <translation>Save the active document
+Save</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>另存活动文档
+另存为</source>
+        <translation>Save the active document with a new name
+Save As</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>Print the active document
+打印</source>
+        <translation>Print the active document
+Print</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>打开此文档</source>
+        <translation>Open this document</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>Copy the selection and put it on the Clipboard
+复制</source>
+        <translation>Copy the selection and put it on the Clipboard
+Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>Insert Clipboard contents
+粘贴</source>
+        <translation>Insert Clipboard contents
+Paste</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>List Help topics
+帮助主题</source>
+        <translation>List Help topics
+Help Topics</translation>
+    </message>
+</context>
+</TS>
