@@ -322,8 +322,10 @@ void CMainFrame::UpdateCommandStates() {
 }
 
 void CMainFrame::UpdateTitle() {
+  // Service mode: the window title of the document template (string 128,
+  // its first line); otherwise string 135.
   const QString frameTitle =
-      app_.IsServiceMode() ? QStringLiteral("RP58Win for KR-416/418 (M)") : StringTr(135);
+      app_.IsServiceMode() ? StringTr(128).section('\n', 0, 0) : StringTr(135);
   setWindowTitle(app_.Doc().Title() + QStringLiteral(" - ") + frameTitle);
 }
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -41,9 +42,14 @@ void Collect(const std::vector<unsigned char>& bytes, std::size_t stride,
              std::set<std::string>& out) {
   const std::size_t span = kLength * stride;
   if (bytes.size() < span) return;
-  for (std::size_t start = 0; start + span <= bytes.size(); ++start) {
-    // Cheap test first: the hyphen in the middle.
-    if (bytes[start + kHalf * stride] != '-') continue;
+  const unsigned char* const data = bytes.data();
+  const std::size_t end = bytes.size() - span + 1;  // windows start before this
+  for (std::size_t at = kHalf * stride; at < end + kHalf * stride;) {
+    // Jump from hyphen to hyphen: the middle of every window.
+    const void* hit = std::memchr(data + at, '-', end + kHalf * stride - at);
+    if (hit == nullptr) break;
+    at = static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - data) + 1;
+    const std::size_t start = at - 1 - kHalf * stride;
     std::string text(kLength, '\0');
     bool shape = true;
     for (std::size_t i = 0; i < kLength && shape; ++i) {
@@ -59,18 +65,26 @@ void Collect(const std::vector<unsigned char>& bytes, std::size_t stride,
 }
 
 std::vector<unsigned char> Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+  std::vector<unsigned char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return bytes;
 }
 
 // The files under `root` (not following links), skipping the top-level
-// entries named in `skip`.
+// entries named in `skip` and, in a build tree, the object files and build
+// bookkeeping (what they hold is in the programs and libraries).
 std::vector<fs::path> Files(const fs::path& root, const std::set<std::string>& skip = {}) {
   std::vector<fs::path> files;
   std::error_code ec;
   fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
   for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    if (it.depth() == 0 && skip.count(it->path().filename().string())) {
+    const std::string name = it->path().filename().string();
+    const bool bookkeeping = name == "CMakeFiles" || name.ends_with("_autogen");
+    if ((it.depth() == 0 && skip.count(name)) || bookkeeping) {
       if (it->is_directory(ec)) it.disable_recursion_pending();
       continue;
     }
