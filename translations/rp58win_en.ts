@@ -88,7 +88,7 @@
         <source>注意!! 
    自动转入发射状态!</source>
         <translation>Caution!! 
-   The radio switches to transmit automatically!</translation>
+   Auto transmit!</translation>
     </message>
     <message>
         <location filename="../src/alignment/adjust_value_dlg.cpp"/>
@@ -903,12 +903,6 @@ connected to ERR&quot;</translation>
     </message>
     <message>
         <location filename="../src/document/string_table.cpp"/>
-        <source>界面语言在下次启动时切换。&#xd;
-The interface language changes at the next start.</source>
-        <translation>The interface language changes at the next start.</translation>
-    </message>
-    <message>
-        <location filename="../src/document/string_table.cpp"/>
         <source>从设备中读取数据
 读取</source>
         <translation>Read the data from the radio
@@ -937,16 +931,16 @@ Download</translation>
     </message>
     <message>
         <location filename="../src/document/string_table.cpp"/>
-        <source>以中文显示界面 (下次启动时生效)
+        <source>以中文显示界面
 中文</source>
-        <translation>Show the interface in Chinese (from the next start)
+        <translation>Show the interface in Chinese
 Chinese</translation>
     </message>
     <message>
         <location filename="../src/document/string_table.cpp"/>
-        <source>以英文显示界面 (下次启动时生效)
+        <source>以英文显示界面
 English</source>
-        <translation>Show the interface in English (from the next start)
+        <translation>Show the interface in English
 English</translation>
     </message>
     <message>

@@ -25,7 +25,7 @@ inline constexpr int kViewStatusBar = 59393;
 inline constexpr int kColumnSelect = 32828;
 inline constexpr int kColumnGroupFirst = 32800;  // 32800..32814
 inline constexpr int kColumnGroupLast = 32814;
-inline constexpr int kLanguageChinese = 32870;  // interface language, next start
+inline constexpr int kLanguageChinese = 32870;  // interface language
 inline constexpr int kLanguageEnglish = 32871;
 // Settings 32772..32780
 inline constexpr int kSettingsFirst = 32772;

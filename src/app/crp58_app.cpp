@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPrinterInfo>
+#include <QTimer>
 
 #include "app/access_code.h"
 #include "app/access_code_dlg.h"
@@ -81,7 +82,8 @@ bool CRP58App::InitInstance() {
   doc_ = std::make_unique<CRP58Doc>(*prompter_, options_.programDirectory.toStdString());
   // An installed tool keeps its band templates in share/rp58win beside bin/.
   doc_->Core().SetSharedTemplateDirectory(
-      QDir::cleanPath(options_.programDirectory + QStringLiteral("/../share/rp58win")).toStdString());
+      QDir::cleanPath(options_.programDirectory + QStringLiteral("/../share/rp58win"))
+          .toStdString());
   connect(doc_.get(), &CRP58Doc::RecentFileOpened, this, &CRP58App::AddRecentFile);
   InstallCommandPlugins(plugins_);
   const QString file = DocumentArgument(options_.arguments);
@@ -106,6 +108,23 @@ bool CRP58App::InitInstance() {
   });
   OpenSerialPort();
   return true;
+}
+
+void CRP58App::SwitchLanguage(UiLanguage language) {
+  QTimer::singleShot(0, this, [this, language] {
+    if (!frame_ || !InstallUiLanguage(language)) return;
+    const QRect geometry = frame_->geometry();
+    const bool maximized = frame_->isMaximized();
+    frame_.reset();  // writes its size and flags, as at exit
+    frame_ = std::make_unique<CMainFrame>(*this);
+    frame_->setGeometry(geometry);
+    if (maximized)
+      frame_->showMaximized();
+    else
+      frame_->show();
+    frame_->View()->RedrawHeader();
+    frame_->View()->Grid()->setFocus();
+  });
 }
 
 int CRP58App::ExitInstance() {

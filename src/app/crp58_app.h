@@ -12,6 +12,8 @@
 
 namespace rp58 {
 
+enum class UiLanguage;
+
 class CMainFrame;
 class CRP58Doc;
 class SerialPort;
@@ -57,6 +59,11 @@ class CRP58App : public QObject {
 
   const QStringList& RecentFiles() const { return recent_; }
   void AddRecentFile(const QString& path);
+
+  // Installs `language` and builds the main window again in it, with the
+  // same document, place and size. Deferred to the event loop, since the
+  // window may be running the command that asks.
+  void SwitchLanguage(UiLanguage language);
 
   // Reads the default printer's name again.
   void ReadDefaultPrinter();

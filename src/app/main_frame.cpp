@@ -185,13 +185,12 @@ void CMainFrame::BuildMenus() {
   connect(groups, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
   QMenu* language = view->addMenu(Tr("&L语言"));
   auto* languages = new QActionGroup(this);
-  const UiLanguage configured = ConfiguredLanguage(app_.Config());
   for (const UiLanguage l : {UiLanguage::kChinese, UiLanguage::kEnglish}) {
     const bool english = l == UiLanguage::kEnglish;
     QAction* a = MakeAction(english ? cmd::kLanguageEnglish : cmd::kLanguageChinese,
                             english ? QStringLiteral("English") : Tr("中文"));
     a->setCheckable(true);
-    a->setChecked(l == configured);
+    a->setChecked(l == CurrentUiLanguage());
     languages->addAction(a);
     language->addAction(a);
   }
@@ -436,11 +435,11 @@ void CMainFrame::RunCommand(int id) {
     case cmd::kLanguageEnglish: {
       const UiLanguage chosen =
           id == cmd::kLanguageEnglish ? UiLanguage::kEnglish : UiLanguage::kChinese;
-      if (chosen == ConfiguredLanguage(app_.Config())) break;
-      if (WriteConfiguredLanguage(app_.Config(), chosen))
-        app_.GetPrompter().ShowMessage(sid::kLanguageAtNextStart, {}, MessageIcon::Information);
-      else
+      if (chosen == CurrentUiLanguage()) break;
+      // The choice is kept for the next start; the window changes at once.
+      if (!WriteConfiguredLanguage(app_.Config(), chosen))
         app_.GetPrompter().ShowMessage(sid::kFileWriteError, {}, MessageIcon::Error);
+      app_.SwitchLanguage(chosen);
       break;
     }
     case cmd::kViewStatusBar:

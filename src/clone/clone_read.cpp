@@ -46,6 +46,9 @@ class Reader {
   Outcome Attempt() {
     if (retry_ > 0) {
       ctx_.sink.SetStatus(sid::kRetry, retry_);
+      // A cancel made during the silence ends the read here: the sends
+      // below may each wait a read timeout for an echo.
+      if (Cancelled()) return Outcome::kFailure;
       if (SendByte(ctx_.link, kAck) == ByteResult::kGone) return NotConnected();
     }
     ctx_.link.PurgeRx();

@@ -59,7 +59,12 @@ class Writer {
 
   Outcome Attempt(int retry) {
     ctx_.link.PurgeRx();
-    if (retry > 0) ctx_.sink.SetStatus(sid::kRetry, retry);
+    if (retry > 0) {
+      ctx_.sink.SetStatus(sid::kRetry, retry);
+      // A cancel made while the radio stayed silent ends the write before
+      // the next request, which may wait a read timeout for its echo.
+      if (Cancelled()) return Outcome::kFailure;
+    }
     if (SendByte(ctx_.link, kWriteRequest) != ByteResult::kOk) return NotConnected();
     if (Cancelled()) return Outcome::kFailure;
     Step();

@@ -28,6 +28,9 @@ bool RunTransferWindow(CommandContext& ctx, TransferMode mode) {
   CAccessGaugeDlg dlg(&ctx.frame);
   dlg.SetTransferMode(mode, job);
   dlg.exec();
+  // The worker's boxes and the window came and went; the keyboard goes back
+  // to the main window even where no window manager hands it back.
+  ctx.frame.activateWindow();
   return dlg.WorkerResult();
 }
 

@@ -222,7 +222,6 @@ constexpr StringEntry kStrings[] = {
      "%1: wrong bytes came back. Noise on the line, a wrong speed, or another device on "
      "the port."},
     {4013, "%1: the device went away during the test."},
-    {4020, "界面语言在下次启动时切换。\r\nThe interface language changes at the next start."},
     {4100, "Cannot write the channel list.\r\nFile Name = %1"},
     {4101, "Cannot read the channel list.\r\nFile Name = %1"},
     {4102, "Nothing was imported: the channel list has an error.\r\n%1"},
@@ -246,8 +245,8 @@ constexpr StringEntry kStrings[] = {
     {32850, "Configure RP58"},
     {32861, "Export the channel list as a CSV file for a spreadsheet or text editor\nExport Channels"},
     {32862, "Replace the channel list from a CSV file\nImport Channels"},
-    {32870, "以中文显示界面 (下次启动时生效)\n中文"},
-    {32871, "以英文显示界面 (下次启动时生效)\nEnglish"},
+    {32870, "以中文显示界面\n中文"},
+    {32871, "以英文显示界面\nEnglish"},
     {57345, "F1帮助   F3 DCS补充   F10菜单"},
     {57600, "建立新文档\n新建"},
     {57601, "打开已有文档\n打开"},

@@ -48,8 +48,6 @@ inline constexpr int kCableOk = 4010;
 inline constexpr int kCableNoEcho = 4011;
 inline constexpr int kCableWrongEcho = 4012;
 inline constexpr int kCableGone = 4013;
-// The interface language chosen under View takes effect at the next start.
-inline constexpr int kLanguageAtNextStart = 4020;
 // Channel list exchange as CSV; "%1": the file name, or the refusal.
 inline constexpr int kCsvWriteError = 4100;
 inline constexpr int kCsvReadError = 4101;

@@ -1,7 +1,8 @@
 // The interface language on the offscreen platform: [Initialize] Language=en
 // shows menus, dialogs, messages and status texts in English, without the
-// key they are Chinese; View > Language writes the key. With English on,
-// every window the tool opens is walked for a text that is still Chinese.
+// key they are Chinese; View > Language writes the key and switches the
+// window at once. With English on, every window the tool opens is walked for
+// a text that is still Chinese.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -24,6 +25,7 @@
 #include "app/access_code_dlg.h"
 #include "app/command_ids.h"
 #include "app/crp58_app.h"
+#include "app/crp58_doc.h"
 #include "app/main_frame.h"
 #include "app/qt_prompter.h"
 #include "app/translation.h"
@@ -149,23 +151,33 @@ TEST_F(LanguageTest, ChineseWithoutTheKeyOrWithAnotherValue) {
   }
 }
 
-TEST_F(LanguageTest, ViewLanguageWritesTheKeyAndSaysWhenItApplies) {
+TEST_F(LanguageTest, ViewLanguageWritesTheKeyAndSwitchesAtOnce) {
   ASSERT_TRUE(Start(""));
+  app->Doc().Core().SetModified(true);
+  Frame().resize(900, 600);
   prompter.log.clear();
   Frame().RunCommand(cmd::kLanguageEnglish);
+  QTest::qWait(50);
   IniFile ini;
   ASSERT_TRUE(ini.Load(work / "RP58Win.ini"));
   EXPECT_EQ(ini.Get("Initialize", "Language").value_or(""), "en");
-  ASSERT_EQ(prompter.log.size(), 1u);
-  EXPECT_EQ(prompter.log[0].rfind("msg 4020", 0), 0u);
-  // Choosing the language already chosen says nothing.
-  Frame().RunCommand(cmd::kLanguageEnglish);
-  EXPECT_EQ(prompter.log.size(), 1u);
+  EXPECT_EQ(CurrentUiLanguage(), UiLanguage::kEnglish);
+  // A new window in English, same size, same document, nothing asked.
+  EXPECT_EQ(MenuTitle(0), "&File");
+  EXPECT_EQ(Frame().size(), QSize(900, 600));
+  EXPECT_TRUE(Frame().isVisible());
+  EXPECT_TRUE(app->Doc().Core().IsModified());
+  EXPECT_TRUE(Frame().findChild<QAction*>(QString::number(cmd::kLanguageEnglish))->isChecked());
+  EXPECT_EQ(prompter.log, std::vector<std::string>{});
+  WithDialog(cmd::kScan, QStringLiteral("158"),
+             [](QWidget* dlg) { EXPECT_EQ(dlg->windowTitle(), "Scanning Parameters"); });
+
   Frame().RunCommand(cmd::kLanguageChinese);
+  QTest::qWait(50);
   ASSERT_TRUE(ini.Load(work / "RP58Win.ini"));
   EXPECT_EQ(ini.Get("Initialize", "Language").value_or(""), "zh");
-  // The interface itself changes at the next start.
   EXPECT_EQ(MenuTitle(0), "&F文件");
+  EXPECT_TRUE(Frame().findChild<QAction*>(QString::number(cmd::kLanguageChinese))->isChecked());
 }
 
 TEST_F(LanguageTest, NoWindowShowsChineseInEnglish) {

@@ -52,6 +52,15 @@ QString Unescape(const std::string& body) {
         out.push_back(static_cast<char>(v));
         break;
       }
+      case 'u':
+      case 'U': {
+        const std::size_t digits = c == 'u' ? 4 : 8;
+        const QString code = QString::fromStdString(body.substr(i + 1, digits));
+        i += digits;
+        const char32_t cp = code.toUInt(nullptr, 16);
+        out += QString::fromUcs4(&cp, 1).toStdString();
+        break;
+      }
       default:
         out.push_back(c);
         break;  // \" \\ \' \?

@@ -181,6 +181,20 @@ TEST_F(TranslationCoverage, EveryChineseLiteralInTheSourcesIsTranslated) {
   }
 }
 
+// Help pages are HTML resources, outside the translation: they must be
+// written in English (a Chinese page would need its English twin).
+TEST(HelpPages, AreEnglish) {
+  QDirIterator it(kSourceDir + QStringLiteral("/src"), {QStringLiteral("*.html")}, QDir::Files,
+                  QDirIterator::Subdirectories);
+  int pages = 0;
+  while (it.hasNext()) {
+    const QString path = it.next();
+    ++pages;
+    EXPECT_FALSE(test::HasChinese(QString::fromStdString(ReadFile(path)))) << path.toStdString();
+  }
+  EXPECT_GT(pages, 0);
+}
+
 TEST_F(TranslationCoverage, EmbeddedTranslationAnswersWithTheTsTexts) {
   QTranslator translator;
   ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/rp58win_en.qm")));
@@ -207,6 +221,7 @@ const char* t[] = {QT_TRANSLATE_NOOP("RP58Win", "表格"), "未标记"};
 auto c = QStringLiteral("原文");
 auto d = QCoreApplication::translate("StringTable", "字符串");
 auto e = R"x(生")x";
+auto g = Tr("\u4e2d\xe6\x96\x87");
 char q = '"'; auto f = Tr("后"); int n = 1'000;
 )src";
   const auto lits = test::ScanLiterals(code);
@@ -225,6 +240,7 @@ char q = '"'; auto f = Tr("后"); int n = 1'000;
       T{"原文", false, "", ""},
       T{"字符串", true, "StringTable", ""},
       T{"生\"", false, "", ""},
+      T{"中文", true, "RP58Win", ""},
       T{"后", true, "RP58Win", ""},
   };
   EXPECT_EQ(chinese, expected);

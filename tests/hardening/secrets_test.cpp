@@ -42,17 +42,14 @@ void Collect(const std::vector<unsigned char>& bytes, std::size_t stride,
              std::set<std::string>& out) {
   const std::size_t span = kLength * stride;
   if (bytes.size() < span) return;
-  // Only windows with the hyphen in the middle can match: jump from one
-  // hyphen to the next (the scan reads the whole build tree, also under the
-  // sanitizers, where a byte-by-byte loop is slow).
-  const unsigned char* data = bytes.data();
-  const std::size_t middle = kHalf * stride;
-  const unsigned char* p = data + middle;
-  const unsigned char* end = data + bytes.size();
-  while (p < end && (p = static_cast<const unsigned char*>(std::memchr(p, '-', end - p)))) {
-    const std::size_t start = static_cast<std::size_t>(p - data) - middle;
-    ++p;
-    if (start + span > bytes.size()) break;
+  const unsigned char* const data = bytes.data();
+  const std::size_t end = bytes.size() - span + 1;  // windows start before this
+  for (std::size_t at = kHalf * stride; at < end + kHalf * stride;) {
+    // Jump from hyphen to hyphen: the middle of every window.
+    const void* hit = std::memchr(data + at, '-', end + kHalf * stride - at);
+    if (hit == nullptr) break;
+    at = static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - data) + 1;
+    const std::size_t start = at - 1 - kHalf * stride;
     std::string text(kLength, '\0');
     bool shape = true;
     for (std::size_t i = 0; i < kLength && shape; ++i) {
@@ -70,22 +67,24 @@ void Collect(const std::vector<unsigned char>& bytes, std::size_t stride,
 std::vector<unsigned char> Contents(const fs::path& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-  if (size <= 0) return {};
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+  std::vector<unsigned char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
   in.seekg(0);
-  in.read(reinterpret_cast<char*>(bytes.data()), size);
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
   return bytes;
 }
 
 // The files under `root` (not following links), skipping the top-level
-// entries named in `skip`.
+// entries named in `skip` and, in a build tree, the object files and build
+// bookkeeping (what they hold is in the programs and libraries).
 std::vector<fs::path> Files(const fs::path& root, const std::set<std::string>& skip = {}) {
   std::vector<fs::path> files;
   std::error_code ec;
   fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
   for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    if (it.depth() == 0 && skip.count(it->path().filename().string())) {
+    const std::string name = it->path().filename().string();
+    const bool bookkeeping = name == "CMakeFiles" || name.ends_with("_autogen");
+    if ((it.depth() == 0 && skip.count(name)) || bookkeeping) {
       if (it->is_directory(ec)) it.disable_recursion_pending();
       continue;
     }
