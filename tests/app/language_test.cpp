@@ -29,6 +29,7 @@
 #include "app/main_frame.h"
 #include "app/qt_prompter.h"
 #include "app/translation.h"
+#include "app_fixture.h"
 #include "clone/access_gauge_dlg.h"
 #include "clone/transfer_sink.h"
 #include "dialogs/code_picker_dlg.h"
@@ -71,35 +72,15 @@ QStringList ChineseTexts(QWidget* root) {
   return found;
 }
 
-class LanguageTest : public ::testing::Test {
+class LanguageTest : public test::AppTest {
  protected:
-  test::TempDir work, program, runtime;
-  test::ScriptedPrompter prompter;
-  std::unique_ptr<CRP58App> app;
-  QString oldCwd;
-
-  void SetUp() override {
-    test::TestApp();
-    oldCwd = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(work.path()));
-  }
   void TearDown() override {
-    if (app) app->ExitInstance();
-    app.reset();
+    test::AppTest::TearDown();
     InstallUiLanguage(UiLanguage::kChinese);  // the next test starts from the default
-    QDir::setCurrent(oldCwd);
   }
   bool Start(const std::string& initialize) {
-    std::string ini = "[Initialize]\n" + initialize + "[Devices]\n";
-    for (int i = 1; i <= 4; ++i) ini += "COM" + std::to_string(i) + "=" + work.path() + "/no-tty\n";
-    std::ofstream(work / "RP58Win.ini") << ini;
-    StartOptions o;
-    o.workingDirectory = QString::fromStdString(work.path());
-    o.programDirectory = QString::fromStdString(program.path());
-    o.runtimeDirectory = QString::fromStdString(runtime.path());
-    o.prompter = &prompter;
-    app = std::make_unique<CRP58App>(o);
-    return app->InitInstance();
+    WriteIni("", "[Initialize]\n" + initialize);
+    return test::AppTest::Start();
   }
   CMainFrame& Frame() { return *app->MainFrame(); }
   QString MenuTitle(int i) { return Frame().menuBar()->actions().value(i)->text(); }

@@ -26,6 +26,7 @@
 #include "app/crp58_doc.h"
 #include "app/help_viewer.h"
 #include "app/main_frame.h"
+#include "app_fixture.h"
 #include "document/document_file.h"
 #include "grid/crp58_view.h"
 #include "print/print_setup_dialog.h"
@@ -43,49 +44,8 @@ std::string ReadIni(const std::string& dir, const std::string& section, const st
   return ini.Get(section, key).value_or("<missing>");
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::AppTest {
  protected:
-  test::TempDir work, program, runtime;
-  test::ScriptedPrompter prompter;
-  std::unique_ptr<CRP58App> app;
-  QString oldCwd;
-
-  void SetUp() override {
-    test::TestApp();
-    oldCwd = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(work.path()));
-  }
-  void TearDown() override {
-    if (app) app->ExitInstance();
-    app.reset();
-    QDir::setCurrent(oldCwd);
-  }
-
-  // Every COM port maps to a device that does not exist, so opening fails
-  // the same way on every machine.
-  std::string DevicesSection() {
-    std::string s = "[Devices]\n";
-    for (int i = 1; i <= 4; ++i) s += "COM" + std::to_string(i) + "=" + work.path() + "/no-tty\n";
-    return s;
-  }
-  void WriteIni(const std::string& extra) {
-    std::ofstream(work / "RP58Win.ini") << DevicesSection() << extra;
-  }
-  StartOptions Options(QStringList args) {
-    StartOptions o;
-    o.arguments = std::move(args);
-    o.workingDirectory = QString::fromStdString(work.path());
-    o.programDirectory = QString::fromStdString(program.path());
-    o.runtimeDirectory = QString::fromStdString(runtime.path());
-    o.prompter = &prompter;
-    return o;
-  }
-  bool Start(QStringList args = {}) {
-    if (!test::Exists(work / "RP58Win.ini")) WriteIni("");
-    app = std::make_unique<CRP58App>(Options(std::move(args)));
-    return app->InitInstance();
-  }
-  CMainFrame& Frame() { return *app->MainFrame(); }
   CRP58View& View() { return *Frame().View(); }
   QString Cell(int row, int col) { return View().Grid()->TextMatrix(row, col); }
   std::string Title() { return Frame().windowTitle().toStdString(); }

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <fstream>
 
+#include "../app/app_fixture.h"
 #include "../app/qt_test_app.h"
 #include "../document/scripted_prompter.h"
 #include "../document/test_support.h"
@@ -21,34 +22,12 @@
 namespace rp58 {
 namespace {
 
-class DialogRoutingTest : public ::testing::Test {
+class DialogRoutingTest : public test::AppTest {
  protected:
-  test::TempDir work, program, runtime;
-  test::ScriptedPrompter prompter;
-  std::unique_ptr<CRP58App> app;
-  QString oldCwd;
-
   void SetUp() override {
-    test::TestApp();
-    oldCwd = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(work.path()));
-    std::ofstream ini(work / "RP58Win.ini");
-    ini << "[Devices]\n";
-    for (int i = 1; i <= 4; ++i) ini << "COM" << i << "=" << work.path() << "/no-tty\n";
-    ini.close();
-    StartOptions o;
-    o.workingDirectory = QString::fromStdString(work.path());
-    o.programDirectory = QString::fromStdString(program.path());
-    o.runtimeDirectory = QString::fromStdString(runtime.path());
-    o.prompter = &prompter;
-    app = std::make_unique<CRP58App>(o);
-    ASSERT_TRUE(app->InitInstance());
+    test::AppTest::SetUp();
+    ASSERT_TRUE(Start());
     app->Doc().Core().SetModified(false);
-  }
-  void TearDown() override {
-    if (app) app->ExitInstance();
-    app.reset();
-    QDir::setCurrent(oldCwd);
   }
 
   static void ClickOk(QWidget* dlg) {

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <fstream>
 
+#include "../app/app_fixture.h"
 #include "../app/qt_test_app.h"
 #include "../document/scripted_prompter.h"
 #include "../document/test_support.h"
@@ -27,39 +28,16 @@
 namespace rp58 {
 namespace {
 
-class GridEditingAppTest : public ::testing::Test {
+class GridEditingAppTest : public test::AppTest {
  protected:
-  test::TempDir work, program, runtime;
-  test::ScriptedPrompter prompter;
-  std::unique_ptr<CRP58App> app;
-  QString oldCwd;
-
   void SetUp() override {
-    test::TestApp();
-    oldCwd = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(work.path()));
-    std::ofstream ini(work / "RP58Win.ini");
-    ini << "[Devices]\n";
-    for (int i = 1; i <= 4; ++i) ini << "COM" << i << "=" << work.path() << "/no-tty\n";
-    ini.close();
-    StartOptions o;
-    o.workingDirectory = QString::fromStdString(work.path());
-    o.programDirectory = QString::fromStdString(program.path());
-    o.runtimeDirectory = QString::fromStdString(runtime.path());
-    o.prompter = &prompter;
-    app = std::make_unique<CRP58App>(o);
-    ASSERT_TRUE(app->InitInstance());
+    test::AppTest::SetUp();
+    ASSERT_TRUE(Start());
     Frame().show();
     QApplication::setActiveWindow(&Frame());
     Body()->setFocus();
   }
-  void TearDown() override {
-    if (app) app->ExitInstance();
-    app.reset();
-    QDir::setCurrent(oldCwd);
-  }
 
-  CMainFrame& Frame() { return *app->MainFrame(); }
   CRP58View& View() { return *Frame().View(); }
   QWidget* Body() { return View().Grid()->Body(); }
   QString Cell(int channel, int col) { return View().Grid()->TextMatrix(channel + 1, col); }
