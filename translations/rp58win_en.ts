@@ -518,52 +518,52 @@
         <translation>Revert channel</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <location filename="../src/dialogs/misc_functions_dlg.cpp"/>
         <source>特殊功能</source>
         <translation>Miscellaneous</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <location filename="../src/dialogs/misc_functions_dlg.cpp"/>
         <source>默认差频</source>
         <translation>Default split</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <location filename="../src/dialogs/misc_functions_dlg.cpp"/>
         <source>响铃</source>
         <translation>Beep</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <location filename="../src/dialogs/misc_functions_dlg.cpp"/>
         <source>静噪开启附属编码</source>
         <translation>Squelch tail elimination</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <location filename="../src/dialogs/misc_functions_dlg.cpp"/>
         <source>闹铃</source>
         <translation>Bell</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <location filename="../src/dialogs/misc_functions_dlg.cpp"/>
         <source>发光管照明</source>
         <translation>LED lighting</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <location filename="../src/dialogs/misc_functions_dlg.cpp"/>
         <source>液晶显示屏照明模式</source>
         <translation>LCD lighting mode</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <location filename="../src/dialogs/misc_functions_dlg.cpp"/>
         <source>机对机复制</source>
         <translation>Radio to radio clone</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <location filename="../src/dialogs/misc_functions_dlg.cpp"/>
         <source>外部接口</source>
         <translation>External jack</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/special_dlg.cpp"/>
+        <location filename="../src/dialogs/misc_functions_dlg.cpp"/>
         <source>按键保持时间</source>
         <translation>Key hold time</translation>
     </message>
