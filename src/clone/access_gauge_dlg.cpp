@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/translation.h"
-#include "dialogs/settings_dialog.h"
-#include "document/string_table.h"
+#include "ui/translation.h"
+#include "ui/dialog_units.h"
+#include "base/string_table.h"
 
 namespace rp58 {
 

@@ -22,7 +22,7 @@
 #include <mutex>
 #include <thread>
 
-#include "clone/gui_thread_prompter.h"
+#include "ui/gui_thread_prompter.h"
 #include "clone/transfer_sink.h"
 #include "clone/transfer_workers.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/string_table.h"
+#include "base/string_table.h"
 #include "grid/cell_edit.h"
 #include "grid/input_filters.h"
 

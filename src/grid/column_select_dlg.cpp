@@ -1,5 +1,5 @@
 #include "grid/column_select_dlg.h"
-#include "app/translation.h"
+#include "ui/translation.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/app_settings.h"
+#include "base/app_settings.h"
 #include "grid/grid_edit.h"
 #include "grid/ms_flex_grid.h"
 #include "image/document_data.h"

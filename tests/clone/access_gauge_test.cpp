@@ -11,10 +11,10 @@
 #include <atomic>
 #include <chrono>
 
-#include "../dialogs/qt_test_app.h"
+#include "support/qt_test_app.h"
 #include "clone/access_gauge_dlg.h"
-#include "document/string_table.h"
-#include "transfer_fixture.h"
+#include "base/string_table.h"
+#include "support/transfer_fixture.h"
 
 namespace rp58 {
 namespace {
@@ -40,13 +40,13 @@ class GuiPrompter : public test::ScriptedPrompter {
 
  private:
   void Check() {
-    if (QThread::currentThread() != test::App().thread()) ++offGuiThread;
+    if (QThread::currentThread() != test::TestApp().thread()) ++offGuiThread;
   }
 };
 
 class AccessGauge : public testing::TransferFixture {
  protected:
-  AccessGauge() { test::App(); }
+  AccessGauge() { test::TestApp(); }
 
   // Runs the window modally; a run that would hang is cancelled after 20 s.
   int Exec(Dlg& dlg) {

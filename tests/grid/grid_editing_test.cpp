@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "../app/qt_test_app.h"
+#include "support/qt_test_app.h"
 #include "grid/crp58_view.h"
 #include "grid/grid_edit.h"
 

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "../app/qt_test_app.h"
+#include "support/qt_test_app.h"
 #include "grid/column_select_dlg.h"
 #include "grid/grid_edit.h"
 
