@@ -757,257 +757,1403 @@
         <source>已传送 %d/%d 字节  剩余约 %d.%d 秒</source>
         <translation>Transferred %d/%d bytes  about %d.%d s left</translation>
     </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;D导出PDF...</source>
+        <translation>Export P&amp;DF...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;W导出信道(CSV)...</source>
+        <translation>Export Cha&amp;nnels (CSV)...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;I导入信道(CSV)...</source>
+        <translation>I&amp;mport Channels (CSV)...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location filename="../src/app/com_port_dlg.cpp"/>
+        <source>COM%1的设备</source>
+        <translation>Device of COM%1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/com_port_dlg.cpp"/>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <location filename="../src/app/com_port_dlg.cpp"/>
+        <source>不能进行电缆测试.</source>
+        <translation>The cable test is not available.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/com_port_dlg.cpp"/>
+        <source>正在测试...</source>
+        <translation>Testing...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/help_viewer.cpp"/>
+        <source>RP58Win 帮助</source>
+        <translation>RP58Win Help</translation>
+    </message>
+    <message>
+        <location filename="../src/app/help_viewer.cpp"/>
+        <source>目录</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <location filename="../src/app/help_viewer.cpp"/>
+        <source>后退</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/app/help_viewer.cpp"/>
+        <source>RP58Win 帮助 - %1</source>
+        <translation>RP58Win Help - %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/qt_prompter.cpp"/>
+        <source>是否保存对 %1 的修改?</source>
+        <translation>Save changes to %1?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/qt_prompter.cpp"/>
+        <source>%1
+此文件不存在.
+是否创建此文件?</source>
+        <translation>%1
+This file does not exist.
+Create the file?</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_dlg.cpp"/>
+        <source>Torvane
+KR-416/418 手持对讲机
+维修请联系 Torvane 经销商</source>
+        <translation>Torvane
+KR-416/418 portable transceivers
+Ask your Torvane dealer for service</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/about_dlg.cpp"/>
+        <source>本程序受版权保护.
+仅可用于 Torvane 电台.</source>
+        <translation>This program is protected by copyright.
+Use it only with Torvane radios.</translation>
+    </message>
+    <message>
+        <location filename="../src/print/report_print_commands.cpp"/>
+        <source>报表无法在 %1 上打印.</source>
+        <translation>The report could not be printed on %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/print/report_print_commands.cpp"/>
+        <source>导出PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <location filename="../src/print/report_print_commands.cpp"/>
+        <source>PDF文件 (*.pdf)</source>
+        <translation>PDF Files (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../src/print/report_print_commands.cpp"/>
+        <source>PDF文件 %1 无法写入: %2</source>
+        <translation>The PDF file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/print/report_print_commands.cpp"/>
+        <source>PDF文件 %1 无法写入.</source>
+        <translation>The PDF file %1 could not be written.</translation>
+    </message>
+    <message>
+        <location filename="../src/print/print_setup_dialog.cpp"/>
+        <source>打印设置</source>
+        <translation>Print Setup</translation>
+    </message>
+    <message>
+        <location filename="../src/print/print_setup_dialog.cpp"/>
+        <source>&amp;P打印机:</source>
+        <translation>&amp;Printer:</translation>
+    </message>
+    <message>
+        <location filename="../src/print/print_setup_dialog.cpp"/>
+        <source>没有安装打印机.</source>
+        <translation>No printer is installed.</translation>
+    </message>
+    <message>
+        <location filename="../src/print/print_setup_dialog.cpp"/>
+        <source>&amp;A纸张...</source>
+        <translation>P&amp;aper...</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>文件打开错误&#xd;
 File Name = %1</source>
         <translation>File open error&#xd;
 File Name = %1</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>文件写入错误</source>
         <translation>File write error</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>文件读取错误&#xd;
 File Name = %1</source>
         <translation>File read error&#xd;
 File Name = %1</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>文件打开错误&#xd;
 %1</source>
         <translation>File open error&#xd;
 %1</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>是否写入默认文件?</source>
         <translation>Write the default file?</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>文件不能打开.&#xd;
 文件格式不合法或不支持</source>
         <translation>The file cannot be opened.&#xd;
 Its format is invalid or not supported</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>文件属性为只读.&#xd;
 File Name = %1</source>
         <translation>The file is read-only.&#xd;
 File Name = %1</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>改变工作波段?&#xd;
 Frequencies will be invalid</source>
         <translation>Change the operating band?&#xd;
 Frequencies will be invalid</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Do you copy Ch%1 data to Ch %2?
+(Only visible columns)</source>
+        <translation>Do you copy Ch%1 data to Ch %2?
+(Only visible columns)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>   GET STARTED&#xd;
+</source>
+        <translation>   GET STARTED&#xd;
+</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>   (1) Welcome to the RP58 programming software for the&#xd;
+       Torvane KR-416/418 portable transceiver.&#xd;
+</source>
+        <translation>   (1) Welcome to the RP58 programming software for the&#xd;
+       Torvane KR-416/418 portable transceiver.&#xd;
+</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>       The radio has numerous features and options.&#xd;
+       Please read the Getting Started and How To help&#xd;
+       files first.</source>
+        <translation>       The radio has numerous features and options.&#xd;
+       Please read the Getting Started and How To help&#xd;
+       files first.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>   (2) Review the configuration settings under Files -&#xd;
+       Configure and set them for your computer (display&#xd;
+       type), the programming cable connection (COM port)&#xd;
+       and the printer connection (LPT port).</source>
+        <translation>   (2) Review the configuration settings under Files -&#xd;
+       Configure and set them for your computer (display&#xd;
+       type), the programming cable connection (COM port)&#xd;
+       and the printer connection (LPT port).</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>   (3) To read a radio:&#xd;
+     - Connect the two-piece LK-37 cable between the&#xd;
+       computer&apos;s 9-pin COM port and the radio&apos;s MIC/SP&#xd;
+       jack.&#xd;
+     - Open &quot;Radio&quot; in the menus and select &quot;Upload&quot;.&#xd;
+     - Follow the instructions on the screen and wait a&#xd;
+       few seconds until the upload completes.</source>
+        <translation>   (3) To read a radio:&#xd;
+     - Connect the two-piece LK-37 cable between the&#xd;
+       computer&apos;s 9-pin COM port and the radio&apos;s MIC/SP&#xd;
+       jack.&#xd;
+     - Open &quot;Radio&quot; in the menus and select &quot;Upload&quot;.&#xd;
+     - Follow the instructions on the screen and wait a&#xd;
+       few seconds until the upload completes.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>   PROGRAMMING PROBLEMS&#xd;
+&#xd;
+   Communication problems between the software and the&#xd;
+   radio are by far the most frequent programming&#xd;
+   problems. Common problems and their cures follow.</source>
+        <translation>   PROGRAMMING PROBLEMS&#xd;
+&#xd;
+   Communication problems between the software and the&#xd;
+   radio are by far the most frequent programming&#xd;
+   problems. Common problems and their cures follow.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>   (1) Operating system conflicts&#xd;
+     - Conflicts are common with Windows 95/98/ME/NT4/2000.&#xd;
+     - Internet Explorer 4.0 or higher is required.&#xd;
+     - Windows 98/NT4 or higher is recommended.</source>
+        <translation>   (1) Operating system conflicts&#xd;
+     - Conflicts are common with Windows 95/98/ME/NT4/2000.&#xd;
+     - Internet Explorer 4.0 or higher is required.&#xd;
+     - Windows 98/NT4 or higher is recommended.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>   (2) Software conflicts&#xd;
+</source>
+        <translation>   (2) Software conflicts&#xd;
+</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>     - Communication or device drivers and resident&#xd;
+       programs that use the same COM port or interrupt&#xd;
+       can prevent upload and download, even on computers&#xd;
+       that program other Torvane radios.&#xd;
+</source>
+        <translation>     - Communication or device drivers and resident&#xd;
+       programs that use the same COM port or interrupt&#xd;
+       can prevent upload and download, even on computers&#xd;
+       that program other Torvane radios.&#xd;
+</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>     - If you suspect this, restart the computer so that&#xd;
+       only the operating system and the RP58 software&#xd;
+       run.&#xd;
+</source>
+        <translation>     - If you suspect this, restart the computer so that&#xd;
+       only the operating system and the RP58 software&#xd;
+       run.&#xd;
+</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>     - Many computers load mouse, modem and sound drivers&#xd;
+       without asking.&#xd;
+</source>
+        <translation>     - Many computers load mouse, modem and sound drivers&#xd;
+       without asking.&#xd;
+</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>   (3) Programming cable problems&#xd;
+</source>
+        <translation>   (3) Programming cable problems&#xd;
+</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>     - Use only the LK-37 programming cable set or its&#xd;
+       successors, and no other cables.&#xd;
+</source>
+        <translation>     - Use only the LK-37 programming cable set or its&#xd;
+       successors, and no other cables.&#xd;
+</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>     - Plug its 9-pin D-sub plug directly into a 9-pin&#xd;
+       COM port.&#xd;
+</source>
+        <translation>     - Plug its 9-pin D-sub plug directly into a 9-pin&#xd;
+       COM port.&#xd;
+</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>     - On a 25-pin port use a compatible 9-to-25-pin&#xd;
+       adapter, not a null-modem adapter.&#xd;
+</source>
+        <translation>     - On a 25-pin port use a compatible 9-to-25-pin&#xd;
+       adapter, not a null-modem adapter.&#xd;
+</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>     - Extension cables, A/B switch boxes and the like&#xd;
+       between the cable and the port can cause problems.&#xd;
+</source>
+        <translation>     - Extension cables, A/B switch boxes and the like&#xd;
+       between the cable and the port can cause problems.&#xd;
+</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>     - Use both pieces of the cable: the 3-contact&#xd;
+       mini-stereo plug of the main part fits the radio&apos;s&#xd;
+       jack but does not program it. Attach the short&#xd;
+       pigtail adapter and insert its 4-contact plug into&#xd;
+       the jack.&#xd;
+</source>
+        <translation>     - Use both pieces of the cable: the 3-contact&#xd;
+       mini-stereo plug of the main part fits the radio&apos;s&#xd;
+       jack but does not program it. Attach the short&#xd;
+       pigtail adapter and insert its 4-contact plug into&#xd;
+       the jack.&#xd;
+</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
         <source>串口错误</source>
         <translation>Serial port error</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>检查是否连接到COM %1</source>
         <translation>Check the connection to COM %1</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>读取完成</source>
         <translation>Upload complete</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>硬件设置不匹配!</source>
         <translation>The hardware settings do not match!</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>写入完成</source>
         <translation>Download complete</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>读取功能</source>
         <translation>Upload</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>写入功能</source>
         <translation>Download</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>将设备关闭并重新开启</source>
         <translation>Turn the radio off and on again</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>请等待</source>
         <translation>Please wait</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>通讯错误</source>
         <translation>Communication error</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>超时 2&#xd;
 connected to ERR&quot;</source>
         <translation>Time-out 2&#xd;
 connected to ERR&quot;</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>超时 4</source>
         <translation>Time-out 4</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>BCC 错误</source>
         <translation>BCC error</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>覆盖原始数据</source>
         <translation>Overwrite the original data</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>数据错误</source>
         <translation>Data error</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>重试 %1</source>
         <translation>Retry %1</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>   (4) Data signal level and EEPROM write voltage&#xd;
+     - A weak laptop battery may not give enough signal&#xd;
+       level: run the laptop from its AC supply.&#xd;
+</source>
+        <translation>   (4) Data signal level and EEPROM write voltage&#xd;
+     - A weak laptop battery may not give enough signal&#xd;
+       level: run the laptop from its AC supply.&#xd;
+</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>     - A nearly discharged radio battery may not give&#xd;
+       enough voltage to write the EEPROM: replace it with&#xd;
+       a charged one.&#xd;
+</source>
+        <translation>     - A nearly discharged radio battery may not give&#xd;
+       enough voltage to write the EEPROM: replace it with&#xd;
+       a charged one.&#xd;
+</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CAUTION: You are about to enter the Alignment mode. All alignment&#xd;
+ instructions printed in the KR-416/-418 Service Manual must be followed.</source>
+        <translation>CAUTION: You are about to enter the Alignment mode. All alignment&#xd;
+ instructions printed in the KR-416/-418 Service Manual must be followed.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>1.01</source>
+        <translation>1.01</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source> </source>
+        <translation> </translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>RP58Win for KR-416/418 (M)
+
+RP58 for KR-416/418 (M)
+
+
+RP58.Document
+RP58 Document</source>
+        <translation>RP58Win for KR-416/418 (M)
+
+RP58 for KR-416/418 (M)
+
+
+RP58.Document
+RP58 Document</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>RP58Win for KR-416/418</source>
+        <translation>RP58Win for KR-416/418</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>RP58 Ver%1w</source>
+        <translation>RP58 Ver%1w</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Master Oscillator Frequency
+0..99.9MHz</source>
+        <translation>Master Oscillator Frequency
+0..99.9MHz</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>First Intermediate Frequency Offset
+0..99.9MHz</source>
+        <translation>First Intermediate Frequency Offset
+0..99.9MHz</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Change Radio model KR-416/KR-418
+&lt;SELECT&gt;</source>
+        <translation>Change Radio model KR-416/KR-418
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Change operating frequency band
+&lt;SELECT&gt;</source>
+        <translation>Change operating frequency band
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Change Adjustment frequency range
+&lt;SELECT&gt;</source>
+        <translation>Change Adjustment frequency range
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Hide Side/Low Side Injection
+&lt;SELECT&gt;</source>
+        <translation>Hide Side/Low Side Injection
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Channel Spacing
+&lt;SELECT&gt;</source>
+        <translation>Channel Spacing
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>DCS Receive Data Polarity
+&lt;SELECT&gt;</source>
+        <translation>DCS Receive Data Polarity
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>DCS Transmit Data Polarity
+&lt;SELECT&gt;</source>
+        <translation>DCS Transmit Data Polarity
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>SQL release time
+&lt;SELECT&gt;</source>
+        <translation>SQL release time
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>SQL attack time
+&lt;SELECT&gt;</source>
+        <translation>SQL attack time
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>SQL hysterisis
+&lt;SELECT&gt;</source>
+        <translation>SQL hysterisis
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Receive Save Off Time
+&lt;SELECT&gt;</source>
+        <translation>Receive Save Off Time
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CTCSS Release Time
+&lt;SELECT&gt;</source>
+        <translation>CTCSS Release Time
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Temperature Table
+&lt;SELECT&gt;</source>
+        <translation>Temperature Table
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Time spent checking for carrier per channel before resume scan
+&lt;SELECT&gt;</source>
+        <translation>Time spent checking for carrier per channel before resume scan
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Enable / Disable check carrier at PRI channel
+&lt;SELECT&gt;</source>
+        <translation>Enable / Disable check carrier at PRI channel
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Time interval to check carrier at PRI channel
+&lt;SELECT&gt;</source>
+        <translation>Time interval to check carrier at PRI channel
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Radio will transpond after calling radio stops transmitting
+&lt;SELECT&gt;</source>
+        <translation>Radio will transpond after calling radio stops transmitting
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Channel to revert to when PTT is pressed during scanning
+&lt;SELECT&gt;</source>
+        <translation>Channel to revert to when PTT is pressed during scanning
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Edit Power-ON Alpha Tag display</source>
+        <translation>Edit Power-ON Alpha Tag display</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Maximum transmit time allowed when TOT is select for a channel
+&lt;SELECT&gt;</source>
+        <translation>Maximum transmit time allowed when TOT is select for a channel
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Transmit inhibit time applied when TOT is violated
+&lt;SELECT&gt;</source>
+        <translation>Transmit inhibit time applied when TOT is violated
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Transmit inhibit time applied after releasing PTT button
+&lt;SELECT&gt;</source>
+        <translation>Transmit inhibit time applied after releasing PTT button
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Determine the proportion of receiver on and off time
+&lt;SELECT&gt;</source>
+        <translation>Determine the proportion of receiver on and off time
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Adjustment MIC gain
+&lt;SELECT&gt;</source>
+        <translation>Adjustment MIC gain
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Specify [SIDE] Key function
+&lt;SELECT&gt;</source>
+        <translation>Specify [SIDE] Key function
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Specify [A] Key function
+&lt;SELECT&gt;</source>
+        <translation>Specify [A] Key function
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Specify [B] Key function
+&lt;SELECT&gt;</source>
+        <translation>Specify [B] Key function
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Specify [C] Key function
+&lt;SELECT&gt;</source>
+        <translation>Specify [C] Key function
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Production Number (Programmed by Manufacturer)</source>
+        <translation>Production Number (Programmed by Manufacturer)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Serial Number (Programmed by Manufacturer)</source>
+        <translation>Serial Number (Programmed by Manufacturer)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Eanble/Disable Beep
+&lt;SELECT&gt;</source>
+        <translation>Eanble/Disable Beep
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Squelch Tail Elimination
+&lt;SELECT&gt;</source>
+        <translation>Squelch Tail Elimination
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Enable/Disable Bell
+&lt;SELECT&gt;</source>
+        <translation>Enable/Disable Bell
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Enable/Disable LED Lighting
+&lt;SELECT&gt;</source>
+        <translation>Enable/Disable LED Lighting
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>LCD Lighting mode
+&lt;SELECT&gt;</source>
+        <translation>LCD Lighting mode
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Enable/Disable Radio to Radio Clone
+&lt;SELECT&gt;</source>
+        <translation>Enable/Disable Radio to Radio Clone
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>HX-52/Speaker-Mic
+&lt;SELECT&gt;</source>
+        <translation>HX-52/Speaker-Mic
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Amount of time required to press the key to have action taken
+&lt;SELECT&gt;</source>
+        <translation>Amount of time required to press the key to have action taken
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Automatic offset above RX applied to TX frequency
+-99.9 .. +99.9MHz</source>
+        <translation>Automatic offset above RX applied to TX frequency
+-99.9 .. +99.9MHz</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>ANI Transmit Method
+&lt;SELECT&gt;</source>
+        <translation>ANI Transmit Method
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Delay Time between PTT pressed and first code out
+&lt;SELECT&gt;</source>
+        <translation>Delay Time between PTT pressed and first code out
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Time Duration for each digit
+&lt;SELECT&gt;</source>
+        <translation>Time Duration for each digit
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>ANI/Speed Dial Code (Max. 15 digits)
+&lt;ENTER&gt;</source>
+        <translation>ANI/Speed Dial Code (Max. 15 digits)
+&lt;ENTER&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Automatic reset after scan resume time 2 expired
+&lt;SELECT&gt;</source>
+        <translation>Automatic reset after scan resume time 2 expired
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Automatic reset timer
+&lt;SELECT&gt;</source>
+        <translation>Automatic reset timer
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Primary Group call selection
+&lt;SELECT&gt;</source>
+        <translation>Primary Group call selection
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Secondary Group call selection
+&lt;SELECT&gt;</source>
+        <translation>Secondary Group call selection
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Number of times of alert tone will be emitted on paging call  receive
+&lt;SELECT&gt;</source>
+        <translation>Number of times of alert tone will be emitted on paging call  receive
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Select 2-Tone Secondary Page Pair
+&lt;SELECT&gt;</source>
+        <translation>Select 2-Tone Secondary Page Pair
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Choice between Standard 2-Tone and User Custom 2-Tone
+&lt;SELECT&gt;</source>
+        <translation>Choice between Standard 2-Tone and User Custom 2-Tone
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Select CTCSS/DCS Complement for 2-Tone Pager
+&lt;SELECT&gt;</source>
+        <translation>Select CTCSS/DCS Complement for 2-Tone Pager
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Select Duty 
+&lt;SELECT&gt;</source>
+        <translation>Select Duty 
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Select 2Tone Group
+&lt;SELECT&gt;</source>
+        <translation>Select 2Tone Group
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Select 1st Frequency
+&lt;SELECT&gt;</source>
+        <translation>Select 1st Frequency
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Select 2nd Frequency
+&lt;SELECT&gt;</source>
+        <translation>Select 2nd Frequency
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Select 2-Tone Group
+&lt;SELECT&gt;</source>
+        <translation>Select 2-Tone Group
+&lt;SELECT&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
         <source>串口错误&#xd;
 %1</source>
         <translation>Serial port error&#xd;
 %1</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1: 没有访问权限. 请将用户加入 dialout 组 (sudo usermod -aG dialout $USER), 然后重新登录.</source>
+        <translation>%1: permission denied. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log in again.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1: 串口正被占用. 请关闭占用它的程序, 然后重试.</source>
+        <translation>%1: the port is in use. Close the program that holds it, then try again.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1: 没有此设备. 请插上电缆, 或在 RP58Win.ini 的 [Devices] 节中设置此COM口的设备 (例如 COM1=/dev/ttyUSB0).</source>
+        <translation>%1: no such device. Plug in the cable, or set this COM port&apos;s device in RP58Win.ini, section [Devices] (for example COM1=/dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1: 不是串口. 请在 RP58Win.ini 的 [Devices] 节中设置此COM口的设备.</source>
+        <translation>%1: not a serial port. Set this COM port&apos;s device in RP58Win.ini, section [Devices].</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1: 串口不接受 9600 波特, 8 数据位, 无校验, 1 停止位.</source>
+        <translation>%1: the port does not accept 9600 baud, 8 data bits, no parity, one stop bit.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1: 串口无法打开</source>
+        <translation>%1: the port cannot be opened</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1: 电缆和串口正常 (每个字节都已返回).</source>
+        <translation>%1: cable and port work (every byte came back).</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1: 没有回波. 电缆未插在此串口上, 或未连接.</source>
+        <translation>%1: no echo at all. The cable is not plugged into this port, or not connected.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1: 返回的字节错误. 线路有干扰, 速率不对, 或串口上接有其他设备.</source>
+        <translation>%1: wrong bytes came back. Noise on the line, a wrong speed, or another device on the port.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1: 测试中设备已断开.</source>
+        <translation>%1: the device went away during the test.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道列表写入错误&#xd;
+File Name = %1</source>
+        <translation>Cannot write the channel list.&#xd;
+File Name = %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道列表读取错误&#xd;
+File Name = %1</source>
+        <translation>Cannot read the channel list.&#xd;
+File Name = %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>未导入任何数据: 信道列表有错误.&#xd;
+%1</source>
+        <translation>Nothing was imported: the channel list has an error.&#xd;
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CSV文件|*.CSV|所有文件|*||</source>
+        <translation>CSV Files|*.CSV|All Files|*||</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>第 %d 行 (信道 %d)</source>
+        <translation>Row %d (channel %d)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>第 %d 行</source>
+        <translation>Row %d</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%s, 列 &quot;%s&quot;: &quot;%s&quot; - %s</source>
+        <translation>%s, column &quot;%s&quot;: &quot;%s&quot; - %s</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>引号字段未结束</source>
+        <translation>a quoted field is not closed</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>文件为空</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>表头不符; 请先导出一个信道列表, 查看所需的列</source>
+        <translation>the header does not match; export a channel list to see the expected columns</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>应有 16 行信道, 实际为 %d 行</source>
+        <translation>expected 16 channel rows, found %d</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>应有 %d 个字段, 实际为 %d 个</source>
+        <translation>expected %d fields, found %d</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是 1 到 16 的信道号</source>
+        <translation>not a channel number 1 to 16</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>此信道出现两次</source>
+        <translation>this channel appears twice</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>必须为 0 或 1</source>
+        <translation>must be 0 or 1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道标识最多 8 个字符</source>
+        <translation>a tag has at most 8 characters</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道标识只允许 0-9, A-Z, 空格和 ()+-=*/[\]:_</source>
+        <translation>only 0-9, A-Z, blank and ()+-=*/[\]:_ are allowed in a tag</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是以 MHz 为单位的频率</source>
+        <translation>not a frequency in MHz</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>超出波段范围 %.1f 到 %.1f MHz</source>
+        <translation>outside the band&apos;s limits %.1f to %.1f MHz</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>按此电台的信道间隔, 步进必须为 %s 或 %s kHz</source>
+        <translation>the step must be %s or %s kHz for this radio&apos;s channel spacing</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>电台无法以 %s kHz 步进存储此频率 (最接近: %s)</source>
+        <translation>the radio cannot store this frequency with a %s kHz step (nearest: %s)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>存储码 &quot;#n&quot; 只用于音码表中没有的编码</source>
+        <translation>a stored code &quot;#n&quot; is only kept for codes no tone list names</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是音码: 请用 &quot;-------&quot;, &quot;C- 67.0&quot; (CTCSS) 或 &quot;D-023&quot; (DCS)</source>
+        <translation>not a tone: use &quot;-------&quot;, &quot;C- 67.0&quot; (CTCSS) or &quot;D-023&quot; (DCS)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>VEXO 要求解码和编码都是 DCS</source>
+        <translation>VEXO needs DCS on both decode and encode</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>必须为 0 到 15 的数字</source>
+        <translation>must be a number 0 to 15</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>必须为 0, 1 或 2</source>
+        <translation>must be 0, 1 or 2</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>必须为 0 到 16 的数字</source>
+        <translation>must be a number 0 to 16</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道 %d 已是主信道</source>
+        <translation>channel %d is already the priority channel</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>只能有一个信道为拨号扫描信道</source>
+        <translation>only one channel can be the dial-scan channel</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Hardware dependent data
+Hardware</source>
+        <translation>Hardware dependent data
+Hardware</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Scanning options
+Scanning</source>
+        <translation>Scanning options
+Scanning</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Power Saving parameters
+Power Saving</source>
+        <translation>Power Saving parameters
+Power Saving</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Define Key Function
+Key Function</source>
+        <translation>Define Key Function
+Key Function</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Market related parameters
+Marketing</source>
+        <translation>Market related parameters
+Marketing</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Miscellaneous parameters/options
+Miscellaneous</source>
+        <translation>Miscellaneous parameters/options
+Miscellaneous</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>ANI Timing and Code
+ANI/Speed Dial</source>
+        <translation>ANI Timing and Code
+ANI/Speed Dial</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>2-Tone Parameters
+2-Tone</source>
+        <translation>2-Tone Parameters
+2-Tone</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>2-Tone Frequency Table
+2-Tone Table</source>
+        <translation>2-Tone Frequency Table
+2-Tone Table</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
         <source>从设备中读取数据
 读取</source>
         <translation>Read the data from the radio
 Upload</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>将数据写入设备
 写入</source>
         <translation>Write the data to the radio
 Download</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Change Group to Channel Number Allocations</source>
+        <translation>Change Group to Channel Number Allocations</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
         <source>Upload
 读取</source>
         <translation>Upload
 Upload</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>Download
 写入</source>
         <translation>Download
 Download</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Overview features and options on RP58
+Get Started</source>
+        <translation>Overview features and options on RP58
+Get Started</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Most common problems in programming KR-416/418 radio
+Common Problems</source>
+        <translation>Most common problems in programming KR-416/418 radio
+Common Problems</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Information on RP58
+About RP58...</source>
+        <translation>Information on RP58
+About RP58...</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Configure RP58</source>
+        <translation>Configure RP58</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>将报表导出为PDF文件
+导出PDF</source>
+        <translation>Export the report as a PDF file
+Export PDF</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>将信道列表导出为CSV文件, 供电子表格或文本编辑器使用
+导出信道</source>
+        <translation>Export the channel list as a CSV file for a spreadsheet or text editor
+Export Channels</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>从CSV文件替换信道列表
+导入信道</source>
+        <translation>Replace the channel list from a CSV file
+Import Channels</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
         <source>以中文显示界面
 中文</source>
         <translation>Show the interface in Chinese
 Chinese</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>以英文显示界面
 English</source>
         <translation>Show the interface in English
 English</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>F1帮助   F3 DCS补充   F10菜单</source>
         <translation>F1 Help   F3 DCS complement   F10 Menu</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>建立新文档
 新建</source>
         <translation>Create a new document
 New</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>打开已有文档
 打开</source>
         <translation>Open an existing document
 Open</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>保存活动文档
 保存</source>
         <translation>Save the active document
 Save</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>另存活动文档
 另存为</source>
         <translation>Save the active document with a new name
 Save As</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>Change the printer and printing options
+Print Setup</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
         <source>Print the active document
 打印</source>
         <translation>Print the active document
 Print</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Display full pages
+Print Preview</source>
+        <translation>Display full pages
+Print Preview</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
         <source>打开此文档</source>
         <translation>Open this document</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>Copy the selection and put it on the Clipboard
 复制</source>
         <translation>Copy the selection and put it on the Clipboard
 Copy</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>Insert Clipboard contents
 粘贴</source>
         <translation>Insert Clipboard contents
 Paste</translation>
     </message>
     <message>
-        <location filename="../src/document/string_table.cpp"/>
+        <location filename="../src/base/string_table.cpp"/>
         <source>List Help topics
 帮助主题</source>
         <translation>List Help topics
 Help Topics</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Quit the application; prompts to save documents
+Exit</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>List Help topics
+Help Topics</source>
+        <translation>List Help topics
+Help Topics</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>[ Key Operation ]</source>
+        <translation>[ Key Operation ]</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Show or hide the toolbar
+Toggle ToolBar</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Show or hide the status bar
+Toggle StatusBar</translation>
     </message>
 </context>
 </TS>

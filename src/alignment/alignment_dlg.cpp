@@ -41,7 +41,7 @@ CAlignmentDlg::CAlignmentDlg(AlignmentSession& session, QWidget* parent)
   setWindowTitle(Tr("出厂设置"));
   channelError_ = [this] {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
-                    QStringLiteral("Ch Error"), QMessageBox::Ok, this);
+                    Verbatim("Ch Error"), QMessageBox::Ok, this);
     box.exec();
   };
 

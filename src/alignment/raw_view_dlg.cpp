@@ -24,7 +24,7 @@ int TwipsToPixels(const QWidget& w, int twips) {
 CRawViewDlg::CRawViewDlg(std::span<const std::uint8_t> bytes, QWidget* parent) : QDialog(parent) {
   setFont(CourierNew(8));
   setObjectName(QStringLiteral("170"));
-  setWindowTitle(QStringLiteral("File Data"));
+  setWindowTitle(Verbatim("File Data"));
 
   table_ = new QTableWidget(kRawViewRows - 1, kRawViewCols - 1, this);
   table_->setObjectName(QStringLiteral("1174"));

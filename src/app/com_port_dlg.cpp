@@ -57,7 +57,7 @@ CComPortDlg::CComPortDlg(int port, const std::array<QString, 4>& devices, QWidge
     devices_[i]->addItems(found);
     devices_[i]->setCurrentText(devices[i]);
     devices_[i]->setMinimumWidth(du.X(150));
-    devices_[i]->setToolTip(QStringLiteral("Device of COM%1").arg(i + 1));
+    devices_[i]->setToolTip(Tr("COM%1的设备").arg(i + 1));
     grid->addWidget(radio, i, 0);
     grid->addWidget(devices_[i], i, 1);
   }
@@ -65,7 +65,7 @@ CComPortDlg::CComPortDlg(int port, const std::array<QString, 4>& devices, QWidge
   group_->button(3601 + index_)->setChecked(true);
   connect(group_, &QButtonGroup::idClicked, this, [this](int id) { index_ = id - 3601; });
 
-  auto* test = new QPushButton(QStringLiteral("Test"), this);
+  auto* test = new QPushButton(Tr("测试"), this);
   test->setObjectName(QStringLiteral("test"));
   test->setAutoDefault(false);
   result_ = new QLabel(this);
@@ -108,10 +108,10 @@ std::array<QString, 4> CComPortDlg::Devices() const {
 
 void CComPortDlg::RunTest() {
   if (!test_) {
-    result_->setText(QStringLiteral("The cable test is not available."));
+    result_->setText(Tr("不能进行电缆测试."));
     return;
   }
-  result_->setText(QStringLiteral("Testing..."));
+  result_->setText(Tr("正在测试..."));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   const QString line = test_(index_ + 1, devices_[index_]->currentText().trimmed());

@@ -6,6 +6,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "ui/translation.h"
+
 // The pages live in a static library: their registration must be called.
 static void InitHelpResources() { Q_INIT_RESOURCE(help); }
 
@@ -31,12 +33,12 @@ QUrl CHelpViewer::TopicUrl(int topic) {
 
 CHelpViewer::CHelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("helpViewer"));
-  setWindowTitle(QStringLiteral("RP58Win Help"));
+  setWindowTitle(Tr("RP58Win 帮助"));
   browser_ = new QTextBrowser(this);
   browser_->setOpenExternalLinks(false);
   browser_->setOpenLinks(true);
-  auto* contents = new QPushButton(QStringLiteral("Contents"), this);
-  auto* back = new QPushButton(QStringLiteral("Back"), this);
+  auto* contents = new QPushButton(Tr("目录"), this);
+  auto* back = new QPushButton(Tr("后退"), this);
   connect(contents, &QPushButton::clicked, this, [this] { OpenContents(); });
   connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
   connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
@@ -44,7 +46,7 @@ CHelpViewer::CHelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     bool ok = false;
     const int n = url.fileName().section('.', 0, 0).toInt(&ok);
     topic_ = ok ? n : 0;
-    setWindowTitle(QStringLiteral("RP58Win Help - ") + browser_->documentTitle());
+    setWindowTitle(Tr("RP58Win 帮助 - %1").arg(browser_->documentTitle()));
   });
   back->setEnabled(false);
   auto* buttons = new QHBoxLayout;

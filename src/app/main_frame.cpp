@@ -168,10 +168,10 @@ const std::vector<MenuDef>& MenuTable() {
         {cmd::kFilePrint, QT_TRANSLATE_NOOP("RP58Win", "&P打印...\tCtrl+P"), {K(Qt::CTRL | Qt::Key_P)}},
         {cmd::kFilePrintPreview, QT_TRANSLATE_NOOP("RP58Win", "&V打印预览")},
         {cmd::kFilePrintSetup, QT_TRANSLATE_NOOP("RP58Win", "&R打印设置...")},
-        {cmd::kExportPdf, ReportPrintCommands::kExportPdfText},
+        {cmd::kExportPdf, QT_TRANSLATE_NOOP("RP58Win", "&D导出PDF...")},
         {kSeparator},
-        {cmd::kExportChannelsCsv, kExportChannelsCsvText},
-        {cmd::kImportChannelsCsv, kImportChannelsCsvText},
+        {cmd::kExportChannelsCsv, QT_TRANSLATE_NOOP("RP58Win", "&W导出信道(CSV)...")},
+        {cmd::kImportChannelsCsv, QT_TRANSLATE_NOOP("RP58Win", "&I导入信道(CSV)...")},
         {kSeparator},
         {cmd::kConfigure, QT_TRANSLATE_NOOP3("RP58Win", "&C设置", "File menu: configure")},
         {kSeparator},
@@ -247,7 +247,7 @@ void CMainFrame::BuildMenus() {
           menu->addSeparator();
           break;
         case kRecentList:
-          recentAnchor_ = MakeAction(cmd::kFileMru1, QStringLiteral("Recent File"));
+          recentAnchor_ = MakeAction(cmd::kFileMru1, Verbatim("Recent File"));
           menu->addAction(recentAnchor_);
           for (int i = 0; i < kRecentFiles; ++i) {
             QAction* a = MakeAction(cmd::kFileMru1 + i, QString());
@@ -277,7 +277,7 @@ void CMainFrame::BuildMenus() {
           for (const UiLanguage l : {UiLanguage::kChinese, UiLanguage::kEnglish}) {
             const bool english = l == UiLanguage::kEnglish;
             QAction* a = MakeAction(english ? cmd::kLanguageEnglish : cmd::kLanguageChinese,
-                                    english ? QStringLiteral("English") : Tr("中文"));
+                                    english ? Verbatim("English") : Tr("中文"));
             a->setCheckable(true);
             a->setChecked(l == CurrentUiLanguage());
             languages->addAction(a);
@@ -297,17 +297,11 @@ void CMainFrame::BuildMenus() {
   for (int id = cmd::kTwoToneTable + 1; id <= cmd::kSignallingLast; ++id)
     addAction(MakeAction(id, {}));
   for (const MenuItem& item : HiddenCommands()) addAction(MakeAction(item.id, {}, KeysOf(item)));
-  // Export PDF has no string-table prompt of its own.
-  if (QAction* pdf = actions_.value(cmd::kExportPdf)) {
-    const QString prompt = QString::fromLatin1(ReportPrintCommands::kExportPdfPrompt);
-    pdf->setStatusTip(prompt.section('\n', 0, 0));
-    pdf->setToolTip(prompt.section('\n', 1));
-  }
   for (QMenu* m : menus) m->installEventFilter(this);
 }
 
 void CMainFrame::BuildToolBar() {
-  toolbar_ = new QToolBar(QStringLiteral("Standard"), this);
+  toolbar_ = new QToolBar(Tr("标准"), this);
   toolbar_->setObjectName(QStringLiteral("59392"));
   toolbar_->setIconSize(QSize(kToolbarButtonWidth, kToolbarButtonHeight));
   toolbar_->setAllowedAreas(Qt::AllToolBarAreas);

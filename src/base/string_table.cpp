@@ -1,7 +1,10 @@
 #include "base/string_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
+#include <string>
+#include <unordered_map>
 
 namespace rp58 {
 namespace {
@@ -206,25 +209,45 @@ constexpr StringEntry kStrings[] = {
     {3530, "Select 2nd Frequency\n<SELECT>"},
     // Added lines of the serial port and the cable test; "%1": the device path.
     {4000, "串口错误\r\n%1"},
-    {4001,
-     "%1: permission denied. Add your user to the dialout group "
-     "(sudo usermod -aG dialout $USER), then log in again."},
-    {4002, "%1: the port is in use. Close the program that holds it, then try again."},
-    {4003,
-     "%1: no such device. Plug in the cable, or set this COM port's device in "
-     "RP58Win.ini, section [Devices] (for example COM1=/dev/ttyUSB0)."},
-    {4004, "%1: not a serial port. Set this COM port's device in RP58Win.ini, section [Devices]."},
-    {4005, "%1: the port does not accept 9600 baud, 8 data bits, no parity, one stop bit."},
-    {4006, "%1: the port cannot be opened"},
-    {4010, "%1: cable and port work (every byte came back)."},
-    {4011, "%1: no echo at all. The cable is not plugged into this port, or not connected."},
-    {4012,
-     "%1: wrong bytes came back. Noise on the line, a wrong speed, or another device on "
-     "the port."},
-    {4013, "%1: the device went away during the test."},
-    {4100, "Cannot write the channel list.\r\nFile Name = %1"},
-    {4101, "Cannot read the channel list.\r\nFile Name = %1"},
-    {4102, "Nothing was imported: the channel list has an error.\r\n%1"},
+    {4001, "%1: 没有访问权限. 请将用户加入 dialout 组 (sudo usermod -aG dialout $USER), 然后重新登录."},
+    {4002, "%1: 串口正被占用. 请关闭占用它的程序, 然后重试."},
+    {4003, "%1: 没有此设备. 请插上电缆, 或在 RP58Win.ini 的 [Devices] 节中设置此COM口的设备 (例如 COM1=/dev/ttyUSB0)."},
+    {4004, "%1: 不是串口. 请在 RP58Win.ini 的 [Devices] 节中设置此COM口的设备."},
+    {4005, "%1: 串口不接受 9600 波特, 8 数据位, 无校验, 1 停止位."},
+    {4006, "%1: 串口无法打开"},
+    {4010, "%1: 电缆和串口正常 (每个字节都已返回)."},
+    {4011, "%1: 没有回波. 电缆未插在此串口上, 或未连接."},
+    {4012, "%1: 返回的字节错误. 线路有干扰, 速率不对, 或串口上接有其他设备."},
+    {4013, "%1: 测试中设备已断开."},
+    {4100, "信道列表写入错误\r\nFile Name = %1"},
+    {4101, "信道列表读取错误\r\nFile Name = %1"},
+    {4102, "未导入任何数据: 信道列表有错误.\r\n%1"},
+    {4103, "CSV文件|*.CSV|所有文件|*||"},
+    {4110, "第 %d 行 (信道 %d)"},
+    {4111, "第 %d 行"},
+    {4112, "%s, 列 \"%s\": \"%s\" - %s"},
+    {4113, "引号字段未结束"},
+    {4114, "文件为空"},
+    {4115, "表头不符; 请先导出一个信道列表, 查看所需的列"},
+    {4116, "应有 16 行信道, 实际为 %d 行"},
+    {4117, "应有 %d 个字段, 实际为 %d 个"},
+    {4118, "不是 1 到 16 的信道号"},
+    {4119, "此信道出现两次"},
+    {4120, "必须为 0 或 1"},
+    {4121, "信道标识最多 8 个字符"},
+    {4122, "信道标识只允许 0-9, A-Z, 空格和 ()+-=*/[\\]:_"},
+    {4123, "不是以 MHz 为单位的频率"},
+    {4124, "超出波段范围 %.1f 到 %.1f MHz"},
+    {4125, "按此电台的信道间隔, 步进必须为 %s 或 %s kHz"},
+    {4126, "电台无法以 %s kHz 步进存储此频率 (最接近: %s)"},
+    {4127, "存储码 \"#n\" 只用于音码表中没有的编码"},
+    {4128, "不是音码: 请用 \"-------\", \"C- 67.0\" (CTCSS) 或 \"D-023\" (DCS)"},
+    {4129, "VEXO 要求解码和编码都是 DCS"},
+    {4130, "必须为 0 到 15 的数字"},
+    {4131, "必须为 0, 1 或 2"},
+    {4132, "必须为 0 到 16 的数字"},
+    {4133, "信道 %d 已是主信道"},
+    {4134, "只能有一个信道为拨号扫描信道"},
     {32772, "Hardware dependent data\nHardware"},
     {32773, "Scanning options\nScanning"},
     {32774, "Power Saving parameters\nPower Saving"},
@@ -243,8 +266,9 @@ constexpr StringEntry kStrings[] = {
     {32841, "Most common problems in programming KR-416/418 radio\nCommon Problems"},
     {32842, "Information on RP58\nAbout RP58..."},
     {32850, "Configure RP58"},
-    {32861, "Export the channel list as a CSV file for a spreadsheet or text editor\nExport Channels"},
-    {32862, "Replace the channel list from a CSV file\nImport Channels"},
+    {32860, "将报表导出为PDF文件\n导出PDF"},
+    {32861, "将信道列表导出为CSV文件, 供电子表格或文本编辑器使用\n导出信道"},
+    {32862, "从CSV文件替换信道列表\n导入信道"},
     {32870, "以中文显示界面\n中文"},
     {32871, "以英文显示界面\nEnglish"},
     {57345, "F1帮助   F3 DCS补充   F10菜单"},
@@ -274,7 +298,43 @@ constexpr bool StrictlySorted() {
 }
 static_assert(StrictlySorted(), "string table ids must be unique and in ascending order");
 
+struct Translation {
+  std::string_view context, source, translation;
+};
+
+constexpr Translation kEnglish[] = {
+#include "ts_table.inc"
+};
+
+std::atomic<TextLanguage> g_language{TextLanguage::kChinese};
+
 }  // namespace
+
+void SetTextLanguage(TextLanguage language) { g_language.store(language); }
+
+TextLanguage CurrentTextLanguage() { return g_language.load(); }
+
+std::string_view TranslateText(std::string_view context, std::string_view source) {
+  if (CurrentTextLanguage() != TextLanguage::kEnglish) return source;
+  // Keyed by context and source joined with a NUL; built once, thread-safe.
+  static const std::unordered_map<std::string, std::string_view> english = [] {
+    std::unordered_map<std::string, std::string_view> map;
+    for (const Translation& t : kEnglish) {
+      std::string key(t.context);
+      key.push_back('\0');
+      key.append(t.source);
+      map.emplace(std::move(key), t.translation);
+    }
+    return map;
+  }();
+  std::string key(context);
+  key.push_back('\0');
+  key.append(source);
+  const auto it = english.find(key);
+  return it == english.end() ? source : it->second;
+}
+
+std::string_view LocalText(int id) { return TranslateText("StringTable", StringText(id)); }
 
 std::string_view StringText(int id) {
   const auto it = std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
@@ -305,7 +365,7 @@ std::string SubstituteArg(std::string_view text, std::string_view arg) {
 }
 
 std::string FormatString(int id, std::string_view arg) {
-  return SubstituteArg(StringText(id), arg);
+  return SubstituteArg(LocalText(id), arg);
 }
 
 }  // namespace rp58

@@ -52,11 +52,53 @@ inline constexpr int kCableGone = 4013;
 inline constexpr int kCsvWriteError = 4100;
 inline constexpr int kCsvReadError = 4101;
 inline constexpr int kCsvRefused = 4102;
+inline constexpr int kCsvFileFilter = 4103;  // file dialog filter
+// Why a channel list is refused (printf formats).
+inline constexpr int kCsvRowChannel = 4110;  // row, channel
+inline constexpr int kCsvRow = 4111;         // row
+inline constexpr int kCsvField = 4112;       // where, column, text, reason
+inline constexpr int kCsvOpenQuote = 4113;
+inline constexpr int kCsvEmpty = 4114;
+inline constexpr int kCsvHeader = 4115;
+inline constexpr int kCsvRowCount = 4116;    // rows found
+inline constexpr int kCsvFieldCount = 4117;  // fields expected, found
+inline constexpr int kCsvChannelNumber = 4118;
+inline constexpr int kCsvChannelTwice = 4119;
+inline constexpr int kCsvFlag = 4120;
+inline constexpr int kCsvTagLength = 4121;
+inline constexpr int kCsvTagCharacters = 4122;
+inline constexpr int kCsvNotFrequency = 4123;
+inline constexpr int kCsvOutsideBand = 4124;   // lower, upper limit
+inline constexpr int kCsvStep = 4125;          // the two steps
+inline constexpr int kCsvNotStorable = 4126;   // step, nearest frequency
+inline constexpr int kCsvStoredCode = 4127;
+inline constexpr int kCsvNotTone = 4128;
+inline constexpr int kCsvVexo = 4129;
+inline constexpr int kCsvZeroTo15 = 4130;
+inline constexpr int kCsvLockout = 4131;
+inline constexpr int kCsvPair = 4132;
+inline constexpr int kCsvPriorityTwice = 4133;  // the priority channel
+inline constexpr int kCsvDialScanTwice = 4134;
 }  // namespace sid
 
-// The text of `id` as stored ("\r\n" is a line break), or an empty view when
-// the table has no such id.
+// The text of `id` as stored, in Chinese ("\r\n" is a line break), or an
+// empty view when the table has no such id.
 std::string_view StringText(int id);
+
+// The language of the core's texts: Chinese (the default, the texts as
+// stored) or English (translations/rp58win_en.ts, compiled into the core).
+// Set once at start-up, before any worker runs.
+enum class TextLanguage { kChinese, kEnglish };
+void SetTextLanguage(TextLanguage language);
+TextLanguage CurrentTextLanguage();
+
+// `source`, a Chinese text of translation context `context`, in the current
+// language; `source` itself when the language is Chinese or the text has no
+// translation.
+std::string_view TranslateText(std::string_view context, std::string_view source);
+
+// StringText(id) in the current language.
+std::string_view LocalText(int id);
 
 // Every id of the table, ascending (for tools and tests that walk all texts).
 std::vector<int> StringIds();
@@ -65,7 +107,7 @@ std::vector<int> StringIds();
 // scanned again.
 std::string SubstituteArg(std::string_view text, std::string_view arg);
 
-// StringText(id) with "%1" replaced by `arg`.
+// LocalText(id) with "%1" replaced by `arg`.
 std::string FormatString(int id, std::string_view arg = {});
 
 }  // namespace rp58

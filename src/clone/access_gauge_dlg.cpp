@@ -73,7 +73,7 @@ class CAccessGaugeDlg::Sink : public TransferSink {
 CAccessGaugeDlg::CAccessGaugeDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QString::number(kDialogId));
-  setWindowTitle(QStringLiteral("Access Gauge"));
+  setWindowTitle(Verbatim("Access Gauge"));
   setFont(DialogFont(8));
   const QFontMetrics fm(font());
   const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");

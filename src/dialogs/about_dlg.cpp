@@ -37,13 +37,11 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   version->setFont(CourierNew(24));
   auto* product = Centred(Tr("KR-416/418 编程软件"), 1007, this);
   product->setFont(CourierNew(10));
-  auto* maker = Centred(QStringLiteral("Torvane\nKR-416/418 portable transceivers\n"
-                                       "Ask your Torvane dealer for service"),
+  auto* maker = Centred(Tr("Torvane\nKR-416/418 手持对讲机\n维修请联系 Torvane 经销商"),
                         1008, this);
-  auto* notice = Centred(QStringLiteral("This program is protected by copyright.\n"
-                                        "Use it only with Torvane radios."),
+  auto* notice = Centred(Tr("本程序受版权保护.\n仅可用于 Torvane 电台."),
                          1009, this);
-  auto* usa = Centred(QStringLiteral("USA"), 1191, this);
+  auto* usa = Centred(Verbatim("USA"), 1191, this);
   usa->setFont(CourierNew(15));
   usa->hide();
 

@@ -42,8 +42,8 @@ QString CHelpTextDlg::AssembleText(Mode mode) {
 }
 
 QString CHelpTextDlg::TitleOf(Mode mode) {
-  return mode == Mode::GetStarted ? QStringLiteral("Get Started")
-                                  : QStringLiteral("Common Problems");
+  return mode == Mode::GetStarted ? Verbatim("Get Started")
+                                  : Verbatim("Common Problems");
 }
 
 CHelpTextDlg::CHelpTextDlg(QWidget* parent) : QDialog(parent) {

@@ -29,7 +29,7 @@ void CPowerSaveDlg::InitDialog() {
   tag->SetLimit(8);
   tag->upperCase = true;
 
-  QStringList timers{QStringLiteral("0.5 Mins")};
+  QStringList timers{Verbatim("0.5 Mins")};
   for (int m = 1; m <= 7; ++m) timers << QString::number(m).leftJustified(3) + " Mins";
   struct Row {
     int id;

@@ -33,7 +33,7 @@ CTwoToneParamDlg::CTwoToneParamDlg(DialogContext& context, QWidget* parent)
   AddListRow(5, 3426, Tr("第二呼叫系统"), kSecondaryPair);
   AddListRow(6, 3427, Tr("亚音频格式"), kFormat);
   AddListRow(7, 3428, Tr("CTCSS/DCS补充"), kComplement);
-  auto* duty = AddListRow(8, 3429, QStringLiteral("Dut&y"), kDuty);
+  auto* duty = AddListRow(8, 3429, Verbatim("Dut&y"), kDuty);
   Content()->findChild<QLabel*>(QStringLiteral("3429"))->setBuddy(duty);
   AddOkCancel(140);
   InitDialog();
@@ -48,7 +48,7 @@ void CTwoToneParamDlg::InitDialog() {
   Fill(Control<CDropComboBox>(kSecondaryGroup), texts::kDialogGroupCall);
   Fill(Control<CDropComboBox>(kCallTimes), texts::kDialogCallTimes);
   QStringList pairs;
-  for (int n = 1; n <= kTwoTonePairs; ++n) pairs << QStringLiteral("Pair#%1").arg(n);
+  for (int n = 1; n <= kTwoTonePairs; ++n) pairs << Verbatim("Pair#%1").arg(n);
   Fill(Control<CDropComboBox>(kSecondaryPair), pairs);
   Fill(Control<CDropComboBox>(kFormat), texts::kDialogToneFormat);
   Fill(Control<CDropComboBox>(kComplement), texts::kComplement);

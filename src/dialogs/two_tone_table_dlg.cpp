@@ -34,7 +34,7 @@ CTwoToneTableDlg::CTwoToneTableDlg(DialogContext& context, QWidget* parent, Pick
       pickTone_(pickTone ? std::move(pickTone) : PickToneFn(&RunTonePicker)),
       toneName_(toneName ? std::move(toneName) : ToneNameFn(&ToneName)) {
   SetResourceSize(220, 196);
-  AddLabel(3531, QStringLiteral("Pair#"), 8, 6, 25);
+  AddLabel(3531, Verbatim("Pair#"), 8, 6, 25);
   AddLabel(3532, QStringLiteral("1st"), 104, 6, 50);
   AddLabel(3533, QStringLiteral("2nd"), 160, 6, 50);
   for (int n = 1; n <= kTwoTonePairs; ++n) {

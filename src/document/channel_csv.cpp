@@ -7,11 +7,16 @@
 #include <cstdlib>
 #include <functional>
 
+#include "base/string_table.h"
 #include "image/tone_text.h"
 
 namespace rp58 {
 
 namespace {
+
+// A refusal text in the current language; the table's texts are literals,
+// so the view ends in a NUL and serves as a printf format.
+const char* Text(int id) { return LocalText(id).data(); }
 
 enum Col {
   kChannel,
@@ -253,9 +258,9 @@ std::string ExportChannelsCsv(const DocumentData& doc) {
 std::string CsvImportResult::Message() const {
   if (ok) return {};
   const std::string where =
-      channel ? Format("Row %d (channel %d)", row, channel) : Format("Row %d", row);
+      channel ? Format(Text(sid::kCsvRowChannel), row, channel) : Format(Text(sid::kCsvRow), row);
   if (column.empty()) return where + ": " + reason;
-  return Format("%s, column \"%s\": \"%s\" - %s", where.c_str(), column.c_str(), text.c_str(),
+  return Format(Text(sid::kCsvField), where.c_str(), column.c_str(), text.c_str(),
                 reason.c_str());
 }
 
@@ -263,14 +268,14 @@ CsvImportResult ImportChannelsCsv(std::string_view csv, DocumentData& doc) {
   CsvImportResult r;
   std::vector<std::vector<std::string>> rows;
   if (!ParseCsv(csv, rows)) {
-    r.reason = "a quoted field is not closed";
+    r.reason = Text(sid::kCsvOpenQuote);
     return r;
   }
   while (!rows.empty() && rows.back().size() == 1 && Trimmed(rows.back()[0]).empty())
     rows.pop_back();
   if (rows.empty()) {
     r.row = 1;
-    r.reason = "the file is empty";
+    r.reason = Text(sid::kCsvEmpty);
     return r;
   }
   for (int c = 0; c < kColumns; ++c) {
@@ -278,13 +283,13 @@ CsvImportResult ImportChannelsCsv(std::string_view csv, DocumentData& doc) {
       r.row = 1;
       r.column = kHeader[c];
       r.text = static_cast<int>(rows[0].size()) > c ? rows[0][c] : "";
-      r.reason = "the header does not match; export a channel list to see the expected columns";
+      r.reason = Text(sid::kCsvHeader);
       return r;
     }
   }
   if (rows.size() != 1 + ChannelTable::kChannels) {
     r.row = static_cast<int>(rows.size());
-    r.reason = Format("expected 16 channel rows, found %d", static_cast<int>(rows.size()) - 1);
+    r.reason = Format(Text(sid::kCsvRowCount), static_cast<int>(rows.size()) - 1);
     return r;
   }
 
@@ -307,16 +312,16 @@ CsvImportResult ImportChannelsCsv(std::string_view csv, DocumentData& doc) {
     };
     if (row.size() != kColumns) {
       r.row = line;
-      r.reason = Format("expected %d fields, found %d", kColumns, static_cast<int>(row.size()));
+      r.reason = Format(Text(sid::kCsvFieldCount), kColumns, static_cast<int>(row.size()));
       return r;
     }
     int n = 0;
     if (!ParseInt(row[kChannel], 1, 16, n)) {
-      refuse(kChannel, "not a channel number 1 to 16");
+      refuse(kChannel, Text(sid::kCsvChannelNumber));
       return r;
     }
     if (seen[n]) {
-      refuse(kChannel, "this channel appears twice");
+      refuse(kChannel, Text(sid::kCsvChannelTwice));
       return r;
     }
     seen[n] = true;
@@ -339,27 +344,27 @@ CsvImportResult ImportChannelsCsv(std::string_view csv, DocumentData& doc) {
         {kDialScan, &dial}, {kTwoToneS, &twoS}};
     for (const auto& [col, out] : flags)
       if (!flag(col, *out)) {
-        refuse(col, "must be 0 or 1");
+        refuse(col, Text(sid::kCsvFlag));
         return r;
       }
 
     std::string tag = row[kTag];
     if (tag.size() > 8) {
-      refuse(kTag, "a tag has at most 8 characters");
+      refuse(kTag, Text(sid::kCsvTagLength));
       return r;
     }
     for (char& c : tag) {
       c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       if (kTagCharset.find(c) == std::string_view::npos) {
-        refuse(kTag, "only 0-9, A-Z, blank and ()+-=*/[\\]:_ are allowed in a tag");
+        refuse(kTag, Text(sid::kCsvTagCharacters));
         return r;
       }
     }
 
     auto frequency = [&](int col, int stepCol, double& f, int& family) -> bool {
-      if (!ParseDouble(row[col], f)) return refuse(col, "not a frequency in MHz");
+      if (!ParseDouble(row[col], f)) return refuse(col, Text(sid::kCsvNotFrequency));
       if (f < kLowerLimit[li] - kFreqTolerance || f > kUpperLimit[li] + kFreqTolerance) {
-        return refuse(col, Format("outside the band's limits %.1f to %.1f MHz", kLowerLimit[li],
+        return refuse(col, Format(Text(sid::kCsvOutsideBand), kLowerLimit[li],
                                   kUpperLimit[li]));
       }
       const std::string step = Trimmed(row[stepCol]);
@@ -369,7 +374,7 @@ CsvImportResult ImportChannelsCsv(std::string_view csv, DocumentData& doc) {
         family = 1;
       } else {
         return refuse(stepCol,
-                      Format("the step must be %s or %s kHz for this radio's channel spacing",
+                      Format(Text(sid::kCsvStep),
                              StepKhz(0, hw.spacing).c_str(), StepKhz(1, hw.spacing).c_str()));
       }
       return true;
@@ -385,7 +390,7 @@ CsvImportResult ImportChannelsCsv(std::string_view csv, DocumentData& doc) {
       const double back =
           DecodeRxFrequency(rec, rxFamily, hw.spacing, hw.band, hw.firstIf, hw.UpperInjection());
       if (std::abs(back - rx) > kFreqTolerance) {
-        refuse(kRx, Format("the radio cannot store this frequency with a %s kHz step (nearest: %s)",
+        refuse(kRx, Format(Text(sid::kCsvNotStorable),
                            StepKhz(rxFamily, hw.spacing).c_str(), Mhz(back).c_str()));
         return r;
       }
@@ -396,7 +401,7 @@ CsvImportResult ImportChannelsCsv(std::string_view csv, DocumentData& doc) {
       bool inhibit = false;
       const double txBack = DecodeTxFrequency(rec, txFamily, hw.spacing, hw.band, rx, li, inhibit);
       if (std::abs(txBack - tx) > kFreqTolerance || inhibit) {
-        refuse(kTx, Format("the radio cannot store this frequency with a %s kHz step (nearest: %s)",
+        refuse(kTx, Format(Text(sid::kCsvNotStorable),
                            StepKhz(txFamily, hw.spacing).c_str(), Mhz(txBack).c_str()));
         return r;
       }
@@ -412,46 +417,46 @@ CsvImportResult ImportChannelsCsv(std::string_view csv, DocumentData& doc) {
           t = DecodeTone(static_cast<std::uint8_t>(byte));
           return true;
         }
-        return refuse(col, "a stored code \"#n\" is only kept for codes no tone list names");
+        return refuse(col, Text(sid::kCsvStoredCode));
       }
       if (!ParseToneText(text, t))
-        return refuse(col, "not a tone: use \"-------\", \"C- 67.0\" (CTCSS) or \"D-023\" (DCS)");
+        return refuse(col, Text(sid::kCsvNotTone));
       return true;
     };
     Tone dec, enc;
     if (!tone(kDecode, dec) || !tone(kEncode, enc)) return r;
     if (vexo && !(dec.kind == ToneKind::Dcs && enc.kind == ToneKind::Dcs)) {
-      refuse(kVexo, "VEXO needs DCS on both decode and encode");
+      refuse(kVexo, Text(sid::kCsvVexo));
       return r;
     }
 
     int squelch = 0, lockout = 0, pair = 0, carried = 0;
     if (!ParseInt(row[kSquelch], 0, 15, squelch)) {
-      refuse(kSquelch, "must be a number 0 to 15");
+      refuse(kSquelch, Text(sid::kCsvZeroTo15));
       return r;
     }
     if (!ParseInt(row[kBusyLockout], 0, 2, lockout)) {
-      refuse(kBusyLockout, "must be 0, 1 or 2");
+      refuse(kBusyLockout, Text(sid::kCsvLockout));
       return r;
     }
     if (!ParseInt(row[kPair], 0, 16, pair)) {
-      refuse(kPair, "must be a number 0 to 16");
+      refuse(kPair, Text(sid::kCsvPair));
       return r;
     }
     if (!ParseInt(row[kCarried], 0, 15, carried)) {
-      refuse(kCarried, "must be a number 0 to 15");
+      refuse(kCarried, Text(sid::kCsvZeroTo15));
       return r;
     }
     if (pri) {
       if (priority) {
-        refuse(kPriority, Format("channel %d is already the priority channel", priority).c_str());
+        refuse(kPriority, Format(Text(sid::kCsvPriorityTwice), priority).c_str());
         return r;
       }
       priority = n;
     }
     if (dial) {
       if (dialScan) {
-        refuse(kDialScan, "only one channel can be the dial-scan channel");
+        refuse(kDialScan, Text(sid::kCsvDialScanTwice));
         return r;
       }
       dialScan = n;

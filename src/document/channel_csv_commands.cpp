@@ -26,7 +26,7 @@ std::string SuggestedName(const Document& doc) {
 
 FileDialogOptions CsvDialog(const Document& doc, bool save) {
   FileDialogOptions o;
-  o.filter = kCsvFilter;
+  o.filter = std::string(LocalText(sid::kCsvFileFilter));
   o.defaultExtension = "csv";
   o.initialPath = SuggestedName(doc);
   o.mustExist = !save;

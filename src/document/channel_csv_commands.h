@@ -1,4 +1,4 @@
-// File > "Export Channels (CSV)..." and "Import Channels (CSV)...": the
+// File > export and import of the channel list: the
 // channel list of the document as a CSV file, through the Prompter.
 #pragma once
 
@@ -8,10 +8,6 @@
 #include "base/prompter.h"
 
 namespace rp58 {
-
-inline constexpr const char* kExportChannelsCsvText = "Export Channels (CSV)...";
-inline constexpr const char* kImportChannelsCsvText = "Import Channels (CSV)...";
-inline constexpr const char* kCsvFilter = "CSV Files|*.CSV|All Files|*||";
 
 // Asks for a file name and writes the list atomically; message 4100 when it
 // cannot be written. False when cancelled or failed.

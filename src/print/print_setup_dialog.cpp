@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/translation.h"
+
 namespace rp58 {
 
 PrintSetupDialog::PrintSetupDialog(QPrinter& printer, QWidget* parent)
     : QDialog(parent), printer_(printer), printers_(new QComboBox(this)) {
   setObjectName(QStringLiteral("PrintSetup"));
-  setWindowTitle(tr("Print Setup"));
+  setWindowTitle(Tr("打印设置"));
   const QStringList names = QPrinterInfo::availablePrinterNames();
   printers_->addItems(names);
   const QString current = printer_.printerName().isEmpty() ? QPrinterInfo::defaultPrinterName()
@@ -24,9 +26,9 @@ PrintSetupDialog::PrintSetupDialog(QPrinter& printer, QWidget* parent)
   printers_->setEnabled(!names.isEmpty());
 
   auto* form = new QFormLayout;
-  form->addRow(tr("&Printer:"), printers_);
-  if (names.isEmpty()) form->addRow(new QLabel(tr("No printer is installed."), this));
-  auto* paper = new QPushButton(tr("P&aper..."), this);
+  form->addRow(Tr("&P打印机:"), printers_);
+  if (names.isEmpty()) form->addRow(new QLabel(Tr("没有安装打印机."), this));
+  auto* paper = new QPushButton(Tr("&A纸张..."), this);
   connect(paper, &QPushButton::clicked, this, &PrintSetupDialog::EditPaper);
   form->addRow(QString(), paper);
 

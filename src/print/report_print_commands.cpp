@@ -15,6 +15,7 @@
 #include "document/document.h"
 #include "print/print_setup_dialog.h"
 #include "print/report_printer.h"
+#include "ui/translation.h"
 
 namespace rp58 {
 namespace {
@@ -72,7 +73,7 @@ bool ReportPrintCommands::PrintOn(QPrinter& printer) {
   const QString where = printer.outputFileName().isEmpty()
                             ? printer.printerName()
                             : QDir::toNativeSeparators(printer.outputFileName());
-  ShowError(tr("The report could not be printed on %1.").arg(where));
+  ShowError(Tr("报表无法在 %1 上打印.").arg(where));
   return false;
 }
 
@@ -117,8 +118,8 @@ QString ReportPrintCommands::SuggestedPdfName() const {
 }
 
 void ReportPrintCommands::ExportPdf() {
-  QString path = QFileDialog::getSaveFileName(window_, tr("Export PDF"), SuggestedPdfName(),
-                                              tr("PDF Files (*.pdf)"));
+  QString path = QFileDialog::getSaveFileName(window_, Tr("导出PDF"), SuggestedPdfName(),
+                                              Tr("PDF文件 (*.pdf)"));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0) {
     path += QStringLiteral(".pdf");
@@ -133,7 +134,7 @@ bool ReportPrintCommands::ExportPdfTo(const QString& path) {
   // system and replaces the target in one step.
   QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".rp58-pdf-XXXXXX")));
   if (!temp.open()) {
-    ShowError(tr("The PDF file %1 could not be written: %2").arg(shown, temp.errorString()));
+    ShowError(Tr("PDF文件 %1 无法写入: %2").arg(shown, temp.errorString()));
     return false;
   }
   temp.close();
@@ -152,12 +153,12 @@ bool ReportPrintCommands::ExportPdfTo(const QString& path) {
   pdf.setDocName(QString::fromStdString(ReportFileName(CurrentFileName())));
   pdf.setOutputFileName(temp.fileName());
   if (!DrawRun(pdf, false) || QFileInfo(temp.fileName()).size() == 0) {
-    ShowError(tr("The PDF file %1 could not be written.").arg(shown));
+    ShowError(Tr("PDF文件 %1 无法写入.").arg(shown));
     return false;
   }
   if (std::rename(QFile::encodeName(temp.fileName()).constData(),
                   QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
-    ShowError(tr("The PDF file %1 could not be written.").arg(shown));
+    ShowError(Tr("PDF文件 %1 无法写入.").arg(shown));
     return false;
   }
   temp.setAutoRemove(false);

@@ -41,10 +41,6 @@ class ReportPrintCommands : public QObject {
   Q_OBJECT
 
  public:
-  // File > "Export PDF...": its status prompt and tooltip.
-  static constexpr const char* kExportPdfText = "Export PDF...";
-  static constexpr const char* kExportPdfPrompt = "Export the report as a PDF file\nExport PDF";
-
   ReportPrintCommands(QWidget* window, ReportPrintHooks hooks);
   ~ReportPrintCommands() override;
 

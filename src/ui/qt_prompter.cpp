@@ -102,7 +102,7 @@ Answer QtPrompter::AskYesNoCancel(int id, const std::string& arg) {
 Answer QtPrompter::AskSaveChanges(const std::string& fileName) {
   return OnGuiThread([&] {
     const QString text =
-        QStringLiteral("Save changes to %1?").arg(QString::fromStdString(fileName));
+        Tr("是否保存对 %1 的修改?").arg(QString::fromStdString(fileName));
     const int r = RunBox(Parent(), QMessageBox::Question, text,
                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     return r == QMessageBox::Yes ? Answer::Yes : r == QMessageBox::No ? Answer::No : Answer::Cancel;
@@ -133,7 +133,7 @@ std::optional<std::string> QtPrompter::ChooseSavePath(const FileDialogOptions& o
       const QString path = dlg.selectedFiles().first();
       if (options.promptCreate && !QFileInfo::exists(path) &&
           RunBox(&dlg, QMessageBox::Question,
-                 QStringLiteral("%1\nThis file does not exist.\nCreate the file?").arg(path),
+                 Tr("%1\n此文件不存在.\n是否创建此文件?").arg(path),
                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         continue;
       return path.toStdString();

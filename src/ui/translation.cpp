@@ -37,11 +37,15 @@ bool InstallUiLanguage(UiLanguage language) {
     QCoreApplication::removeTranslator(current.get());
     current.reset();
   }
+  SetTextLanguage(TextLanguage::kChinese);
   if (language == UiLanguage::kChinese) return true;
   auto translator = std::make_unique<QTranslator>();
   if (!translator->load(QString::fromLatin1(kEnglishResource))) return false;
   QCoreApplication::installTranslator(translator.get());
   current = std::move(translator);
+  // The core composes some messages itself (port errors, CSV refusals): it
+  // speaks the same language.
+  SetTextLanguage(TextLanguage::kEnglish);
   return true;
 }
 
@@ -54,8 +58,8 @@ QString Tr(const char* source, const char* disambiguation) {
 }
 
 QString StringTr(int id) {
-  const std::string text(StringText(id));
-  return QCoreApplication::translate(kStringTableContext, text.c_str());
+  const std::string_view text = LocalText(id);
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString FormatStringTr(int id, const std::string& arg) {

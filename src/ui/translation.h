@@ -34,6 +34,10 @@ UiLanguage CurrentUiLanguage();
 // Chinese texts that need different translations.
 QString Tr(const char* source, const char* disambiguation = nullptr);
 
+// A text shown as it stands in both languages: a name, or one of the
+// program's own English texts (option names, the service windows' titles).
+inline QString Verbatim(const char* text) { return QString::fromUtf8(text); }
+
 // String-table text `id` in the current language, "\r\n" kept.
 QString StringTr(int id);
 // StringTr(id) with "%1" replaced by `arg` (not scanned again).

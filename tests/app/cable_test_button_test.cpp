@@ -78,7 +78,7 @@ TEST(CableTestButton, EchoingCableWorks) {
     });
     app.MainFrame()->RunCommand(cmd::kConfigure);
     EXPECT_EQ(line.toStdString(),
-              pty.SlavePath() + ": cable and port work (every byte came back).");
+              pty.SlavePath() + ": 电缆和串口正常 (每个字节都已返回).");
     app.ExitInstance();
   }
   QDir::setCurrent(oldCwd);

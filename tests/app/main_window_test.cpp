@@ -422,7 +422,7 @@ TEST_F(MainWindowTest, ComPortDialogTestButtonShowsOneLine) {
     dlg->findChild<QPushButton*>("2")->click();
   });
   Frame().RunCommand(cmd::kConfigure);
-  EXPECT_TRUE(line.startsWith(QString::fromStdString(device) + ": no such device"))
+  EXPECT_TRUE(line.startsWith(QString::fromStdString(device) + QStringLiteral(": 没有此设备")))
       << line.toStdString();
   EXPECT_FALSE(line.contains('\n'));
   EXPECT_EQ(ReadIni(work.path(), "Devices", "COM2"), work / "no-tty");  // cancelled
@@ -445,9 +445,9 @@ TEST_F(MainWindowTest, ComPortDialogCancelChangesNothing) {
 TEST_F(MainWindowTest, PrintCommandsReachThePrintSubsystem) {
   ASSERT_TRUE(Start());
   ASSERT_NE(Frame().Action(32860), nullptr);  // Export PDF, from the print commands
-  EXPECT_EQ(Frame().Action(32860)->statusTip(), QStringLiteral("Export the report as a PDF file"));
+  EXPECT_EQ(Frame().Action(32860)->statusTip(), QStringLiteral("将报表导出为PDF文件"));
   bool shown = false;
-  test::OnModal(QStringLiteral("Print Setup"), [&shown](QWidget* dlg) {
+  test::OnModal(QStringLiteral("PrintSetup"), [&shown](QWidget* dlg) {
     shown = true;
     qobject_cast<QDialog*>(dlg)->reject();
   });
@@ -476,9 +476,9 @@ TEST_F(MainWindowTest, PrintCommandsRunOnTheDocument) {
   ASSERT_TRUE(Start());
   QAction* exportPdf = Frame().Action(32860);
   ASSERT_NE(exportPdf, nullptr);
-  EXPECT_EQ(exportPdf->text(), QStringLiteral("Export PDF..."));
-  EXPECT_EQ(exportPdf->statusTip(), QStringLiteral("Export the report as a PDF file"));
-  EXPECT_EQ(exportPdf->toolTip(), QStringLiteral("Export PDF"));
+  EXPECT_EQ(exportPdf->text(), QStringLiteral("&D导出PDF..."));
+  EXPECT_EQ(exportPdf->statusTip(), QStringLiteral("将报表导出为PDF文件"));
+  EXPECT_EQ(exportPdf->toolTip(), QStringLiteral("导出PDF"));
 
   // Preview: printing is in progress while it is up, so closing the window
   // asks no save question; afterwards the flag is clear again.

@@ -70,19 +70,48 @@ QString Unescape(const std::string& body) {
 }
 
 // How the code in front of a literal passes it to a translation call.
-enum class Mark { kNone, kTr, kContextual, kWithContext };
+enum class Mark { kNone, kTr, kCli, kContextual, kWithContext };
 
 Mark MarkOf(const std::string& before) {
   const std::string tail = before.substr(before.size() > 200 ? before.size() - 200 : 0);
   const QString code = QString::fromStdString(tail);
   static const QRegularExpression tr(QStringLiteral(R"(\bTr\s*\(\s*$)"));
+  static const QRegularExpression cli(QStringLiteral(R"(\bCliText\s*\(\s*$)"));
   static const QRegularExpression member(QStringLiteral(R"(\b(?:tr|QT_TR_NOOP)\s*\(\s*$)"));
   static const QRegularExpression withContext(
-      QStringLiteral(R"(\b(?:translate|QT_TRANSLATE_NOOP|QT_TRANSLATE_NOOP3)\s*\(\s*""\s*,\s*$)"));
+      QStringLiteral(R"(\b(?:translate|TranslateText|QT_TRANSLATE_NOOP|QT_TRANSLATE_NOOP3)\s*\(\s*""\s*,\s*$)"));
   if (tr.match(code).hasMatch()) return Mark::kTr;
+  if (cli.match(code).hasMatch()) return Mark::kCli;
   if (member.match(code).hasMatch()) return Mark::kContextual;
   if (withContext.match(code).hasMatch()) return Mark::kWithContext;
   return Mark::kNone;
+}
+
+// The names of the calls whose open parenthesis encloses the end of
+// `before`, innermost first, within the statement.
+QStringList EnclosingCalls(const std::string& before) {
+  QStringList calls;
+  int depth = 0;
+  const std::size_t stop = before.size() > 600 ? before.size() - 600 : 0;
+  for (std::size_t i = before.size(); i > stop; --i) {
+    const char c = before[i - 1];
+    if (c == ')') {
+      ++depth;
+    } else if (c == '(') {
+      if (depth > 0) {
+        --depth;
+        continue;
+      }
+      std::size_t end = i - 1;
+      while (end > 0 && std::isspace(static_cast<unsigned char>(before[end - 1]))) --end;
+      std::size_t begin = end;
+      while (begin > 0 && IsIdentChar(before[begin - 1])) --begin;
+      if (begin < end) calls << QString::fromStdString(before.substr(begin, end - begin));
+    } else if (depth == 0 && (c == ';' || c == '{' || c == '}')) {
+      break;
+    }
+  }
+  return calls;
 }
 
 }  // namespace
@@ -131,10 +160,15 @@ std::vector<SourceLiteral> ScanLiterals(const std::string& s) {
       if (!prefix.empty()) code.erase(p);
       SourceLiteral lit;
       lit.line = line;
+      lit.calls = EnclosingCalls(code);
       switch (MarkOf(code)) {
         case Mark::kTr:
           lit.marked = true;
           lit.context = QStringLiteral("RP58Win");
+          break;
+        case Mark::kCli:
+          lit.marked = true;
+          lit.context = QStringLiteral("Cli");
           break;
         case Mark::kContextual:
           lit.marked = true;

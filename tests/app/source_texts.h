@@ -16,6 +16,7 @@ struct SourceLiteral {
   bool marked = false;     // argument of Tr(, tr(, translate("ctx", or QT_TRANSLATE_NOOP("ctx",
   QString disambiguation;  // Tr("text", "disambiguation")
   QString context;         // of a marked literal; null when the call's class decides (tr)
+  QStringList calls;       // the calls the literal is an argument of, innermost first
 };
 
 // Adjacent literals ("a" "b") are reported one by one, as they are written.

@@ -1,9 +1,15 @@
-// Every Chinese text a user can see has a finished English translation: the
-// string table's texts (by walking the table) and every Chinese literal in
-// the sources (by scanning src/). GUI sources must hand their Chinese
-// literals to a translation call, so a text cannot be listed in the .ts and
-// still show in Chinese. The compiled translation embedded in the program
-// must answer with the .ts's texts.
+// Every text a user can see exists in both languages. The Chinese texts are
+// the sources, the English ones live in translations/rp58win_en.ts:
+// - every string-table text has a finished, Chinese-free .ts translation
+//   (a text the table keeps in English translates to itself);
+// - every Chinese literal of src/ and tools/ has one, and the GUI hands its
+//   Chinese literals to a translation call;
+// - a translation call's source is Chinese, so English cannot slip in as a
+//   "source" shown untranslated in the Chinese interface;
+// - the GUI hands no English literal to a widget except through Verbatim()
+//   (texts shown as they stand) or when it is only names (COM, CSV, ...);
+// - the compiled .qm and the core's generated English table answer with
+//   the .ts's texts.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -21,6 +27,7 @@
 #include "ui/translation.h"
 #include "base/string_table.h"
 #include "source_texts.h"
+#include "support/test_support.h"
 
 namespace rp58 {
 namespace {
@@ -98,25 +105,82 @@ struct FoundText {
   bool gui = false, marked = false;
 };
 
+struct FoundLiteral {
+  test::SourceLiteral literal;
+  QString where;
+  bool gui = false;
+};
+
+// Every literal of src/ and tools/ but the string table's (its texts are
+// checked by walking the table itself).
+const std::vector<FoundLiteral>& SourceLiterals() {
+  static const std::vector<FoundLiteral> found = [] {
+    std::vector<FoundLiteral> out;
+    const QSet<QString> gui = GuiSourceStems();
+    for (const char* dir : {"/src", "/tools"}) {
+      QDirIterator it(kSourceDir + QLatin1String(dir),
+                      {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                      QDirIterator::Subdirectories);
+      while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(QLatin1String("/base/string_table.cpp"))) continue;
+        const QString stem = path.left(path.lastIndexOf(QLatin1Char('.')));
+        for (const test::SourceLiteral& lit : test::ScanLiterals(ReadFile(path)))
+          out.push_back({lit,
+                         path.mid(kSourceDir.size() + 1) + QLatin1Char(':') +
+                             QString::number(lit.line),
+                         gui.contains(stem)});
+      }
+    }
+    return out;
+  }();
+  return found;
+}
+
 std::vector<FoundText> ChineseSourceLiterals() {
   std::vector<FoundText> out;
-  const QSet<QString> gui = GuiSourceStems();
-  QDirIterator it(kSourceDir + QStringLiteral("/src"),
-                  {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    // The string table's texts are checked by walking the table itself.
-    if (path.endsWith(QLatin1String("/base/string_table.cpp"))) continue;
-    const QString stem = path.left(path.lastIndexOf(QLatin1Char('.')));
-    for (const test::SourceLiteral& lit : test::ScanLiterals(ReadFile(path))) {
-      if (!test::HasChinese(lit.text)) continue;
-      out.push_back({lit.text, lit.disambiguation, lit.context,
-                     path.mid(kSourceDir.size() + 1) + QLatin1Char(':') + QString::number(lit.line),
-                     gui.contains(stem), lit.marked});
-    }
+  for (const FoundLiteral& f : SourceLiterals()) {
+    const test::SourceLiteral& lit = f.literal;
+    if (!test::HasChinese(lit.text)) continue;
+    out.push_back({lit.text, lit.disambiguation, lit.context, f.where, f.gui, lit.marked});
   }
   return out;
+}
+
+// Calls that show their text arguments to the user.
+bool IsUserFacingCall(const QString& name) {
+  static const QSet<QString> calls = {
+      // Qt setters and constructors
+      QStringLiteral("setText"), QStringLiteral("setWindowTitle"), QStringLiteral("setToolTip"),
+      QStringLiteral("setStatusTip"), QStringLiteral("setWhatsThis"),
+      QStringLiteral("setPlaceholderText"), QStringLiteral("setTitle"),
+      QStringLiteral("showMessage"), QStringLiteral("setLabelText"), QStringLiteral("addItem"),
+      QStringLiteral("addItems"), QStringLiteral("insertItem"), QStringLiteral("setItemText"),
+      QStringLiteral("addRow"), QStringLiteral("addTab"), QStringLiteral("addAction"),
+      QStringLiteral("addMenu"), QStringLiteral("setHeaderLabels"),
+      QStringLiteral("setHorizontalHeaderLabels"), QStringLiteral("setVerticalHeaderLabels"),
+      QStringLiteral("QMessageBox"), QStringLiteral("information"), QStringLiteral("warning"),
+      QStringLiteral("critical"), QStringLiteral("question"), QStringLiteral("QPushButton"),
+      QStringLiteral("QLabel"), QStringLiteral("QCheckBox"), QStringLiteral("QRadioButton"),
+      QStringLiteral("QGroupBox"), QStringLiteral("QAction"), QStringLiteral("QToolBar"),
+      QStringLiteral("QMenu"), QStringLiteral("getSaveFileName"),
+      QStringLiteral("getOpenFileName"), QStringLiteral("setNameFilter"),
+      QStringLiteral("RunBox"),
+      // the program's own widget helpers
+      QStringLiteral("MakeAction"), QStringLiteral("Centred"), QStringLiteral("AddLabel"),
+      QStringLiteral("AddListRow"), QStringLiteral("ShowError"), QStringLiteral("SetHelpText")};
+  return calls.contains(name);
+}
+
+// True when `text` reads as words: three ASCII letters in a row, once the
+// names that stay the same in both languages and the placeholders are
+// taken out.
+bool HasEnglishWords(QString text) {
+  static const QRegularExpression names(QStringLiteral(
+      R"(/dev/\S*|\b(?:COM|CSV|PDF|MHz|kHz|RP58Win|RP58|Torvane|KR-416|KR-418|USB|ANI|DCS|CTCSS)\b|%\d)"));
+  static const QRegularExpression word(QStringLiteral("[A-Za-z]{3}"));
+  text.remove(names);
+  return word.match(text).hasMatch();
 }
 
 class TranslationCoverage : public ::testing::Test {
@@ -155,16 +219,102 @@ class TranslationCoverage : public ::testing::Test {
   std::vector<TsMessage> messages;
 };
 
-TEST_F(TranslationCoverage, EveryChineseStringTableTextIsTranslated) {
+TEST_F(TranslationCoverage, EveryStringTableTextIsTranslated) {
   int chinese = 0;
+  const QString context = QString::fromLatin1(kStringTableContext);
   for (int id : StringIds()) {
     const QString text = QString::fromStdString(std::string(StringText(id)));
-    if (!test::HasChinese(text)) continue;
-    ++chinese;
-    ExpectTranslated(text, QString::fromLatin1(kStringTableContext), {},
-                     QStringLiteral("string %1").arg(id));
+    const QString where = QStringLiteral("string %1").arg(id);
+    ExpectTranslated(text, context, {}, where);
+    if (test::HasChinese(text)) {
+      ++chinese;
+    } else if (const TsMessage* m = Find(text, context)) {
+      // Kept in English by the table: the same in both languages. A new
+      // text belongs in the table in Chinese.
+      EXPECT_EQ(m->translation.toStdString(), text.toStdString())
+          << where.toStdString() << " is English in the table but has another English text";
+    }
   }
   EXPECT_GT(chinese, 0);
+}
+
+// The core and the command-line tool read their English from a table
+// generated from the .ts at build time: it answers as the .ts does.
+TEST_F(TranslationCoverage, CoreEnglishTableAnswersWithTheTsTexts) {
+  const test::EnglishTexts english;
+  int checked = 0;
+  for (const TsMessage& m : messages) {
+    if (m.context != QLatin1String("StringTable") && m.context != QLatin1String("Cli")) continue;
+    const std::string source = m.source.toStdString();
+    EXPECT_EQ(std::string(TranslateText(m.context.toStdString(), source)),
+              m.translation.toStdString())
+        << source;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+  for (int id : StringIds()) {
+    const TsMessage* m = Find(QString::fromUtf8(StringText(id).data(),
+                                                static_cast<qsizetype>(StringText(id).size())),
+                              QStringLiteral("StringTable"));
+    if (m) {
+      EXPECT_EQ(std::string(LocalText(id)), m->translation.toStdString()) << id;
+    }
+  }
+}
+
+TEST_F(TranslationCoverage, TsTextsAreFinishedChineseSourcesWithEnglishTranslations) {
+  for (const TsMessage& m : messages) {
+    const std::string where = m.context.toStdString() + ": \"" + m.source.toStdString() + "\"";
+    EXPECT_TRUE(m.finished && !m.translation.isEmpty()) << where << " is unfinished";
+    EXPECT_FALSE(test::HasChinese(m.translation)) << where;
+    // Only the string table keeps some texts in English.
+    if (m.context != QLatin1String("StringTable")) {
+      EXPECT_TRUE(test::HasChinese(m.source)) << where << ": the source text must be Chinese";
+    }
+  }
+}
+
+TEST(SourceTexts, TranslationCallsHaveChineseSources) {
+  for (const FoundLiteral& f : SourceLiterals()) {
+    const test::SourceLiteral& lit = f.literal;
+    if (!lit.marked || !HasEnglishWords(lit.text) || test::HasChinese(lit.text)) continue;
+    ADD_FAILURE() << f.where.toStdString() << ": \"" << lit.text.toStdString()
+                  << "\" is handed to a translation call in English; write it in Chinese and "
+                     "put the English in the .ts";
+  }
+}
+
+TEST(SourceTexts, GuiHandsNoEnglishLiteralToAWidget) {
+  for (const FoundLiteral& f : SourceLiterals()) {
+    const test::SourceLiteral& lit = f.literal;
+    if (!f.gui || lit.marked || !HasEnglishWords(lit.text)) continue;
+    if (lit.calls.contains(QStringLiteral("Verbatim"))) {
+      EXPECT_FALSE(test::HasChinese(lit.text)) << f.where.toStdString();
+      continue;
+    }
+    // The nearest user-facing call decides; a literal inside e.g.
+    // setObjectName() or findChild() within it is not shown.
+    for (const QString& call : lit.calls) {
+      if (call == QLatin1String("setObjectName") || call == QLatin1String("findChild") ||
+          call == QLatin1String("setStyleSheet") || call == QLatin1String("QFont"))
+        break;
+      if (!IsUserFacingCall(call)) continue;
+      ADD_FAILURE() << f.where.toStdString() << ": \"" << lit.text.toStdString()
+                    << "\" reaches " << call.toStdString()
+                    << "() in English only; use Tr(\"中文\") with the English in the .ts, or "
+                       "Verbatim() for a text that stays as it stands";
+      break;
+    }
+  }
+}
+
+TEST(SourceTexts, EnglishWordsRule) {
+  EXPECT_TRUE(HasEnglishWords(QStringLiteral("Testing...")));
+  EXPECT_TRUE(HasEnglishWords(QStringLiteral("Device of COM%1")));
+  EXPECT_FALSE(HasEnglishWords(QStringLiteral("COM &%1")));
+  EXPECT_FALSE(HasEnglishWords(QStringLiteral("/dev/ttyUSB0: %1")));
+  EXPECT_FALSE(HasEnglishWords(QStringLiteral("RP58Win")));
+  EXPECT_FALSE(HasEnglishWords(QStringLiteral("%1 MHz")));
 }
 
 TEST_F(TranslationCoverage, EveryChineseLiteralInTheSourcesIsTranslated) {
@@ -223,6 +373,8 @@ auto d = QCoreApplication::translate("StringTable", "字符串");
 auto e = R"x(生")x";
 auto g = Tr("\u4e2d\xe6\x96\x87");
 char q = '"'; auto f = Tr("后"); int n = 1'000;
+auto h = CliText("命令");
+w->setToolTip(QStringLiteral("Tip %1").arg(f(1, 2)));
 )src";
   const auto lits = test::ScanLiterals(code);
   std::vector<std::tuple<std::string, bool, std::string, std::string>> chinese;
@@ -242,8 +394,12 @@ char q = '"'; auto f = Tr("后"); int n = 1'000;
       T{"生\"", false, "", ""},
       T{"中文", true, "RP58Win", ""},
       T{"后", true, "RP58Win", ""},
+      T{"命令", true, "Cli", ""},
   };
   EXPECT_EQ(chinese, expected);
+  EXPECT_EQ(lits.back().text, QStringLiteral("Tip %1"));
+  EXPECT_EQ(lits.back().calls, (QStringList{QStringLiteral("QStringLiteral"),
+                                            QStringLiteral("setToolTip")}));
   EXPECT_EQ(test::Placeholders(QStringLiteral("%1 of %d, %2 %d.%d")),
             (QStringList{QStringLiteral("%1"), QStringLiteral("%2"), QStringLiteral("%d"),
                          QStringLiteral("%d"), QStringLiteral("%d")}));

@@ -6,6 +6,7 @@
 
 #include "clone/serial_port.h"
 #include "support/clone_fakes.h"
+#include "support/test_support.h"
 #include "pseudo_terminal.h"
 #include "radio_sim.h"
 
@@ -33,6 +34,7 @@ class RuleLink : public ByteLink {
 };
 
 TEST(CableTest, Verdicts) {
+  const test::EnglishTexts english;
   struct Case {
     const char* name;
     std::function<ByteResult(int, std::uint8_t, std::uint8_t&)> rule;

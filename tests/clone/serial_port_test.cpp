@@ -13,6 +13,7 @@
 #include "base/com_devices.h"
 #include "base/ini_file.h"
 #include "support/clone_fakes.h"
+#include "support/test_support.h"
 #include "pseudo_terminal.h"
 
 namespace rp58 {
@@ -113,6 +114,7 @@ TEST_F(SerialPortPty, ClosedPortCanBeOpenedAgain) {
 }
 
 TEST(SerialPortOpen, FailuresKeepTheirReason) {
+  const test::EnglishTexts english;
   struct Case {
     std::string device;
     PortError error;

@@ -50,6 +50,7 @@ TEST_F(CsvCommandsTest, ImportedChangeMarksTheDocumentModified) {
 }
 
 TEST_F(CsvCommandsTest, FailuresAreShownAndChangeNothing) {
+  const test::EnglishTexts english;
   const ChannelTable before = doc.Data().channels;
   EXPECT_FALSE(ImportChannelsCsvFrom(doc, dir / "missing.csv", prompter));
   test::WriteBytes(dir / "bad.csv", test::Bytes{'x', ',', 'y', '\n'});

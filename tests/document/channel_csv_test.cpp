@@ -4,6 +4,7 @@
 
 #include "document/channel_csv.h"
 #include "image/document_data.h"
+#include "support/test_support.h"
 
 namespace rp58 {
 namespace {
@@ -111,6 +112,7 @@ TEST(ChannelCsv, ExportShowsAllDigitsStepsAndTones) {
 }
 
 TEST(ChannelCsv, RefusedFieldsChangeNothing) {
+  const test::EnglishTexts english;
   const DocumentData doc = Fresh(Band::Vhf);
   const std::string good = ExportChannelsCsv(doc);
   struct Case {
@@ -158,6 +160,7 @@ TEST(ChannelCsv, RefusedFieldsChangeNothing) {
 }
 
 TEST(ChannelCsv, RolesAreUniqueAndShapeIsChecked) {
+  const test::EnglishTexts english;
   const DocumentData doc = Fresh(Band::Uhf);
   std::vector<std::vector<std::string>> rows;
   ASSERT_TRUE(ParseCsv(ExportChannelsCsv(doc), rows));

@@ -20,7 +20,19 @@
 #include <string>
 #include <vector>
 
+#include "base/string_table.h"
+
 namespace rp58::test {
+
+// The core's texts in English while it lives (tests that read the wording),
+// Chinese again afterwards.
+class EnglishTexts {
+ public:
+  EnglishTexts() { SetTextLanguage(TextLanguage::kEnglish); }
+  ~EnglishTexts() { SetTextLanguage(TextLanguage::kChinese); }
+  EnglishTexts(const EnglishTexts&) = delete;
+  EnglishTexts& operator=(const EnglishTexts&) = delete;
+};
 
 using Bytes = std::vector<std::uint8_t>;
 
