@@ -2156,4 +2156,286 @@ Toggle StatusBar</source>
 Toggle StatusBar</translation>
     </message>
 </context>
+<context>
+    <name>Cli</name>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
+                  (默认 /dev/ttyS0../dev/ttyS3)
+</source>
+        <translation>  --device PATH   the serial device, or COM1..COM4 as mapped in the section
+                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>写入一个新文档</source>
+        <translation>write a fresh document</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>按各设置组的默认值写入一个新的 430 字节文档.
+  --band vhf   VHF 电台 (默认)
+  --band uhf   UHF 电台: UHF 波段默认值, 所有信道为 450.0 MHz
+</source>
+        <translation>Writes a fresh 430-byte document from the defaults of every setting group.
+  --band vhf   VHF radio (the default)
+  --band uhf   UHF radio: UHF band defaults, every channel on 450.0 MHz
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>载入文档, 解包再打包, 然后写入</source>
+        <translation>load a document, unpack and pack it, write it</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>像桌面工具的命令行那样载入 IN.p58 (422 字节的文件以分割 0.0 载入),
+解包所有设置组, 再重新打包 (同时更新校验和), 并将 430 字节的结果写入 OUT.p58.
+</source>
+        <translation>Loads IN.p58 as the desktop tool&apos;s command line does (a 422-byte file loads
+with split 0.0), unpacks all setting groups, packs them again (which refreshes
+the checksum) and writes the 430-byte result to OUT.p58.
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>打印文档的原始数据视图</source>
+        <translation>print the raw image view of a document</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>打印原始数据视图的 28 行: 一行表头, 然后每行为地址和 16 个十六进制字节
+(422 个数据字节, 然后是分割的 8 个字节). 单元之间以一个空格分隔; 空单元为空.
+</source>
+        <translation>Prints the 28 rows of the raw image view: a header row, then per row the
+address and 16 bytes in hexadecimal (the 422 image bytes, then the 8 bytes
+of the split). Cells are separated by single spaces; empty cells are empty.
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>以文本打印文档的打印报表</source>
+        <translation>print the printed report of a document as text</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>按页面所示逐行打印报表 (各列以空格对齐, 保留行尾空格).
+文件名如报表中所示: 名称和扩展名, 不含目录.
+</source>
+        <translation>Prints the lines of the printed report, one per line, exactly as the page
+shows them (columns aligned with blanks, trailing blanks kept). The file name
+is shown as in the report: name and extension without the directory.
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>将信道列表写为CSV</source>
+        <translation>write the channel list as CSV</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>将 FILE.p58 的 16 个信道写为CSV (RFC 4180, UTF-8): 一行表头, 然后每个信道一行,
+包含所有信道字段; 频率以 MHz 为单位, 保留全部位数及其步进; 音码如表格所示
+(&quot;C- 67.0&quot;, &quot;D-023&quot;, &quot;-------&quot;), 标志为 0/1. 不给出 OUT.csv 时, 列表写到标准输出.
+</source>
+        <translation>Writes the 16 channels of FILE.p58 as CSV (RFC 4180, UTF-8): a header line,
+then one row per channel with every channel field, frequencies in MHz with
+all their digits and their step, tones as the grid shows them (&quot;C- 67.0&quot;,
+&quot;D-023&quot;, &quot;-------&quot;), flags as 0/1. Without OUT.csv the list goes to stdout.
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>从CSV替换信道列表</source>
+        <translation>replace the channel list from CSV</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>载入 FILE.p58, 用 IN.csv (由 export-csv 写出) 的信道替换其 16 个信道, 并将结果
+写入 OUT.p58. 先检查每个字段: 频率在波段内且可按其步进存储, 音码在音码表中,
+数字在范围内, 信道标识字符在允许的字符集中, 至多一个主信道和一个拨号扫描信道.
+有任何字段被拒绝时不写入任何内容, 并打印行, 列, 文本和原因.
+</source>
+        <translation>Loads FILE.p58, replaces its 16 channels with those of IN.csv (as written by
+export-csv) and writes the result to OUT.p58. Every field is checked first:
+frequencies inside the band and storable with their step, tones from the
+lists, numbers in range, tag characters from the tag set, at most one priority
+and one dial-scan channel. On any refused field nothing is written and the
+row, column, text and reason are printed.
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>检查编程电缆和串口</source>
+        <translation>check the programming cable and the serial port</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>逐个发送一组对电台无意义的字节, 检查电缆是否返回每个字节. 打印一行:
+电缆和串口正常, 或出了什么问题. 正常时退出状态为 0, 否则为 1.
+</source>
+        <translation>Sends a pattern of bytes that mean nothing to the radio, one at a time, and
+checks that the cable returns each one. Prints one line: cable and port work,
+or what is wrong. Exit status 0 when they work, 1 otherwise.
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>将电台存储器读入一个新文档</source>
+        <translation>read the radio&apos;s memory into a new document</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>像 电台操作 &gt; 读取 那样读取电台存储器, 并以分割 0.0 的 430 字节文档写入 OUT.p58.
+提示时请将电台关闭再开启. 状态行和进度条输出到标准错误; Ctrl+C 取消, 不写入
+任何内容.
+</source>
+        <translation>Reads the radio&apos;s memory as Radio &gt; Upload does and writes it to OUT.p58 as a
+430-byte document with split 0.0. Switch the radio off and on when asked.
+Status lines and a progress bar go to stderr; Ctrl+C cancels and writes
+nothing.
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>将文档写入电台</source>
+        <translation>write a document into the radio</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>像 电台操作 &gt; 写入 那样将 FILE.p58 写入电台: 先读取电台, 拒绝硬件不同的电台,
+保留电台自己的出厂校准, 生产编号和序列号, 然后写入. FILE.p58 本身不变.
+Ctrl+C 取消.
+</source>
+        <translation>Writes FILE.p58 into the radio as Radio &gt; Download does: reads the radio
+first, refuses a radio with other hardware, keeps the radio&apos;s own factory
+adjustments, production and serial numbers, then writes. FILE.p58 itself is
+not changed. Ctrl+C cancels.
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>用法: rp58-cli %1
+</source>
+        <translation>Usage: rp58-cli %1
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>请试 &apos;rp58-cli %1 --help&apos;.
+</source>
+        <translation>Try &apos;rp58-cli %1 --help&apos;.
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/main.cpp"/>
+        <source>用法: rp58-cli [--lang zh|en] 命令 [参数]
+RP58Win 的命令行工具, 用于 KR-416/418 的文档文件 (*.P58).
+
+命令:
+</source>
+        <translation>Usage: rp58-cli [--lang zh|en] COMMAND [ARGUMENTS]
+The command-line tool of RP58Win for KR-416/418 document files (*.P58).
+
+Commands:
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/main.cpp"/>
+        <source>
+选项:
+  --lang zh|en   信息的语言: zh 中文, en 英文
+                 (默认按 LC_ALL, LC_MESSAGES, LANG)
+
+运行 &apos;rp58-cli 命令 --help&apos; 查看命令的参数.
+退出状态: 0 成功, 1 失败 (信息在标准错误输出), 2 用法错误.
+</source>
+        <translation>
+Options:
+  --lang zh|en   the language of the messages: zh Chinese, en English
+                 (default: from LC_ALL, LC_MESSAGES, LANG)
+
+Run &apos;rp58-cli COMMAND --help&apos; for the arguments of a command.
+Exit status: 0 success, 1 failure (the message is on stderr), 2 wrong usage.
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/main.cpp"/>
+        <source>未知选项 &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/main.cpp"/>
+        <source>选项 &apos;%1&apos; 需要一个值</source>
+        <translation>option &apos;%1&apos; needs a value</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/main.cpp"/>
+        <source>缺少文件名</source>
+        <translation>missing file name</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/main.cpp"/>
+        <source>参数过多</source>
+        <translation>too many arguments</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/main.cpp"/>
+        <source>rp58-cli: --lang 必须为 zh 或 en
+</source>
+        <translation>rp58-cli: --lang must be zh or en
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/main.cpp"/>
+        <source>用法: rp58-cli [--lang zh|en] 命令 [参数]
+请试 &apos;rp58-cli --help&apos;.
+</source>
+        <translation>Usage: rp58-cli [--lang zh|en] COMMAND [ARGUMENTS]
+Try &apos;rp58-cli --help&apos;.
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/main.cpp"/>
+        <source>rp58-cli: 未知命令 &apos;%1&apos;
+请试 &apos;rp58-cli --help&apos;.
+</source>
+        <translation>rp58-cli: unknown command &apos;%1&apos;
+Try &apos;rp58-cli --help&apos;.
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/main.cpp"/>
+        <source>rp58-cli: 无法写出输出
+</source>
+        <translation>rp58-cli: cannot write the output
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cli_transfer.cpp"/>
+        <source>需要 --device</source>
+        <translation>--device is required</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cli_transfer.cpp"/>
+        <source>已取消</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_csv.cpp"/>
+        <source>无法写入 %1</source>
+        <translation>cannot write %1</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_csv.cpp"/>
+        <source>无法读取 %1</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_new.cpp"/>
+        <source>--band 必须为 vhf 或 uhf</source>
+        <translation>--band must be vhf or uhf</translation>
+    </message>
+</context>
 </TS>

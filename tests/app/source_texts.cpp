@@ -76,7 +76,7 @@ Mark MarkOf(const std::string& before) {
   const std::string tail = before.substr(before.size() > 200 ? before.size() - 200 : 0);
   const QString code = QString::fromStdString(tail);
   static const QRegularExpression tr(QStringLiteral(R"(\bTr\s*\(\s*$)"));
-  static const QRegularExpression cli(QStringLiteral(R"(\bCliText\s*\(\s*$)"));
+  static const QRegularExpression cli(QStringLiteral(R"(\b(?:CliText|CliFormat|CliNoop)\s*\(\s*$)"));
   static const QRegularExpression member(QStringLiteral(R"(\b(?:tr|QT_TR_NOOP)\s*\(\s*$)"));
   static const QRegularExpression withContext(
       QStringLiteral(R"(\b(?:translate|TranslateText|QT_TRANSLATE_NOOP|QT_TRANSLATE_NOOP3)\s*\(\s*""\s*,\s*$)"));
@@ -201,6 +201,14 @@ std::vector<SourceLiteral> ScanLiterals(const std::string& s) {
           comma.match(QString::fromStdString(code.substr(lastLiteralEnd))).hasMatch()) {
         out.back().disambiguation = lit.text;
         code += "\"\"";
+        lastLiteralEnd = code.size();
+        continue;
+      }
+      // "a" "b": one literal, as the compiler joins them.
+      static const QRegularExpression blank(QStringLiteral(R"(^\s*$)"));
+      if (!out.empty() && lastLiteralEnd > 0 &&
+          blank.match(QString::fromStdString(code.substr(lastLiteralEnd))).hasMatch()) {
+        out.back().text += lit.text;
         lastLiteralEnd = code.size();
         continue;
       }

@@ -19,7 +19,7 @@ struct SourceLiteral {
   QStringList calls;       // the calls the literal is an argument of, innermost first
 };
 
-// Adjacent literals ("a" "b") are reported one by one, as they are written.
+// Adjacent literals ("a" "b") are reported as one, as the compiler joins them.
 std::vector<SourceLiteral> ScanLiterals(const std::string& source);
 
 // True when `text` holds a Chinese (CJK) character.

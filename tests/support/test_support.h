@@ -24,6 +24,38 @@
 
 namespace rp58::test {
 
+// This process's environment with the locale variables replaced by
+// `locale` (name=value entries, e.g. "LANG=zh_CN.UTF-8"), for a child process.
+class ChildEnvironment {
+ public:
+  explicit ChildEnvironment(const std::vector<std::string>& locale) {
+    for (char** e = ::environ; *e; ++e) {
+      const std::string entry(*e);
+      const bool isLocale = entry.rfind("LANG=", 0) == 0 || entry.rfind("LC_ALL=", 0) == 0 ||
+                            entry.rfind("LC_MESSAGES=", 0) == 0 || entry.rfind("LANGUAGE=", 0) == 0;
+      if (!isLocale) entries_.push_back(entry);
+    }
+    entries_.insert(entries_.end(), locale.begin(), locale.end());
+    for (std::string& e : entries_) pointers_.push_back(e.data());
+    pointers_.push_back(nullptr);
+  }
+  char** Get() { return pointers_.data(); }
+
+ private:
+  std::vector<std::string> entries_;
+  std::vector<char*> pointers_;
+};
+
+// True when `text` (UTF-8) holds a CJK ideograph (U+4E00..U+9FFF).
+inline bool HasChineseUtf8(const std::string& text) {
+  for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b >= 0xE4 && b <= 0xE9 && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80)
+      return true;
+  }
+  return false;
+}
+
 // The core's texts in English while it lives (tests that read the wording),
 // Chinese again afterwards.
 class EnglishTexts {

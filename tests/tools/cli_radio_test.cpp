@@ -60,6 +60,9 @@ class CliRadioTest : public ::testing::Test {
     if (server.joinable()) server.join();
   }
 
+  // The locale rp58-cli runs in.
+  std::string lang = "en_US.UTF-8";
+
   // Starts rp58-cli in `dir` (where it finds RP58Win.ini) with its output
   // going to files.
   pid_t Spawn(const std::vector<std::string>& args) {
@@ -75,7 +78,8 @@ class CliRadioTest : public ::testing::Test {
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid_t pid = -1;
-    EXPECT_EQ(posix_spawn(&pid, RP58_CLI_PATH, &actions, nullptr, argv.data(), environ), 0);
+    test::ChildEnvironment env({"LANG=" + lang});
+    EXPECT_EQ(posix_spawn(&pid, RP58_CLI_PATH, &actions, nullptr, argv.data(), env.Get()), 0);
     posix_spawn_file_actions_destroy(&actions);
     return pid;
   }
@@ -102,6 +106,7 @@ TEST_F(CliRadioTest, ReadWritesTheRadiosImageAsANewDocument) {
   RadioSimOptions o;
   o.pace = true;
   StartRadio(o, image);
+  lang = "zh_CN.UTF-8";  // status lines in Chinese
   const CliRun run = Cli({"read", "--device", dir / "radio", dir / "radio.p58"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(ReadBytes(dir / "radio.p58"), FileOf(image));
@@ -147,7 +152,8 @@ TEST_F(CliRadioTest, WriteKeepsTheRadiosOwnBytesAndLeavesTheFile) {
 
   const CliRun run = Cli({"write", "--device", dir / "radio", dir / "doc.p58"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(Contains(run.err, "写入完成")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "Download complete")) << run.err;
+  EXPECT_FALSE(test::HasChineseUtf8(run.err)) << run.err;
   EXPECT_EQ(ReadBytes(dir / "doc.p58"), file);
   DocumentData written;
   SetDocumentDefaults(written);
@@ -162,6 +168,7 @@ TEST_F(CliRadioTest, WriteToOtherHardwareIsRefused) {
   o.identity = std::array<std::uint8_t, 5>{1, 2, 3, 4, 5};
   StartRadio(o, FreshDocument().image);
   WriteBytes(dir / "doc.p58", FileOf(FreshDocument().image));
+  lang = "zh_CN.UTF-8";
   const CliRun run = Cli({"write", "--device", dir / "radio", dir / "doc.p58"});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(Contains(run.err, "硬件设置不匹配!")) << run.err;
@@ -179,12 +186,20 @@ TEST_F(CliRadioTest, CableTest) {
   run = Cli({"cable-test", "--device", bare.SlavePath()});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(Contains(run.out, "no echo at all")) << run.out;
+  lang = "zh_CN.UTF-8";
+  run = Cli({"cable-test", "--device", bare.SlavePath()});
+  EXPECT_TRUE(Contains(run.out, "没有回波")) << run.out;
 }
 
 TEST_F(CliRadioTest, PortThatDoesNotOpenSaysWhy) {
-  const CliRun run = Cli({"read", "--device", dir / "missing", dir / "out.p58"});
+  CliRun run = Cli({"read", "--device", dir / "missing", dir / "out.p58"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(Contains(run.err, "串口错误\n" + dir / "missing" + ": no such device")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "Serial port error\n" + dir / "missing" + ": no such device"))
+      << run.err;
+  EXPECT_FALSE(test::HasChineseUtf8(run.err)) << run.err;
+  lang = "zh_CN.UTF-8";
+  run = Cli({"read", "--device", dir / "missing", dir / "out.p58"});
+  EXPECT_TRUE(Contains(run.err, "串口错误\n" + dir / "missing" + ": 没有此设备")) << run.err;
 }
 
 TEST_F(CliRadioTest, DeviceIsRequired) {

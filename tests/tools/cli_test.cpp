@@ -26,10 +26,13 @@ struct CliRun {
 
 class CliTest : public ::testing::Test {
  protected:
-  // Runs rp58-cli with `args`; `unprivileged` runs it as a user without
-  // special rights (root may write any file).
-  CliRun Cli(const std::vector<std::string>& args, bool unprivileged = false) {
+  // Runs rp58-cli with `args` in the locale `locale` (English unless told);
+  // `unprivileged` runs it as a user without special rights (root may write
+  // any file).
+  CliRun Cli(const std::vector<std::string>& args, bool unprivileged = false,
+             const std::vector<std::string>& locale = {"LANG=en_US.UTF-8"}) {
     const std::string outPath = io / "out", errPath = io / "err";
+    test::ChildEnvironment env(locale);
     const pid_t pid = ::fork();
     if (pid == 0) {
       if (!std::freopen(outPath.c_str(), "w", stdout) ||
@@ -40,7 +43,7 @@ class CliTest : public ::testing::Test {
       std::vector<char*> argv{const_cast<char*>(RP58_CLI_PATH)};
       for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
       argv.push_back(nullptr);
-      ::execv(RP58_CLI_PATH, argv.data());
+      ::execve(RP58_CLI_PATH, argv.data(), env.Get());
       ::_exit(122);
     }
     int status = 0;
@@ -85,7 +88,8 @@ TEST_F(CliTest, Help) {
     const CliRun run = Cli({flag});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out.rfind("Usage: rp58-cli COMMAND", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.rfind("Usage: rp58-cli [--lang zh|en] COMMAND", 0), 0u) << run.out;
+    EXPECT_FALSE(test::HasChineseUtf8(run.out)) << run.out;
     for (const char* command : {"\n  new ", "\n  repack ", "\n  hexdump ", "\n  report "})
       EXPECT_NE(run.out.find(command), std::string::npos) << command;
   }
@@ -124,8 +128,54 @@ TEST_F(CliTest, WrongUsageExitsWith2AndWritesNothing) {
     EXPECT_EQ(run.status, 2) << ::testing::PrintToString(args);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("rp58-cli"), std::string::npos);
+    EXPECT_FALSE(test::HasChineseUtf8(run.err)) << run.err;
+    const CliRun zh = Cli(args, false, {"LANG=zh_CN.UTF-8"});
+    EXPECT_EQ(zh.status, 2);
+    EXPECT_TRUE(test::HasChineseUtf8(zh.err)) << zh.err;
   }
   EXPECT_EQ(test::Listing(dir.path()), std::vector<std::string>{"in.p58"});
+}
+
+// Messages, usage and help follow --lang, else LC_ALL, LC_MESSAGES and LANG
+// in that order: Chinese for zh*, English otherwise.
+TEST_F(CliTest, LanguageFollowsTheLocaleAndTheLangOption) {
+  const std::string zhUsage = "用法: rp58-cli new [--band vhf|uhf] OUT.p58\n";
+  const std::string enUsage = "Usage: rp58-cli new [--band vhf|uhf] OUT.p58\n";
+  const struct Case {
+    std::vector<std::string> locale;
+    std::vector<std::string> args;
+    bool chinese;
+  } cases[] = {
+      {{"LANG=zh_CN.UTF-8"}, {"new", "--help"}, true},
+      {{"LANG=zh_TW.UTF-8"}, {"new", "--help"}, true},
+      {{"LANG=en_US.UTF-8"}, {"new", "--help"}, false},
+      {{"LANG=de_DE.UTF-8"}, {"new", "--help"}, false},
+      {{}, {"new", "--help"}, false},
+      {{"LANG=C"}, {"new", "--help"}, false},
+      {{"LANG=en_US.UTF-8", "LC_MESSAGES=zh_CN.UTF-8"}, {"new", "--help"}, true},
+      {{"LANG=zh_CN.UTF-8", "LC_MESSAGES=en_US.UTF-8"}, {"new", "--help"}, false},
+      {{"LC_ALL=zh_CN.UTF-8", "LC_MESSAGES=en_US.UTF-8"}, {"new", "--help"}, true},
+      {{"LC_ALL=", "LANG=zh_CN.UTF-8"}, {"new", "--help"}, true},
+      {{"LANG=zh_CN.UTF-8"}, {"--lang", "en", "new", "--help"}, false},
+      {{"LANG=en_US.UTF-8"}, {"--lang", "zh", "new", "--help"}, true},
+      {{"LANG=en_US.UTF-8"}, {"--lang=zh", "new", "--help"}, true},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli(c.args, false, c.locale);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind(c.chinese ? zhUsage : enUsage, 0), 0u)
+        << ::testing::PrintToString(c.locale) << " " << ::testing::PrintToString(c.args) << "\n"
+        << run.out;
+  }
+  const CliRun general = Cli({"--help"}, false, {"LANG=zh_CN.UTF-8"});
+  EXPECT_EQ(general.out.rfind("用法: rp58-cli [--lang zh|en] 命令 [参数]\n", 0), 0u);
+  EXPECT_NE(general.out.find("\n  cable-test  检查编程电缆和串口\n"), std::string::npos);
+  for (const char* bad : {"fr", ""}) {
+    const CliRun run = Cli({std::string("--lang=") + bad, "--help"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "rp58-cli: --lang must be zh or en\n");
+  }
+  EXPECT_EQ(Cli({"--lang"}, false, {"LANG=zh_CN.UTF-8"}).err, "rp58-cli: --lang 必须为 zh 或 en\n");
 }
 
 TEST_F(CliTest, NewWritesAFreshDocument) {
@@ -189,36 +239,66 @@ TEST_F(CliTest, FailuresExitWith1AndTheProgramsMessage) {
   ::chmod((dir / "ro.p58").c_str(), 0444);
   struct Case {
     std::vector<std::string> args;
-    std::string message;
+    std::string chinese, english;
     bool unprivileged;
   };
+  const std::string missing = dir / "missing.p58", shortFile = dir / "short.p58";
   const Case cases[] = {
-      {{"repack", dir / "missing.p58", dir / "o.p58"},
-       "文件打开错误\nFile Name = " + dir / "missing.p58" + "\n",
+      {{"repack", missing, dir / "o.p58"},
+       "文件打开错误\nFile Name = " + missing + "\n",
+       "File open error\nFile Name = " + missing + "\n",
        false},
-      {{"hexdump", dir / "missing.p58"},
-       "文件打开错误\nFile Name = " + dir / "missing.p58" + "\n",
+      {{"hexdump", missing},
+       "文件打开错误\nFile Name = " + missing + "\n",
+       "File open error\nFile Name = " + missing + "\n",
        false},
-      {{"repack", dir / "short.p58", dir / "o.p58"},
-       "文件读取错误\nFile Name = " + dir / "short.p58" + "\n",
+      {{"repack", shortFile, dir / "o.p58"},
+       "文件读取错误\nFile Name = " + shortFile + "\n",
+       "File read error\nFile Name = " + shortFile + "\n",
        false},
-      {{"hexdump", dir / "short.p58"},
-       "文件读取错误\nFile Name = " + dir / "short.p58" + "\n",
+      {{"hexdump", shortFile},
+       "文件读取错误\nFile Name = " + shortFile + "\n",
+       "File read error\nFile Name = " + shortFile + "\n",
        false},
-      {{"report", dir / "missing.p58"},
-       "文件打开错误\nFile Name = " + dir / "missing.p58" + "\n",
+      {{"report", missing},
+       "文件打开错误\nFile Name = " + missing + "\n",
+       "File open error\nFile Name = " + missing + "\n",
        false},
-      {{"new", "/proc/rp58-test.p58"}, "文件打开错误\n/proc/rp58-test.p58\n", false},
+      {{"new", "/proc/rp58-test.p58"},
+       "文件打开错误\n/proc/rp58-test.p58\n",
+       "File open error\n/proc/rp58-test.p58\n",
+       false},
       {{"repack", dir / "good.p58", "/proc/rp58-test.p58"},
        "文件打开错误\n/proc/rp58-test.p58\n",
+       "File open error\n/proc/rp58-test.p58\n",
        false},
-      {{"new", dir / "ro.p58"}, "文件属性为只读.\nFile Name = " + dir / "ro.p58" + "\n", true},
+      {{"new", dir / "ro.p58"},
+       "文件属性为只读.\nFile Name = " + dir / "ro.p58" + "\n",
+       "The file is read-only.\nFile Name = " + dir / "ro.p58" + "\n",
+       true},
+      {{"export-csv", dir / "good.p58", dir / "no-dir/list.csv"},
+       "rp58-cli export-csv: 无法写入 " + dir / "no-dir/list.csv" + "\n",
+       "rp58-cli export-csv: cannot write " + dir / "no-dir/list.csv" + "\n",
+       false},
+      {{"import-csv", dir / "good.p58", dir / "missing.csv", dir / "o.p58"},
+       "rp58-cli import-csv: 无法读取 " + dir / "missing.csv" + "\n",
+       "rp58-cli import-csv: cannot read " + dir / "missing.csv" + "\n",
+       false},
+      {{"import-csv", dir / "good.p58", shortFile, dir / "o.p58"},
+       "rp58-cli import-csv: " + shortFile + ": 第 1 行, 列 \"Channel\"",
+       "rp58-cli import-csv: " + shortFile + ": Row 1, column \"Channel\"",
+       false},
   };
   for (const Case& c : cases) {
-    const CliRun run = Cli(c.args, c.unprivileged);
-    EXPECT_EQ(run.status, 1) << ::testing::PrintToString(c.args);
-    EXPECT_EQ(run.err, c.message);
-    EXPECT_EQ(run.out, "");
+    for (const bool chinese : {true, false}) {
+      const CliRun run = Cli(c.args, c.unprivileged,
+                             {chinese ? "LANG=zh_CN.UTF-8" : "LANG=en_US.UTF-8"});
+      EXPECT_EQ(run.status, 1) << ::testing::PrintToString(c.args);
+      const std::string& expected = chinese ? c.chinese : c.english;
+      EXPECT_EQ(run.err.substr(0, expected.size()), expected);
+      EXPECT_EQ(test::HasChineseUtf8(run.err), chinese) << run.err;
+      EXPECT_EQ(run.out, "");
+    }
   }
   EXPECT_EQ(ReadBytes(dir / "ro.p58"), Pattern(430));
   EXPECT_EQ(test::Listing(dir.path()),

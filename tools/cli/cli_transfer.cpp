@@ -9,6 +9,7 @@
 #include "base/com_devices.h"
 #include "base/ini_file.h"
 #include "base/string_table.h"
+#include "cli_text.h"
 
 namespace rp58::cli {
 
@@ -27,7 +28,7 @@ bool ResolveDeviceOption(const Command& command, const Arguments& args, Context&
                          std::string& device, int& comPort) {
   const std::string* name = args.Option("--device");
   if (name == nullptr || name->empty()) {
-    UsageError(command, "--device is required", context);
+    UsageError(command, CliText("需要 --device"), context);
     return false;
   }
   IniFile ini;
@@ -57,7 +58,7 @@ bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& p
     sink.Done();
     cancelled = sink.Cancelled();
   }
-  if (!ok && cancelled) context.err << "rp58-cli " << command << ": cancelled\n";
+  if (!ok && cancelled) context.err << "rp58-cli " << command << ": " << CliText("已取消") << "\n";
   return ok;
 }
 

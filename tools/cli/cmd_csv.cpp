@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cli_files.h"
+#include "cli_text.h"
 #include "commands.h"
 #include "document/channel_csv.h"
 
@@ -20,7 +21,7 @@ Exit RunExportCsv(const Arguments& args, Context& context) {
   const std::string& path = args.operands[1];
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file || !file.write(csv.data(), static_cast<std::streamsize>(csv.size())) || !file.flush()) {
-    context.err << "rp58-cli export-csv: cannot write " << path << "\n";
+    context.err << "rp58-cli export-csv: " << CliFormat("无法写入 %1", path) << "\n";
     return Exit::Failure;
   }
   return Exit::Ok;
@@ -32,7 +33,7 @@ Exit RunImportCsv(const Arguments& args, Context& context) {
   UnpackAll(data);
   std::ifstream file(args.operands[1], std::ios::binary);
   if (!file) {
-    context.err << "rp58-cli import-csv: cannot read " << args.operands[1] << "\n";
+    context.err << "rp58-cli import-csv: " << CliFormat("无法读取 %1", args.operands[1]) << "\n";
     return Exit::Failure;
   }
   const std::string csv((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

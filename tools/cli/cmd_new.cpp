@@ -1,4 +1,5 @@
 #include "cli_files.h"
+#include "cli_text.h"
 #include "commands.h"
 
 namespace rp58::cli {
@@ -9,7 +10,7 @@ Exit RunNew(const Arguments& args, Context& context) {
     if (*value == "uhf") {
       band = Band::Uhf;
     } else if (*value != "vhf") {
-      return UsageError(*FindCommand("new"), "--band must be vhf or uhf", context);
+      return UsageError(*FindCommand("new"), CliText("--band 必须为 vhf 或 uhf"), context);
     }
   }
   DocumentData data;

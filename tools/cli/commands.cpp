@@ -2,108 +2,95 @@
 
 #include <algorithm>
 
+#include "cli_text.h"
+
 namespace rp58::cli {
 namespace {
 
 const std::vector<Command> kCommands = {
     {"new",
      "[--band vhf|uhf] OUT.p58",
-     "write a fresh document",
-     "Writes a fresh 430-byte document from the defaults of every setting group.\n"
-     "  --band vhf   VHF radio (the default)\n"
-     "  --band uhf   UHF radio: UHF band defaults, every channel on 450.0 MHz\n",
+     CliNoop("写入一个新文档"),
+     CliNoop("按各设置组的默认值写入一个新的 430 字节文档.\n"
+             "  --band vhf   VHF 电台 (默认)\n"
+             "  --band uhf   UHF 电台: UHF 波段默认值, 所有信道为 450.0 MHz\n"),
      {"--band"},
      1,
      1,
      RunNew},
     {"repack",
      "IN.p58 OUT.p58",
-     "load a document, unpack and pack it, write it",
-     "Loads IN.p58 as the desktop tool's command line does (a 422-byte file loads\n"
-     "with split 0.0), unpacks all setting groups, packs them again (which refreshes\n"
-     "the checksum) and writes the 430-byte result to OUT.p58.\n",
+     CliNoop("载入文档, 解包再打包, 然后写入"),
+     CliNoop("像桌面工具的命令行那样载入 IN.p58 (422 字节的文件以分割 0.0 载入),\n"
+             "解包所有设置组, 再重新打包 (同时更新校验和), 并将 430 字节的结果写入 OUT.p58.\n"),
      {},
      2,
      2,
      RunRepack},
     {"hexdump",
      "FILE.p58",
-     "print the raw image view of a document",
-     "Prints the 28 rows of the raw image view: a header row, then per row the\n"
-     "address and 16 bytes in hexadecimal (the 422 image bytes, then the 8 bytes\n"
-     "of the split). Cells are separated by single spaces; empty cells are empty.\n",
+     CliNoop("打印文档的原始数据视图"),
+     CliNoop("打印原始数据视图的 28 行: 一行表头, 然后每行为地址和 16 个十六进制字节\n"
+             "(422 个数据字节, 然后是分割的 8 个字节). 单元之间以一个空格分隔; 空单元为空.\n"),
      {},
      1,
      1,
      RunHexdump},
     {"report",
      "FILE.p58",
-     "print the printed report of a document as text",
-     "Prints the lines of the printed report, one per line, exactly as the page\n"
-     "shows them (columns aligned with blanks, trailing blanks kept). The file name\n"
-     "is shown as in the report: name and extension without the directory.\n",
+     CliNoop("以文本打印文档的打印报表"),
+     CliNoop("按页面所示逐行打印报表 (各列以空格对齐, 保留行尾空格).\n"
+             "文件名如报表中所示: 名称和扩展名, 不含目录.\n"),
      {},
      1,
      1,
      RunReport},
     {"export-csv",
      "FILE.p58 [OUT.csv]",
-     "write the channel list as CSV",
-     "Writes the 16 channels of FILE.p58 as CSV (RFC 4180, UTF-8): a header line,\n"
-     "then one row per channel with every channel field, frequencies in MHz with\n"
-     "all their digits and their step, tones as the grid shows them (\"C- 67.0\",\n"
-     "\"D-023\", \"-------\"), flags as 0/1. Without OUT.csv the list goes to stdout.\n",
+     CliNoop("将信道列表写为CSV"),
+     CliNoop("将 FILE.p58 的 16 个信道写为CSV (RFC 4180, UTF-8): 一行表头, 然后每个信道一行,\n"
+             "包含所有信道字段; 频率以 MHz 为单位, 保留全部位数及其步进; 音码如表格所示\n"
+             "(\"C- 67.0\", \"D-023\", \"-------\"), 标志为 0/1. 不给出 OUT.csv 时, 列表写到标准输出.\n"),
      {},
      1,
      2,
      RunExportCsv},
     {"import-csv",
      "FILE.p58 IN.csv OUT.p58",
-     "replace the channel list from CSV",
-     "Loads FILE.p58, replaces its 16 channels with those of IN.csv (as written by\n"
-     "export-csv) and writes the result to OUT.p58. Every field is checked first:\n"
-     "frequencies inside the band and storable with their step, tones from the\n"
-     "lists, numbers in range, tag characters from the tag set, at most one priority\n"
-     "and one dial-scan channel. On any refused field nothing is written and the\n"
-     "row, column, text and reason are printed.\n",
+     CliNoop("从CSV替换信道列表"),
+     CliNoop("载入 FILE.p58, 用 IN.csv (由 export-csv 写出) 的信道替换其 16 个信道, 并将结果\n"
+             "写入 OUT.p58. 先检查每个字段: 频率在波段内且可按其步进存储, 音码在音码表中,\n"
+             "数字在范围内, 信道标识字符在允许的字符集中, 至多一个主信道和一个拨号扫描信道.\n"
+             "有任何字段被拒绝时不写入任何内容, 并打印行, 列, 文本和原因.\n"),
      {},
      3,
      3,
      RunImportCsv},
     {"cable-test",
      "--device PATH",
-     "check the programming cable and the serial port",
-     "Sends a pattern of bytes that mean nothing to the radio, one at a time, and\n"
-     "checks that the cable returns each one. Prints one line: cable and port work,\n"
-     "or what is wrong. Exit status 0 when they work, 1 otherwise.\n"
-     "  --device PATH   the serial device, or COM1..COM4 as mapped in the section\n"
-     "                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)\n",
+     CliNoop("检查编程电缆和串口"),
+     CliNoop("逐个发送一组对电台无意义的字节, 检查电缆是否返回每个字节. 打印一行:\n"
+             "电缆和串口正常, 或出了什么问题. 正常时退出状态为 0, 否则为 1.\n"),
      {"--device"},
      0,
      0,
      RunCableTest},
     {"read",
      "--device PATH OUT.p58",
-     "read the radio's memory into a new document",
-     "Reads the radio's memory as Radio > Upload does and writes it to OUT.p58 as a\n"
-     "430-byte document with split 0.0. Switch the radio off and on when asked.\n"
-     "Status lines and a progress bar go to stderr; Ctrl+C cancels and writes\n"
-     "nothing.\n"
-     "  --device PATH   the serial device, or COM1..COM4 as mapped in the section\n"
-     "                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)\n",
+     CliNoop("将电台存储器读入一个新文档"),
+     CliNoop("像 电台操作 > 读取 那样读取电台存储器, 并以分割 0.0 的 430 字节文档写入 OUT.p58.\n"
+             "提示时请将电台关闭再开启. 状态行和进度条输出到标准错误; Ctrl+C 取消, 不写入\n"
+             "任何内容.\n"),
      {"--device"},
      1,
      1,
      RunRead},
     {"write",
      "--device PATH FILE.p58",
-     "write a document into the radio",
-     "Writes FILE.p58 into the radio as Radio > Download does: reads the radio\n"
-     "first, refuses a radio with other hardware, keeps the radio's own factory\n"
-     "adjustments, production and serial numbers, then writes. FILE.p58 itself is\n"
-     "not changed. Ctrl+C cancels.\n"
-     "  --device PATH   the serial device, or COM1..COM4 as mapped in the section\n"
-     "                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)\n",
+     CliNoop("将文档写入电台"),
+     CliNoop("像 电台操作 > 写入 那样将 FILE.p58 写入电台: 先读取电台, 拒绝硬件不同的电台,\n"
+             "保留电台自己的出厂校准, 生产编号和序列号, 然后写入. FILE.p58 本身不变.\n"
+             "Ctrl+C 取消.\n"),
      {"--device"},
      1,
      1,
@@ -120,10 +107,19 @@ const Command* FindCommand(std::string_view name) {
   return it == kCommands.end() ? nullptr : &*it;
 }
 
+std::string UsageLine(const Command& command) {
+  return CliFormat("用法: rp58-cli %1\n",
+                   std::string(command.name) + " " + std::string(command.synopsis));
+}
+
+std::string DeviceOptionText() {
+  return CliText("  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4\n"
+                 "                  (默认 /dev/ttyS0../dev/ttyS3)\n");
+}
+
 Exit UsageError(const Command& command, std::string_view problem, Context& context) {
   context.err << "rp58-cli " << command.name << ": " << problem << "\n"
-              << "Usage: rp58-cli " << command.name << " " << command.synopsis << "\n"
-              << "Try 'rp58-cli " << command.name << " --help'.\n";
+              << UsageLine(command) << CliFormat("请试 'rp58-cli %1 --help'.\n", command.name);
   return Exit::Usage;
 }
 

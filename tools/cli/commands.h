@@ -38,8 +38,8 @@ struct Arguments {
 struct Command {
   std::string_view name;
   std::string_view synopsis;                   // the arguments, as in "rp58-cli NAME SYNOPSIS"
-  std::string_view summary;                    // one line for the command list
-  std::string_view description;                // the text of "rp58-cli NAME --help"
+  std::string_view summary;      // one line for the command list (Chinese, see CliText)
+  std::string_view description;  // the text of "rp58-cli NAME --help" (Chinese)
   std::vector<std::string_view> valueOptions;  // options that take a value
   std::size_t minOperands;
   std::size_t maxOperands;
@@ -48,6 +48,11 @@ struct Command {
 
 std::span<const Command> Commands();
 const Command* FindCommand(std::string_view name);
+
+// "Usage: rp58-cli NAME SYNOPSIS" and a line break, in the current language.
+std::string UsageLine(const Command& command);
+// The description of --device, for the commands that take it.
+std::string DeviceOptionText();
 
 // Prints "rp58-cli NAME: problem" and the command's usage line to `err`.
 Exit UsageError(const Command& command, std::string_view problem, Context& context);

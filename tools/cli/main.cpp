@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli_prompter.h"
+#include "cli_text.h"
 #include "commands.h"
 
 namespace rp58::cli {
@@ -15,23 +16,32 @@ namespace {
 bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 
 void PrintGeneralHelp(std::ostream& out) {
-  out << "Usage: rp58-cli COMMAND [ARGUMENTS]\n"
-         "The command-line tool of RP58Win for KR-416/418 document files (*.P58).\n"
-         "\n"
-         "Commands:\n";
+  out << CliText(
+      "用法: rp58-cli [--lang zh|en] 命令 [参数]\n"
+      "RP58Win 的命令行工具, 用于 KR-416/418 的文档文件 (*.P58).\n"
+      "\n"
+      "命令:\n");
   std::size_t width = 0;
   for (const Command& c : Commands()) width = std::max(width, c.name.size());
   for (const Command& c : Commands()) {
-    out << "  " << c.name << std::string(width - c.name.size() + 2, ' ') << c.summary << "\n";
+    out << "  " << c.name << std::string(width - c.name.size() + 2, ' ') << CliText(c.summary)
+        << "\n";
   }
-  out << "\n"
-         "Run 'rp58-cli COMMAND --help' for the arguments of a command.\n"
-         "Exit status: 0 success, 1 failure (the message is on stderr), 2 wrong usage.\n";
+  out << CliText(
+      "\n"
+      "选项:\n"
+      "  --lang zh|en   信息的语言: zh 中文, en 英文\n"
+      "                 (默认按 LC_ALL, LC_MESSAGES, LANG)\n"
+      "\n"
+      "运行 'rp58-cli 命令 --help' 查看命令的参数.\n"
+      "退出状态: 0 成功, 1 失败 (信息在标准错误输出), 2 用法错误.\n");
 }
 
 void PrintCommandHelp(const Command& command, std::ostream& out) {
-  out << "Usage: rp58-cli " << command.name << " " << command.synopsis << "\n\n"
-      << command.description;
+  out << UsageLine(command) << "\n" << CliText(command.description);
+  if (std::find(command.valueOptions.begin(), command.valueOptions.end(), "--device") !=
+      command.valueOptions.end())
+    out << DeviceOptionText();
 }
 
 // Splits the arguments after the command name into options and operands.
@@ -58,43 +68,75 @@ std::string ParseArguments(const Command& command, const std::vector<std::string
     const std::string name = arg.substr(0, equals);
     const bool known = std::find(command.valueOptions.begin(), command.valueOptions.end(), name) !=
                        command.valueOptions.end();
-    if (!known) return "unknown option '" + name + "'";
+    if (!known) return CliFormat("未知选项 '%1'", name);
     if (equals != std::string::npos) {
       args.options[name] = arg.substr(equals + 1);
     } else if (i + 1 < raw.size()) {
       args.options[name] = raw[++i];
     } else {
-      return "option '" + name + "' needs a value";
+      return CliFormat("选项 '%1' 需要一个值", name);
     }
   }
   if (help) return {};
-  if (args.operands.size() < command.minOperands) return "missing file name";
-  if (args.operands.size() > command.maxOperands) return "too many arguments";
+  if (args.operands.size() < command.minOperands) return CliText("缺少文件名");
+  if (args.operands.size() > command.maxOperands) return CliText("参数过多");
   return {};
+}
+
+// "--lang zh|en" (or "--lang=en") before the command; removes it from
+// `args`. False when its value is neither.
+bool TakeLanguageOption(std::vector<std::string>& args) {
+  TextLanguage language = LocaleLanguage();
+  if (!args.empty() && (args[0] == "--lang" || args[0].rfind("--lang=", 0) == 0)) {
+    std::string value;
+    if (args[0] == "--lang") {
+      if (args.size() < 2) return false;
+      value = args[1];
+      args.erase(args.begin(), args.begin() + 2);
+    } else {
+      value = args[0].substr(7);
+      args.erase(args.begin());
+    }
+    if (value.rfind("zh", 0) == 0) {
+      language = TextLanguage::kChinese;
+    } else if (value == "en") {
+      language = TextLanguage::kEnglish;
+    } else {
+      return false;
+    }
+  }
+  SetTextLanguage(language);
+  return true;
 }
 
 int Main(int argc, char** argv) {
   CliPrompter prompter(std::cerr);
   Context context{std::cout, std::cerr, prompter};
-  if (argc < 2) {
-    std::cerr << "Usage: rp58-cli COMMAND [ARGUMENTS]\nTry 'rp58-cli --help'.\n";
+  std::vector<std::string> all(argv + 1, argv + argc);
+  if (!TakeLanguageOption(all)) {
+    SetTextLanguage(LocaleLanguage());
+    std::cerr << CliText("rp58-cli: --lang 必须为 zh 或 en\n");
     return static_cast<int>(Exit::Usage);
   }
-  const std::string name = argv[1];
+  if (all.empty()) {
+    std::cerr << CliText("用法: rp58-cli [--lang zh|en] 命令 [参数]\n请试 'rp58-cli --help'.\n");
+    return static_cast<int>(Exit::Usage);
+  }
+  const std::string name = all[0];
   if (IsHelp(name)) {
     PrintGeneralHelp(std::cout);
     return std::cout.flush() ? 0 : 1;
   }
   const Command* command = FindCommand(name);
   if (command == nullptr) {
-    std::cerr << "rp58-cli: unknown command '" << name << "'\nTry 'rp58-cli --help'.\n";
+    std::cerr << CliFormat("rp58-cli: 未知命令 '%1'\n请试 'rp58-cli --help'.\n", name);
     return static_cast<int>(Exit::Usage);
   }
 
   Arguments args;
   bool help = false;
   const std::string problem =
-      ParseArguments(*command, std::vector<std::string>(argv + 2, argv + argc), args, help);
+      ParseArguments(*command, std::vector<std::string>(all.begin() + 1, all.end()), args, help);
   if (help) {
     PrintCommandHelp(*command, std::cout);
     return std::cout.flush() ? 0 : 1;
@@ -103,7 +145,7 @@ int Main(int argc, char** argv) {
 
   const Exit result = command->run(args, context);
   if (!std::cout.flush()) {
-    std::cerr << "rp58-cli: cannot write the output\n";
+    std::cerr << CliText("rp58-cli: 无法写出输出\n");
     return static_cast<int>(Exit::Failure);
   }
   return static_cast<int>(result);
