@@ -19,6 +19,31 @@ QString TopicPath(int topic) {
                     : QStringLiteral(":/help/%1.html").arg(topic);
 }
 
+// The page of `url` in the interface language: help/zh/ holds the Chinese
+// twins of the pages that have one; the others are English only.
+QUrl LocalPage(const QUrl& url) {
+  if (CurrentUiLanguage() != UiLanguage::kChinese || url.scheme() != QLatin1String("qrc"))
+    return url;
+  const QString path = url.path();
+  if (!path.startsWith(QLatin1String("/help/")) || path.startsWith(QLatin1String("/help/zh/")))
+    return url;
+  const QString twin = QStringLiteral("/help/zh/") + path.mid(6);
+  if (!QFile::exists(QLatin1Char(':') + twin)) return url;
+  QUrl local(url);
+  local.setPath(twin);
+  return local;
+}
+
+class HelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+ protected:
+  void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
+    QTextBrowser::doSetSource(LocalPage(name), type);
+  }
+};
+
 }  // namespace
 
 bool CHelpViewer::HasTopic(int topic) {
@@ -34,7 +59,7 @@ QUrl CHelpViewer::TopicUrl(int topic) {
 CHelpViewer::CHelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("helpViewer"));
   setWindowTitle(Tr("RP58Win 帮助"));
-  browser_ = new QTextBrowser(this);
+  browser_ = new HelpBrowser(this);
   browser_->setOpenExternalLinks(false);
   browser_->setOpenLinks(true);
   auto* contents = new QPushButton(Tr("目录"), this);

@@ -33,6 +33,7 @@
 #include "grid/crp58_view.h"
 #include "grid/grid_editing.h"
 #include "print/report_print_commands.h"
+#include "ui/qt_prompter.h"
 #include "ui/translation.h"
 
 namespace rp58 {
@@ -100,9 +101,11 @@ CMainFrame::CMainFrame(CRP58App& app, QWidget* parent) : QMainWindow(parent), ap
   connect(&app_.Doc(), &CRP58Doc::TitleChanged, this, &CMainFrame::UpdateTitle);
   connect(&app_.Doc(), &CRP58Doc::RecentFileOpened, this, &CMainFrame::UpdateRecentFiles);
   qApp->installEventFilter(this);
+  SetMessageHelp([this](int topic) { HelpViewer()->OpenTopic(topic); });
 }
 
 CMainFrame::~CMainFrame() {
+  SetMessageHelp({});
   qApp->removeEventFilter(this);
   clockTimer_.stop();
   app_.Config().WriteOnExit(app_.Settings(), width(), height());

@@ -40,13 +40,44 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
   }
 }
 
+std::function<void(int)>& MessageHelp() {
+  static std::function<void(int)> openTopic;
+  return openTopic;
+}
+
+// The help topic of message `id`, 0 for none.
+int HelpTopicOf(int id) {
+  switch (id) {
+    case sid::kPortError:
+    case sid::kCheckConnection:
+    case sid::kPortErrorWithReason:
+      return kSerialPortHelpTopic;
+    default:
+      return 0;
+  }
+}
+
 int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-           QMessageBox::StandardButtons buttons) {
-  QMessageBox box(icon, QString::fromLatin1(kBoxTitle), text, buttons, parent);
-  return box.exec();
+           QMessageBox::StandardButtons buttons, int helpTopic = 0) {
+  const bool help = helpTopic != 0 && MessageHelp();
+  QMessageBox box(icon, QString::fromLatin1(kBoxTitle), text,
+                  help ? buttons | QMessageBox::Help : buttons, parent);
+  if (help) box.setDefaultButton(QMessageBox::Ok);  // Enter still just closes it
+  const int r = box.exec();
+  if (help && r == QMessageBox::Help) MessageHelp()(helpTopic);
+  return r;
 }
 
 }  // namespace
+
+void SetMessageHelp(std::function<void(int topic)> openTopic) {
+  MessageHelp() = std::move(openTopic);
+}
+
+QWidget* QtPrompter::Parent() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return parent_ ? parent_() : nullptr;
+}
 
 QString MessageText(int id, const std::string& arg) {
   QString text = FormatStringTr(id, arg);
@@ -73,8 +104,9 @@ QString QtFileFilter(const std::string& filter) {
 QtPrompter::QtPrompter(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
 
 void QtPrompter::ShowMessage(int id, const std::string& arg, MessageIcon icon) {
-  OnGuiThread(
-      [&] { return RunBox(Parent(), BoxIcon(icon), MessageText(id, arg), QMessageBox::Ok); });
+  OnGuiThread([&] {
+    return RunBox(Parent(), BoxIcon(icon), MessageText(id, arg), QMessageBox::Ok, HelpTopicOf(id));
+  });
 }
 
 bool QtPrompter::AskYesNo(int id, const std::string& arg) {

@@ -10,9 +10,19 @@
 
 namespace rp58 {
 
+// The help topic on USB serial adapters, the dialout group and the cable
+// test, offered by the boxes that report a port that does not work.
+inline constexpr int kSerialPortHelpTopic = 4000;
+
+// Opens a help topic; set by the main window. The port-error boxes show a
+// Help button while it is set.
+void SetMessageHelp(std::function<void(int topic)> openTopic);
+
 class QtPrompter : public Prompter {
  public:
-  // Boxes are centred on the parent that `parent` returns at the time.
+  // Boxes are centred on the parent that `parent` returns at the time, or
+  // on the window that is modal then (a progress window), so that a box a
+  // worker raises is never hidden behind it.
   explicit QtPrompter(std::function<QWidget*()> parent = {});
 
   void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
@@ -25,7 +35,7 @@ class QtPrompter : public Prompter {
 
  private:
   std::function<QWidget*()> parent_;
-  QWidget* Parent() const { return parent_ ? parent_() : nullptr; }
+  QWidget* Parent() const;
 };
 
 // The Qt form of a filter such as "RP58 Files(*.P58)|*.P58||": each pattern

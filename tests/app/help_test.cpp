@@ -2,7 +2,9 @@
 // the About box.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,6 +12,8 @@
 #include <QTest>
 
 #include "app/help_viewer.h"
+#include "ui/qt_prompter.h"
+#include "ui/translation.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/help_text_dlg.h"
 #include "support/qt_test_app.h"
@@ -61,6 +65,50 @@ TEST(HelpPages, ViewerOpensTopicsAndFallsBackToContents) {
   EXPECT_TRUE(viewer.windowTitle().contains("Receive"));
   viewer.OpenTopic(999999);
   EXPECT_EQ(viewer.CurrentTopic(), 0);
+}
+
+// The topic on USB serial adapters is in the interface language, and the
+// serial port dialog's pages lead to it.
+TEST(HelpPages, SerialAdapterTopicFollowsTheInterfaceLanguage) {
+  test::TestApp();
+  ASSERT_TRUE(CHelpViewer::HasTopic(kSerialPortHelpTopic));
+  {
+    CHelpViewer viewer;
+    viewer.OpenTopic(kSerialPortHelpTopic);
+    EXPECT_EQ(viewer.CurrentTopic(), kSerialPortHelpTopic);
+    EXPECT_TRUE(viewer.windowTitle().contains(QStringLiteral("USB 串口适配器")))
+        << viewer.windowTitle().toStdString();
+    viewer.OpenTopic(304);  // a page without a Chinese twin stays English
+    EXPECT_TRUE(viewer.windowTitle().contains("Receive"));
+  }
+  ASSERT_TRUE(InstallUiLanguage(UiLanguage::kEnglish));
+  {
+    CHelpViewer viewer;
+    viewer.OpenTopic(kSerialPortHelpTopic);
+    EXPECT_TRUE(viewer.windowTitle().contains("USB serial adapters"))
+        << viewer.windowTitle().toStdString();
+  }
+  InstallUiLanguage(UiLanguage::kChinese);
+
+  const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""));
+  for (const char* name : {":/help/4000.html", ":/help/zh/4000.html"}) {
+    const QString page = QString::fromLatin1(name);
+    QFile f(page);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    for (const char* word : {"/dev/ttyUSB", "/dev/serial/by-id", "dialout", "ModemManager",
+                             "brltty", "cable-test"})
+      EXPECT_TRUE(text.contains(QLatin1String(word))) << page.toStdString() << " " << word;
+    for (auto it = href.globalMatch(text); it.hasNext();) {
+      const QString target = QDir::cleanPath(QFileInfo(page).path() + '/' + it.next().captured(1));
+      EXPECT_TRUE(QFile::exists(target)) << page.toStdString() << " -> " << target.toStdString();
+    }
+  }
+  for (int topic : {98386, 131246, 98377}) {
+    QFile f(CHelpViewer::TopicUrl(topic).toString().mid(3));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("href=\"4000.html\"")) << topic;
+  }
 }
 
 TEST(HelpTexts, CommonProblems) {

@@ -331,18 +331,29 @@ TEST_F(TranslationCoverage, EveryChineseLiteralInTheSourcesIsTranslated) {
   }
 }
 
-// Help pages are HTML resources, outside the translation: they must be
-// written in English (a Chinese page would need its English twin).
-TEST(HelpPages, AreEnglish) {
+// Help pages are HTML resources, outside the translation: a page is English,
+// and a page in help/zh/ is its Chinese twin (shown in the Chinese
+// interface), which needs the English page of the same name.
+TEST(HelpPages, AreEnglishWithChineseTwinsInZh) {
   QDirIterator it(kSourceDir + QStringLiteral("/src"), {QStringLiteral("*.html")}, QDir::Files,
                   QDirIterator::Subdirectories);
-  int pages = 0;
+  int pages = 0, twins = 0;
   while (it.hasNext()) {
     const QString path = it.next();
     ++pages;
-    EXPECT_FALSE(test::HasChinese(QString::fromStdString(ReadFile(path)))) << path.toStdString();
+    const bool chinese = test::HasChinese(QString::fromStdString(ReadFile(path)));
+    if (QFileInfo(path).dir().dirName() == QLatin1String("zh")) {
+      ++twins;
+      EXPECT_TRUE(chinese) << path.toStdString();
+      EXPECT_TRUE(QFileInfo::exists(QFileInfo(path).dir().filePath(QStringLiteral("../") +
+                                                                    QFileInfo(path).fileName())))
+          << path.toStdString() << " has no English page";
+    } else {
+      EXPECT_FALSE(chinese) << path.toStdString();
+    }
   }
   EXPECT_GT(pages, 0);
+  EXPECT_GT(twins, 0);
 }
 
 TEST_F(TranslationCoverage, EmbeddedTranslationAnswersWithTheTsTexts) {
