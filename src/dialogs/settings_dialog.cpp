@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <string>
 
 #include "ui/dialog_units.h"
@@ -144,9 +145,29 @@ void CSettingsDialog::InitDialog() {
   helpBar_->addPermanentWidget(keyPane_);
   ShowHelpLine(sid::kHelpLineBlank);
 
-  // The controls keep their places; the dialog grows by the bar's height.
+  // The controls keep their places; the dialog grows by the bar's height,
+  // which holds the longest explanation of its controls, wrapped.
   const QSize area = content_->size();
-  const int barHeight = helpBar_->sizeHint().height();
+  helpPane_->setWordWrap(true);
+  int barHeight = helpBar_->sizeHint().height();
+  {
+    const QFontMetrics fm(helpBar_->font());
+    const int frame = 2 * helpPane_->frameWidth() + 2 * helpPane_->margin();
+    // The pane's width: the bar less the key pane, the margins and the gaps
+    // between the panes (counted generously).
+    const int paneWidth = area.width() - keyPane_->minimumWidth() - 3 - 2 * frame - 12;
+    for (QWidget* w : content_->findChildren<QWidget*>()) {
+      bool ok = false;
+      const int id = w->objectName().toInt(&ok);
+      if (!ok) continue;
+      const QString line = StringTr(id).section('\n', 0, 0);
+      if (line.isEmpty()) continue;
+      const int textHeight =
+          fm.boundingRect(QRect(0, 0, std::max(paneWidth, 40), 10000), Qt::TextWordWrap, line)
+              .height();
+      barHeight = std::max(barHeight, textHeight + frame + 6);
+    }
+  }
   helpBar_->setGeometry(0, area.height(), area.width(), barHeight);
   setFixedSize(area.width(), area.height() + barHeight);
 

@@ -3,7 +3,10 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/dialog_units.h"
 #include "ui/translation.h"
@@ -70,6 +73,32 @@ void CPickerDlg::Fill(const std::vector<std::string>& items, int position, const
     list_->clearSelection();
   }
   setWindowTitle(QString::fromStdString(title));
+  FitToContent();
+}
+
+void CPickerDlg::FitToContent() {
+  const QSize cell = list_->gridSize();
+  const int count = list_->count();
+  if (count == 0 || cell.width() <= 0 || cell.height() <= 0) return;
+  layout()->activate();
+  const int frame = 2 * list_->frameWidth();
+  // The list fills its columns top to bottom: as many rows as its height
+  // holds, counted with room for the scroll bar so that the estimate errs
+  // on the wide side.
+  const int rows = std::max(
+      1, (list_->height() - frame - list_->horizontalScrollBar()->sizeHint().height()) /
+             cell.height());
+  const int columns = (count + rows - 1) / rows;
+  const int listExtra = columns * cell.width() + frame + 2 - list_->width();
+  const QMargins m = layout()->contentsMargins();
+  const int buttonsWidth = m.left() + m.right() + ok_->sizeHint().width() +
+                           cancel_->sizeHint().width() + 3 * layout()->spacing() +
+                           ok_->sizeHint().width() / 2;
+  const int extra = std::max(listExtra, buttonsWidth - width());
+  if (extra <= 0) return;
+  int wanted = width() + extra;
+  if (const QScreen* s = screen()) wanted = std::min(wanted, s->availableGeometry().width());
+  resize(wanted, height());
 }
 
 void CPickerDlg::RequireSelection() {

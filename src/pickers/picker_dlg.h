@@ -49,6 +49,8 @@ class CPickerDlg : public QDialog {
 
  private:
   void OnOk();
+  // Widens the dialog until every column of the list and both buttons show.
+  void FitToContent();
 
   QListWidget* list_;
   QPushButton* ok_;

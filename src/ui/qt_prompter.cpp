@@ -57,6 +57,16 @@ int HelpTopicOf(int id) {
   }
 }
 
+// The icon of a Yes/No question: the exclamation for the questions that warn
+// (the band change, which makes the frequencies invalid, and the alignment
+// caution), the question mark for the others.
+QMessageBox::Icon QuestionIcon(int id) {
+  constexpr int kBandChangeQuestion = 50;
+  constexpr int kAlignmentCaution = 110;
+  return id == kBandChangeQuestion || id == kAlignmentCaution ? QMessageBox::Warning
+                                                              : QMessageBox::Question;
+}
+
 int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
            QMessageBox::StandardButtons buttons, int helpTopic = 0) {
   const bool help = helpTopic != 0 && MessageHelp();
@@ -111,7 +121,7 @@ void QtPrompter::ShowMessage(int id, const std::string& arg, MessageIcon icon) {
 
 bool QtPrompter::AskYesNo(int id, const std::string& arg) {
   return OnGuiThread([&] {
-    return RunBox(Parent(), QMessageBox::Question, MessageText(id, arg),
+    return RunBox(Parent(), QuestionIcon(id), MessageText(id, arg),
                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   });
 }

@@ -1,5 +1,8 @@
 #include "dialogs/settings_dialog.h"
 
+#include <QLabel>
+#include <QStatusBar>
+
 #include "dialog_fixture.h"
 #include "dialogs/ani_dlg.h"
 #include "dialogs/settings_dialog_factory.h"
@@ -8,6 +11,7 @@
 #include "dialogs/power_save_dlg.h"
 #include "dialogs/scan_dlg.h"
 #include "base/string_table.h"
+#include "ui/translation.h"
 
 namespace rp58 {
 namespace {
@@ -89,6 +93,38 @@ TEST_F(FrameTest, EveryControlHasItsHelpText) {
     }
   }
   EXPECT_EQ(CreateSettingsDialog(32778, context, nullptr), nullptr);
+}
+
+// The help bar holds every control's whole explanation, in both languages,
+// and its key pane stays inside the dialog.
+TEST_F(FrameTest, HelpBarHoldsEveryExplanation) {
+  for (const UiLanguage language : {UiLanguage::kChinese, UiLanguage::kEnglish}) {
+    ASSERT_TRUE(InstallUiLanguage(language));
+    for (int command : {32772, 32773, 32774, 32775, 32776, 32777, 32783, 32784, 32785}) {
+      auto dlg = CreateSettingsDialog(command, context, nullptr);
+      Show(*dlg);
+      QStatusBar* bar = dlg->HelpBar();
+      auto* key = bar->findChild<QLabel*>(QString::number(sid::kKeyOperationPane));
+      auto* pane = bar->findChild<QLabel*>(QStringLiteral("0"));
+      ASSERT_TRUE(key && pane);
+      for (QWidget* w : dlg->Content()->findChildren<QWidget*>()) {
+        if (!qobject_cast<CDropComboBox*>(w) && !qobject_cast<CColorEdit*>(w)) continue;
+        dlg->ShowHelpLine(w->objectName().toInt());
+        QApplication::processEvents();
+        const std::string where =
+            std::to_string(dlg->DialogId()) + " control " + w->objectName().toStdString();
+        const QRect room = pane->contentsRect();
+        const QRect needed = pane->fontMetrics().boundingRect(
+            QRect(0, 0, room.width(), 10000), pane->wordWrap() ? Qt::TextWordWrap : 0,
+            pane->text());
+        EXPECT_LE(needed.width(), room.width()) << where;
+        EXPECT_LE(needed.height(), room.height()) << where;
+        EXPECT_LE(key->geometry().right(), bar->width()) << where;
+        EXPECT_GE(key->width(), key->minimumWidth()) << where;
+      }
+    }
+  }
+  InstallUiLanguage(UiLanguage::kChinese);
 }
 
 TEST_F(FrameTest, OkNeedsTheFocusOnOkWhereTheDialogSaysSo) {

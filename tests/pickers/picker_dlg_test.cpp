@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "support/qt_test_app.h"
@@ -23,6 +25,34 @@ class PickerDlgTest : public ::testing::Test {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
   }
 };
+
+// Every list shows all its columns without scrolling, and both buttons fit.
+TEST_F(PickerDlgTest, DialogsAreSizedFromTheirLists) {
+  RadioImage image{};
+  TwoToneFormat format = TwoToneFormat::Standard;
+  CCodePickerDlg dcs;
+  dcs.kind = 0;
+  CCodePickerDlg ctcss;
+  ctcss.kind = 1;
+  CChoicePickerDlg squelch(image, format);
+  squelch.mode = kSquelchChoice;
+  CTonePickerDlg custom;
+  custom.system = 5;
+  for (CPickerDlg* dlg : std::initializer_list<CPickerDlg*>{&dcs, &ctcss, &squelch, &custom}) {
+    dlg->show();
+    QTest::qWait(20);  // the list lays its items out later
+    QListWidget* list = dlg->List();
+    const QRect last = list->visualItemRect(list->item(list->count() - 1));
+    EXPECT_LE(last.right(), list->viewport()->width()) << dlg->objectName().toStdString();
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << dlg->objectName().toStdString();
+    for (const char* button : {"1", "2"}) {
+      const auto* b = dlg->findChild<QPushButton*>(QLatin1String(button));
+      EXPECT_GE(b->width(), b->sizeHint().width()) << dlg->objectName().toStdString();
+      EXPECT_LE(b->geometry().right(), dlg->width()) << dlg->objectName().toStdString();
+    }
+    dlg->hide();
+  }
+}
 
 TEST_F(PickerDlgTest, TonePickerCustomListDoubleClickIsOk) {
   CTonePickerDlg dlg;

@@ -73,6 +73,23 @@ TEST(QtPrompter, WorkersBoxSitsOnTheModalWindow) {
   EXPECT_EQ(parent, &progress);
 }
 
+// The band change and the alignment caution warn; other questions ask.
+TEST(QtPrompter, WarningQuestionsShowTheExclamationIcon) {
+  test::TestApp();
+  QtPrompter prompter;
+  for (const auto& [id, icon] : {std::pair{50, QMessageBox::Warning},
+                                 std::pair{110, QMessageBox::Warning},
+                                 std::pair{36, QMessageBox::Question}}) {
+    QMessageBox::Icon shown = QMessageBox::NoIcon;
+    OnBox([&shown](QMessageBox* box) {
+      shown = box->icon();
+      box->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(prompter.AskYesNo(id, {}));
+    EXPECT_EQ(shown, icon) << id;
+  }
+}
+
 // A port that does not work: the box offers the help on serial adapters.
 TEST(QtPrompter, PortErrorsOfferTheSerialAdapterHelp) {
   test::TestApp();
