@@ -40,8 +40,9 @@ TEST_F(PickerDlgTest, DialogsAreSizedFromTheirLists) {
   custom.system = 5;
   for (CPickerDlg* dlg : std::initializer_list<CPickerDlg*>{&dcs, &ctcss, &squelch, &custom}) {
     dlg->show();
-    QTest::qWait(20);  // the list lays its items out later
     QListWidget* list = dlg->List();
+    // The list lays its items out (and settles its scroll bar) later.
+    for (int i = 0; i < 50 && list->horizontalScrollBar()->isVisible(); ++i) QTest::qWait(20);
     const QRect last = list->visualItemRect(list->item(list->count() - 1));
     EXPECT_LE(last.right(), list->viewport()->width()) << dlg->objectName().toStdString();
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << dlg->objectName().toStdString();
