@@ -3,6 +3,7 @@
 #include "dialogs/two_tone_param_dlg.h"
 #include "dialogs/two_tone_table_dlg.h"
 #include "image/signalling_settings.h"
+#include "pickers/tone_picker_dlg.h"
 
 namespace rp58 {
 namespace {
@@ -198,6 +199,26 @@ TEST_F(SignallingDlgTest, CustomPairsAreOnOrOff) {
   EXPECT_EQ(StoredPair(1), std::make_pair(0x55, 0x05));
   EXPECT_EQ(StoredPair(5), std::make_pair(0, 190));
   EXPECT_TRUE(modified);
+}
+
+// F1 in the tone picker opened from the table shows the picker's topic.
+TEST_F(SignallingDlgTest, TonePickerFromTheTableOpensItsOwnHelp) {
+  std::vector<int> topics;
+  context.openHelp = [&topics](int topic) { topics.push_back(topic); };
+  doc.twoToneFormat = TwoToneFormat::Standard;
+  CTwoToneTableDlg dlg(context);
+  Show(dlg);
+  Choose(dlg.Control<QComboBox>(CTwoToneTableDlg::SystemListId(1)), 2);
+  test::OnModal(QStringLiteral("189"), [](QWidget* picker) {
+    QTest::keyClick(picker, Qt::Key_F1);
+    static_cast<QDialog*>(picker)->reject();
+  });
+  auto* field = dlg.Control<CColorEdit>(CTwoToneTableDlg::ToneFieldId(1, 0));
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_Return);
+  CTonePickerDlg picker;  // the topic it opens for system 2
+  picker.system = 2;
+  EXPECT_EQ(topics, std::vector<int>{picker.HelpTopic()});
 }
 
 TEST_F(SignallingDlgTest, ToneFieldsShowTheToneNames) {
