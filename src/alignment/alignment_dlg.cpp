@@ -75,6 +75,13 @@ CAlignmentDlg::CAlignmentDlg(AlignmentSession& session, QWidget* parent)
     values_[i]->setAlignment(Qt::AlignRight);
     values_[i]->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     values_[i]->installEventFilter(this);
+    // A hidden item (item 3 without a transmit tone) keeps its row empty,
+    // so that the items below stay in their places.
+    for (QWidget* w : {static_cast<QWidget*>(labels_[i]), static_cast<QWidget*>(values_[i])}) {
+      QSizePolicy policy = w->sizePolicy();
+      policy.setRetainSizeWhenHidden(true);
+      w->setSizePolicy(policy);
+    }
     itemGrid->addWidget(labels_[i], i, 0);
     itemGrid->addWidget(values_[i], i, 1);
   }

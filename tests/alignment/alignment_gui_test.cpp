@@ -87,6 +87,9 @@ TEST_F(AlignmentDlgTest, ShowsChannelValuesLabelsAndHidesToneItem) {
   EXPECT_TRUE(dlg->ValueBox(AlignItem::kRfPower)->isReadOnly());
   EXPECT_FALSE(dlg->ValueBox(AlignItem::kToneDeviation)->isVisible());
   EXPECT_FALSE(dlg->ItemLabel(AlignItem::kToneDeviation)->isVisible());
+  dlg->show();
+  QApplication::processEvents();
+  const QPoint belowWithout = dlg->ValueBox(AlignItem::kRfFrequency)->pos();
 
   // Channel 2: DCS 023, narrow.
   list->setCurrentIndex(1);
@@ -99,6 +102,12 @@ TEST_F(AlignmentDlgTest, ShowsChannelValuesLabelsAndHidesToneItem) {
   EXPECT_EQ(dlg->ItemLabel(AlignItem::kToneDeviation)->text(), QStringLiteral("DCS Deviation"));
   EXPECT_EQ(dlg->ValueBox(AlignItem::kToneDeviation)->text(), QStringLiteral("109"));
   EXPECT_EQ(dlg->ValueBox(AlignItem::kMaxDeviation)->text(), QStringLiteral("105"));
+  QApplication::processEvents();
+  // The row of item 3 is kept when it is empty: item 4 does not move.
+  EXPECT_EQ(dlg->ValueBox(AlignItem::kRfFrequency)->pos(), belowWithout);
+  EXPECT_GT(belowWithout.y(), dlg->ValueBox(AlignItem::kMaxDeviation)->pos().y() +
+                                  dlg->ValueBox(AlignItem::kMaxDeviation)->height() +
+                                  dlg->ValueBox(AlignItem::kToneDeviation)->height() / 2);
 }
 
 TEST_F(AlignmentDlgTest, RefusedChannelShowsChErrorAndKeepsThePrevious) {
