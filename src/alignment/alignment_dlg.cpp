@@ -40,8 +40,8 @@ CAlignmentDlg::CAlignmentDlg(AlignmentSession& session, QWidget* parent)
   setObjectName(QStringLiteral("190"));
   setWindowTitle(Tr("出厂设置"));
   channelError_ = [this] {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
-                    Verbatim("Ch Error"), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), Verbatim("Ch Error"),
+                    QMessageBox::Ok, this);
     box.exec();
   };
 

@@ -42,8 +42,7 @@ QString CHelpTextDlg::AssembleText(Mode mode) {
 }
 
 QString CHelpTextDlg::TitleOf(Mode mode) {
-  return mode == Mode::GetStarted ? Verbatim("Get Started")
-                                  : Verbatim("Common Problems");
+  return mode == Mode::GetStarted ? Verbatim("Get Started") : Verbatim("Common Problems");
 }
 
 CHelpTextDlg::CHelpTextDlg(QWidget* parent) : QDialog(parent) {

@@ -33,12 +33,12 @@ QString ToneName(int system, int position) {
 CTwoToneTableDlg::CTwoToneTableDlg(DialogContext& context, QWidget* parent, PickToneFn pickTone,
                                    ToneNameFn toneName)
     : CSettingsDialog(kId, QT_TRANSLATE_NOOP("RP58Win", "双重2音码参数表"), context, parent),
-      pickTone_(pickTone ? std::move(pickTone)
-                         : PickToneFn([this](QWidget* parent, int system, int which, int pair,
-                                             int position) {
-                             return RunTonePicker(parent, system, which, pair, position,
-                                                  context_.openHelp);
-                           })),
+      pickTone_(
+          pickTone
+              ? std::move(pickTone)
+              : PickToneFn([this](QWidget* parent, int system, int which, int pair, int position) {
+                  return RunTonePicker(parent, system, which, pair, position, context_.openHelp);
+                })),
       toneName_(toneName ? std::move(toneName) : ToneNameFn(&ToneName)) {
   SetResourceSize(220, 196);
   AddLabel(3531, Verbatim("Pair#"), 8, 6, 25);

@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -85,9 +85,9 @@ void CPickerDlg::FitToContent() {
   // The list fills its columns top to bottom: as many rows as its height
   // holds, counted with room for the scroll bar so that the estimate errs
   // on the wide side.
-  const int rows = std::max(
-      1, (list_->height() - frame - list_->horizontalScrollBar()->sizeHint().height()) /
-             cell.height());
+  const int rows =
+      std::max(1, (list_->height() - frame - list_->horizontalScrollBar()->sizeHint().height()) /
+                      cell.height());
   const int columns = (count + rows - 1) / rows;
   const int listExtra = columns * cell.width() + frame + 2 - list_->width();
   const QMargins m = layout()->contentsMargins();

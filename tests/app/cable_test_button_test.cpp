@@ -77,8 +77,7 @@ TEST(CableTestButton, EchoingCableWorks) {
       dlg->findChild<QPushButton*>("2")->click();
     });
     app.MainFrame()->RunCommand(cmd::kConfigure);
-    EXPECT_EQ(line.toStdString(),
-              pty.SlavePath() + ": 电缆和串口正常 (每个字节都已返回).");
+    EXPECT_EQ(line.toStdString(), pty.SlavePath() + ": 电缆和串口正常 (每个字节都已返回).");
     app.ExitInstance();
   }
   QDir::setCurrent(oldCwd);

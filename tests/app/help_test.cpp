@@ -12,11 +12,11 @@
 #include <QTest>
 
 #include "app/help_viewer.h"
-#include "ui/qt_prompter.h"
-#include "ui/translation.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/help_text_dlg.h"
 #include "support/qt_test_app.h"
+#include "ui/qt_prompter.h"
+#include "ui/translation.h"
 
 namespace rp58 {
 namespace {
@@ -96,8 +96,8 @@ TEST(HelpPages, SerialAdapterTopicFollowsTheInterfaceLanguage) {
     QFile f(page);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    for (const char* word : {"/dev/ttyUSB", "/dev/serial/by-id", "dialout", "ModemManager",
-                             "brltty", "cable-test"})
+    for (const char* word :
+         {"/dev/ttyUSB", "/dev/serial/by-id", "dialout", "ModemManager", "brltty", "cable-test"})
       EXPECT_TRUE(text.contains(QLatin1String(word))) << page.toStdString() << " " << word;
     for (auto it = href.globalMatch(text); it.hasNext();) {
       const QString target = QDir::cleanPath(QFileInfo(page).path() + '/' + it.next().captured(1));

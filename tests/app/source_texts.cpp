@@ -76,10 +76,11 @@ Mark MarkOf(const std::string& before) {
   const std::string tail = before.substr(before.size() > 200 ? before.size() - 200 : 0);
   const QString code = QString::fromStdString(tail);
   static const QRegularExpression tr(QStringLiteral(R"(\bTr\s*\(\s*$)"));
-  static const QRegularExpression cli(QStringLiteral(R"(\b(?:CliText|CliFormat|CliNoop)\s*\(\s*$)"));
+  static const QRegularExpression cli(
+      QStringLiteral(R"(\b(?:CliText|CliFormat|CliNoop)\s*\(\s*$)"));
   static const QRegularExpression member(QStringLiteral(R"(\b(?:tr|QT_TR_NOOP)\s*\(\s*$)"));
-  static const QRegularExpression withContext(
-      QStringLiteral(R"(\b(?:translate|TranslateText|QT_TRANSLATE_NOOP|QT_TRANSLATE_NOOP3)\s*\(\s*""\s*,\s*$)"));
+  static const QRegularExpression withContext(QStringLiteral(
+      R"(\b(?:translate|TranslateText|QT_TRANSLATE_NOOP|QT_TRANSLATE_NOOP3)\s*\(\s*""\s*,\s*$)"));
   if (tr.match(code).hasMatch()) return Mark::kTr;
   if (cli.match(code).hasMatch()) return Mark::kCli;
   if (member.match(code).hasMatch()) return Mark::kContextual;

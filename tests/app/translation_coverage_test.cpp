@@ -24,10 +24,10 @@
 #include <map>
 #include <sstream>
 
-#include "ui/translation.h"
 #include "base/string_table.h"
 #include "source_texts.h"
 #include "support/test_support.h"
+#include "ui/translation.h"
 
 namespace rp58 {
 namespace {
@@ -126,10 +126,9 @@ const std::vector<FoundLiteral>& SourceLiterals() {
         if (path.endsWith(QLatin1String("/base/string_table.cpp"))) continue;
         const QString stem = path.left(path.lastIndexOf(QLatin1Char('.')));
         for (const test::SourceLiteral& lit : test::ScanLiterals(ReadFile(path)))
-          out.push_back({lit,
-                         path.mid(kSourceDir.size() + 1) + QLatin1Char(':') +
-                             QString::number(lit.line),
-                         gui.contains(stem)});
+          out.push_back(
+              {lit, path.mid(kSourceDir.size() + 1) + QLatin1Char(':') + QString::number(lit.line),
+               gui.contains(stem)});
       }
     }
     return out;
@@ -163,9 +162,8 @@ bool IsUserFacingCall(const QString& name) {
       QStringLiteral("critical"), QStringLiteral("question"), QStringLiteral("QPushButton"),
       QStringLiteral("QLabel"), QStringLiteral("QCheckBox"), QStringLiteral("QRadioButton"),
       QStringLiteral("QGroupBox"), QStringLiteral("QAction"), QStringLiteral("QToolBar"),
-      QStringLiteral("QMenu"), QStringLiteral("getSaveFileName"),
-      QStringLiteral("getOpenFileName"), QStringLiteral("setNameFilter"),
-      QStringLiteral("RunBox"),
+      QStringLiteral("QMenu"), QStringLiteral("getSaveFileName"), QStringLiteral("getOpenFileName"),
+      QStringLiteral("setNameFilter"), QStringLiteral("RunBox"),
       // the program's own widget helpers
       QStringLiteral("MakeAction"), QStringLiteral("Centred"), QStringLiteral("AddLabel"),
       QStringLiteral("AddListRow"), QStringLiteral("ShowError"), QStringLiteral("SetHelpText")};
@@ -253,9 +251,9 @@ TEST_F(TranslationCoverage, CoreEnglishTableAnswersWithTheTsTexts) {
   }
   EXPECT_GT(checked, 0);
   for (int id : StringIds()) {
-    const TsMessage* m = Find(QString::fromUtf8(StringText(id).data(),
-                                                static_cast<qsizetype>(StringText(id).size())),
-                              QStringLiteral("StringTable"));
+    const TsMessage* m = Find(
+        QString::fromUtf8(StringText(id).data(), static_cast<qsizetype>(StringText(id).size())),
+        QStringLiteral("StringTable"));
     if (m) {
       EXPECT_EQ(std::string(LocalText(id)), m->translation.toStdString()) << id;
     }
@@ -299,8 +297,8 @@ TEST(SourceTexts, GuiHandsNoEnglishLiteralToAWidget) {
           call == QLatin1String("setStyleSheet") || call == QLatin1String("QFont"))
         break;
       if (!IsUserFacingCall(call)) continue;
-      ADD_FAILURE() << f.where.toStdString() << ": \"" << lit.text.toStdString()
-                    << "\" reaches " << call.toStdString()
+      ADD_FAILURE() << f.where.toStdString() << ": \"" << lit.text.toStdString() << "\" reaches "
+                    << call.toStdString()
                     << "() in English only; use Tr(\"中文\") with the English in the .ts, or "
                        "Verbatim() for a text that stays as it stands";
       break;
@@ -345,8 +343,8 @@ TEST(HelpPages, AreEnglishWithChineseTwinsInZh) {
     if (QFileInfo(path).dir().dirName() == QLatin1String("zh")) {
       ++twins;
       EXPECT_TRUE(chinese) << path.toStdString();
-      EXPECT_TRUE(QFileInfo::exists(QFileInfo(path).dir().filePath(QStringLiteral("../") +
-                                                                    QFileInfo(path).fileName())))
+      EXPECT_TRUE(QFileInfo::exists(
+          QFileInfo(path).dir().filePath(QStringLiteral("../") + QFileInfo(path).fileName())))
           << path.toStdString() << " has no English page";
     } else {
       EXPECT_FALSE(chinese) << path.toStdString();
@@ -409,8 +407,8 @@ w->setToolTip(QStringLiteral("Tip %1").arg(f(1, 2)));
   };
   EXPECT_EQ(chinese, expected);
   EXPECT_EQ(lits.back().text, QStringLiteral("Tip %1"));
-  EXPECT_EQ(lits.back().calls, (QStringList{QStringLiteral("QStringLiteral"),
-                                            QStringLiteral("setToolTip")}));
+  EXPECT_EQ(lits.back().calls,
+            (QStringList{QStringLiteral("QStringLiteral"), QStringLiteral("setToolTip")}));
   EXPECT_EQ(test::Placeholders(QStringLiteral("%1 of %d, %2 %d.%d")),
             (QStringList{QStringLiteral("%1"), QStringLiteral("%2"), QStringLiteral("%d"),
                          QStringLiteral("%d"), QStringLiteral("%d")}));

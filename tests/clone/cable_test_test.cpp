@@ -5,10 +5,10 @@
 #include <thread>
 
 #include "clone/serial_port.h"
-#include "support/clone_fakes.h"
-#include "support/test_support.h"
 #include "pseudo_terminal.h"
 #include "radio_sim.h"
+#include "support/clone_fakes.h"
+#include "support/test_support.h"
 
 namespace rp58 {
 namespace {

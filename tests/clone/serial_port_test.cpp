@@ -9,12 +9,12 @@
 #include <fstream>
 #include <vector>
 
-#include "clone/byte_io.h"
 #include "base/com_devices.h"
 #include "base/ini_file.h"
+#include "clone/byte_io.h"
+#include "pseudo_terminal.h"
 #include "support/clone_fakes.h"
 #include "support/test_support.h"
-#include "pseudo_terminal.h"
 
 namespace rp58 {
 namespace {

@@ -3,14 +3,14 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include "base/string_table.h"
 #include "dialog_fixture.h"
 #include "dialogs/ani_dlg.h"
-#include "dialogs/settings_dialog_factory.h"
 #include "dialogs/hardware_dlg.h"
 #include "dialogs/key_function_dlg.h"
 #include "dialogs/power_save_dlg.h"
 #include "dialogs/scan_dlg.h"
-#include "base/string_table.h"
+#include "dialogs/settings_dialog_factory.h"
 #include "ui/translation.h"
 
 namespace rp58 {
@@ -114,9 +114,9 @@ TEST_F(FrameTest, HelpBarHoldsEveryExplanation) {
         const std::string where =
             std::to_string(dlg->DialogId()) + " control " + w->objectName().toStdString();
         const QRect room = pane->contentsRect();
-        const QRect needed = pane->fontMetrics().boundingRect(
-            QRect(0, 0, room.width(), 10000), pane->wordWrap() ? Qt::TextWordWrap : 0,
-            pane->text());
+        const QRect needed =
+            pane->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
+                                             pane->wordWrap() ? Qt::TextWordWrap : 0, pane->text());
         EXPECT_LE(needed.width(), room.width()) << where;
         EXPECT_LE(needed.height(), room.height()) << where;
         EXPECT_LE(key->geometry().right(), bar->width()) << where;

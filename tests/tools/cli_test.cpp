@@ -291,8 +291,8 @@ TEST_F(CliTest, FailuresExitWith1AndTheProgramsMessage) {
   };
   for (const Case& c : cases) {
     for (const bool chinese : {true, false}) {
-      const CliRun run = Cli(c.args, c.unprivileged,
-                             {chinese ? "LANG=zh_CN.UTF-8" : "LANG=en_US.UTF-8"});
+      const CliRun run =
+          Cli(c.args, c.unprivileged, {chinese ? "LANG=zh_CN.UTF-8" : "LANG=en_US.UTF-8"});
       EXPECT_EQ(run.status, 1) << ::testing::PrintToString(c.args);
       const std::string& expected = chinese ? c.chinese : c.english;
       EXPECT_EQ(run.err.substr(0, expected.size()), expected);

@@ -9,7 +9,7 @@ TextLanguage LocaleLanguage() {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') continue;
     return std::string_view(value).substr(0, 2) == "zh" ? TextLanguage::kChinese
-                                                         : TextLanguage::kEnglish;
+                                                        : TextLanguage::kEnglish;
   }
   return TextLanguage::kEnglish;
 }

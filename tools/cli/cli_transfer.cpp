@@ -5,11 +5,11 @@
 
 #include <atomic>
 
-#include "clone/byte_io.h"
 #include "base/com_devices.h"
 #include "base/ini_file.h"
 #include "base/string_table.h"
 #include "cli_text.h"
+#include "clone/byte_io.h"
 
 namespace rp58::cli {
 

@@ -50,7 +50,8 @@ const std::vector<Command> kCommands = {
      CliNoop("将信道列表写为CSV"),
      CliNoop("将 FILE.p58 的 16 个信道写为CSV (RFC 4180, UTF-8): 一行表头, 然后每个信道一行,\n"
              "包含所有信道字段; 频率以 MHz 为单位, 保留全部位数及其步进; 音码如表格所示\n"
-             "(\"C- 67.0\", \"D-023\", \"-------\"), 标志为 0/1. 不给出 OUT.csv 时, 列表写到标准输出.\n"),
+             "(\"C- 67.0\", \"D-023\", \"-------\"), 标志为 0/1. 不给出 OUT.csv 时, "
+             "列表写到标准输出.\n"),
      {},
      1,
      2,
@@ -113,8 +114,9 @@ std::string UsageLine(const Command& command) {
 }
 
 std::string DeviceOptionText() {
-  return CliText("  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4\n"
-                 "                  (默认 /dev/ttyS0../dev/ttyS3)\n");
+  return CliText(
+      "  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4\n"
+      "                  (默认 /dev/ttyS0../dev/ttyS3)\n");
 }
 
 Exit UsageError(const Command& command, std::string_view problem, Context& context) {
