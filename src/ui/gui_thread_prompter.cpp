@@ -30,6 +30,12 @@ void GuiThreadPrompter::RunPending() {
   if (pending_ != nullptr) (*pending_)(target_);
 }
 
+std::string GuiThreadPrompter::Text(int id) {
+  std::string text;
+  OnGuiThread([&](Prompter& p) { text = p.Text(id); });
+  return text;
+}
+
 void GuiThreadPrompter::ShowMessage(int id, const std::string& arg, MessageIcon icon) {
   OnGuiThread([&](Prompter& p) { p.ShowMessage(id, arg, icon); });
 }

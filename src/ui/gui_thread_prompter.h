@@ -22,6 +22,7 @@ class GuiThreadPrompter : public QObject, public Prompter {
   // Create on the GUI thread; `target` is used on that thread only.
   explicit GuiThreadPrompter(Prompter& target, QObject* parent = nullptr);
 
+  std::string Text(int id) override;
   void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
   bool AskYesNo(int id, const std::string& arg) override;
   bool AskOkCancel(int id, const std::string& arg, MessageIcon icon) override;

@@ -72,6 +72,8 @@ QString QtFileFilter(const std::string& filter) {
 
 QtPrompter::QtPrompter(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
 
+std::string QtPrompter::Text(int id) { return StringTr(id).toStdString(); }
+
 void QtPrompter::ShowMessage(int id, const std::string& arg, MessageIcon icon) {
   OnGuiThread(
       [&] { return RunBox(Parent(), BoxIcon(icon), MessageText(id, arg), QMessageBox::Ok); });

@@ -15,6 +15,7 @@ class QtPrompter : public Prompter {
   // Boxes are centred on the parent that `parent` returns at the time.
   explicit QtPrompter(std::function<QWidget*()> parent = {});
 
+  std::string Text(int id) override;
   void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
   bool AskYesNo(int id, const std::string& arg) override;
   bool AskOkCancel(int id, const std::string& arg, MessageIcon icon) override;
