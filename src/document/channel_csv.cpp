@@ -269,26 +269,20 @@ Verdict ParseTone(std::string_view field, Tone& t) {
   if (!ParseToneText(text, t)) return {sid::kCsvNotTone, {}};
   return {};
 }
+// A tone column: the kind and the two indexes of one side of the channel.
 // Only the index of the new kind changes, so the other stays as stored.
-void SetTone(const Tone& t, ToneKind& kind, int& ctcss, int& dcs) {
-  kind = t.kind;
-  if (t.kind == ToneKind::Ctcss) ctcss = t.ctcss;
-  if (t.kind == ToneKind::Dcs) dcs = t.dcs;
+template <ToneKind ChannelEntry::*Kind, int ChannelEntry::*Ctcss, int ChannelEntry::*Dcs>
+std::string ToneColumnText(const ChannelView& v) {
+  return ToneField({v.e.*Kind, v.e.*Ctcss, v.e.*Dcs});
 }
-std::string DecodeText(const ChannelView& v) { return ToneField(v.e.DecodeTone()); }
-std::string EncodeText(const ChannelView& v) { return ToneField(v.e.EncodeTone()); }
-Verdict SetDecode(std::string_view text, Draft& d, const HardwareSettings&) {
+template <ToneKind ChannelEntry::*Kind, int ChannelEntry::*Ctcss, int ChannelEntry::*Dcs>
+Verdict SetToneColumn(std::string_view text, Draft& d, const HardwareSettings&) {
   Tone t;
   Verdict v = ParseTone(text, t);
-  if (!v.reason && !(t == d.e.DecodeTone()))
-    SetTone(t, d.e.decodeKind, d.e.decodeCtcss, d.e.decodeDcs);
-  return v;
-}
-Verdict SetEncode(std::string_view text, Draft& d, const HardwareSettings&) {
-  Tone t;
-  Verdict v = ParseTone(text, t);
-  if (!v.reason && !(t == d.e.EncodeTone()))
-    SetTone(t, d.e.encodeKind, d.e.encodeCtcss, d.e.encodeDcs);
+  if (v.reason || t == Tone{d.e.*Kind, d.e.*Ctcss, d.e.*Dcs}) return v;
+  d.e.*Kind = t.kind;
+  if (t.kind == ToneKind::Ctcss) d.e.*Ctcss = t.ctcss;
+  if (t.kind == ToneKind::Dcs) d.e.*Dcs = t.dcs;
   return v;
 }
 
@@ -340,8 +334,10 @@ constexpr std::array<ColumnRule, kColumns> kRules = {{
     {"Transmit step (kHz)", N, TxStepText, SetTxStep},
     {"Transmit inhibit", N, FlagText<&E::txInhibit>, SetFlag<&E::txInhibit>},
     {"Narrow", N, FlagText<&E::narrow>, SetFlag<&E::narrow>},
-    {"Decode tone", T, DecodeText, SetDecode},
-    {"Encode tone", T, EncodeText, SetEncode},
+    {"Decode tone", T, ToneColumnText<&E::decodeKind, &E::decodeCtcss, &E::decodeDcs>,
+     SetToneColumn<&E::decodeKind, &E::decodeCtcss, &E::decodeDcs>},
+    {"Encode tone", T, ToneColumnText<&E::encodeKind, &E::encodeCtcss, &E::encodeDcs>,
+     SetToneColumn<&E::encodeKind, &E::encodeCtcss, &E::encodeDcs>},
     {"RX power save", N, FlagText<&E::rxPowerSave>, SetFlag<&E::rxPowerSave>},
     {"TX power save", N, FlagText<&E::txPowerSave>, SetFlag<&E::txPowerSave>},
     {"Low power", N, FlagText<&E::lowPower>, SetFlag<&E::lowPower>},
