@@ -22,7 +22,7 @@
 #include <mutex>
 #include <thread>
 
-#include "ui/gui_thread_prompter.h"
+#include "ui/qt_prompter.h"
 #include "clone/transfer_sink.h"
 #include "clone/transfer_workers.h"
 
