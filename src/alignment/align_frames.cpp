@@ -1,4 +1,4 @@
-#include "alignment/align_command.h"
+#include "alignment/align_frames.h"
 
 #include <algorithm>
 
