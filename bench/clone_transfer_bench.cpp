@@ -21,7 +21,7 @@
 #include "clone/clone_write.h"
 #include "clone/serial_port.h"
 #include "clone/transfer_sink.h"
-#include "clone_fakes.h"
+#include "support/clone_fakes.h"
 #include "image/document_data.h"
 #include "radio_sim.h"
 

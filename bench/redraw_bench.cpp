@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/app_settings.h"
+#include "base/app_settings.h"
 #include "grid/crp58_view.h"
 #include "image/document_data.h"
 

@@ -7,6 +7,8 @@ function(rp58_add_test)
     return()
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
+  # Shared helpers are reached as "support/...".
+  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   if(T_GUI)
     find_package(Qt6 REQUIRED COMPONENTS Test)

@@ -13,7 +13,7 @@
 
 #include "clone/clone_read.h"
 #include "clone/clone_write.h"
-#include "clone_fakes.h"
+#include "support/clone_fakes.h"
 #include "image/document_data.h"
 
 namespace {

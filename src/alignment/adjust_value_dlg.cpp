@@ -7,8 +7,8 @@
 
 #include "alignment/align_texts.h"
 #include "alignment/alignment_session.h"
-#include "app/dialog_units.h"
-#include "app/translation.h"
+#include "ui/dialog_units.h"
+#include "ui/translation.h"
 
 namespace rp58 {
 

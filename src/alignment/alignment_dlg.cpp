@@ -14,8 +14,8 @@
 #include "alignment/adjust_value_dlg.h"
 #include "alignment/align_texts.h"
 #include "alignment/alignment_session.h"
-#include "app/dialog_units.h"
-#include "app/translation.h"
+#include "ui/dialog_units.h"
+#include "ui/translation.h"
 
 namespace rp58 {
 

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "alignment/alignment_session.h"
-#include "document/prompter.h"
-#include "document/string_table.h"
+#include "base/prompter.h"
+#include "base/string_table.h"
 
 namespace rp58 {
 

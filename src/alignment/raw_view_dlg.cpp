@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "alignment/raw_view.h"
-#include "app/dialog_units.h"
-#include "app/translation.h"
+#include "ui/dialog_units.h"
+#include "ui/translation.h"
 
 namespace rp58 {
 

@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/dialog_units.h"
-#include "app/translation.h"
+#include "ui/dialog_units.h"
+#include "ui/translation.h"
 
 namespace rp58 {
 

@@ -9,9 +9,9 @@
 #include "app/access_code_dlg.h"
 #include "app/crp58_doc.h"
 #include "app/main_frame.h"
-#include "app/qt_prompter.h"
+#include "ui/qt_prompter.h"
 #include "app/single_instance.h"
-#include "app/translation.h"
+#include "ui/translation.h"
 #include "clone/access_gauge_dlg.h"
 #include "clone/byte_io.h"
 #include "clone/cable_test.h"
@@ -19,8 +19,6 @@
 #include "grid/crp58_view.h"
 
 namespace rp58 {
-
-CRP58App* CRP58App::instance_ = nullptr;
 
 namespace {
 
@@ -39,14 +37,12 @@ CRP58App::CRP58App(StartOptions options)
     ownPrompter_ = std::make_unique<QtPrompter>([this]() -> QWidget* { return frame_.get(); });
     prompter_ = ownPrompter_.get();
   }
-  instance_ = this;
 }
 
 CRP58App::~CRP58App() {
   frame_.reset();
   port_.reset();
   doc_.reset();
-  if (instance_ == this) instance_ = nullptr;
 }
 
 bool CRP58App::IsServiceRequest(const QStringList& arguments) {
@@ -85,7 +81,6 @@ bool CRP58App::InitInstance() {
       QDir::cleanPath(options_.programDirectory + QStringLiteral("/../share/rp58win"))
           .toStdString());
   connect(doc_.get(), &CRP58Doc::RecentFileOpened, this, &CRP58App::AddRecentFile);
-  InstallCommandPlugins(plugins_);
   const QString file = DocumentArgument(options_.arguments);
   if (!serviceRequested && !file.isEmpty()) {
     const QString path = QFileInfo(file).absoluteFilePath();

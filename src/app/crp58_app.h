@@ -6,9 +6,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/app_settings.h"
-#include "app/command_plugins.h"
-#include "document/prompter.h"
+#include "base/app_settings.h"
+#include "base/prompter.h"
 
 namespace rp58 {
 
@@ -41,7 +40,6 @@ class CRP58App : public QObject {
   // Closes the port and saves the recently-used list.
   int ExitInstance();
 
-  static CRP58App* Instance() { return instance_; }
   // "/m", "/M", "-m" or "-M" as the whole command line.
   static bool IsServiceRequest(const QStringList& arguments);
   // The document named on the command line: the first argument that is not
@@ -54,7 +52,6 @@ class CRP58App : public QObject {
   CRP58Doc& Doc() { return *doc_; }
   CMainFrame* MainFrame() const { return frame_.get(); }
   Prompter& GetPrompter() { return *prompter_; }
-  CommandPlugins& Plugins() { return plugins_; }
   const StartOptions& Options() const { return options_; }
 
   const QStringList& RecentFiles() const { return recent_; }
@@ -90,10 +87,8 @@ class CRP58App : public QObject {
   std::unique_ptr<SingleInstance> instance_lock_;
   std::unique_ptr<CRP58Doc> doc_;
   std::unique_ptr<CMainFrame> frame_;
-  CommandPlugins plugins_;
   std::unique_ptr<SerialPort> port_;
   QStringList recent_;
-  static CRP58App* instance_;
 
   bool AskServiceMode();
   bool OpenSerialPort();

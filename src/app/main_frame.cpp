@@ -15,19 +15,25 @@
 
 #include "alignment/raw_view_key.h"
 #include "app/com_port_dlg.h"
-#include "app/command_ids.h"
+#include "app/commands/alignment_commands.h"
+#include "app/commands/csv_commands.h"
+#include "app/commands/dialog_commands.h"
+#include "app/commands/grid_commands.h"
+#include "app/commands/print_commands.h"
+#include "app/commands/transfer_commands.h"
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
 #include "app/help_viewer.h"
 #include "app/toolbar_icons.h"
-#include "app/translation.h"
+#include "base/command_ids.h"
+#include "base/string_table.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/help_text_dlg.h"
 #include "document/channel_csv_commands.h"
-#include "document/string_table.h"
 #include "grid/crp58_view.h"
 #include "grid/grid_editing.h"
 #include "print/report_print_commands.h"
+#include "ui/translation.h"
 
 namespace rp58 {
 namespace {
@@ -72,6 +78,7 @@ CMainFrame::CMainFrame(CRP58App& app, QWidget* parent) : QMainWindow(parent), ap
   new CGridEditing(*view_, app_.Doc().Data(), app_.Settings(), std::move(editingHooks));
   new CRawViewKey(*view_, app_.Doc().Data(), [this] { return app_.IsServiceMode(); });
 
+  BuildRoutes();
   BuildMenus();
   BuildToolBar();
   BuildStatusBar();
@@ -120,121 +127,183 @@ QAction* CMainFrame::MakeAction(int id, const QString& text, QList<QKeySequence>
   return action;
 }
 
-void CMainFrame::BuildMenus() {
-  QMenuBar* bar = menuBar();
-  using K = QKeySequence;
+namespace {
 
-  QMenu* file = bar->addMenu(Tr("&F文件"));
-  file->addAction(MakeAction(cmd::kFileNew, Tr("&N新建\tCtrl+N"), {K(Qt::CTRL | Qt::Key_N)}));
-  file->addAction(MakeAction(cmd::kFileOpen, Tr("&O打开...\tCtrl+O"), {K(Qt::CTRL | Qt::Key_O)}));
-  file->addAction(MakeAction(cmd::kFileSave, Tr("&S保存\tCtrl+S"), {K(Qt::CTRL | Qt::Key_S)}));
-  file->addAction(MakeAction(cmd::kFileSaveAs, Tr("&A另存为...")));
-  file->addSeparator();
-  file->addAction(MakeAction(cmd::kFilePrint, Tr("&P打印...\tCtrl+P"), {K(Qt::CTRL | Qt::Key_P)}));
-  file->addAction(MakeAction(cmd::kFilePrintPreview, Tr("&V打印预览")));
-  file->addAction(MakeAction(cmd::kFilePrintSetup, Tr("&R打印设置...")));
-  if (app_.Plugins().exportPdf) {
-    QAction* pdf = MakeAction(ReportPrintCommands::kExportPdfCommand,
-                              QString::fromLatin1(ReportPrintCommands::kExportPdfText));
+// One menu item: command id, text (translated), disambiguation, keys.
+// kSeparator draws a line; the list entries expand where they stand.
+constexpr int kSeparator = 0;
+constexpr int kRecentList = -1;    // the anchor and File1..File4
+constexpr int kGroupsMenu = -2;    // View > 群组 with its fifteen toggles
+constexpr int kLanguageMenu = -3;  // View > 语言
+
+// A source text and its disambiguation (QT_TRANSLATE_NOOP3 gives both).
+struct TrText {
+  constexpr TrText(const char* s = nullptr, const char* c = nullptr) : source(s), comment(c) {}
+  const char* source;
+  const char* comment;
+};
+
+struct MenuItem {
+  int id;
+  TrText text = {};
+  std::array<QKeyCombination, 2> keys = {};
+  bool checkable = false;
+};
+
+struct MenuDef {
+  TrText title;
+  std::vector<MenuItem> items;
+};
+
+using K = QKeyCombination;
+
+const std::vector<MenuDef>& MenuTable() {
+  static const std::vector<MenuDef> table = {
+      {QT_TRANSLATE_NOOP("RP58Win", "&F文件"),
+       {{cmd::kFileNew, QT_TRANSLATE_NOOP("RP58Win", "&N新建\tCtrl+N"), {K(Qt::CTRL | Qt::Key_N)}},
+        {cmd::kFileOpen, QT_TRANSLATE_NOOP("RP58Win", "&O打开...\tCtrl+O"), {K(Qt::CTRL | Qt::Key_O)}},
+        {cmd::kFileSave, QT_TRANSLATE_NOOP("RP58Win", "&S保存\tCtrl+S"), {K(Qt::CTRL | Qt::Key_S)}},
+        {cmd::kFileSaveAs, QT_TRANSLATE_NOOP("RP58Win", "&A另存为...")},
+        {kSeparator},
+        {cmd::kFilePrint, QT_TRANSLATE_NOOP("RP58Win", "&P打印...\tCtrl+P"), {K(Qt::CTRL | Qt::Key_P)}},
+        {cmd::kFilePrintPreview, QT_TRANSLATE_NOOP("RP58Win", "&V打印预览")},
+        {cmd::kFilePrintSetup, QT_TRANSLATE_NOOP("RP58Win", "&R打印设置...")},
+        {cmd::kExportPdf, ReportPrintCommands::kExportPdfText},
+        {kSeparator},
+        {cmd::kExportChannelsCsv, kExportChannelsCsvText},
+        {cmd::kImportChannelsCsv, kImportChannelsCsvText},
+        {kSeparator},
+        {cmd::kConfigure, QT_TRANSLATE_NOOP3("RP58Win", "&C设置", "File menu: configure")},
+        {kSeparator},
+        {kRecentList},
+        {kSeparator},
+        {cmd::kAppExit, QT_TRANSLATE_NOOP("RP58Win", "&X退出")}}},
+      {QT_TRANSLATE_NOOP("RP58Win", "&E编辑"),
+       {{cmd::kEditCopy, QT_TRANSLATE_NOOP("RP58Win", "&C复制\tCtrl+C"),
+         {K(Qt::CTRL | Qt::Key_C), K(Qt::CTRL | Qt::Key_Insert)}},
+        {cmd::kEditPaste, QT_TRANSLATE_NOOP("RP58Win", "&P粘贴\tCtrl+V"),
+         {K(Qt::CTRL | Qt::Key_V), K(Qt::SHIFT | Qt::Key_Insert)}}}},
+      {QT_TRANSLATE_NOOP("RP58Win", "&V显示"),
+       {{cmd::kViewToolbar, QT_TRANSLATE_NOOP("RP58Win", "&T工具栏"), {}, true},
+        {cmd::kViewStatusBar, QT_TRANSLATE_NOOP("RP58Win", "&S状态栏"), {}, true},
+        {kGroupsMenu},
+        {kLanguageMenu}}},
+      {QT_TRANSLATE_NOOP3("RP58Win", "&C设置", "menu title"),
+       {{cmd::kHardware, QT_TRANSLATE_NOOP("RP58Win", "&H硬件")},
+        {cmd::kScan, QT_TRANSLATE_NOOP("RP58Win", "&S扫描")},
+        {cmd::kPowerSave, QT_TRANSLATE_NOOP("RP58Win", "&P省电")},
+        {cmd::kKeyFunction, QT_TRANSLATE_NOOP("RP58Win", "&K按键功能")},
+        {cmd::kMarketing, QT_TRANSLATE_NOOP("RP58Win", "&M市场编号")},
+        {cmd::kSpecial, QT_TRANSLATE_NOOP("RP58Win", "&I特殊功能")}}},
+      {QT_TRANSLATE_NOOP("RP58Win", "&S信号"),
+       {{cmd::kAni, QT_TRANSLATE_NOOP("RP58Win", "&ANI/快速拨号")},
+        {cmd::kTwoToneParam, QT_TRANSLATE_NOOP("RP58Win", "双重2音")},
+        {cmd::kTwoToneTable, QT_TRANSLATE_NOOP("RP58Win", "双重2音码表")}}},
+      {QT_TRANSLATE_NOOP("RP58Win", "&R电台操作"),
+       {{cmd::kUpload, QT_TRANSLATE_NOOP("RP58Win", "&U读取")},
+        {cmd::kDownload, QT_TRANSLATE_NOOP("RP58Win", "&D写入")},
+        {cmd::kAlignment, QT_TRANSLATE_NOOP("RP58Win", "&A高级设置")}}},
+      {QT_TRANSLATE_NOOP("RP58Win", "&H帮助"),
+       {{cmd::kHelpFinder, QT_TRANSLATE_NOOP("RP58Win", "&H帮助主题")},
+        {kSeparator},
+        {cmd::kGetStarted, QT_TRANSLATE_NOOP("RP58Win", "&G开始")},
+        {cmd::kCommonProblems, QT_TRANSLATE_NOOP("RP58Win", "&C一般问题")},
+        {kSeparator},
+        {cmd::kAbout, QT_TRANSLATE_NOOP("RP58Win", "&A关于RP58...")}}},
+  };
+  return table;
+}
+
+// Keys without a menu item.
+const std::vector<MenuItem>& HiddenCommands() {
+  static const std::vector<MenuItem> keys = {
+      {cmd::kHelp, nullptr, {K(Qt::Key_F1)}},
+      {cmd::kEditUndo, nullptr, {K(Qt::CTRL | Qt::Key_Z), K(Qt::ALT | Qt::Key_Backspace)}},
+      {cmd::kEditCut, nullptr, {K(Qt::CTRL | Qt::Key_X), K(Qt::SHIFT | Qt::Key_Delete)}},
+      {cmd::kNextPane, nullptr, {K(Qt::Key_F6)}},
+      {cmd::kPrevPane, nullptr, {K(Qt::SHIFT | Qt::Key_F6)}},
+      {cmd::kChannelAllocations, nullptr, {K(Qt::SHIFT | Qt::Key_F1)}},
+  };
+  return keys;
+}
+
+QList<QKeySequence> KeysOf(const MenuItem& item) {
+  QList<QKeySequence> keys;
+  for (const K& k : item.keys)
+    if (k.toCombined() != 0) keys << QKeySequence(k);
+  return keys;
+}
+
+}  // namespace
+
+void CMainFrame::BuildMenus() {
+  QList<QMenu*> menus;
+  for (const MenuDef& def : MenuTable()) {
+    QMenu* menu = menuBar()->addMenu(Tr(def.title.source, def.title.comment));
+    menus << menu;
+    for (const MenuItem& item : def.items) {
+      switch (item.id) {
+        case kSeparator:
+          menu->addSeparator();
+          break;
+        case kRecentList:
+          recentAnchor_ = MakeAction(cmd::kFileMru1, QStringLiteral("Recent File"));
+          menu->addAction(recentAnchor_);
+          for (int i = 0; i < kRecentFiles; ++i) {
+            QAction* a = MakeAction(cmd::kFileMru1 + i, QString());
+            a->setStatusTip(StringTr(cmd::kFileMru1));
+            menu->addAction(a);
+            recentActions_ << a;
+          }
+          recentMenuHolder_ = menu;
+          break;
+        case kGroupsMenu: {
+          QMenu* groups = menu->addMenu(Tr("&I群组"));
+          menus << groups;
+          groups->addAction(MakeAction(cmd::kColumnSelect, Tr("&V选择显示")));
+          groups->addSeparator();
+          for (int n = 0; n < kColumnGroups; ++n) {
+            QAction* a = MakeAction(cmd::kColumnGroupFirst + n, Tr(kColumnGroupTexts[n]));
+            a->setCheckable(true);
+            groups->addAction(a);
+          }
+          connect(groups, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+          break;
+        }
+        case kLanguageMenu: {
+          QMenu* language = menu->addMenu(Tr("&L语言"));
+          menus << language;
+          auto* languages = new QActionGroup(this);
+          for (const UiLanguage l : {UiLanguage::kChinese, UiLanguage::kEnglish}) {
+            const bool english = l == UiLanguage::kEnglish;
+            QAction* a = MakeAction(english ? cmd::kLanguageEnglish : cmd::kLanguageChinese,
+                                    english ? QStringLiteral("English") : Tr("中文"));
+            a->setCheckable(true);
+            a->setChecked(l == CurrentUiLanguage());
+            languages->addAction(a);
+            language->addAction(a);
+          }
+          break;
+        }
+        default: {
+          QAction* a = MakeAction(item.id, Tr(item.text.source, item.text.comment), KeysOf(item));
+          a->setCheckable(item.checkable);
+          menu->addAction(a);
+        }
+      }
+    }
+  }
+  // The rest of the signalling range has no menu item.
+  for (int id = cmd::kTwoToneTable + 1; id <= cmd::kSignallingLast; ++id)
+    addAction(MakeAction(id, {}));
+  for (const MenuItem& item : HiddenCommands()) addAction(MakeAction(item.id, {}, KeysOf(item)));
+  // Export PDF has no string-table prompt of its own.
+  if (QAction* pdf = actions_.value(cmd::kExportPdf)) {
     const QString prompt = QString::fromLatin1(ReportPrintCommands::kExportPdfPrompt);
     pdf->setStatusTip(prompt.section('\n', 0, 0));
     pdf->setToolTip(prompt.section('\n', 1));
-    file->addAction(pdf);
   }
-  file->addSeparator();
-  file->addAction(
-      MakeAction(kExportChannelsCsvCommand, QString::fromLatin1(kExportChannelsCsvText)));
-  file->addAction(
-      MakeAction(kImportChannelsCsvCommand, QString::fromLatin1(kImportChannelsCsvText)));
-  file->addSeparator();
-  file->addAction(MakeAction(cmd::kConfigure, Tr("&C设置", "File menu: configure")));
-  file->addSeparator();
-  recentAnchor_ = MakeAction(cmd::kFileMru1, QStringLiteral("Recent File"));
-  file->addAction(recentAnchor_);
-  for (int i = 0; i < kRecentFiles; ++i) {
-    QAction* a = MakeAction(cmd::kFileMru1 + i, QString());
-    a->setStatusTip(StringTr(cmd::kFileMru1));
-    file->addAction(a);
-    recentActions_ << a;
-  }
-  file->addSeparator();
-  file->addAction(MakeAction(cmd::kAppExit, Tr("&X退出")));
-  recentMenuHolder_ = file;
-
-  QMenu* edit = bar->addMenu(Tr("&E编辑"));
-  edit->addAction(MakeAction(cmd::kEditCopy, Tr("&C复制\tCtrl+C"),
-                             {K(Qt::CTRL | Qt::Key_C), K(Qt::CTRL | Qt::Key_Insert)}));
-  edit->addAction(MakeAction(cmd::kEditPaste, Tr("&P粘贴\tCtrl+V"),
-                             {K(Qt::CTRL | Qt::Key_V), K(Qt::SHIFT | Qt::Key_Insert)}));
-
-  QMenu* view = bar->addMenu(Tr("&V显示"));
-  QAction* toolbarToggle = MakeAction(cmd::kViewToolbar, Tr("&T工具栏"));
-  toolbarToggle->setCheckable(true);
-  view->addAction(toolbarToggle);
-  QAction* statusToggle = MakeAction(cmd::kViewStatusBar, Tr("&S状态栏"));
-  statusToggle->setCheckable(true);
-  view->addAction(statusToggle);
-  QMenu* groups = view->addMenu(Tr("&I群组"));
-  groups->addAction(MakeAction(cmd::kColumnSelect, Tr("&V选择显示")));
-  groups->addSeparator();
-  for (int n = 0; n < kColumnGroups; ++n) {
-    QAction* a = MakeAction(cmd::kColumnGroupFirst + n, Tr(kColumnGroupTexts[n]));
-    a->setCheckable(true);
-    groups->addAction(a);
-  }
-  connect(groups, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
-  QMenu* language = view->addMenu(Tr("&L语言"));
-  auto* languages = new QActionGroup(this);
-  for (const UiLanguage l : {UiLanguage::kChinese, UiLanguage::kEnglish}) {
-    const bool english = l == UiLanguage::kEnglish;
-    QAction* a = MakeAction(english ? cmd::kLanguageEnglish : cmd::kLanguageChinese,
-                            english ? QStringLiteral("English") : Tr("中文"));
-    a->setCheckable(true);
-    a->setChecked(l == CurrentUiLanguage());
-    languages->addAction(a);
-    language->addAction(a);
-  }
-
-  QMenu* settings = bar->addMenu(Tr("&C设置", "menu title"));
-  settings->addAction(MakeAction(cmd::kHardware, Tr("&H硬件")));
-  settings->addAction(MakeAction(cmd::kScan, Tr("&S扫描")));
-  settings->addAction(MakeAction(cmd::kPowerSave, Tr("&P省电")));
-  settings->addAction(MakeAction(cmd::kKeyFunction, Tr("&K按键功能")));
-  settings->addAction(MakeAction(cmd::kMarketing, Tr("&M市场编号")));
-  settings->addAction(MakeAction(cmd::kSpecial, Tr("&I特殊功能")));
-
-  QMenu* signalling = bar->addMenu(Tr("&S信号"));
-  signalling->addAction(MakeAction(cmd::kAni, Tr("&ANI/快速拨号")));
-  signalling->addAction(MakeAction(cmd::kTwoToneParam, Tr("双重2音")));
-  signalling->addAction(MakeAction(cmd::kTwoToneTable, Tr("双重2音码表")));
-  for (int id = cmd::kTwoToneTable + 1; id <= cmd::kSignallingLast; ++id)
-    addAction(MakeAction(id, {}));
-
-  QMenu* radio = bar->addMenu(Tr("&R电台操作"));
-  radio->addAction(MakeAction(cmd::kUpload, Tr("&U读取")));
-  radio->addAction(MakeAction(cmd::kDownload, Tr("&D写入")));
-  radio->addAction(MakeAction(cmd::kAlignment, Tr("&A高级设置")));
-
-  QMenu* help = bar->addMenu(Tr("&H帮助"));
-  help->addAction(MakeAction(cmd::kHelpFinder, Tr("&H帮助主题")));
-  help->addSeparator();
-  help->addAction(MakeAction(cmd::kGetStarted, Tr("&G开始")));
-  help->addAction(MakeAction(cmd::kCommonProblems, Tr("&C一般问题")));
-  help->addSeparator();
-  help->addAction(MakeAction(cmd::kAbout, Tr("&A关于RP58...")));
-
-  for (QMenu* m : {file, edit, view, groups, language, settings, signalling, radio, help})
-    m->installEventFilter(this);
-
-  // Keys without a menu item.
-  addAction(MakeAction(cmd::kHelp, {}, {K(Qt::Key_F1)}));
-  addAction(
-      MakeAction(cmd::kEditUndo, {}, {K(Qt::CTRL | Qt::Key_Z), K(Qt::ALT | Qt::Key_Backspace)}));
-  addAction(
-      MakeAction(cmd::kEditCut, {}, {K(Qt::CTRL | Qt::Key_X), K(Qt::SHIFT | Qt::Key_Delete)}));
-  addAction(MakeAction(cmd::kNextPane, {}, {K(Qt::Key_F6)}));
-  addAction(MakeAction(cmd::kPrevPane, {}, {K(Qt::SHIFT | Qt::Key_F6)}));
-  addAction(MakeAction(cmd::kChannelAllocations, {}, {K(Qt::SHIFT | Qt::Key_F1)}));
+  for (QMenu* m : menus) m->installEventFilter(this);
 }
 
 void CMainFrame::BuildToolBar() {
@@ -341,7 +410,7 @@ void CMainFrame::UpdateRecentFiles() {
 }
 
 CommandContext CMainFrame::Context() {
-  return CommandContext{*this, app_.Doc(), *view_, app_.Settings()};
+  return CommandContext{app_, *this, app_.Doc(), *view_, app_.Settings()};
 }
 
 void CMainFrame::RefreshAfterCommand(int code) {
@@ -362,159 +431,127 @@ void CMainFrame::RefreshAfterCommand(int code) {
   }
 }
 
-void CMainFrame::RunCommand(int id) {
-  if (QAction* a = actions_.value(id); a && !a->isEnabled()) return;
-  CommandPlugins& plugins = app_.Plugins();
+void CMainFrame::BuildRoutes() {
+  const auto plain = [this](int id, std::function<void()> fn) {
+    routes_[id] = {RouteKind::kPlain, [fn = std::move(fn)](CommandContext&) {
+                     fn();
+                     return int{kRefreshNone};
+                   }};
+  };
+  const auto with = [this](int id, RouteKind kind, void (*fn)(CommandContext&)) {
+    routes_[id] = {kind, [fn](CommandContext& ctx) {
+                     fn(ctx);
+                     return int{kRefreshNone};
+                   }};
+  };
   Document& doc = app_.Doc().Core();
-  if (id >= cmd::kSettingsFirst && id <= cmd::kSettingsLast) return OnSettingsCommand(id);
-  if (id >= cmd::kSignallingFirst && id <= cmd::kSignallingLast) return OnSignallingCommand(id);
-  if (id >= cmd::kFileMru1 && id < cmd::kFileMru1 + kRecentFiles) {
-    const int i = id - cmd::kFileMru1;
-    if (i < app_.RecentFiles().size()) doc.OpenRecent(app_.RecentFiles()[i].toStdString());
-    return;
-  }
-  if ((id >= cmd::kColumnGroupFirst && id <= cmd::kColumnGroupLast) || id == cmd::kColumnSelect) {
-    if (plugins.columnCommand) {
-      CommandContext ctx = Context();
-      plugins.columnCommand(ctx, id);
-    }
+  plain(cmd::kFileNew, [&doc] { doc.New(); });
+  plain(cmd::kFileOpen, [&doc] { doc.Open(); });
+  plain(cmd::kFileSave, [&doc] { doc.Save(); });
+  plain(cmd::kFileSaveAs, [&doc] { doc.SaveAs(); });
+  for (int i = 0; i < kRecentFiles; ++i)
+    plain(cmd::kFileMru1 + i, [this, i] {
+      if (i < app_.RecentFiles().size())
+        app_.Doc().Core().OpenRecent(app_.RecentFiles()[i].toStdString());
+    });
+  with(cmd::kFilePrint, RouteKind::kPlain, RunPrint);
+  with(cmd::kFilePrintPreview, RouteKind::kPlain, RunPrintPreview);
+  with(cmd::kFilePrintSetup, RouteKind::kPlain, RunPrintSetup);
+  with(cmd::kExportPdf, RouteKind::kPlain, RunExportPdf);
+  routes_[cmd::kExportChannelsCsv] = {RouteKind::kPlain, RunExportChannelsCsv};
+  routes_[cmd::kImportChannelsCsv] = {RouteKind::kPlain, RunImportChannelsCsv};
+  plain(cmd::kConfigure, [this] { OnConfigure(); });
+  plain(cmd::kAppExit, [this] { close(); });
+  plain(cmd::kEditCopy, [this] { OnCopy(); });
+  plain(cmd::kEditPaste, [this] { OnPaste(); });
+  plain(cmd::kViewToolbar, [this] {
+    toolbar_->setVisible(toolbar_->isHidden());
     UpdateCommandStates();
-    return;
-  }
-  switch (id) {
-    case cmd::kFileNew:
-      doc.New();
-      break;
-    case cmd::kFileOpen:
-      doc.Open();
-      break;
-    case cmd::kFileSave:
-      doc.Save();
-      break;
-    case cmd::kFileSaveAs:
-      doc.SaveAs();
-      break;
-    case cmd::kFilePrint:
-    case cmd::kFilePrintPreview:
-    case cmd::kFilePrintSetup:
-    case ReportPrintCommands::kExportPdfCommand: {
-      auto& fn = id == cmd::kFilePrint          ? plugins.print
-                 : id == cmd::kFilePrintPreview ? plugins.printPreview
-                 : id == cmd::kFilePrintSetup   ? plugins.printSetup
-                                                : plugins.exportPdf;
-      if (fn) {
-        CommandContext ctx = Context();
-        fn(ctx);
-      }
-      break;
-    }
-    case kExportChannelsCsvCommand:
-      ExportChannelsCsvCommand(doc, app_.Doc().GetPrompter());
-      break;
-    case kImportChannelsCsvCommand:
-      if (ImportChannelsCsvCommand(doc, app_.Doc().GetPrompter())) view_->RedrawAll();
+  });
+  plain(cmd::kViewStatusBar, [this] {
+    statusBar()->setVisible(statusBar()->isHidden());
+    UpdateCommandStates();
+  });
+  for (int id = cmd::kColumnGroupFirst; id <= cmd::kColumnGroupLast + 1; ++id)
+    plain(id, [this, id] {
+      CommandContext ctx = Context();
+      RunColumnCommand(ctx, id);
       UpdateCommandStates();
-      break;
-    case cmd::kConfigure:
-      OnConfigure();
-      break;
-    case cmd::kAppExit:
-      close();
-      break;
-    case cmd::kEditCopy:
-      OnCopy();
-      break;
-    case cmd::kEditPaste:
-      OnPaste();
-      break;
-    case cmd::kViewToolbar:
-      toolbar_->setVisible(toolbar_->isHidden());
-      UpdateCommandStates();
-      break;
-    case cmd::kLanguageChinese:
-    case cmd::kLanguageEnglish: {
-      const UiLanguage chosen =
-          id == cmd::kLanguageEnglish ? UiLanguage::kEnglish : UiLanguage::kChinese;
-      if (chosen == CurrentUiLanguage()) break;
-      // The choice is kept for the next start; the window changes at once.
-      if (!WriteConfiguredLanguage(app_.Config(), chosen))
-        app_.GetPrompter().ShowMessage(sid::kFileWriteError, {}, MessageIcon::Error);
-      app_.SwitchLanguage(chosen);
-      break;
-    }
-    case cmd::kViewStatusBar:
-      statusBar()->setVisible(statusBar()->isHidden());
-      UpdateCommandStates();
-      break;
-    case cmd::kUpload:
-    case cmd::kUploadButton:
-      OnRadioCommand(plugins.upload);
-      break;
-    case cmd::kDownload:
-    case cmd::kDownloadButton:
-      OnRadioCommand(plugins.download);
-      break;
-    case cmd::kAlignment:
-      OnRadioCommand(plugins.alignment);
-      break;
-    case cmd::kHelpFinder:
-    case cmd::kHelpIndex:
+    });
+  plain(cmd::kColumnSelect, [this] {
+    CommandContext ctx = Context();
+    RunColumnCommand(ctx, cmd::kColumnSelect);
+    UpdateCommandStates();
+  });
+  for (int id : {cmd::kLanguageChinese, cmd::kLanguageEnglish})
+    plain(id, [this, id] { OnLanguage(id); });
+  for (int id : {cmd::kHardware, cmd::kScan, cmd::kPowerSave, cmd::kKeyFunction, cmd::kMarketing,
+                 cmd::kSpecial})
+    routes_[id] = {RouteKind::kSettings,
+                   [id](CommandContext& ctx) { return RunSettingsDialog(ctx, id); }};
+  for (int id : {cmd::kAni, cmd::kTwoToneParam, cmd::kTwoToneTable})
+    routes_[id] = {RouteKind::kSignalling,
+                   [id](CommandContext& ctx) { return RunSettingsDialog(ctx, id); }};
+  for (int id : {cmd::kUpload, cmd::kUploadButton})
+    with(id, RouteKind::kRadio, RunUploadSequence);
+  for (int id : {cmd::kDownload, cmd::kDownloadButton})
+    with(id, RouteKind::kRadio, RunDownloadSequence);
+  with(cmd::kAlignment, RouteKind::kRadio, RunAlignmentCommand);
+  for (int id : {cmd::kHelpFinder, cmd::kHelpIndex})
+    plain(id, [this] {
       lastHelpTopic_ = cmd::kContentsTopic;
       HelpViewer()->OpenContents();
-      break;
-    case cmd::kHelp:
-      OnContextHelp();
-      break;
-    case cmd::kGetStarted:
-    case cmd::kCommonProblems: {
+    });
+  plain(cmd::kHelp, [this] { OnContextHelp(); });
+  for (int id : {cmd::kGetStarted, cmd::kCommonProblems})
+    plain(id, [this, id] {
       CHelpTextDlg dlg(this);
       dlg.SetMode(id == cmd::kGetStarted ? CHelpTextDlg::Mode::GetStarted
                                          : CHelpTextDlg::Mode::CommonProblems);
       dlg.SetHelpHandler([this](int topic) { OpenHelp(topic); });
       dlg.exec();
+    });
+  plain(cmd::kAbout, [this] {
+    CAboutDlg dlg(this);
+    dlg.SetHelpHandler([this] { OpenHelp(cmd::kCommandTopicBase + cmd::kAbout); });
+    dlg.exec();
+  });
+  // Undo, Cut, F6 and Shift+F6 have no route: they do nothing.
+}
+
+void CMainFrame::RunCommand(int id) {
+  if (QAction* a = actions_.value(id); a && !a->isEnabled()) return;
+  const auto it = routes_.find(id);
+  if (it == routes_.end() || !it->second.run) return;
+  // A copy: the command may replace the routes (a language switch builds a
+  // new window).
+  const CommandRoute route = it->second;
+  DocumentData& data = app_.Doc().Data();
+  if (route.kind != RouteKind::kPlain) PackAll(data);
+  CommandContext ctx = Context();
+  const int code = route.run(ctx);
+  switch (route.kind) {
+    case RouteKind::kSettings:
+      if (SettingsUnpacksAfter(id)) UnpackAll(data);
+      RefreshAfterCommand(code);
       break;
-    }
-    case cmd::kAbout: {
-      CAboutDlg dlg(this);
-      dlg.SetHelpHandler([this] { OpenHelp(cmd::kCommandTopicBase + cmd::kAbout); });
-      dlg.exec();
+    case RouteKind::kRadio:
+      UnpackAll(data);
+      RefreshAfterCommand(kRefreshAll);
+      UpdateTitle();
       break;
-    }
-    default:  // Undo, Cut, F6, Shift+F6: no action
-      break;
+    default:
+      RefreshAfterCommand(code);
   }
 }
 
-void CMainFrame::OnSettingsCommand(int id) {
-  auto& dialogs = app_.Plugins().settingsDialogs;
-  const auto it = dialogs.find(id);
-  if (it == dialogs.end() || !it->second) return;
-  DocumentData& data = app_.Doc().Data();
-  PackAll(data);
-  CommandContext ctx = Context();
-  const int code = it->second(ctx);
-  if (SettingsUnpacksAfter(id)) UnpackAll(data);
-  RefreshAfterCommand(code);
-}
-
-void CMainFrame::OnSignallingCommand(int id) {
-  auto& dialogs = app_.Plugins().signallingDialogs;
-  const auto it = dialogs.find(id);
-  if (it == dialogs.end() || !it->second) return;
-  PackAll(app_.Doc().Data());
-  CommandContext ctx = Context();
-  RefreshAfterCommand(it->second(ctx));
-}
-
-void CMainFrame::OnRadioCommand(const std::function<void(CommandContext&)>& sequence) {
-  if (!sequence) return;
-  DocumentData& data = app_.Doc().Data();
-  PackAll(data);
-  CommandContext ctx = Context();
-  sequence(ctx);
-  UnpackAll(data);
-  RefreshAfterCommand(kRefreshAll);
-  UpdateTitle();
+void CMainFrame::OnLanguage(int id) {
+  const UiLanguage chosen = id == cmd::kLanguageEnglish ? UiLanguage::kEnglish : UiLanguage::kChinese;
+  if (chosen == CurrentUiLanguage()) return;
+  // The choice is kept for the next start; the window changes at once.
+  if (!WriteConfiguredLanguage(app_.Config(), chosen))
+    app_.GetPrompter().ShowMessage(sid::kFileWriteError, {}, MessageIcon::Error);
+  app_.SwitchLanguage(chosen);
 }
 
 void CMainFrame::OnConfigure() {
@@ -540,9 +577,9 @@ void CMainFrame::OnCopy() {
   QWidget* focus = QApplication::focusWidget();
   if (focus == view_->Editor()) {
     view_->Editor()->copy();
-  } else if (focus && view_->Grid()->isAncestorOf(focus) && app_.Plugins().copyFromGrid) {
+  } else if (focus && view_->Grid()->isAncestorOf(focus)) {
     CommandContext ctx = Context();
-    QApplication::clipboard()->setText(app_.Plugins().copyFromGrid(ctx));
+    QApplication::clipboard()->setText(CopyFromGrid(ctx));
   }
 }
 
@@ -550,9 +587,9 @@ void CMainFrame::OnPaste() {
   QWidget* focus = QApplication::focusWidget();
   if (focus == view_->Editor()) {
     view_->Editor()->paste();
-  } else if (focus && view_->Grid()->isAncestorOf(focus) && app_.Plugins().pasteIntoGrid) {
+  } else if (focus && view_->Grid()->isAncestorOf(focus)) {
     CommandContext ctx = Context();
-    app_.Plugins().pasteIntoGrid(ctx, QApplication::clipboard()->text());
+    PasteIntoGrid(ctx, QApplication::clipboard()->text());
   }
 }
 

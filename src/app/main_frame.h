@@ -10,16 +10,30 @@
 #include <QMap>
 #include <QMenu>
 #include <QToolBar>
+#include <functional>
+#include <map>
 #include <memory>
 
-#include "app/command_plugins.h"
-#include "app/command_routing.h"
+#include "app/commands/command_context.h"
+#include "base/command_routing.h"
 
 namespace rp58 {
 
 class CRP58App;
 class CRP58View;
 class CHelpViewer;
+
+// How the main window wraps a command: settings dialogs run on the packed
+// image and are followed by UnpackAll (not after hardware and marketing) and
+// their refresh; signalling dialogs likewise without the unpack; radio
+// commands are followed by UnpackAll, the full refresh and the title.
+enum class RouteKind { kPlain, kSettings, kSignalling, kRadio };
+
+struct CommandRoute {
+  RouteKind kind = RouteKind::kPlain;
+  // Carries the command out and returns the RefreshCode that follows it.
+  std::function<int(CommandContext&)> run;
+};
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
@@ -36,6 +50,9 @@ class CMainFrame : public QMainWindow {
   void RefreshAfterCommand(int code);
   // Runs a command by id, as its menu item, button or key does.
   void RunCommand(int id);
+  // Every command id the window routes, with what it runs. A command without
+  // a route does nothing.
+  std::map<int, CommandRoute>& Routes() { return routes_; }
   // The action of a command id (menus, toolbar and keys), or nullptr.
   QAction* Action(int id) const { return actions_.value(id, nullptr); }
   // Re-reads every command's enabled and checked state.
@@ -69,6 +86,7 @@ class CMainFrame : public QMainWindow {
   QAction* recentAnchor_ = nullptr;
   QList<QAction*> recentActions_;
   QMap<int, QAction*> actions_;
+  std::map<int, CommandRoute> routes_;
   QBasicTimer clockTimer_;
   std::unique_ptr<CHelpViewer> help_;
   int lastHelpTopic_ = -1;
@@ -76,6 +94,7 @@ class CMainFrame : public QMainWindow {
   std::vector<std::function<void()>> afterFirstPaint_;
 
   QAction* MakeAction(int id, const QString& text, QList<QKeySequence> keys = {});
+  void BuildRoutes();
   void BuildMenus();
   void BuildToolBar();
   void BuildStatusBar();
@@ -83,10 +102,8 @@ class CMainFrame : public QMainWindow {
   void UpdateLockPanes(const QKeyEvent& key);
   CommandContext Context();
 
-  void OnSettingsCommand(int id);
-  void OnSignallingCommand(int id);
-  void OnRadioCommand(const std::function<void(CommandContext&)>& sequence);
   void OnConfigure();
+  void OnLanguage(int id);
   void OnCopy();
   void OnPaste();
   void OnContextHelp();

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "app/command_ids.h"
+#include "base/command_ids.h"
 
 namespace rp58 {
 namespace {

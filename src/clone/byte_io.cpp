@@ -2,10 +2,10 @@
 
 #include <system_error>
 
-#include "clone/com_devices.h"
+#include "base/com_devices.h"
 #include "clone/serial_port.h"
-#include "document/prompter.h"
-#include "document/string_table.h"
+#include "base/prompter.h"
+#include "base/string_table.h"
 
 namespace rp58 {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "document/string_table.h"
+#include "base/string_table.h"
 
 namespace rp58 {
 

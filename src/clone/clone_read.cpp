@@ -5,8 +5,8 @@
 #include "clone/byte_io.h"
 #include "clone/clone_protocol.h"
 #include "clone/transfer_sink.h"
-#include "document/prompter.h"
-#include "document/string_table.h"
+#include "base/prompter.h"
+#include "base/string_table.h"
 
 namespace rp58 {
 

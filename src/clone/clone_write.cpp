@@ -6,8 +6,8 @@
 #include "clone/clone_protocol.h"
 #include "clone/clone_read.h"
 #include "clone/transfer_sink.h"
-#include "document/prompter.h"
-#include "document/string_table.h"
+#include "base/prompter.h"
+#include "base/string_table.h"
 #include "image/document_data.h"
 #include "image/image_layout.h"
 

@@ -9,8 +9,8 @@
 #include "clone/clone_write.h"
 #include "clone/serial_port.h"
 #include "document/document.h"
-#include "document/prompter.h"
-#include "document/string_table.h"
+#include "base/prompter.h"
+#include "base/string_table.h"
 
 namespace rp58 {
 

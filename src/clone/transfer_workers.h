@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "clone/com_devices.h"
+#include "base/com_devices.h"
 #include "clone/transfer_sink.h"
 
 namespace rp58 {

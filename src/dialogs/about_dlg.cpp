@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dialog_units.h"
-#include "app/translation.h"
-#include "document/string_table.h"
+#include "ui/dialog_units.h"
+#include "ui/translation.h"
+#include "base/string_table.h"
 
 namespace rp58 {
 namespace {

@@ -1,6 +1,6 @@
 #include "dialogs/ani_dlg.h"
 
-#include "app/translation.h"
+#include "ui/translation.h"
 #include "dialogs/dialog_rules.h"
 #include "image/option_texts.h"
 

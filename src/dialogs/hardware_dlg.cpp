@@ -1,8 +1,8 @@
 #include "dialogs/hardware_dlg.h"
 
-#include "app/translation.h"
+#include "ui/translation.h"
 #include "dialogs/dialog_rules.h"
-#include "document/prompter.h"
+#include "base/prompter.h"
 #include "image/option_texts.h"
 
 namespace rp58 {

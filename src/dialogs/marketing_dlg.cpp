@@ -1,6 +1,6 @@
 #include "dialogs/marketing_dlg.h"
 
-#include "app/translation.h"
+#include "ui/translation.h"
 #include "dialogs/dialog_rules.h"
 
 namespace rp58 {

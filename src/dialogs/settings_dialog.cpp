@@ -7,9 +7,9 @@
 #include <QSignalBlocker>
 #include <string>
 
-#include "app/dialog_units.h"
-#include "app/translation.h"
-#include "document/string_table.h"
+#include "ui/dialog_units.h"
+#include "ui/translation.h"
+#include "base/string_table.h"
 
 namespace rp58 {
 

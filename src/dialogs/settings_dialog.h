@@ -15,8 +15,8 @@
 #include <span>
 #include <string_view>
 
-#include "app/command_routing.h"
-#include "app/dialog_units.h"
+#include "base/command_routing.h"
+#include "ui/dialog_units.h"
 #include "dialogs/entry_controls.h"
 #include "image/document_data.h"
 
@@ -138,9 +138,6 @@ class CSettingsDialog : public QDialog {
   DialogUnits units_{font()};
   bool okNeedsFocus_ = false;
 };
-
-// The settings dialogs' font, 8-point "Courier New".
-inline QFont DialogFont(int points = 8) { return CourierNew(points); }
 
 inline QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

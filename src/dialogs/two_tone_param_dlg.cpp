@@ -1,6 +1,6 @@
 #include "dialogs/two_tone_param_dlg.h"
 
-#include "app/translation.h"
+#include "ui/translation.h"
 #include "image/option_texts.h"
 
 namespace rp58 {

@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "app/translation.h"
-#include "dialogs/tone_picker_dlg.h"
+#include "ui/translation.h"
+#include "pickers/tone_picker_dlg.h"
 #include "image/option_texts.h"
 #include "image/two_tone_tables.h"
 

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "document/document_file.h"
-#include "document/string_table.h"
-#include "image/channel_csv.h"
+#include "base/string_table.h"
+#include "document/channel_csv.h"
 
 namespace rp58 {
 

@@ -5,13 +5,10 @@
 #include <string>
 
 #include "document/document.h"
-#include "document/prompter.h"
+#include "base/prompter.h"
 
 namespace rp58 {
 
-// Command ids outside the ranges of the other commands.
-inline constexpr int kExportChannelsCsvCommand = 32861;
-inline constexpr int kImportChannelsCsvCommand = 32862;
 inline constexpr const char* kExportChannelsCsvText = "Export Channels (CSV)...";
 inline constexpr const char* kImportChannelsCsvText = "Import Channels (CSV)...";
 inline constexpr const char* kCsvFilter = "CSV Files|*.CSV|All Files|*||";

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "document/string_table.h"
+#include "base/string_table.h"
 #include "document/templates.h"
 
 namespace rp58 {

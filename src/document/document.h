@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "document/document_file.h"
-#include "document/prompter.h"
+#include "base/prompter.h"
 #include "image/document_data.h"
 
 namespace rp58 {

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "document/string_table.h"
+#include "base/string_table.h"
 
 namespace rp58 {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/prompter.h"
+#include "base/prompter.h"
 #include "image/document_data.h"
 #include "image/radio_image.h"
 

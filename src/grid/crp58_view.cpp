@@ -2,8 +2,8 @@
 
 #include <QResizeEvent>
 
-#include "app/dialog_units.h"
-#include "app/translation.h"
+#include "ui/dialog_units.h"
+#include "ui/translation.h"
 #include "grid/grid_texts.h"
 
 namespace rp58 {

@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <array>
 
-#include "app/app_settings.h"
-#include "grid/grid_edit.h"
+#include "base/app_settings.h"
+#include "grid/in_place_editor.h"
 #include "grid/ms_flex_grid.h"
 #include "image/document_data.h"
 

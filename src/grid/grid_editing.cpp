@@ -7,22 +7,17 @@
 #include <QMenu>
 #include <QMessageBox>
 
-#include "app/command_plugins.h"
-#include "dialogs/choice_picker_dlg.h"
-#include "dialogs/code_picker_dlg.h"
+#include "base/command_ids.h"
+#include "pickers/choice_picker_dlg.h"
+#include "pickers/code_picker_dlg.h"
 #include "grid/cell_paste.h"
 #include "grid/column_select_dlg.h"
 #include "grid/crp58_view.h"
-#include "grid/grid_edit.h"
+#include "grid/in_place_editor.h"
 #include "grid/grid_texts.h"
 
 namespace rp58 {
 namespace {
-
-constexpr int kFirstGroupCommand = 32800;
-constexpr int kColumnSelectCommand = 32828;
-constexpr int kCopyCommand = 57634;
-constexpr int kPasteCommand = 57637;
 
 // Columns whose Space is not also delivered to the grid as a typed blank.
 bool SpaceConsumed(int column) {
@@ -244,7 +239,7 @@ bool CGridEditing::Paste(const QString& text) {
 }
 
 void CGridEditing::ToggleColumnGroup(int id) {
-  const int flag = id - kFirstGroupCommand;
+  const int flag = id - cmd::kColumnGroupFirst;
   if (flag < 0 || flag >= kColumnGroups) return;
   int& shown = settings_.columnVisibility[static_cast<std::size_t>(flag)];
   shown = shown == 1 ? 0 : 1;
@@ -267,7 +262,7 @@ void CGridEditing::RunColumnSelect() {
 void CGridEditing::ShowContextMenu(QContextMenuEvent* event) {
   QWidget* frame = view_.window();
   QMenu menu(&view_);
-  for (int id : {kCopyCommand, kPasteCommand})
+  for (int id : {cmd::kEditCopy, cmd::kEditPaste})
     if (auto* action = frame->findChild<QAction*>(QString::number(id))) menu.addAction(action);
   if (menu.isEmpty()) return;
   QPoint at = event->globalPos();
@@ -294,24 +289,6 @@ void CGridEditing::Beep() {
     hooks_.beep();
   else
     QApplication::beep();
-}
-
-void InstallGridEditingPlugins(CommandPlugins& plugins) {
-  plugins.copyFromGrid = [](CommandContext& ctx) {
-    const CGridEditing* e = CGridEditing::Of(ctx.view);
-    return e ? e->CopyText() : QString();
-  };
-  plugins.pasteIntoGrid = [](CommandContext& ctx, const QString& text) {
-    if (CGridEditing* e = CGridEditing::Of(ctx.view)) e->Paste(text);
-  };
-  plugins.columnCommand = [](CommandContext& ctx, int id) {
-    CGridEditing* e = CGridEditing::Of(ctx.view);
-    if (!e) return;
-    if (id == kColumnSelectCommand)
-      e->RunColumnSelect();
-    else
-      e->ToggleColumnGroup(id);
-  };
 }
 
 }  // namespace rp58

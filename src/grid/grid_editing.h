@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "app/app_settings.h"
-#include "grid/cell_edit.h"
+#include "base/app_settings.h"
+#include "grid/edit_rules.h"
 #include "grid/edit_result.h"
 #include "image/document_data.h"
 
@@ -87,9 +87,5 @@ class CGridEditing : public QObject {
   int editChannel_ = 0;
   int editColumn_ = 0;
 };
-
-// Installs Copy, Paste and the column-group commands of the main window.
-struct CommandPlugins;
-void InstallGridEditingPlugins(CommandPlugins& plugins);
 
 }  // namespace rp58

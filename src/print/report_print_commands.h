@@ -41,9 +41,7 @@ class ReportPrintCommands : public QObject {
   Q_OBJECT
 
  public:
-  // File > "Export PDF...": a command id outside the ranges of the other
-  // commands, with its status prompt and tooltip.
-  static constexpr int kExportPdfCommand = 32860;
+  // File > "Export PDF...": its status prompt and tooltip.
   static constexpr const char* kExportPdfText = "Export PDF...";
   static constexpr const char* kExportPdfPrompt = "Export the report as a PDF file\nExport PDF";
 

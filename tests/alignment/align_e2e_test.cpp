@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "../clone/clone_fakes.h"
+#include "support/clone_fakes.h"
 #include "alignment/alignment_session.h"
 #include "clone/byte_io.h"
 #include "clone/clone_read.h"

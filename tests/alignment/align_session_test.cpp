@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "../clone/clone_fakes.h"
+#include "support/clone_fakes.h"
 #include "align_fakes.h"
 #include "alignment/align_link.h"
 #include "alignment/alignment_session.h"

@@ -13,14 +13,14 @@
 #include <fstream>
 #include <thread>
 
-#include "../app/qt_test_app.h"
-#include "../document/scripted_prompter.h"
-#include "../document/test_support.h"
+#include "support/qt_test_app.h"
+#include "support/scripted_prompter.h"
+#include "support/test_support.h"
 #include "alignment/adjust_value_dlg.h"
 #include "alignment/alignment_dlg.h"
 #include "alignment/raw_view_dlg.h"
 #include "alignment/raw_view_key.h"
-#include "app/command_ids.h"
+#include "base/command_ids.h"
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
 #include "app/main_frame.h"

@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "../app/qt_test_app.h"
-#include "../document/scripted_prompter.h"
+#include "support/qt_test_app.h"
+#include "support/scripted_prompter.h"
 #include "align_fakes.h"
 #include "alignment/adjust_value_dlg.h"
 #include "alignment/alignment_dlg.h"

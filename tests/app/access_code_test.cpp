@@ -6,7 +6,7 @@
 
 #include "app/access_code.h"
 #include "app/access_code_dlg.h"
-#include "qt_test_app.h"
+#include "support/qt_test_app.h"
 
 namespace rp58 {
 namespace {

@@ -13,13 +13,13 @@
 #include <fstream>
 #include <thread>
 
-#include "../document/scripted_prompter.h"
-#include "../document/test_support.h"
-#include "app/command_ids.h"
+#include "support/scripted_prompter.h"
+#include "support/test_support.h"
+#include "base/command_ids.h"
 #include "app/crp58_app.h"
 #include "app/main_frame.h"
 #include "pseudo_terminal.h"
-#include "qt_test_app.h"
+#include "support/qt_test_app.h"
 
 namespace rp58 {
 namespace {

@@ -12,7 +12,7 @@
 #include "app/help_viewer.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/help_text_dlg.h"
-#include "qt_test_app.h"
+#include "support/qt_test_app.h"
 
 namespace rp58 {
 namespace {

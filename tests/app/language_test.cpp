@@ -24,22 +24,22 @@
 #include <fstream>
 #include <thread>
 
-#include "../document/scripted_prompter.h"
-#include "../document/test_support.h"
+#include "support/scripted_prompter.h"
+#include "support/test_support.h"
 #include "app/access_code_dlg.h"
-#include "app/command_ids.h"
+#include "base/command_ids.h"
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
 #include "app/main_frame.h"
-#include "app/qt_prompter.h"
-#include "app/translation.h"
-#include "app_fixture.h"
+#include "ui/qt_prompter.h"
+#include "ui/translation.h"
+#include "support/app_fixture.h"
 #include "clone/access_gauge_dlg.h"
 #include "clone/transfer_sink.h"
-#include "dialogs/code_picker_dlg.h"
-#include "dialogs/tone_picker_dlg.h"
-#include "document/string_table.h"
-#include "qt_test_app.h"
+#include "pickers/code_picker_dlg.h"
+#include "pickers/tone_picker_dlg.h"
+#include "base/string_table.h"
+#include "support/qt_test_app.h"
 #include "source_texts.h"
 
 namespace rp58 {

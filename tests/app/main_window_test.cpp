@@ -18,20 +18,20 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "../document/scripted_prompter.h"
-#include "../document/test_support.h"
+#include "support/scripted_prompter.h"
+#include "support/test_support.h"
 #include "app/access_code.h"
-#include "app/command_ids.h"
+#include "base/command_ids.h"
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
 #include "app/help_viewer.h"
 #include "app/main_frame.h"
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 #include "document/document_file.h"
 #include "grid/crp58_view.h"
 #include "print/print_setup_dialog.h"
 #include "print/report_print_commands.h"
-#include "qt_test_app.h"
+#include "support/qt_test_app.h"
 
 namespace rp58 {
 namespace {
@@ -309,7 +309,7 @@ TEST_F(MainWindowTest, SettingsRoutingPacksUnpacksAndRefreshes) {
   ASSERT_TRUE(Start());
   DocumentData& data = app->Doc().Data();
   int calls = 0;
-  app->Plugins().settingsDialogs[cmd::kScan] = [&](CommandContext& ctx) {
+  Frame().Routes()[cmd::kScan].run = [&](CommandContext& ctx) {
     ++calls;
     RadioImage& img = ctx.doc.Data().image;
     // PackAll ran first: the image carries the current checksum.
@@ -317,7 +317,7 @@ TEST_F(MainWindowTest, SettingsRoutingPacksUnpacksAndRefreshes) {
     RecordOf(img, 4).SetLowPower(true);
     return kRefreshNone;
   };
-  app->Plugins().settingsDialogs[cmd::kMarketing] = [&](CommandContext& ctx) {
+  Frame().Routes()[cmd::kMarketing].run = [&](CommandContext& ctx) {
     ++calls;
     RecordOf(ctx.doc.Data().image, 5).SetLowPower(true);
     ctx.doc.Data().marketing.serialNumber = "1C777777";
@@ -329,11 +329,11 @@ TEST_F(MainWindowTest, SettingsRoutingPacksUnpacksAndRefreshes) {
   Frame().RunCommand(cmd::kMarketing);
   EXPECT_FALSE(data.channels.Entry(5).lowPower);            // no unpack after marketing
   EXPECT_EQ(View().HeaderValue(1007)->text(), "1C777777");  // code 2
-  app->Plugins().settingsDialogs.erase(cmd::kPowerSave);
+  Frame().Routes().erase(cmd::kPowerSave);
   Frame().RunCommand(cmd::kPowerSave);  // nothing installed: nothing happens
   EXPECT_EQ(calls, 2);
 
-  app->Plugins().signallingDialogs[cmd::kTwoToneTable] = [&](CommandContext& ctx) {
+  Frame().Routes()[cmd::kTwoToneTable].run = [&](CommandContext& ctx) {
     ctx.doc.Data().channels.Entry(1).primaryPair = 9;
     return kRefreshAll;
   };
@@ -347,9 +347,10 @@ TEST_F(MainWindowTest, RadioSequenceEndsWithUnpackAndFullRedraw) {
   PackAll(data);
   const std::string path = WriteDocument("doc.P58", data);
   ASSERT_TRUE(Start({QString::fromStdString(path)}));
-  app->Plugins().upload = [](CommandContext& ctx) {
+  Frame().Routes()[cmd::kUploadButton].run = [](CommandContext& ctx) {
     RecordOf(ctx.doc.Data().image, 1).SetNarrow(true);
     ctx.doc.MakeUntitled();
+    return 0;
   };
   Frame().RunCommand(cmd::kUploadButton);
   EXPECT_EQ(Cell(2, 2), "N");

@@ -18,8 +18,8 @@
 #include <map>
 #include <sstream>
 
-#include "app/translation.h"
-#include "document/string_table.h"
+#include "ui/translation.h"
+#include "base/string_table.h"
 #include "source_texts.h"
 
 namespace rp58 {
@@ -72,12 +72,12 @@ std::string ReadFile(const QString& path) {
   return s.str();
 }
 
-// The base names (without extension) of the GUI library's sources, from the
-// target_sources(rp58gui ...) lists of src/*/CMakeLists.txt.
+// The base names (without extension) of the GUI libraries' sources: the GUI
+// lists of rp58_layer(...) in src/*/CMakeLists.txt.
 QSet<QString> GuiSourceStems() {
   QSet<QString> stems;
   static const QRegularExpression block(
-      QStringLiteral(R"(target_sources\s*\(\s*rp58gui\s+PRIVATE([^)]*)\))"));
+      QStringLiteral(R"(rp58_layer\s*\((?:[^)]*\bGUI\b)([^)]*)\))"));
   QDirIterator it(kSourceDir + QStringLiteral("/src"), {QStringLiteral("CMakeLists.txt")},
                   QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
@@ -107,7 +107,7 @@ std::vector<FoundText> ChineseSourceLiterals() {
   while (it.hasNext()) {
     const QString path = it.next();
     // The string table's texts are checked by walking the table itself.
-    if (path.endsWith(QLatin1String("/document/string_table.cpp"))) continue;
+    if (path.endsWith(QLatin1String("/base/string_table.cpp"))) continue;
     const QString stem = path.left(path.lastIndexOf(QLatin1Char('.')));
     for (const test::SourceLiteral& lit : test::ScanLiterals(ReadFile(path))) {
       if (!test::HasChinese(lit.text)) continue;

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "clone/serial_port.h"
-#include "clone_fakes.h"
+#include "support/clone_fakes.h"
 #include "pseudo_terminal.h"
 #include "radio_sim.h"
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "clone_fakes.h"
-#include "document/string_table.h"
+#include "support/clone_fakes.h"
+#include "base/string_table.h"
 
 namespace rp58 {
 namespace {

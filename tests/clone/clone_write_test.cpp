@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "clone_fakes.h"
+#include "support/clone_fakes.h"
 #include "image/document_data.h"
 #include "image/image_layout.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "clone/byte_io.h"
-#include "clone/com_devices.h"
-#include "clone/ini_file.h"
-#include "clone_fakes.h"
+#include "base/com_devices.h"
+#include "base/ini_file.h"
+#include "support/clone_fakes.h"
 #include "pseudo_terminal.h"
 
 namespace rp58 {

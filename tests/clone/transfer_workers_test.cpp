@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "clone/serial_port.h"
-#include "clone_fakes.h"
-#include "document/string_table.h"
-#include "transfer_fixture.h"
+#include "support/clone_fakes.h"
+#include "base/string_table.h"
+#include "support/transfer_fixture.h"
 
 namespace rp58 {
 namespace {

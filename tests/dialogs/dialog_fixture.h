@@ -10,17 +10,17 @@
 #include <QTest>
 #include <vector>
 
-#include "../document/scripted_prompter.h"
+#include "support/scripted_prompter.h"
 #include "dialogs/settings_dialog.h"
 #include "image/document_data.h"
-#include "qt_test_app.h"
+#include "support/qt_test_app.h"
 
 namespace rp58::test {
 
 class DialogTest : public testing::Test {
  protected:
   DialogTest() {
-    App();
+    TestApp();
     SetDocumentDefaults(doc);
     Packed();
   }

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <fstream>
 
-#include "../app/app_fixture.h"
-#include "../app/qt_test_app.h"
-#include "../document/scripted_prompter.h"
-#include "../document/test_support.h"
-#include "app/command_ids.h"
+#include "support/app_fixture.h"
+#include "support/qt_test_app.h"
+#include "support/scripted_prompter.h"
+#include "support/test_support.h"
+#include "base/command_ids.h"
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
 #include "app/main_frame.h"

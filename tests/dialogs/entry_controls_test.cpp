@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "qt_test_app.h"
+#include "support/qt_test_app.h"
 
 namespace rp58 {
 namespace {
@@ -41,7 +41,7 @@ class EntryTest : public testing::Test {
     return QApplication::palette().color(g, r);
   }
 
-  QApplication& app = test::App();  // before any widget
+  QApplication& app = test::TestApp();  // before any widget
   QWidget window;
   CFilterEdit* field;
   QLineEdit* other;
@@ -209,7 +209,7 @@ TEST_F(EntryTest, DisabledLookAndBack) {
 }
 
 TEST(DropComboBox, EnterOpensTheListAndEnterAgainTakesTheHighlightedItem) {
-  test::App();
+  test::TestApp();
   QWidget window;
   auto* list = new CDropComboBox(&window);
   list->addItems({"VHF", "UHF"});

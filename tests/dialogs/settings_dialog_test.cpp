@@ -2,12 +2,12 @@
 
 #include "dialog_fixture.h"
 #include "dialogs/ani_dlg.h"
-#include "dialogs/dialog_commands.h"
+#include "dialogs/settings_dialog_factory.h"
 #include "dialogs/hardware_dlg.h"
 #include "dialogs/key_function_dlg.h"
 #include "dialogs/power_save_dlg.h"
 #include "dialogs/scan_dlg.h"
-#include "document/string_table.h"
+#include "base/string_table.h"
 
 namespace rp58 {
 namespace {

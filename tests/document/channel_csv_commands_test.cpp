@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "document/document_file.h"
-#include "document/string_table.h"
-#include "scripted_prompter.h"
-#include "test_support.h"
+#include "base/string_table.h"
+#include "support/scripted_prompter.h"
+#include "support/test_support.h"
 
 namespace rp58 {
 namespace {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "document/string_table.h"
-#include "scripted_prompter.h"
-#include "test_support.h"
+#include "base/string_table.h"
+#include "support/scripted_prompter.h"
+#include "support/test_support.h"
 
 namespace rp58 {
 namespace {

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "document/templates.h"
-#include "scripted_prompter.h"
-#include "test_support.h"
+#include "support/scripted_prompter.h"
+#include "support/test_support.h"
 
 namespace rp58 {
 namespace {

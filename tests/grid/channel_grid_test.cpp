@@ -4,7 +4,7 @@
 
 #include <QHeaderView>
 
-#include "../app/qt_test_app.h"
+#include "support/qt_test_app.h"
 #include "grid/crp58_view.h"
 #include "grid/grid_texts.h"
 

@@ -14,14 +14,14 @@
 #include <QTimer>
 #include <fstream>
 
-#include "../app/app_fixture.h"
-#include "../app/qt_test_app.h"
-#include "../document/scripted_prompter.h"
-#include "../document/test_support.h"
+#include "support/app_fixture.h"
+#include "support/qt_test_app.h"
+#include "support/scripted_prompter.h"
+#include "support/test_support.h"
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
 #include "app/main_frame.h"
-#include "clone/ini_file.h"
+#include "base/ini_file.h"
 #include "grid/crp58_view.h"
 #include "grid/grid_editing.h"
 

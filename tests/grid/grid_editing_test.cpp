@@ -13,9 +13,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "../app/qt_test_app.h"
+#include "support/qt_test_app.h"
 #include "grid/crp58_view.h"
-#include "grid/grid_edit.h"
+#include "grid/in_place_editor.h"
 
 namespace rp58 {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "clone/clone_read.h"
 #include "clone/clone_write.h"
-#include "clone_fakes.h"
-#include "document/string_table.h"
+#include "support/clone_fakes.h"
+#include "base/string_table.h"
 
 namespace rp58 {
 namespace {

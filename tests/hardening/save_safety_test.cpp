@@ -16,8 +16,8 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "image/document_data.h"
-#include "scripted_prompter.h"
-#include "test_support.h"
+#include "support/scripted_prompter.h"
+#include "support/test_support.h"
 
 namespace {
 

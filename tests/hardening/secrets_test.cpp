@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "app/access_code.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 namespace rp58 {
 namespace {

@@ -19,7 +19,7 @@
 #include <QTimer>
 #include <vector>
 
-#include "dialogs/qt_test_app.h"
+#include "support/qt_test_app.h"
 #include "print/print_setup_dialog.h"
 #include "print/report_print_commands.h"
 
@@ -32,7 +32,7 @@ namespace {
 class PrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::App();
+    test::TestApp();
     SetDocumentDefaults(doc);
     PackAll(doc);
     UnpackAll(doc);

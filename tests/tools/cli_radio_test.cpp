@@ -10,9 +10,9 @@
 #include <memory>
 #include <thread>
 
-#include "clone/com_devices.h"
+#include "base/com_devices.h"
 #include "document/document_file.h"
-#include "document/test_support.h"
+#include "support/test_support.h"
 #include "image/document_data.h"
 #include "pseudo_terminal.h"
 #include "radio_sim.h"

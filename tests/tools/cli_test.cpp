@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "document/document_file.h"
-#include "document/test_support.h"
+#include "support/test_support.h"
 #include "image/document_data.h"
 
 namespace rp58 {

@@ -13,9 +13,9 @@
 #include "clone/clone_read.h"
 #include "clone/clone_write.h"
 #include "clone/serial_port.h"
-#include "clone_fakes.h"
+#include "support/clone_fakes.h"
 #include "document/document_file.h"
-#include "document/test_support.h"
+#include "support/test_support.h"
 #include "image/document_data.h"
 
 extern char** environ;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "document/prompter.h"
+#include "base/prompter.h"
 #include "image/document_data.h"
 
 namespace rp58::cli {

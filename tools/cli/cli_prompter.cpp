@@ -1,6 +1,6 @@
 #include "cli_prompter.h"
 
-#include "document/string_table.h"
+#include "base/string_table.h"
 
 namespace rp58::cli {
 

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "document/prompter.h"
+#include "base/prompter.h"
 
 namespace rp58::cli {
 

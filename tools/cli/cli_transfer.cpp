@@ -6,9 +6,9 @@
 #include <atomic>
 
 #include "clone/byte_io.h"
-#include "clone/com_devices.h"
-#include "clone/ini_file.h"
-#include "document/string_table.h"
+#include "base/com_devices.h"
+#include "base/ini_file.h"
+#include "base/string_table.h"
 
 namespace rp58::cli {
 

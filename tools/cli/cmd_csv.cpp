@@ -4,7 +4,7 @@
 
 #include "cli_files.h"
 #include "commands.h"
-#include "image/channel_csv.h"
+#include "document/channel_csv.h"
 
 namespace rp58::cli {
 

@@ -3,7 +3,7 @@
 #include "clone/clone_read.h"
 #include "commands.h"
 #include "document/document_file.h"
-#include "document/string_table.h"
+#include "base/string_table.h"
 
 namespace rp58::cli {
 

@@ -2,7 +2,7 @@
 #include "cli_transfer.h"
 #include "clone/clone_write.h"
 #include "commands.h"
-#include "document/string_table.h"
+#include "base/string_table.h"
 
 namespace rp58::cli {
 

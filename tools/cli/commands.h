@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "document/prompter.h"
+#include "base/prompter.h"
 
 namespace rp58::cli {
 

@@ -1,0 +1,17 @@
+// Copy, Paste and the column-group commands of the main window, carried out
+// by the editing of its channel grid.
+#pragma once
+
+#include <QString>
+
+#include "app/commands/command_context.h"
+
+namespace rp58 {
+
+// The text of the selected cells ("" when the view has no editing).
+QString CopyFromGrid(CommandContext& ctx);
+void PasteIntoGrid(CommandContext& ctx, const QString& text);
+// 32828 (the selection dialog) or a toggle 32800..32815.
+void RunColumnCommand(CommandContext& ctx, int id);
+
+}  // namespace rp58

@@ -1,0 +1,24 @@
+// Radio > Upload and Radio > Download: the progress window in mode 0 or 1 on
+// the application's document and serial port. The main window runs PackAll
+// before and UnpackAll and the full refresh after each of them.
+#pragma once
+
+#include "clone/transfer_workers.h"
+
+#include "app/commands/command_context.h"
+
+namespace rp58 {
+
+// The job of the progress window for the application's document and port.
+TransferJob ApplicationTransferJob(CommandContext& ctx);
+
+// Shows the progress window in `mode` over the main window until its worker
+// has ended. The worker's result (the image replaced, or written).
+bool RunTransferWindow(CommandContext& ctx, TransferMode mode);
+
+// Mode 0; when the read replaced the image, the title becomes "<none>".
+void RunUploadSequence(CommandContext& ctx);
+// Mode 1 (the checked write may merge the radio's bytes into the image).
+void RunDownloadSequence(CommandContext& ctx);
+
+}  // namespace rp58

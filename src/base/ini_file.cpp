@@ -1,0 +1,186 @@
+#include "base/ini_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace rp58 {
+namespace {
+
+std::string Trim(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+std::string Unquote(std::string v) {
+  if (v.size() >= 2 && v.front() == '"' && v.back() == '"') return v.substr(1, v.size() - 2);
+  return v;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IniFile::Load(const std::string& path) {
+  lines_.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string text;
+  char buffer[4096];
+  ssize_t n = 0;
+  while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (n < 0) return false;  // a directory, or a read error
+  Parse(text);
+  return true;
+}
+
+void IniFile::Parse(std::string_view text) {
+  lines_.clear();
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 mark from an editor
+  std::string section;
+  while (!text.empty()) {
+    const auto eol = text.find('\n');
+    std::string raw(text.substr(0, eol));
+    text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    Line line;
+    line.text = raw;
+    const std::string t = Trim(raw);
+    if (t.size() >= 2 && t.front() == '[' && t.find(']') != std::string::npos) {
+      section = Trim(t.substr(1, t.find(']') - 1));
+      line.header = true;
+    } else if (!t.empty() && t[0] != ';' && t[0] != '#' && t.find('=') != std::string::npos) {
+      line.key = Trim(t.substr(0, t.find('=')));
+      line.value = Unquote(Trim(t.substr(t.find('=') + 1)));
+    }
+    line.section = section;
+    lines_.push_back(std::move(line));
+  }
+}
+
+bool IniFile::Save(const std::string& path) const {
+  const std::string tmp = path + ".tmp" + std::to_string(::getpid());
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const std::string text = Text();
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  const bool ok = done == text.size() && ::fsync(fd) == 0;
+  if (::close(fd) != 0 || !ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::string IniFile::Text() const {
+  std::ostringstream out;
+  for (const Line& l : lines_) out << l.text << "\n";
+  return out.str();
+}
+
+int IniFile::Find(std::string_view section, std::string_view key) const {
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& l = lines_[i];
+    if (!l.header && !l.key.empty() && SameName(l.section, section) && SameName(l.key, key))
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int IniFile::SectionEnd(std::string_view section) const {
+  int end = -1;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& l = lines_[i];
+    if (!SameName(l.section, section) || (l.section.empty() && !l.header)) continue;
+    // Insert after the section's last key, not after trailing blank lines.
+    if (l.header || !l.key.empty()) end = static_cast<int>(i) + 1;
+  }
+  return end;
+}
+
+std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
+  const int i = Find(section, key);
+  if (i < 0) return std::nullopt;
+  return lines_[i].value;
+}
+
+int IniFile::GetInt(std::string_view section, std::string_view key, int fallback) const {
+  const auto v = Value(section, key);
+  if (!v) return fallback;
+  const char* s = v->c_str();
+  char* end = nullptr;
+  errno = 0;
+  const long n = std::strtol(s, &end, 10);
+  if (end == s || errno == ERANGE || n < -2147483647L || n > 2147483647L) return fallback;
+  return static_cast<int>(n);
+}
+
+void IniFile::Set(const std::string& section, const std::string& key, const std::string& value) {
+  Line line;
+  line.text = key + "=" + value;
+  line.section = section;
+  line.key = key;
+  line.value = value;
+  const int i = Find(section, key);
+  if (i >= 0) {
+    line.section = lines_[i].section;
+    line.key = lines_[i].key;
+    line.text = line.key + "=" + value;
+    lines_[i] = line;
+    return;
+  }
+  const int end = SectionEnd(section);
+  if (end >= 0) {
+    line.section = lines_[end - 1].section;
+    lines_.insert(lines_.begin() + end, line);
+    return;
+  }
+  if (!lines_.empty() && !Trim(lines_.back().text).empty()) {
+    Line blank;
+    blank.section = lines_.back().section;
+    lines_.push_back(blank);
+  }
+  Line header;
+  header.text = "[" + section + "]";
+  header.section = section;
+  header.header = true;
+  lines_.push_back(header);
+  lines_.push_back(line);
+}
+
+void IniFile::SetInt(const std::string& section, const std::string& key, int value) {
+  Set(section, key, std::to_string(value));
+}
+
+void IniFile::Remove(const std::string& section, const std::string& key) {
+  const int i = Find(section, key);
+  if (i >= 0) lines_.erase(lines_.begin() + i);
+}
+
+}  // namespace rp58

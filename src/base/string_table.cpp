@@ -1,0 +1,311 @@
+#include "base/string_table.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace rp58 {
+namespace {
+
+struct StringEntry {
+  int id;
+  std::string_view text;
+};
+
+// One table for the whole program, sorted by id. Add new texts in id order.
+constexpr StringEntry kStrings[] = {
+    {32, "文件打开错误\r\nFile Name = %1"},
+    {33, "文件写入错误"},
+    {34, "文件读取错误\r\nFile Name = %1"},
+    {35, "文件打开错误\r\n%1"},
+    {36, "是否写入默认文件?"},
+    {37, "文件不能打开.\r\n文件格式不合法或不支持"},
+    {49, "文件属性为只读.\r\nFile Name = %1"},
+    {50, "改变工作波段?\r\nFrequencies will be invalid"},
+    {53, "Do you copy Ch%1 data to Ch %2?\n(Only visible columns)"},
+    {60, "   GET STARTED\r\n"},
+    {61,
+     "   (1) Welcome to the RP58 programming software for the\r\n"
+     "       Torvane KR-416/418 portable transceiver.\r\n"},
+    {62,
+     "       The radio has numerous features and options.\r\n"
+     "       Please read the Getting Started and How To help\r\n"
+     "       files first."},
+    {63,
+     "   (2) Review the configuration settings under Files -\r\n"
+     "       Configure and set them for your computer (display\r\n"
+     "       type), the programming cable connection (COM port)\r\n"
+     "       and the printer connection (LPT port)."},
+    {64,
+     "   (3) To read a radio:\r\n"
+     "     - Connect the two-piece LK-37 cable between the\r\n"
+     "       computer's 9-pin COM port and the radio's MIC/SP\r\n"
+     "       jack.\r\n"
+     "     - Open \"Radio\" in the menus and select \"Upload\".\r\n"
+     "     - Follow the instructions on the screen and wait a\r\n"
+     "       few seconds until the upload completes."},
+    {66,
+     "   PROGRAMMING PROBLEMS\r\n"
+     "\r\n"
+     "   Communication problems between the software and the\r\n"
+     "   radio are by far the most frequent programming\r\n"
+     "   problems. Common problems and their cures follow."},
+    {67,
+     "   (1) Operating system conflicts\r\n"
+     "     - Conflicts are common with Windows 95/98/ME/NT4/2000.\r\n"
+     "     - Internet Explorer 4.0 or higher is required.\r\n"
+     "     - Windows 98/NT4 or higher is recommended."},
+    {68, "   (2) Software conflicts\r\n"},
+    {69,
+     "     - Communication or device drivers and resident\r\n"
+     "       programs that use the same COM port or interrupt\r\n"
+     "       can prevent upload and download, even on computers\r\n"
+     "       that program other Torvane radios.\r\n"},
+    {70,
+     "     - If you suspect this, restart the computer so that\r\n"
+     "       only the operating system and the RP58 software\r\n"
+     "       run.\r\n"},
+    {71,
+     "     - Many computers load mouse, modem and sound drivers\r\n"
+     "       without asking.\r\n"},
+    {72, "   (3) Programming cable problems\r\n"},
+    {73,
+     "     - Use only the LK-37 programming cable set or its\r\n"
+     "       successors, and no other cables.\r\n"},
+    {74,
+     "     - Plug its 9-pin D-sub plug directly into a 9-pin\r\n"
+     "       COM port.\r\n"},
+    {75,
+     "     - On a 25-pin port use a compatible 9-to-25-pin\r\n"
+     "       adapter, not a null-modem adapter.\r\n"},
+    {76,
+     "     - Extension cables, A/B switch boxes and the like\r\n"
+     "       between the cable and the port can cause problems.\r\n"},
+    {77,
+     "     - Use both pieces of the cable: the 3-contact\r\n"
+     "       mini-stereo plug of the main part fits the radio's\r\n"
+     "       jack but does not program it. Attach the short\r\n"
+     "       pigtail adapter and insert its 4-contact plug into\r\n"
+     "       the jack.\r\n"},
+    {80, "串口错误"},
+    {81, "检查是否连接到COM %1"},
+    {83, "读取完成"},
+    {87, "硬件设置不匹配!"},
+    {89, "写入完成"},
+    {90, "读取功能"},
+    {91, "写入功能"},
+    {94, "将设备关闭并重新开启"},
+    {95, "请等待"},
+    {96, "通讯错误"},
+    {97, "超时 2\r\nconnected to ERR\""},
+    {98, "超时 4"},
+    {99, "BCC 错误"},
+    {100, "覆盖原始数据"},
+    {101, "数据错误"},
+    {102, "重试 %1"},
+    {103,
+     "   (4) Data signal level and EEPROM write voltage\r\n"
+     "     - A weak laptop battery may not give enough signal\r\n"
+     "       level: run the laptop from its AC supply.\r\n"},
+    {104,
+     "     - A nearly discharged radio battery may not give\r\n"
+     "       enough voltage to write the EEPROM: replace it with\r\n"
+     "       a charged one.\r\n"},
+    {110,
+     "CAUTION: You are about to enter the Alignment mode. All alignment\r\n instructions printed "
+     "in the KR-416/-418 Service Manual must be followed."},
+    {120, "1.01"},
+    {121, " "},
+    {128,
+     "RP58Win for KR-416/418 (M)\n\nRP58 for KR-416/418 (M)\n\n\nRP58.Document\nRP58 Document"},
+    {135, "RP58Win for KR-416/418"},
+    {1006, "RP58 Ver%1w"},
+    {2000, "Master Oscillator Frequency\n0..99.9MHz"},
+    {2001, "First Intermediate Frequency Offset\n0..99.9MHz"},
+    {2005, "Change Radio model KR-416/KR-418\n<SELECT>"},
+    {2006, "Change operating frequency band\n<SELECT>"},
+    {2007, "Change Adjustment frequency range\n<SELECT>"},
+    {2008, "Hide Side/Low Side Injection\n<SELECT>"},
+    {2009, "Channel Spacing\n<SELECT>"},
+    {2010, "DCS Receive Data Polarity\n<SELECT>"},
+    {2011, "DCS Transmit Data Polarity\n<SELECT>"},
+    {2012, "SQL release time\n<SELECT>"},
+    {2013, "SQL attack time\n<SELECT>"},
+    {2014, "SQL hysterisis\n<SELECT>"},
+    {2015, "Receive Save Off Time\n<SELECT>"},
+    {2016, "CTCSS Release Time\n<SELECT>"},
+    {2017, "Temperature Table\n<SELECT>"},
+    {2101, "Time spent checking for carrier per channel before resume scan\n<SELECT>"},
+    {2102, "Time spent checking for carrier per channel before resume scan\n<SELECT>"},
+    {2103, "Enable / Disable check carrier at PRI channel\n<SELECT>"},
+    {2104, "Time interval to check carrier at PRI channel\n<SELECT>"},
+    {2105, "Radio will transpond after calling radio stops transmitting\n<SELECT>"},
+    {2106, "Channel to revert to when PTT is pressed during scanning\n<SELECT>"},
+    {2150, "Edit Power-ON Alpha Tag display"},
+    {2153, "Maximum transmit time allowed when TOT is select for a channel\n<SELECT>"},
+    {2154, "Transmit inhibit time applied when TOT is violated\n<SELECT>"},
+    {2155, "Transmit inhibit time applied after releasing PTT button\n<SELECT>"},
+    {2156, "Determine the proportion of receiver on and off time\n<SELECT>"},
+    {2157, "Adjustment MIC gain\n<SELECT>"},
+    {2250, "Specify [SIDE] Key function\n<SELECT>"},
+    {2251, "Specify [A] Key function\n<SELECT>"},
+    {2252, "Specify [B] Key function\n<SELECT>"},
+    {2253, "Specify [C] Key function\n<SELECT>"},
+    {2400, "Production Number (Programmed by Manufacturer)"},
+    {2401, "Serial Number (Programmed by Manufacturer)"},
+    {2500, "Eanble/Disable Beep\n<SELECT>"},
+    {2501, "Squelch Tail Elimination\n<SELECT>"},
+    {2502, "Enable/Disable Bell\n<SELECT>"},
+    {2503, "Enable/Disable LED Lighting\n<SELECT>"},
+    {2504, "LCD Lighting mode\n<SELECT>"},
+    {2505, "Enable/Disable Radio to Radio Clone\n<SELECT>"},
+    {2506, "HX-52/Speaker-Mic\n<SELECT>"},
+    {2507, "Amount of time required to press the key to have action taken\n<SELECT>"},
+    {2520, "Automatic offset above RX applied to TX frequency\n-99.9 .. +99.9MHz"},
+    {3001, "ANI Transmit Method\n<SELECT>"},
+    {3002, "Delay Time between PTT pressed and first code out\n<SELECT>"},
+    {3003, "Time Duration for each digit\n<SELECT>"},
+    {3004, "ANI/Speed Dial Code (Max. 15 digits)\n<ENTER>"},
+    {3401, "Automatic reset after scan resume time 2 expired\n<SELECT>"},
+    {3402, "Automatic reset timer\n<SELECT>"},
+    {3403, "Primary Group call selection\n<SELECT>"},
+    {3404, "Secondary Group call selection\n<SELECT>"},
+    {3405, "Number of times of alert tone will be emitted on paging call  receive\n<SELECT>"},
+    {3406, "Select 2-Tone Secondary Page Pair\n<SELECT>"},
+    {3407, "Choice between Standard 2-Tone and User Custom 2-Tone\n<SELECT>"},
+    {3408, "Select CTCSS/DCS Complement for 2-Tone Pager\n<SELECT>"},
+    {3409, "Select Duty \n<SELECT>"},
+    {3501, "Select 2Tone Group\n<SELECT>"},
+    {3502, "Select 1st Frequency\n<SELECT>"},
+    {3503, "Select 2nd Frequency\n<SELECT>"},
+    {3504, "Select 2Tone Group\n<SELECT>"},
+    {3505, "Select 1st Frequency\n<SELECT>"},
+    {3506, "Select 2nd Frequency\n<SELECT>"},
+    {3507, "Select 2Tone Group\n<SELECT>"},
+    {3508, "Select 1st Frequency\n<SELECT>"},
+    {3509, "Select 2nd Frequency\n<SELECT>"},
+    {3510, "Select 2Tone Group\n<SELECT>"},
+    {3511, "Select 1st Frequency\n<SELECT>"},
+    {3512, "Select 2nd Frequency\n<SELECT>"},
+    {3513, "Select 2Tone Group\n<SELECT>"},
+    {3514, "Select 1st Frequency\n<SELECT>"},
+    {3515, "Select 2nd Frequency\n<SELECT>"},
+    {3516, "Select 2Tone Group\n<SELECT>"},
+    {3517, "Select 1st Frequency\n<SELECT>"},
+    {3518, "Select 2nd Frequency\n<SELECT>"},
+    {3519, "Select 2-Tone Group\n<SELECT>"},
+    {3520, "Select 1st Frequency\n<SELECT>"},
+    {3521, "Select 2nd Frequency\n<SELECT>"},
+    {3522, "Select 2Tone Group\n<SELECT>"},
+    {3523, "Select 1st Frequency\n<SELECT>"},
+    {3524, "Select 2nd Frequency\n<SELECT>"},
+    {3525, "Select 2Tone Group\n<SELECT>"},
+    {3526, "Select 1st Frequency\n<SELECT>"},
+    {3527, "Select 2nd Frequency\n<SELECT>"},
+    {3528, "Select 2Tone Group\n<SELECT>"},
+    {3529, "Select 1st Frequency\n<SELECT>"},
+    {3530, "Select 2nd Frequency\n<SELECT>"},
+    // Added lines of the serial port and the cable test; "%1": the device path.
+    {4000, "串口错误\r\n%1"},
+    {4001,
+     "%1: permission denied. Add your user to the dialout group "
+     "(sudo usermod -aG dialout $USER), then log in again."},
+    {4002, "%1: the port is in use. Close the program that holds it, then try again."},
+    {4003,
+     "%1: no such device. Plug in the cable, or set this COM port's device in "
+     "RP58Win.ini, section [Devices] (for example COM1=/dev/ttyUSB0)."},
+    {4004, "%1: not a serial port. Set this COM port's device in RP58Win.ini, section [Devices]."},
+    {4005, "%1: the port does not accept 9600 baud, 8 data bits, no parity, one stop bit."},
+    {4006, "%1: the port cannot be opened"},
+    {4010, "%1: cable and port work (every byte came back)."},
+    {4011, "%1: no echo at all. The cable is not plugged into this port, or not connected."},
+    {4012,
+     "%1: wrong bytes came back. Noise on the line, a wrong speed, or another device on "
+     "the port."},
+    {4013, "%1: the device went away during the test."},
+    {4100, "Cannot write the channel list.\r\nFile Name = %1"},
+    {4101, "Cannot read the channel list.\r\nFile Name = %1"},
+    {4102, "Nothing was imported: the channel list has an error.\r\n%1"},
+    {32772, "Hardware dependent data\nHardware"},
+    {32773, "Scanning options\nScanning"},
+    {32774, "Power Saving parameters\nPower Saving"},
+    {32775, "Define Key Function\nKey Function"},
+    {32776, "Market related parameters\nMarketing"},
+    {32777, "Miscellaneous parameters/options\nMiscellaneous"},
+    {32783, "ANI Timing and Code\nANI/Speed Dial"},
+    {32784, "2-Tone Parameters\n2-Tone"},
+    {32785, "2-Tone Frequency Table\n2-Tone Table"},
+    {32820, "从设备中读取数据\n读取"},
+    {32821, "将数据写入设备\n写入"},
+    {32830, "Change Group to Channel Number Allocations"},
+    {32833, "Upload\n读取"},
+    {32834, "Download\n写入"},
+    {32840, "Overview features and options on RP58\nGet Started"},
+    {32841, "Most common problems in programming KR-416/418 radio\nCommon Problems"},
+    {32842, "Information on RP58\nAbout RP58..."},
+    {32850, "Configure RP58"},
+    {32861, "Export the channel list as a CSV file for a spreadsheet or text editor\nExport Channels"},
+    {32862, "Replace the channel list from a CSV file\nImport Channels"},
+    {32870, "以中文显示界面\n中文"},
+    {32871, "以英文显示界面\nEnglish"},
+    {57345, "F1帮助   F3 DCS补充   F10菜单"},
+    {57600, "建立新文档\n新建"},
+    {57601, "打开已有文档\n打开"},
+    {57603, "保存活动文档\n保存"},
+    {57604, "另存活动文档\n另存为"},
+    {57606, "Change the printer and printing options\nPrint Setup"},
+    {57607, "Print the active document\n打印"},
+    {57609, "Display full pages\nPrint Preview"},
+    {57616, "打开此文档"},
+    {57634, "Copy the selection and put it on the Clipboard\n复制"},
+    {57637, "Insert Clipboard contents\n粘贴"},
+    {57664, "List Help topics\n帮助主题"},
+    {57665, "Quit the application; prompts to save documents\nExit"},
+    {57667, "List Help topics\nHelp Topics"},
+    {59143, "[ Key Operation ]"},
+    {59392, "Show or hide the toolbar\nToggle ToolBar"},
+    {59393, "Show or hide the status bar\nToggle StatusBar"},
+};
+
+constexpr bool StrictlySorted() {
+  return std::adjacent_find(std::begin(kStrings), std::end(kStrings),
+                            [](const StringEntry& a, const StringEntry& b) {
+                              return a.id >= b.id;
+                            }) == std::end(kStrings);
+}
+static_assert(StrictlySorted(), "string table ids must be unique and in ascending order");
+
+}  // namespace
+
+std::string_view StringText(int id) {
+  const auto it = std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
+                                   [](const StringEntry& e, int key) { return e.id < key; });
+  if (it == std::end(kStrings) || it->id != id) return {};
+  return it->text;
+}
+
+std::vector<int> StringIds() {
+  std::vector<int> ids;
+  ids.reserve(std::size(kStrings));
+  for (const StringEntry& e : kStrings) ids.push_back(e.id);
+  return ids;
+}
+
+std::string SubstituteArg(std::string_view text, std::string_view arg) {
+  std::string out;
+  out.reserve(text.size() + arg.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, 2, "%1") == 0) {
+      out.append(arg);
+      i += 2;
+    } else {
+      out.push_back(text[i++]);
+    }
+  }
+  return out;
+}
+
+std::string FormatString(int id, std::string_view arg) {
+  return SubstituteArg(StringText(id), arg);
+}
+
+}  // namespace rp58

@@ -1,0 +1,22 @@
+#include "ui/dialog_units.h"
+
+#include <QFontMetrics>
+
+namespace rp58 {
+
+DialogUnits::DialogUnits(const QFont& font) {
+  const QFontMetrics fm(font);
+  const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  baseX_ = std::max(1, (fm.horizontalAdvance(letters) / 26 + 1) / 2);
+  baseY_ = std::max(1, fm.height());
+}
+
+QFont CourierNew(int points) {
+  QFont f(QStringLiteral("Courier New"));
+  f.setStyleHint(QFont::TypeWriter);
+  f.setFixedPitch(true);
+  f.setPointSize(points);
+  return f;
+}
+
+}  // namespace rp58

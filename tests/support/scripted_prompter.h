@@ -1,0 +1,78 @@
+// A Prompter for tests: records every box and dialog in order and answers
+// from scripts. A question without a scripted answer fails the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "base/prompter.h"
+
+namespace rp58::test {
+
+class ScriptedPrompter : public Prompter {
+ public:
+  // One entry per call: "msg 32 <arg>", "yesno 36", "okcancel 87", "ync 40", "save-changes
+  // <name>", "open-dialog", "save-dialog".
+  std::vector<std::string> log;
+  std::deque<Answer> answers;                    // questions, in order
+  std::deque<std::optional<std::string>> paths;  // file dialogs, in order
+  std::vector<FileDialogOptions> dialogOptions;  // as passed to the dialogs
+
+  void ShowMessage(int id, const std::string& arg, MessageIcon icon) override {
+    log.push_back("msg " + std::to_string(id) + " " + arg);
+    icons.push_back(icon);
+  }
+  bool AskYesNo(int id, const std::string&) override {
+    log.push_back("yesno " + std::to_string(id));
+    return Next() == Answer::Yes;
+  }
+  bool AskOkCancel(int id, const std::string&, MessageIcon icon) override {
+    log.push_back("okcancel " + std::to_string(id));
+    icons.push_back(icon);
+    return Next() == Answer::Yes;  // Yes stands for OK
+  }
+  Answer AskYesNoCancel(int id, const std::string&) override {
+    log.push_back("ync " + std::to_string(id));
+    return Next();
+  }
+  Answer AskSaveChanges(const std::string& fileName) override {
+    log.push_back("save-changes " + fileName);
+    return Next();
+  }
+  std::optional<std::string> ChooseOpenPath(const FileDialogOptions& options) override {
+    log.push_back("open-dialog");
+    return NextPath(options);
+  }
+  std::optional<std::string> ChooseSavePath(const FileDialogOptions& options) override {
+    log.push_back("save-dialog");
+    return NextPath(options);
+  }
+
+  std::vector<MessageIcon> icons;
+
+ private:
+  Answer Next() {
+    if (answers.empty()) {
+      ADD_FAILURE() << "unscripted question";
+      return Answer::Cancel;
+    }
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  std::optional<std::string> NextPath(const FileDialogOptions& options) {
+    dialogOptions.push_back(options);
+    if (paths.empty()) {
+      ADD_FAILURE() << "unscripted file dialog";
+      return std::nullopt;
+    }
+    auto p = paths.front();
+    paths.pop_front();
+    return p;
+  }
+};
+
+}  // namespace rp58::test
