@@ -1,9 +1,11 @@
 #include "ui/qt_prompter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QThread>
 
 #include "ui/translation.h"
@@ -35,7 +37,27 @@ int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
   return box.exec();
 }
 
+// The folder of the last file chosen in a dialog; GUI thread only.
+QString& LastDialogFolder() {
+  static QString folder;
+  return folder;
+}
+
 }  // namespace
+
+QString DialogStartPath(const QString& suggested) {
+  if (QDir::isAbsolutePath(suggested)) return suggested;
+  QString folder = LastDialogFolder();
+  if (folder.isEmpty()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  }
+  return suggested.isEmpty() ? folder : QDir(folder).filePath(suggested);
+}
+
+void RememberDialogFolder(const QString& chosenFile) {
+  LastDialogFolder() = QFileInfo(chosenFile).absolutePath();
+}
 
 QString MessageText(int id, const std::string& arg) {
   QString text = FormatStringTr(id, arg);
@@ -90,17 +112,18 @@ Answer QtPrompter::AskSaveChanges(const std::string& fileName) {
 }
 
 std::optional<std::string> QtPrompter::ChooseOpenPath(const FileDialogOptions& options) {
-  QFileDialog dlg(Parent(), QString(), QString::fromStdString(options.initialPath),
+  QFileDialog dlg(Parent(), QString(), DialogStartPath(QString::fromStdString(options.initialPath)),
                   QtFileFilter(options.filter));
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
   dlg.setFileMode(options.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dlg.setDefaultSuffix(QString::fromStdString(options.defaultExtension));
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+  RememberDialogFolder(dlg.selectedFiles().first());
   return dlg.selectedFiles().first().toStdString();
 }
 
 std::optional<std::string> QtPrompter::ChooseSavePath(const FileDialogOptions& options) {
-  QFileDialog dlg(Parent(), QString(), QString::fromStdString(options.initialPath),
+  QFileDialog dlg(Parent(), QString(), DialogStartPath(QString::fromStdString(options.initialPath)),
                   QtFileFilter(options.filter));
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setFileMode(QFileDialog::AnyFile);
@@ -113,6 +136,7 @@ std::optional<std::string> QtPrompter::ChooseSavePath(const FileDialogOptions& o
                QStringLiteral("%1\nThis file does not exist.\nCreate the file?").arg(path),
                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
       continue;
+    RememberDialogFolder(path);
     return path.toStdString();
   }
   return std::nullopt;

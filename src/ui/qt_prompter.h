@@ -68,6 +68,15 @@ class GuiThreadPrompter : public QObject, public Prompter {
 // also matches its lower-case spelling, as Linux names are case-sensitive.
 QString QtFileFilter(const std::string& filter);
 
+// Where a file dialog starts for `suggested` (an absolute path, a bare file
+// name, or nothing): an absolute path as it is; anything else in the folder
+// of the last file chosen in a dialog, or before any choice in the user's
+// documents folder (home when there is none). The working directory is not
+// offered: the installed tool runs in its settings folder.
+QString DialogStartPath(const QString& suggested);
+// Notes the folder of a file the user chose in a file dialog.
+void RememberDialogFolder(const QString& chosenFile);
+
 // The string-table text of `id` with "%1" replaced and "\r\n" as a line break.
 QString MessageText(int id, const std::string& arg = {});
 
