@@ -7,7 +7,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev
   fonts-liberation fonts-wqy-microhei
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils lintian desktop-file-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
