@@ -759,6 +759,56 @@
     </message>
     <message>
         <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;U撤销	Ctrl+Z</source>
+        <translation>&amp;Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;U撤销 %1	Ctrl+Z</source>
+        <translation>&amp;Undo %1	Ctrl+Z</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;R重做	Ctrl+Y</source>
+        <translation>&amp;Redo	Ctrl+Y</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;R重做 %1	Ctrl+Y</source>
+        <translation>&amp;Redo %1	Ctrl+Y</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;D向下填充	Ctrl+D</source>
+        <translation>Fill &amp;Down	Ctrl+D</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;I插入信道	Ctrl++</source>
+        <translation>&amp;Insert Channel	Ctrl++</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;E删除信道	Ctrl+-</source>
+        <translation>D&amp;elete Channel	Ctrl+-</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;O上移信道	Alt+Up</source>
+        <translation>Move Channel &amp;Up	Alt+Up</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;W下移信道	Alt+Down</source>
+        <translation>Move Channel Do&amp;wn	Alt+Down</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;L清除信道	Del</source>
+        <translation>C&amp;lear Channels	Del</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
         <source>&amp;D导出PDF...</source>
         <translation>Export P&amp;DF...</translation>
     </message>
@@ -1736,24 +1786,49 @@ RP58 Document</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>信道列表写入错误&#xd;
+        <source>信道表写入错误&#xd;
 File Name = %1</source>
         <translation>Cannot write the channel list.&#xd;
 File Name = %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>信道列表读取错误&#xd;
+        <source>信道表读取错误&#xd;
 File Name = %1</source>
         <translation>Cannot read the channel list.&#xd;
 File Name = %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>未导入任何数据: 信道列表有错误.&#xd;
+        <source>信道表有错误，未导入任何内容.&#xd;
 %1</source>
         <translation>Nothing was imported: the channel list has an error.&#xd;
 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>第 %1 行</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>第 %1 行(信道 %2)</source>
+        <translation>Row %1 (channel %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1, 列&quot;%2&quot;: &quot;%3&quot; - %4</source>
+        <translation>%1, column &quot;%2&quot;: &quot;%3&quot; - %4</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>…… 另有 %1 处</source>
+        <translation>… and %1 more</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
@@ -1762,43 +1837,28 @@ File Name = %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>第 %d 行 (信道 %d)</source>
-        <translation>Row %d (channel %d)</translation>
-    </message>
-    <message>
-        <location filename="../src/base/string_table.cpp"/>
-        <source>第 %d 行</source>
-        <translation>Row %d</translation>
-    </message>
-    <message>
-        <location filename="../src/base/string_table.cpp"/>
-        <source>%s, 列 &quot;%s&quot;: &quot;%s&quot; - %s</source>
-        <translation>%s, column &quot;%s&quot;: &quot;%s&quot; - %s</translation>
-    </message>
-    <message>
-        <location filename="../src/base/string_table.cpp"/>
-        <source>引号字段未结束</source>
+        <source>引号中的字段没有结束</source>
         <translation>a quoted field is not closed</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>文件为空</source>
+        <source>文件是空的</source>
         <translation>the file is empty</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>表头不符; 请先导出一个信道列表, 查看所需的列</source>
+        <source>表头不符; 导出一个信道表可看到应有的列</source>
         <translation>the header does not match; export a channel list to see the expected columns</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>应有 16 行信道, 实际为 %d 行</source>
-        <translation>expected 16 channel rows, found %d</translation>
+        <source>应有 16 行信道, 实际为 %1 行</source>
+        <translation>expected 16 channel rows, found %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>应有 %d 个字段, 实际为 %d 个</source>
-        <translation>expected %d fields, found %d</translation>
+        <source>应有 26 个字段, 实际为 %1 个</source>
+        <translation>expected 26 fields, found %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
@@ -1807,23 +1867,23 @@ File Name = %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>此信道出现两次</source>
+        <source>此信道出现了两次</source>
         <translation>this channel appears twice</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>必须为 0 或 1</source>
+        <source>必须是 0 或 1</source>
         <translation>must be 0 or 1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>信道标识最多 8 个字符</source>
+        <source>标签最多 8 个字符</source>
         <translation>a tag has at most 8 characters</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>信道标识只允许 0-9, A-Z, 空格和 ()+-=*/[\]:_</source>
-        <translation>only 0-9, A-Z, blank and ()+-=*/[\]:_ are allowed in a tag</translation>
+        <source>&quot;%1&quot; 不是标签字符; 只允许 0-9, A-Z, 空格和 ()+-=*/[\]:_</source>
+        <translation>&quot;%1&quot; is not a tag character; only 0-9, A-Z, blank and ()+-=*/[\]:_ are allowed</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
@@ -1832,58 +1892,48 @@ File Name = %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>超出波段范围 %.1f 到 %.1f MHz</source>
-        <translation>outside the band&apos;s limits %.1f to %.1f MHz</translation>
+        <source>超出频段范围 %1 MHz</source>
+        <translation>outside the band&apos;s limits %1 MHz</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>按此电台的信道间隔, 步进必须为 %s 或 %s kHz</source>
-        <translation>the step must be %s or %s kHz for this radio&apos;s channel spacing</translation>
+        <source>按电台的信道间隔, 步进必须是 %1 kHz</source>
+        <translation>the step must be %1 kHz for this radio&apos;s channel spacing</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>电台无法以 %s kHz 步进存储此频率 (最接近: %s)</source>
-        <translation>the radio cannot store this frequency with a %s kHz step (nearest: %s)</translation>
+        <source>电台无法以此步进存储这个频率 (最接近的: %1)</source>
+        <translation>the radio cannot store this frequency with this step (nearest: %1)</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>存储码 &quot;#n&quot; 只用于音码表中没有的编码</source>
+        <source>&quot;#n&quot; 形式只用于音频表中没有的存储代码</source>
         <translation>a stored code &quot;#n&quot; is only kept for codes no tone list names</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>不是音码: 请用 &quot;-------&quot;, &quot;C- 67.0&quot; (CTCSS) 或 &quot;D-023&quot; (DCS)</source>
+        <source>不是音频: 请用 &quot;-------&quot;, &quot;C- 67.0&quot; (CTCSS) 或 &quot;D-023&quot; (DCS)</source>
         <translation>not a tone: use &quot;-------&quot;, &quot;C- 67.0&quot; (CTCSS) or &quot;D-023&quot; (DCS)</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>VEXO 要求解码和编码都是 DCS</source>
+        <source>VEXO 需要解码和编码都是 DCS</source>
         <translation>VEXO needs DCS on both decode and encode</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>必须为 0 到 15 的数字</source>
-        <translation>must be a number 0 to 15</translation>
+        <source>必须是 %1 的整数</source>
+        <translation>must be a whole number %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>必须为 0, 1 或 2</source>
-        <translation>must be 0, 1 or 2</translation>
+        <source>信道 %1 已是优先信道</source>
+        <translation>channel %1 is already the priority channel</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>必须为 0 到 16 的数字</source>
-        <translation>must be a number 0 to 16</translation>
-    </message>
-    <message>
-        <location filename="../src/base/string_table.cpp"/>
-        <source>信道 %d 已是主信道</source>
-        <translation>channel %d is already the priority channel</translation>
-    </message>
-    <message>
-        <location filename="../src/base/string_table.cpp"/>
-        <source>只能有一个信道为拨号扫描信道</source>
-        <translation>only one channel can be the dial-scan channel</translation>
+        <source>信道 %1 已是拨号扫描信道</source>
+        <translation>channel %1 is already the dial-scan channel</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>

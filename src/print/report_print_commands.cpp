@@ -15,6 +15,7 @@
 #include "document/document.h"
 #include "print/print_setup_dialog.h"
 #include "print/report_printer.h"
+#include "ui/qt_prompter.h"
 #include "ui/translation.h"
 
 namespace rp58 {
@@ -111,8 +112,7 @@ void ReportPrintCommands::PrintSetup() {
 
 QString ReportPrintCommands::SuggestedPdfName() const {
   const std::string name = CurrentFileName();
-  if (name.empty() || name == kUntitled)
-    return QDir::current().filePath(QStringLiteral("RP58.pdf"));
+  if (name.empty() || name == kUntitled) return DialogStartPath(QStringLiteral("RP58.pdf"));
   const QFileInfo info(QString::fromStdString(name));
   return info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
 }
@@ -121,6 +121,7 @@ void ReportPrintCommands::ExportPdf() {
   QString path = QFileDialog::getSaveFileName(window_, Tr("导出PDF"), SuggestedPdfName(),
                                               Tr("PDF文件 (*.pdf)"));
   if (path.isEmpty()) return;
+  RememberDialogFolder(path);
   if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0) {
     path += QStringLiteral(".pdf");
   }
