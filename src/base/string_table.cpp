@@ -209,9 +209,12 @@ constexpr StringEntry kStrings[] = {
     {3530, "Select 2nd Frequency\n<SELECT>"},
     // Added lines of the serial port and the cable test; "%1": the device path.
     {4000, "串口错误\r\n%1"},
-    {4001, "%1: 没有访问权限. 请将用户加入 dialout 组 (sudo usermod -aG dialout $USER), 然后重新登录."},
+    {4001,
+     "%1: 没有访问权限. 请将用户加入 dialout 组 (sudo usermod -aG dialout $USER), 然后重新登录."},
     {4002, "%1: 串口正被占用. 请关闭占用它的程序, 然后重试."},
-    {4003, "%1: 没有此设备. 请插上电缆, 或在 RP58Win.ini 的 [Devices] 节中设置此COM口的设备 (例如 COM1=/dev/ttyUSB0)."},
+    {4003,
+     "%1: 没有此设备. 请插上电缆, 或在 RP58Win.ini 的 [Devices] 节中设置此COM口的设备 (例如 "
+     "COM1=/dev/ttyUSB0)."},
     {4004, "%1: 不是串口. 请在 RP58Win.ini 的 [Devices] 节中设置此COM口的设备."},
     {4005, "%1: 串口不接受 9600 波特, 8 数据位, 无校验, 1 停止位."},
     {4006, "%1: 串口无法打开"},

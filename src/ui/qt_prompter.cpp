@@ -174,8 +174,7 @@ std::optional<std::string> QtPrompter::ChooseSavePath(const FileDialogOptions& o
   while (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
     const QString path = dlg.selectedFiles().first();
     if (options.promptCreate && !QFileInfo::exists(path) &&
-        RunBox(&dlg, QMessageBox::Question,
-               Tr("%1\n此文件不存在.\n是否创建此文件?").arg(path),
+        RunBox(&dlg, QMessageBox::Question, Tr("%1\n此文件不存在.\n是否创建此文件?").arg(path),
                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
       continue;
     RememberDialogFolder(path);
