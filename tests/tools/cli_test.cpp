@@ -159,6 +159,7 @@ TEST_F(CliTest, LanguageFollowsTheLocaleAndTheLangOption) {
       {{"LANG=zh_CN.UTF-8"}, {"--lang", "en", "new", "--help"}, false},
       {{"LANG=en_US.UTF-8"}, {"--lang", "zh", "new", "--help"}, true},
       {{"LANG=en_US.UTF-8"}, {"--lang=zh", "new", "--help"}, true},
+      {{"LANG=zh_CN.UTF-8"}, {"new", "--help", "--lang", "en"}, false},
   };
   for (const Case& c : cases) {
     const CliRun run = Cli(c.args, false, c.locale);

@@ -83,19 +83,23 @@ std::string ParseArguments(const Command& command, const std::vector<std::string
   return {};
 }
 
-// "--lang zh|en" (or "--lang=en") before the command; removes it from
-// `args`. False when its value is neither.
+// "--lang zh|en" (or "--lang=zh"), before or after the command name (up to
+// a "--"); removes it from `args`. False when its value is neither.
 bool TakeLanguageOption(std::vector<std::string>& args) {
   TextLanguage language = LocaleLanguage();
-  if (!args.empty() && (args[0] == "--lang" || args[0].rfind("--lang=", 0) == 0)) {
+  for (std::size_t i = 0; i < args.size() && args[i] != "--";) {
     std::string value;
-    if (args[0] == "--lang") {
-      if (args.size() < 2) return false;
-      value = args[1];
-      args.erase(args.begin(), args.begin() + 2);
+    if (args[i] == "--lang") {
+      if (i + 1 == args.size()) return false;
+      value = args[i + 1];
+      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                 args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    } else if (args[i].rfind("--lang=", 0) == 0) {
+      value = args[i].substr(7);
+      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
     } else {
-      value = args[0].substr(7);
-      args.erase(args.begin());
+      ++i;
+      continue;
     }
     if (value.rfind("zh", 0) == 0) {
       language = TextLanguage::kChinese;
