@@ -14,15 +14,15 @@ constexpr int kChannels = ChannelTable::kChannels;
 constexpr std::string_view kCopiedHeader = "RP58Win cells 1\t";
 
 // String ids of the refusal reasons.
-constexpr int kNotInUse = 4220;
-constexpr int kNoTags = 4221;
-constexpr int kBadTag = 4222;
-constexpr int kBadFrequency = 4223;
-constexpr int kBadTone = 4224;
-constexpr int kBadSquelch = 4225;
-constexpr int kVexoNeedsDcs = 4226;
-constexpr int kEmptyPair = 4227;
-constexpr int kTakesOnly = 4228;
+constexpr int kNotInUse = 4720;
+constexpr int kNoTags = 4721;
+constexpr int kBadTag = 4722;
+constexpr int kBadFrequency = 4723;
+constexpr int kBadTone = 4724;
+constexpr int kBadSquelch = 4725;
+constexpr int kVexoNeedsDcs = 4726;
+constexpr int kEmptyPair = 4727;
+constexpr int kTakesOnly = 4728;
 
 bool NeedsQuotes(const std::string& cell) {
   return cell.find_first_of("\t\r\n") != std::string::npos || (!cell.empty() && cell[0] == '"');

@@ -43,7 +43,7 @@ std::optional<CopiedCells> ParseCopiedCells(std::string_view text);
 CellBlock CellTexts(const DocumentData& doc, int firstChannel, int lastChannel, int leftColumn,
                     int rightColumn);
 
-// Why a cell refused its text: a string id (4220..4228) and its "%1".
+// Why a cell refused its text: a string id (4720..4728) and its "%1".
 struct Refusal {
   int channel = 0;
   int column = 0;

@@ -225,7 +225,7 @@ TEST_F(MainWindowTest, MenusToolbarAndStatusBar) {
   QStringList order;
   for (QAction* a : Frame().ToolBar()->actions())
     order << (a->isSeparator() ? "|" : a->objectName());
-  EXPECT_EQ(order.join(' '), "57600 57601 | 57603 | 57634 57637 | 57607 | 32833 32834 | 57664");
+  EXPECT_EQ(order.join(' '), "57600 57601 | 57603 | 57634 57637 57643 57644 | 57607 | 32833 32834 | 57664");
   EXPECT_EQ(Frame().ToolBar()->iconSize(), QSize(18, 15));
 
   EXPECT_EQ(Frame().IdleLabel()->text(), QStringLiteral("F1帮助   F3 DCS补充   F10菜单"));
@@ -245,8 +245,10 @@ TEST_F(MainWindowTest, EnabledStatesAreTheSameInBothModes) {
     for (int id : {32786, 32787, 32788}) EXPECT_FALSE(Frame().Action(id)->isEnabled()) << id;
     for (int id : {57600, 57601, 57603, 57604, 57606, 57607, 57609, 32850, 57665, 57634,
                    57637, 59392, 59393, 32828, 32800, 32814, 32772, 32777, 32783, 32785,
-                   32820, 32821, 32822, 57667, 32840, 32841, 32842, 57643})
+                   32820, 32821, 32822, 57667, 32840, 32841, 32842, 32880, 32885})
       EXPECT_TRUE(Frame().Action(id)->isEnabled()) << id;
+    // Undo and Redo follow the history, which a fresh document does not have.
+    for (int id : {57643, 57644}) EXPECT_FALSE(Frame().Action(id)->isEnabled()) << id;
     app->ExitInstance();
     app.reset();
   }

@@ -100,14 +100,14 @@ TEST_F(BulkTest, ARefusedCellAppliesNothing) {
     Refusal refusal;
   };
   const Case cases[] = {
-      {3, col::kReceive, {{"145.00000"}, {"14x.5"}}, {4, col::kReceive, "14x.5", 4223, ""}},
-      {3, col::kDecode, {{"C- 67.0", "C- 67.0"}, {"C- 68.0", ""}}, {4, col::kDecode, "C- 68.0", 4224, ""}},
-      {2, col::kNarrow, {{"W"}, {"w"}}, {3, col::kNarrow, "w", 4228, "W, N"}},
-      {8, col::kNarrow, {{"N"}, {"N"}}, {9, col::kNarrow, "N", 4220, ""}},
-      {1, col::kSquelch, {{"13"}}, {1, col::kSquelch, "13", 4225, ""}},
-      {1, col::kVexo, {{"v"}}, {1, col::kVexo, "v", 4226, ""}},
-      {1, col::kPair, {{"3"}}, {1, col::kPair, "3", 4227, ""}},
-      {1, col::kLockout, {{"BC"}, {"BX"}}, {2, col::kLockout, "BX", 4228, "--, BC, BT"}},
+      {3, col::kReceive, {{"145.00000"}, {"14x.5"}}, {4, col::kReceive, "14x.5", 4723, ""}},
+      {3, col::kDecode, {{"C- 67.0", "C- 67.0"}, {"C- 68.0", ""}}, {4, col::kDecode, "C- 68.0", 4724, ""}},
+      {2, col::kNarrow, {{"W"}, {"w"}}, {3, col::kNarrow, "w", 4728, "W, N"}},
+      {8, col::kNarrow, {{"N"}, {"N"}}, {9, col::kNarrow, "N", 4720, ""}},
+      {1, col::kSquelch, {{"13"}}, {1, col::kSquelch, "13", 4725, ""}},
+      {1, col::kVexo, {{"v"}}, {1, col::kVexo, "v", 4726, ""}},
+      {1, col::kPair, {{"3"}}, {1, col::kPair, "3", 4727, ""}},
+      {1, col::kLockout, {{"BC"}, {"BX"}}, {2, col::kLockout, "BX", 4728, "--, BC, BT"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.refusal.text);
@@ -125,7 +125,7 @@ TEST_F(BulkTest, ARefusedCellAppliesNothing) {
   doc.hardware.model = 0;  // KR-416
   const auto tag = PasteBlock(doc, 1, col::kTag, {{"ABC"}});
   ASSERT_TRUE(tag.refusal);
-  EXPECT_EQ(tag.refusal->reasonId, 4221);
+  EXPECT_EQ(tag.refusal->reasonId, 4721);
 }
 
 TEST_F(BulkTest, FillDownCopiesTheFirstRowButNotItsRoles) {
