@@ -33,8 +33,17 @@ bool NeedsQuotes(const std::string& cell) {
 std::optional<Refusal> PasteRow(DocumentData& doc, int channel,
                                 const std::vector<std::pair<int, std::string>>& cells) {
   const PasteContext context;  // no channel copy in a block: "Chn" takes nothing
-  for (const auto& [column, text] : cells) {
+  for (const auto& [column, given] : cells) {
+    // What the cell shows already is no change, even where the paste rule
+    // would refuse it (VEXO "-" without DCS).
+    if (CellText(doc.channels, doc.hardware, channel, column) == given) continue;
+    // The dial-scan cell shows "v"; its paste rule takes "D".
+    const std::string text = column == col::kDialScan && given == "v" ? "D" : given;
     if (PasteIntoCell(doc, channel, column, text, context).accepted) continue;
+    // A tone as it is typed ("67", "D023", "023I") goes in as typing does.
+    if ((column == col::kDecode || column == col::kEncode) && doc.channels.IsInUse(channel) &&
+        StoreEditorText(doc, channel, column, text).accepted)
+      continue;
     return RefusalOf(doc, channel, column, text);
   }
   return std::nullopt;

@@ -66,7 +66,10 @@ struct BlockResult {
 // cell fills every cell of the target rectangle (channels channel..lastChannel,
 // columns column..lastColumn) instead. The "Chn" column and empty cells
 // take nothing (a row's first cell names its channel; an empty cell leaves
-// its cell as it is), and rows or columns beyond the grid are left out. All or nothing: on a refused cell the document
+// its cell as it is), nor does a cell given the text it shows; "v" in "Dial
+// Scan" (as the grid shows the role) counts as "D", and a tone cell takes a
+// tone as it is typed ("67", "D023"). Rows or columns beyond
+// the grid are left out. All or nothing: on a refused cell the document
 // stays as it was.
 BlockResult PasteBlock(DocumentData& doc, int channel, int column, const CellBlock& block,
                        int lastChannel = 0, int lastColumn = 0);

@@ -74,11 +74,40 @@ TEST_F(BulkTest, BlocksOfAnySizeLandWithThePasteRules) {
   EXPECT_EQ(edge.lastChannel, 16);
   EXPECT_EQ(Text(16, col::kSecondary), "v");
 
+  // Tones as they are typed.
+  ASSERT_TRUE(PasteBlock(doc, 7, col::kDecode, {{"67", "023I"}}).applied);
+  EXPECT_EQ(Text(7, col::kDecode), "C- 67.0");
+  EXPECT_EQ(Text(7, col::kEncode), "D-047  ");
+
   // Empty cells leave their cells as they are.
   const std::string tagBefore = Text(8, col::kTag);
   ASSERT_TRUE(PasteBlock(doc, 8, col::kTag, {{"", "147.00000"}}).applied);
   EXPECT_EQ(Text(8, col::kTag), tagBefore);
   EXPECT_EQ(Text(8, col::kReceive), "147.00000");
+}
+
+// Whole rows as the grid shows them paste back onto themselves unchanged,
+// and onto other channels as copies of what the columns show.
+TEST_F(BulkTest, WholeRowsPasteBack) {
+  Ch(3).decodeKind = ToneKind::Dcs;
+  Ch(3).encodeKind = ToneKind::Dcs;
+  Ch(3).vexo = true;
+  Ch(3).txInhibit = true;
+  Ch(4).narrow = true;
+  SetPairOn(2);
+  Ch(4).primaryPair = 2;
+  doc.channels.priorityChannel = 4;
+  doc.channels.dialScanChannel = 3;
+  const CellBlock rows = CellTexts(doc, 1, 16, 0, col::kCount - 1);
+  const DocumentData before = doc;
+  ASSERT_TRUE(PasteBlock(doc, 1, 0, rows).applied);
+  EXPECT_EQ(doc.channels.channels, before.channels.channels);
+  EXPECT_EQ(doc.channels.priorityChannel, 4);
+  EXPECT_EQ(doc.channels.dialScanChannel, 3);
+
+  ASSERT_TRUE(PasteBlock(doc, 11, 0, CellBlock(rows.begin() + 2, rows.begin() + 3)).applied);
+  EXPECT_EQ(CellTexts(doc, 11, 11, 2, 16), CellTexts(doc, 3, 3, 2, 16));
+  EXPECT_EQ(doc.channels.dialScanChannel, 11);  // the role went with the pasted "v"
 }
 
 TEST_F(BulkTest, OneCellFillsTheSelectedRectangle) {
@@ -146,6 +175,7 @@ TEST_F(BulkTest, FillDownCopiesTheFirstRowButNotItsRoles) {
   EXPECT_EQ(doc.channels.dialScanChannel, 2);
 
   // A row that refuses leaves every row as it was.
+  Ch(10).rxPowerSave = true;
   Ch(12).inUse = false;
   const DocumentData before = doc;
   const auto refused = FillDown(doc, 10, 13, col::kRxSave, col::kRxSave);
