@@ -100,13 +100,23 @@ std::vector<std::string> ToneMatches(std::string_view typed, std::size_t limit) 
     if ((c >= '0' && c <= '9') || c == '.') digits.push_back(c);
   if (digits.empty() || digits == ".") return out;
   if (!dcsOnly) {
-    // The tones nearest in value.
+    // The tones that begin with the digits typed ("10": 100.0, 103.5, ...),
+    // then the ones nearest in value.
     const double value = ReadDecimal(digits);
     std::vector<int> order(kCtcssCount);
     for (int i = 0; i < kCtcssCount; ++i) order[static_cast<std::size_t>(i)] = i;
-    std::stable_sort(order.begin(), order.end(), [value](int a, int b) {
-      return std::abs(kCtcssTones[static_cast<std::size_t>(a)] - value) <
-             std::abs(kCtcssTones[static_cast<std::size_t>(b)] - value);
+    const auto text = [](int i) {
+      std::string_view t = kCtcssTexts[static_cast<std::size_t>(i)];
+      while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+      return t;
+    };
+    const auto begins = [&](int i) { return text(i).substr(0, digits.size()) == digits; };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      if (begins(a) != begins(b)) return begins(a);
+      const double da = std::abs(kCtcssTones[static_cast<std::size_t>(a)] - value);
+      const double db = std::abs(kCtcssTones[static_cast<std::size_t>(b)] - value);
+      if (begins(a)) return kCtcssTones[static_cast<std::size_t>(a)] < kCtcssTones[static_cast<std::size_t>(b)];
+      return da < db;
     });
     const std::size_t n = ctcssOnly ? limit : limit / 2;
     for (std::size_t i = 0; i < n && i < order.size(); ++i) out.push_back(CtcssCell(order[i]));

@@ -56,10 +56,12 @@ TEST(ToneEntryTest, TypedTextsNameTones) {
 }
 
 TEST(ToneEntryTest, MatchesAreTheNearestTones) {
-  EXPECT_EQ(ToneMatches("C7", 3), (std::vector<std::string>{"C- 67.0", "C- 69.3", "C- 71.9"}));
+  EXPECT_EQ(ToneMatches("C7", 3), (std::vector<std::string>{"C- 71.9", "C- 74.4", "C- 77.0"}));
+  EXPECT_EQ(ToneMatches("C10", 3), (std::vector<std::string>{"C-100.0", "C-103.5", "C-107.2"}));
+  EXPECT_EQ(ToneMatches("C69.", 2), (std::vector<std::string>{"C- 69.3", "C- 67.0"}));
   EXPECT_EQ(ToneMatches("D02", 3), (std::vector<std::string>{"D-023", "D-025", "D-026"}));
-  const auto mixed = ToneMatches("25", 8);  // tones near 25 Hz and codes 25x
-  EXPECT_EQ(mixed.front(), "C- 67.0");
+  const auto mixed = ToneMatches("25", 8);  // tones 25x.x and codes 25x
+  EXPECT_EQ(mixed.front(), "C-250.3");
   EXPECT_NE(std::find(mixed.begin(), mixed.end(), "D-250"), mixed.end());
   EXPECT_TRUE(ToneMatches("", 8).empty());
   // Every match parses back to a tone.
