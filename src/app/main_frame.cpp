@@ -193,11 +193,15 @@ const std::vector<MenuDef>& MenuTable() {
   static const std::vector<MenuDef> table = {
       {QT_TRANSLATE_NOOP("RP58Win", "&F文件"),
        {{cmd::kFileNew, QT_TRANSLATE_NOOP("RP58Win", "&N新建\tCtrl+N"), {K(Qt::CTRL | Qt::Key_N)}},
-        {cmd::kFileOpen, QT_TRANSLATE_NOOP("RP58Win", "&O打开...\tCtrl+O"), {K(Qt::CTRL | Qt::Key_O)}},
+        {cmd::kFileOpen,
+         QT_TRANSLATE_NOOP("RP58Win", "&O打开...\tCtrl+O"),
+         {K(Qt::CTRL | Qt::Key_O)}},
         {cmd::kFileSave, QT_TRANSLATE_NOOP("RP58Win", "&S保存\tCtrl+S"), {K(Qt::CTRL | Qt::Key_S)}},
         {cmd::kFileSaveAs, QT_TRANSLATE_NOOP("RP58Win", "&A另存为...")},
         {kSeparator},
-        {cmd::kFilePrint, QT_TRANSLATE_NOOP("RP58Win", "&P打印...\tCtrl+P"), {K(Qt::CTRL | Qt::Key_P)}},
+        {cmd::kFilePrint,
+         QT_TRANSLATE_NOOP("RP58Win", "&P打印...\tCtrl+P"),
+         {K(Qt::CTRL | Qt::Key_P)}},
         {cmd::kFilePrintPreview, QT_TRANSLATE_NOOP("RP58Win", "&V打印预览")},
         {cmd::kFilePrintSetup, QT_TRANSLATE_NOOP("RP58Win", "&R打印设置...")},
         {cmd::kExportPdf, ReportPrintCommands::kExportPdfText},
@@ -214,22 +218,30 @@ const std::vector<MenuDef>& MenuTable() {
        {{cmd::kEditUndo, kUndoText, {K(Qt::CTRL | Qt::Key_Z), K(Qt::ALT | Qt::Key_Backspace)}},
         {cmd::kEditRedo, kRedoText, {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
         {kSeparator},
-        {cmd::kEditCopy, QT_TRANSLATE_NOOP("RP58Win", "&C复制\tCtrl+C"),
+        {cmd::kEditCopy,
+         QT_TRANSLATE_NOOP("RP58Win", "&C复制\tCtrl+C"),
          {K(Qt::CTRL | Qt::Key_C), K(Qt::CTRL | Qt::Key_Insert)}},
-        {cmd::kEditPaste, QT_TRANSLATE_NOOP("RP58Win", "&P粘贴\tCtrl+V"),
+        {cmd::kEditPaste,
+         QT_TRANSLATE_NOOP("RP58Win", "&P粘贴\tCtrl+V"),
          {K(Qt::CTRL | Qt::Key_V), K(Qt::SHIFT | Qt::Key_Insert)}},
         {kSeparator},
-        {cmd::kFillDown, QT_TRANSLATE_NOOP("RP58Win", "&D向下填充\tCtrl+D"),
+        {cmd::kFillDown,
+         QT_TRANSLATE_NOOP("RP58Win", "&D向下填充\tCtrl+D"),
          {K(Qt::CTRL | Qt::Key_D)}},
-        {cmd::kChannelInsert, QT_TRANSLATE_NOOP("RP58Win", "&I插入信道\tCtrl++"),
+        {cmd::kChannelInsert,
+         QT_TRANSLATE_NOOP("RP58Win", "&I插入信道\tCtrl++"),
          {K(Qt::CTRL | Qt::Key_Plus), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)}},
-        {cmd::kChannelDelete, QT_TRANSLATE_NOOP("RP58Win", "&E删除信道\tCtrl+-"),
+        {cmd::kChannelDelete,
+         QT_TRANSLATE_NOOP("RP58Win", "&E删除信道\tCtrl+-"),
          {K(Qt::CTRL | Qt::Key_Minus)}},
-        {cmd::kChannelMoveUp, QT_TRANSLATE_NOOP("RP58Win", "&O上移信道\tAlt+Up"),
+        {cmd::kChannelMoveUp,
+         QT_TRANSLATE_NOOP("RP58Win", "&O上移信道\tAlt+Up"),
          {K(Qt::ALT | Qt::Key_Up)}},
-        {cmd::kChannelMoveDown, QT_TRANSLATE_NOOP("RP58Win", "&W下移信道\tAlt+Down"),
+        {cmd::kChannelMoveDown,
+         QT_TRANSLATE_NOOP("RP58Win", "&W下移信道\tAlt+Down"),
          {K(Qt::ALT | Qt::Key_Down)}},
-        {cmd::kChannelClear, QT_TRANSLATE_NOOP("RP58Win", "&L清除信道\tDel"),
+        {cmd::kChannelClear,
+         QT_TRANSLATE_NOOP("RP58Win", "&L清除信道\tDel"),
          {K(Qt::Key_Delete)}}}},
       {QT_TRANSLATE_NOOP("RP58Win", "&V显示"),
        {{cmd::kViewToolbar, QT_TRANSLATE_NOOP("RP58Win", "&T工具栏"), {}, true},
@@ -708,8 +720,8 @@ void CMainFrame::OnPaste() {
   } else if (focus && view_->Grid()->isAncestorOf(focus)) {
     CommandContext ctx = Context();
     const QMimeData* mime = QApplication::clipboard()->mimeData();
-    const QString own = mime ? QString::fromUtf8(mime->data(QString::fromLatin1(grid::kCellsMimeType)))
-                             : QString();
+    const QString own =
+        mime ? QString::fromUtf8(mime->data(QString::fromLatin1(grid::kCellsMimeType))) : QString();
     PasteIntoGrid(ctx, QApplication::clipboard()->text(), own);
   }
 }

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/prompter.h"
 #include "document/document_file.h"
 #include "document/document_history.h"
-#include "base/prompter.h"
 #include "image/document_data.h"
 
 namespace rp58 {

@@ -198,8 +198,8 @@ std::optional<EditorStart> EditorFor(const DocumentData& doc, int channel, int c
     // Only typing opens it: Enter and double-click keep the picker.
     if (!typed) return std::nullopt;
     const char32_t ch = *typed;
-    const bool starts = (ch >= '0' && ch <= '9') || ch == 'C' || ch == 'c' || ch == 'D' ||
-                        ch == 'd' || ch == '-';
+    const bool starts =
+        (ch >= '0' && ch <= '9') || ch == 'C' || ch == 'c' || ch == 'D' || ch == 'd' || ch == '-';
     if (!starts) return std::nullopt;
     start.mode = EditorMode::Tone;
     start.limit = kToneTextLimit;

@@ -14,14 +14,14 @@
 #include <QToolTip>
 
 #include "base/command_ids.h"
-#include "pickers/choice_picker_dlg.h"
-#include "pickers/code_picker_dlg.h"
 #include "grid/cell_paste.h"
 #include "grid/column_select_dlg.h"
 #include "grid/crp58_view.h"
 #include "grid/grid_edit.h"
 #include "grid/grid_texts.h"
 #include "grid/tone_entry.h"
+#include "pickers/choice_picker_dlg.h"
+#include "pickers/code_picker_dlg.h"
 #include "ui/translation.h"
 
 namespace rp58 {
@@ -193,8 +193,8 @@ void CGridEditing::Apply(const grid::EditResult& result, int channel, int column
   if (result.modified && hooks_.recordStep) {
     // A paste into "Chn" that copied a channel redraws the source, then it.
     if (column == grid::col::kChn && result.rows.size() == 2)
-      hooks_.recordStep({step::kCopy, std::to_string(result.rows[0]) + " \u2192 " +
-                                          std::to_string(channel)});
+      hooks_.recordStep(
+          {step::kCopy, std::to_string(result.rows[0]) + " \u2192 " + std::to_string(channel)});
     else
       hooks_.recordStep({step::kEdit, std::to_string(channel)});
   }
@@ -309,9 +309,9 @@ QString CGridEditing::CopyText() const { return view_.Grid()->Clip(); }
 
 QString CGridEditing::CopyCells() const {
   const GridSelection sel = Selection();
-  const grid::CopiedCells copied{sel.leftColumn,
-                                 grid::CellTexts(data_, sel.firstChannel, sel.lastChannel,
-                                                 sel.leftColumn, sel.rightColumn)};
+  const grid::CopiedCells copied{
+      sel.leftColumn,
+      grid::CellTexts(data_, sel.firstChannel, sel.lastChannel, sel.leftColumn, sel.rightColumn)};
   return QString::fromStdString(grid::FormatCopiedCells(copied));
 }
 
@@ -363,8 +363,8 @@ bool CGridEditing::Paste(const QString& text, const QString& ownFormat) {
     Apply(r, channel, current);
     return r.accepted;
   }
-  const grid::BlockResult r = grid::PasteBlock(data_, sel.firstChannel, column, block,
-                                               sel.lastChannel, sel.rightColumn);
+  const grid::BlockResult r =
+      grid::PasteBlock(data_, sel.firstChannel, column, block, sel.lastChannel, sel.rightColumn);
   if (!r.applied) {
     Beep();
     if (r.refusal) ReportRefusal(*r.refusal);
@@ -376,8 +376,7 @@ bool CGridEditing::Paste(const QString& text, const QString& ownFormat) {
     pasted.leftColumn = std::max(column, 0);
     pasted.rightColumn = column;
     for (const auto& row : block)
-      pasted.rightColumn =
-          std::max(pasted.rightColumn, column + static_cast<int>(row.size()) - 1);
+      pasted.rightColumn = std::max(pasted.rightColumn, column + static_cast<int>(row.size()) - 1);
     pasted.rightColumn = std::min(pasted.rightColumn, grid::kColumns - 1);
   }
   BulkChanged(pasted, {step::kPaste, ChannelRange(r.firstChannel, r.lastChannel)});
@@ -391,8 +390,8 @@ bool CGridEditing::FillDown() {
     Beep();
     return false;
   }
-  const grid::BlockResult r = grid::FillDown(data_, sel.firstChannel, sel.lastChannel,
-                                             sel.leftColumn, sel.rightColumn);
+  const grid::BlockResult r =
+      grid::FillDown(data_, sel.firstChannel, sel.lastChannel, sel.leftColumn, sel.rightColumn);
   if (!r.applied) {
     Beep();
     if (r.refusal) ReportRefusal(*r.refusal);

@@ -46,15 +46,17 @@ std::optional<int> DcsIndexOf(std::string_view digits) {
   return static_cast<int>(it - kDcsTexts.begin());
 }
 
-std::string CtcssCell(int i) { return "C-" + std::string(kCtcssTexts[static_cast<std::size_t>(i)]); }
+std::string CtcssCell(int i) {
+  return "C-" + std::string(kCtcssTexts[static_cast<std::size_t>(i)]);
+}
 std::string DcsCell(int i) { return "D-" + std::string(kDcsTexts[static_cast<std::size_t>(i)]); }
 
 }  // namespace
 
 std::optional<ToneEntry> ParseToneText(std::string_view text) {
   const std::string s = Squeeze(text);
-  if (s.empty()) return text.find('-') != std::string_view::npos ? std::optional(ToneEntry{})
-                                                                  : std::nullopt;
+  if (s.empty())
+    return text.find('-') != std::string_view::npos ? std::optional(ToneEntry{}) : std::nullopt;
   const auto ctcss = [](std::string_view n) -> std::optional<ToneEntry> {
     if (const auto i = CtcssIndexOf(n)) return ToneEntry{ToneKind::Ctcss, *i};
     return std::nullopt;
@@ -82,7 +84,14 @@ bool ToneFilterAccepts(char32_t ch) {
   if ((ch >= '0' && ch <= '9') || ch == '.' || ch == ' ' || ch == '-' || ch == kBackspace)
     return true;
   switch (ch) {
-    case 'C': case 'c': case 'D': case 'd': case 'N': case 'n': case 'I': case 'i':
+    case 'C':
+    case 'c':
+    case 'D':
+    case 'd':
+    case 'N':
+    case 'n':
+    case 'I':
+    case 'i':
       return true;
     default:
       return false;
@@ -115,7 +124,8 @@ std::vector<std::string> ToneMatches(std::string_view typed, std::size_t limit) 
       if (begins(a) != begins(b)) return begins(a);
       const double da = std::abs(kCtcssTones[static_cast<std::size_t>(a)] - value);
       const double db = std::abs(kCtcssTones[static_cast<std::size_t>(b)] - value);
-      if (begins(a)) return kCtcssTones[static_cast<std::size_t>(a)] < kCtcssTones[static_cast<std::size_t>(b)];
+      if (begins(a))
+        return kCtcssTones[static_cast<std::size_t>(a)] < kCtcssTones[static_cast<std::size_t>(b)];
       return da < db;
     });
     const std::size_t n = ctcssOnly ? limit : limit / 2;

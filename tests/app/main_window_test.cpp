@@ -225,7 +225,8 @@ TEST_F(MainWindowTest, MenusToolbarAndStatusBar) {
   QStringList order;
   for (QAction* a : Frame().ToolBar()->actions())
     order << (a->isSeparator() ? "|" : a->objectName());
-  EXPECT_EQ(order.join(' '), "57600 57601 | 57603 | 57634 57637 57643 57644 | 57607 | 32833 32834 | 57664");
+  EXPECT_EQ(order.join(' '),
+            "57600 57601 | 57603 | 57634 57637 57643 57644 | 57607 | 32833 32834 | 57664");
   EXPECT_EQ(Frame().ToolBar()->iconSize(), QSize(18, 15));
 
   EXPECT_EQ(Frame().IdleLabel()->text(), QStringLiteral("F1帮助   F3 DCS补充   F10菜单"));

@@ -140,7 +140,7 @@ TEST_F(HistoryTest, TheSavedStateIsUnmodifiedAndSaveKeepsTheHistory) {
   ASSERT_TRUE(doc.Undo());
   EXPECT_FALSE(doc.IsModified());  // what a.p58 holds
   ASSERT_TRUE(doc.Undo());
-  EXPECT_TRUE(doc.IsModified());  // before the save: a.p58 holds channel 1's edit
+  EXPECT_TRUE(doc.IsModified());    // before the save: a.p58 holds channel 1's edit
   EXPECT_EQ(doc.FileName(), path);  // the save's name stays
   ASSERT_TRUE(doc.Redo());
   EXPECT_FALSE(doc.IsModified());

@@ -130,7 +130,10 @@ TEST_F(BulkTest, ARefusedCellAppliesNothing) {
   };
   const Case cases[] = {
       {3, col::kReceive, {{"145.00000"}, {"14x.5"}}, {4, col::kReceive, "14x.5", 4723, ""}},
-      {3, col::kDecode, {{"C- 67.0", "C- 67.0"}, {"C- 68.0", ""}}, {4, col::kDecode, "C- 68.0", 4724, ""}},
+      {3,
+       col::kDecode,
+       {{"C- 67.0", "C- 67.0"}, {"C- 68.0", ""}},
+       {4, col::kDecode, "C- 68.0", 4724, ""}},
       {2, col::kNarrow, {{"W"}, {"w"}}, {3, col::kNarrow, "w", 4728, "W, N"}},
       {8, col::kNarrow, {{"N"}, {"N"}}, {9, col::kNarrow, "N", 4720, ""}},
       {1, col::kSquelch, {{"13"}}, {1, col::kSquelch, "13", 4725, ""}},
