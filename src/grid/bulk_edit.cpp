@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "grid/cell_edit.h"
+#include "grid/edit_rules.h"
 #include "grid/cell_paste.h"
 #include "grid/grid_texts.h"
 #include "grid/input_filters.h"

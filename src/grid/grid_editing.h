@@ -13,7 +13,7 @@
 #include "base/app_settings.h"
 #include "document/document_history.h"
 #include "grid/bulk_edit.h"
-#include "grid/cell_edit.h"
+#include "grid/edit_rules.h"
 #include "grid/edit_result.h"
 #include "image/document_data.h"
 

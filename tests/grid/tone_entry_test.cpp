@@ -1,6 +1,6 @@
 #include "grid/tone_entry.h"
 
-#include "grid/cell_edit.h"
+#include "grid/edit_rules.h"
 #include "grid/grid_texts.h"
 #include "grid_fixture.h"
 
