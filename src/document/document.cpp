@@ -72,7 +72,7 @@ void Document::HistoryChanged() {
 bool Document::RecordStep(StepName name) {
   const bool recorded = history_.Record(CurrentState(), std::move(name));
   if (!recorded) history_.Rename(fileName_);
-  if (!modified_) history_.MarkClean(fileName_);
+  if (!modified_) history_.MarkClean(fileName_, IsUntitled());
   if (recorded) HistoryChanged();
   return recorded;
 }

@@ -35,7 +35,7 @@ void DocumentHistory::Reset(const DocumentState& start, bool clean) {
   states_.push_back(MakeEntry(start, {}));
   position_ = 0;
   clean_.clear();
-  if (clean) clean_[start.fileName] = 0;
+  if (clean) clean_[start.fileName] = {0};
 }
 
 bool DocumentHistory::Differs(const DocumentState& state) const {
@@ -49,19 +49,28 @@ bool DocumentHistory::Record(const DocumentState& state, StepName name) {
   // any file's claim on them.
   entry.fileBefore = states_[position_].state.fileName;
   states_.resize(position_ + 1);
-  std::erase_if(clean_, [this](const auto& kv) { return kv.second > position_; });
+  for (auto& [name, positions] : clean_)
+    std::erase_if(positions, [this](std::size_t p) { return p > position_; });
   states_.push_back(std::move(entry));
   ++position_;
   if (states_.size() > kMaxSteps + 1) {
     states_.erase(states_.begin());
     --position_;
-    std::erase_if(clean_, [](const auto& kv) { return kv.second == 0; });
-    for (auto& kv : clean_) --kv.second;
+    for (auto& [name, positions] : clean_) {
+      std::set<std::size_t> moved;
+      for (std::size_t p : positions)
+        if (p > 0) moved.insert(p - 1);
+      positions = std::move(moved);
+    }
   }
   return true;
 }
 
-void DocumentHistory::MarkClean(const std::string& fileName) { clean_[fileName] = position_; }
+void DocumentHistory::MarkClean(const std::string& fileName, bool alsoOthers) {
+  std::set<std::size_t>& positions = clean_[fileName];
+  if (!alsoOthers) positions.clear();
+  positions.insert(position_);
+}
 
 void DocumentHistory::Rename(const std::string& fileName) {
   states_[position_].state.fileName = fileName;
@@ -69,7 +78,7 @@ void DocumentHistory::Rename(const std::string& fileName) {
 
 bool DocumentHistory::IsClean(const std::string& fileName) const {
   const auto it = clean_.find(fileName);
-  return it != clean_.end() && it->second == position_;
+  return it != clean_.end() && it->second.count(position_) != 0;
 }
 
 StepName DocumentHistory::UndoName() const {

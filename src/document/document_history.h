@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,10 @@ class DocumentHistory {
   // Differs; true when recorded.
   bool Record(const DocumentState& state, StepName name);
   // The current position is what `fileName` now holds (after a save or a
-  // read that left the document unmodified).
-  void MarkClean(const std::string& fileName);
+  // read that left the document unmodified). A file holds one position;
+  // with `alsoOthers` (an untitled document, which no file holds) the
+  // positions marked before stay marked too.
+  void MarkClean(const std::string& fileName, bool alsoOthers = false);
   // The document took a new file name without a step (Save As, a read of
   // what it already held): the current position carries it from now on.
   void Rename(const std::string& fileName);
@@ -104,8 +107,8 @@ class DocumentHistory {
 
   std::vector<Entry> states_;
   std::size_t position_ = 0;
-  // File name -> the position whose data that file holds.
-  std::map<std::string, std::size_t> clean_;
+  // File name -> the positions whose data that file holds.
+  std::map<std::string, std::set<std::size_t>> clean_;
 };
 
 }  // namespace rp58

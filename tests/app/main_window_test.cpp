@@ -308,6 +308,37 @@ TEST_F(MainWindowTest, BandChangeLoadsTheTemplateOrWritesIt) {
   EXPECT_TRUE(test::Exists(work / "RP58uhf2.p58"));
 }
 
+// A band change through the hardware dialog is one step, named after the
+// command, that undoes the template it brought in with its file name.
+TEST_F(MainWindowTest, ABandChangeIsOneStepThatUndoes) {
+  ASSERT_TRUE(Start());
+  const std::string title = Title();
+  const RadioImage before = [this] {
+    DocumentData copy = app->Doc().Data();
+    PackAll(copy);
+    return copy.image;
+  }();
+  Frame().Routes()[cmd::kHardware].run = [](CommandContext& ctx) {
+    ctx.doc.Data().hardware.ApplyBandDefaults(Band::Uhf);
+    ctx.doc.Data().hardware.SetSpacing(3);
+    ctx.doc.Data().channels.ResetForBand(Band::Uhf);
+    ctx.doc.Core().SetModified();
+    return int{kRefreshBand};
+  };
+  Frame().RunCommand(cmd::kHardware);
+  EXPECT_EQ(Title(), "<none> - RP58Win for KR-416/418");
+  EXPECT_EQ(View().HeaderValue(1008)->text().trimmed(), "UHF");
+  EXPECT_EQ(Frame().Action(cmd::kEditUndo)->text(), "&U撤销 硬件\tCtrl+Z");
+  Frame().RunCommand(cmd::kEditUndo);
+  EXPECT_EQ(Title(), title);
+  EXPECT_EQ(View().HeaderValue(1008)->text().trimmed(), "VHF");
+  EXPECT_EQ(app->Doc().Data().image, before);
+  EXPECT_FALSE(app->Doc().IsModified());
+  Frame().RunCommand(cmd::kEditRedo);
+  EXPECT_EQ(View().HeaderValue(1008)->text().trimmed(), "UHF");
+  EXPECT_EQ(Title(), "<none> - RP58Win for KR-416/418");
+}
+
 TEST_F(MainWindowTest, SettingsRoutingPacksUnpacksAndRefreshes) {
   ASSERT_TRUE(Start());
   DocumentData& data = app->Doc().Data();

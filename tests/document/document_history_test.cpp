@@ -195,6 +195,25 @@ TEST_F(HistoryTest, UndoOfAReadGivesBackTheDocumentBeforeIt) {
   EXPECT_EQ(Rx(6), 150.0);
 }
 
+// No file holds an untitled document: every untitled state left unmodified
+// (the fresh start, each read) stays unmodified when undone or redone to.
+TEST_F(HistoryTest, UntitledStatesLeftUnmodifiedStayUnmodified) {
+  ASSERT_EQ(doc.FileName(), "<none>");
+  DocumentData radio;
+  SetDocumentDefaults(radio);
+  radio.channels.Entry(2).squelchLevel = 9;
+  PackAll(radio);
+  ReadRadio(radio.image);
+  EditRx(3, 146.0);
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_FALSE(doc.IsModified());  // the radio's data
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_FALSE(doc.IsModified());  // the fresh start
+  ASSERT_TRUE(doc.Redo());
+  ASSERT_TRUE(doc.Redo());
+  EXPECT_TRUE(doc.IsModified());
+}
+
 TEST_F(HistoryTest, OpenClearsTheHistoryAndTheOldestStepsGoBeyondTheLimit) {
   for (std::size_t i = 0; i < DocumentHistory::kMaxSteps + 5; ++i)
     EditRx(1 + static_cast<int>(i % 16), 140.0 + static_cast<double>(i) * 0.1);
