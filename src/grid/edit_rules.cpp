@@ -120,6 +120,9 @@ EditResult SpaceOrDoubleClick(DocumentData& doc, int channel, int column, bool d
       return Changed(channel, column);
     case col::kDecode:
     case col::kEncode:
+      // A double-click opens a list even on "-------": the CTCSS tones.
+      if (doubleClick && ToneKindOfColumn(e, column) == ToneKind::None)
+        return Follows(Follow::TonePicker, false);
       return doubleClick ? TonePicker(e, column) : CycleToneKind(doc, e, channel, column);
     case col::kRxSave:
       e.rxPowerSave = !e.rxPowerSave;
@@ -333,6 +336,13 @@ EditResult StoreToneIndex(DocumentData& doc, int channel, int column, int index)
   ChannelEntry& e = doc.channels.Entry(channel);
   const bool decode = column == col::kDecode;
   switch (ToneKindOfColumn(e, column)) {
+    case ToneKind::None:  // the CTCSS list a double-click opened on no tone
+      if (index < 0 || index >= kCtcssCount) return {};
+      KindOf(e, column) = ToneKind::Ctcss;
+      (decode ? e.decodeCtcss : e.encodeCtcss) = index;
+      ChannelTable::DeriveTransmitOffsets(e, doc.hardware);
+      if (!BothDcs(e)) e.vexo = false;
+      return Changed(channel, column);
     case ToneKind::Ctcss:
       if (index < 0 || index >= kCtcssCount) return {};
       (decode ? e.decodeCtcss : e.encodeCtcss) = index;

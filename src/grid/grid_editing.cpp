@@ -284,7 +284,9 @@ void CGridEditing::EndEdit() {
 void CGridEditing::RunTonePicker(int channel, int column) {
   const ChannelEntry& e = data_.channels.Entry(channel);
   CCodePickerDlg dlg(view_.window());
-  dlg.kind = static_cast<int>(grid::ToneKindOfColumn(e, column));
+  // No tone yet: the CTCSS list (a double-click opens it on "-------").
+  const ToneKind kind = grid::ToneKindOfColumn(e, column);
+  dlg.kind = static_cast<int>(kind == ToneKind::None ? ToneKind::Ctcss : kind);
   dlg.column = column;
   dlg.index = grid::ToneIndexOfColumn(e, column);
   dlg.SetHelpHandler(hooks_.openHelp);
