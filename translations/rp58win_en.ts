@@ -903,6 +903,68 @@ connected to ERR&quot;</translation>
     </message>
     <message>
         <location filename="../src/document/string_table.cpp"/>
+        <source>检查是否连接到%1</source>
+        <translation>Check the connection to %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>%1: 只有 COM1 到 COM4。</source>
+        <translation>%1: there are only COM1 to COM4.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>文件打开错误&#xd;
+File Name = %1&#xd;
+这不是普通文件（是文件夹、管道或设备）。</source>
+        <translation>File open error&#xd;
+File Name = %1&#xd;
+This is not a regular file (it is a folder, a pipe or a device).</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>文件打开错误&#xd;
+%1&#xd;
+目标不是普通文件（是文件夹、管道或设备），不会被替换。</source>
+        <translation>File open error&#xd;
+%1&#xd;
+The target is not a regular file (it is a folder, a pipe or a device) and is not replaced.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>文件打开错误&#xd;
+%1&#xd;
+不能在此文件夹中创建文件（文件夹不存在或不可写）。</source>
+        <translation>File open error&#xd;
+%1&#xd;
+No file can be created in this folder (it does not exist or is not writable).</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>%1&#xd;
+输出文件就是输入文件之一，不会覆盖输入文件。</source>
+        <translation>%1&#xd;
+The output file is one of the input files; the input is not overwritten.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>无法读取信道列表。&#xd;
+File Name = %1&#xd;
+这不是普通文件（是文件夹、管道或设备）。</source>
+        <translation>Cannot read the channel list.&#xd;
+File Name = %1&#xd;
+This is not a regular file (it is a folder, a pipe or a device).</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>无法读取信道列表。&#xd;
+File Name = %1&#xd;
+文件大于 1 MiB，不是信道列表。</source>
+        <translation>Cannot read the channel list.&#xd;
+File Name = %1&#xd;
+The file is larger than 1 MiB and is no channel list.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
         <source>从设备中读取数据
 读取</source>
         <translation>Read the data from the radio

@@ -216,6 +216,9 @@ constexpr StringEntry kStrings[] = {
     {4004, "%1: not a serial port. Set this COM port's device in RP58Win.ini, section [Devices]."},
     {4005, "%1: the port does not accept 9600 baud, 8 data bits, no parity, one stop bit."},
     {4006, "%1: the port cannot be opened"},
+    // The device the user named when it is a path, not a COM port.
+    {4007, "检查是否连接到%1"},
+    {4008, "%1: 只有 COM1 到 COM4。"},
     {4010, "%1: cable and port work (every byte came back)."},
     {4011, "%1: no echo at all. The cable is not plugged into this port, or not connected."},
     {4012,
@@ -225,6 +228,13 @@ constexpr StringEntry kStrings[] = {
     {4100, "Cannot write the channel list.\r\nFile Name = %1"},
     {4101, "Cannot read the channel list.\r\nFile Name = %1"},
     {4102, "Nothing was imported: the channel list has an error.\r\n%1"},
+    // Files that are not regular files, too large, or the wrong place to write; "%1": the path.
+    {4110, "文件打开错误\r\nFile Name = %1\r\n这不是普通文件（是文件夹、管道或设备）。"},
+    {4111, "文件打开错误\r\n%1\r\n目标不是普通文件（是文件夹、管道或设备），不会被替换。"},
+    {4112, "文件打开错误\r\n%1\r\n不能在此文件夹中创建文件（文件夹不存在或不可写）。"},
+    {4113, "%1\r\n输出文件就是输入文件之一，不会覆盖输入文件。"},
+    {4114, "无法读取信道列表。\r\nFile Name = %1\r\n这不是普通文件（是文件夹、管道或设备）。"},
+    {4115, "无法读取信道列表。\r\nFile Name = %1\r\n文件大于 1 MiB，不是信道列表。"},
     {32772, "Hardware dependent data\nHardware"},
     {32773, "Scanning options\nScanning"},
     {32774, "Power Saving parameters\nPower Saving"},

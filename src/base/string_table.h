@@ -43,6 +43,10 @@ inline constexpr int kPortNoDevice = 4003;
 inline constexpr int kPortNotSerial = 4004;
 inline constexpr int kPortSettingsRefused = 4005;
 inline constexpr int kPortOtherError = 4006;
+// Message 81 for a device named by its path; "%1": the path.
+inline constexpr int kCheckConnectionDevice = 4007;
+// "--device COM9": "%1": the name given.
+inline constexpr int kNoSuchComPort = 4008;
 // Cable test verdicts; "%1": the device path.
 inline constexpr int kCableOk = 4010;
 inline constexpr int kCableNoEcho = 4011;
@@ -52,6 +56,13 @@ inline constexpr int kCableGone = 4013;
 inline constexpr int kCsvWriteError = 4100;
 inline constexpr int kCsvReadError = 4101;
 inline constexpr int kCsvRefused = 4102;
+// Special files, sizes and output places; "%1": the path.
+inline constexpr int kFileNotRegular = 4110;        // reading a document
+inline constexpr int kSaveTargetNotRegular = 4111;  // any save
+inline constexpr int kOutputFolderNotWritable = 4112;
+inline constexpr int kOutputIsInput = 4113;
+inline constexpr int kCsvNotRegular = 4114;
+inline constexpr int kCsvTooLarge = 4115;
 }  // namespace sid
 
 // The text of `id` as stored ("\r\n" is a line break), or an empty view when
