@@ -137,7 +137,11 @@ bool CRP58App::AskServiceMode() {
   if (dlg.exec() != QDialog::Accepted) return false;
   AccessCodeHash expected;
   if (!ExpectedAccessCode(QString::fromStdString(config_.AccessCodeHash()), expected)) return false;
-  return AccessCodeMatches(dlg.Code(), expected);
+  // The check takes a noticeable moment by design.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool granted = AccessCodeMatches(dlg.Code(), expected);
+  QApplication::restoreOverrideCursor();
+  return granted;
 }
 
 void CRP58App::ReadDefaultPrinter() {

@@ -46,13 +46,15 @@ bool IniFile::Load(const std::string& path) {
 
 void IniFile::Parse(std::string_view text) {
   lines_.clear();
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 mark from an editor
+  // A UTF-8 mark from an editor (all of them, so the text written back reads
+  // the same again).
+  while (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::string section;
   while (!text.empty()) {
     const auto eol = text.find('\n');
     std::string raw(text.substr(0, eol));
     text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    while (!raw.empty() && raw.back() == '\r') raw.pop_back();
     Line line;
     line.text = raw;
     const std::string t = Trim(raw);
