@@ -30,22 +30,33 @@ ByteResult PollByte(ByteLink& link, std::uint8_t& b) {
   return r == ByteResult::kTimeout ? ByteResult::kOk : r;
 }
 
-bool EnsurePortOpen(SerialPort& port, int comPort, const ComDeviceMap& devices) {
+bool EnsurePortOpen(SerialPort& port, int comPort, const ComDeviceMap& devices,
+                    bool namedByPath) {
   if (port.IsOpen()) return true;
   PortSettings settings;
   settings.portNumber = static_cast<std::uint8_t>(ClampComPort(comPort));
   settings.device = devices.Device(comPort);
+  settings.namedByPath = namedByPath;
   port.Stage(settings);
   return port.Open();
 }
 
-void ReportPortNotConnected(Prompter& prompter, int comPort) {
+void ReportPortNotConnected(Prompter& prompter, int comPort, const std::string& devicePath) {
+  if (!devicePath.empty()) {
+    prompter.ShowMessage(sid::kCheckConnectionDevice, devicePath, MessageIcon::Error);
+    return;
+  }
   prompter.ShowMessage(sid::kCheckConnection, std::to_string(ClampComPort(comPort)),
                        MessageIcon::Error);
 }
 
+std::string ChosenPortName(const PortSettings& settings) {
+  if (settings.namedByPath) return settings.device;
+  return "COM" + std::to_string(ClampComPort(settings.portNumber)) + " (" + settings.device + ")";
+}
+
 std::string PortOpenFailureLine(const SerialPort& port) {
-  const std::string& device = port.Settings().device;
+  const std::string device = ChosenPortName(port.Settings());
   switch (port.LastError()) {
     case PortError::kNoPermission:
       return FormatString(sid::kPortNoPermission, device);

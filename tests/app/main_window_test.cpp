@@ -422,7 +422,8 @@ TEST_F(MainWindowTest, ComPortDialogTestButtonShowsOneLine) {
     dlg->findChild<QPushButton*>("2")->click();
   });
   Frame().RunCommand(cmd::kConfigure);
-  EXPECT_TRUE(line.startsWith(QString::fromStdString(device) + ": no such device"))
+  // The port as chosen: its COM name and its device.
+  EXPECT_TRUE(line.startsWith("COM2 (" + QString::fromStdString(device) + "): no such device"))
       << line.toStdString();
   EXPECT_FALSE(line.contains('\n'));
   EXPECT_EQ(ReadIni(work.path(), "Devices", "COM2"), work / "no-tty");  // cancelled

@@ -113,26 +113,33 @@ TEST_F(SerialPortPty, ClosedPortCanBeOpenedAgain) {
 }
 
 TEST(SerialPortOpen, FailuresKeepTheirReason) {
+  // The line names the port as the user chose it: a COM port with its
+  // device, or the device path alone.
   struct Case {
     std::string device;
+    int comPort;  // 0: named by its path
     PortError error;
     const char* advice;
+    std::string named;
   };
   const std::vector<Case> cases = {
-      {"/nonexistent/ttyUSB9", PortError::kNoDevice, "[Devices]"},
-      {"/dev/null", PortError::kNotSerial, "not a serial port"},
+      {"/nonexistent/ttyUSB9", 3, PortError::kNoDevice, "[Devices]", "COM3 (/nonexistent/ttyUSB9)"},
+      {"/nonexistent/ttyUSB9", 0, PortError::kNoDevice, "[Devices]", "/nonexistent/ttyUSB9"},
+      {"/dev/null", 1, PortError::kNotSerial, "not a serial port", "COM1 (/dev/null)"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.device);
+    SCOPED_TRACE(c.named);
     SerialPort port;
     PortSettings s;
     s.device = c.device;
+    s.portNumber = static_cast<std::uint8_t>(c.comPort == 0 ? 1 : c.comPort);
+    s.namedByPath = c.comPort == 0;
     port.Stage(s);
     EXPECT_FALSE(port.Open());
     EXPECT_FALSE(port.IsOpen());
     EXPECT_EQ(port.LastError(), c.error);
     const std::string line = PortOpenFailureLine(port);
-    EXPECT_EQ(line.rfind(c.device + ": ", 0), 0u) << line;
+    EXPECT_EQ(line.rfind(c.named + ": ", 0), 0u) << line;
     EXPECT_NE(line.find(c.advice), std::string::npos) << line;
 
     testing::RecordingPrompter prompter;
@@ -203,7 +210,9 @@ TEST(EnsurePortOpen, PortNumberOutsideOneToFourOpensCom1) {
   EXPECT_EQ(port.Settings().portNumber, 1);
   testing::RecordingPrompter prompter;
   ReportPortNotConnected(prompter, 7);
-  EXPECT_EQ(prompter.errors, (std::vector<std::pair<int, std::string>>{{81, "1"}}));
+  ReportPortNotConnected(prompter, 2, "/dev/ttyUSB0");  // named by its path
+  EXPECT_EQ(prompter.errors,
+            (std::vector<std::pair<int, std::string>>{{81, "1"}, {4007, "/dev/ttyUSB0"}}));
 }
 
 TEST(ComDeviceMap, DefaultsAndIniOverrides) {
