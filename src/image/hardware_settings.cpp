@@ -77,10 +77,10 @@ void HardwareSettings::ApplyBandDefaults(Band newBand) {
   adjustmentRange = uhf ? 4 : 1;
   injectionSide = uhf ? 0 : 1;
   squelchReleaseTime = uhf ? 4 : 6;
-  SetAlignmentByte(255, uhf ? 80 : 170);
-  SetAlignmentByte(264, uhf ? 219 : 0);
-  SetAlignmentByte(269, uhf ? 160 : 0);
-  SetAlignmentByte(270, uhf ? 160 : 0);
+  SetAlignmentByte(layout::align::kRxSensitivitySlope, uhf ? 80 : 170);
+  SetAlignmentByte(layout::align::kCtcssLevel, uhf ? 219 : 0);
+  SetAlignmentByte(layout::align::kHighPowerSlope, uhf ? 160 : 0);
+  SetAlignmentByte(layout::align::kLowPowerSlope, uhf ? 160 : 0);
   static constexpr std::array<std::uint8_t, 8> kVhfPresets = {54, 64, 66, 33, 54, 64, 65, 33};
   static constexpr std::array<std::uint8_t, 8> kUhfPresets = {51, 66, 56, 38, 51, 66, 56, 38};
   bandPresets = uhf ? kUhfPresets : kVhfPresets;
