@@ -897,9 +897,44 @@ connected to ERR&quot;</translation>
     <message>
         <location filename="../src/document/string_table.cpp"/>
         <source>串口错误&#xd;
-%1</source>
+%1: 没有权限。请把用户加入 dialout 组（sudo usermod -aG dialout $USER），然后重新登录。</source>
         <translation>Serial port error&#xd;
-%1</translation>
+%1: permission denied. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log in again.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1: 端口正被占用。请关闭占用它的程序，然后重试。</source>
+        <translation>Serial port error&#xd;
+%1: the port is in use. Close the program that holds it, then try again.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1: 没有此设备。请插上连接线，或在 RP58Win.ini 的 [Devices] 节中设置此 COM 端口的设备（例如 COM1=/dev/ttyUSB0）。</source>
+        <translation>Serial port error&#xd;
+%1: no such device. Plug in the cable, or set this COM port's device in RP58Win.ini, section [Devices] (for example COM1=/dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1: 不是串口。请在 RP58Win.ini 的 [Devices] 节中设置此 COM 端口的设备。</source>
+        <translation>Serial port error&#xd;
+%1: not a serial port. Set this COM port's device in RP58Win.ini, section [Devices].</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1: 端口不接受 9600 波特、8 个数据位、无校验、1 个停止位。</source>
+        <translation>Serial port error&#xd;
+%1: the port does not accept 9600 baud, 8 data bits, no parity, one stop bit.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1: 端口无法打开。</source>
+        <translation>Serial port error&#xd;
+%1: the port cannot be opened.</translation>
     </message>
     <message>
         <location filename="../src/document/string_table.cpp"/>

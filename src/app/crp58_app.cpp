@@ -183,7 +183,10 @@ QString CRP58App::CableTest(int port, const QString& device) {
   settings.portNumber = static_cast<std::uint8_t>(ClampComPort(port));
   settings.device = path;
   probe.Stage(settings);
-  if (!probe.Open()) return QString::fromStdString(PortOpenFailureLine(probe));
+  if (!probe.Open()) {
+    const QString message = FormatStringTr(PortOpenFailureId(probe), PortOpenFailureArg(probe));
+    return QString::fromStdString(ReasonLine(message.toStdString()));
+  }
   return QString::fromStdString(CableTestLine(RunCableTest(probe), path));
 }
 

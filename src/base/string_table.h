@@ -34,9 +34,7 @@ inline constexpr int kBccError = 99;
 inline constexpr int kOverwriteData = 100;  // question
 inline constexpr int kDataError = 101;
 inline constexpr int kRetry = 102;  // status line, "%1": retry number
-// Message 80 followed by the reason line ("%1").
-inline constexpr int kPortErrorWithReason = 4000;
-// Why a port does not open; "%1": the device path.
+// Message 80 with why a port does not open; "%1": the port as chosen.
 inline constexpr int kPortNoPermission = 4001;
 inline constexpr int kPortBusy = 4002;
 inline constexpr int kPortNoDevice = 4003;

@@ -55,31 +55,43 @@ std::string ChosenPortName(const PortSettings& settings) {
   return "COM" + std::to_string(ClampComPort(settings.portNumber)) + " (" + settings.device + ")";
 }
 
-std::string PortOpenFailureLine(const SerialPort& port) {
-  const std::string device = ChosenPortName(port.Settings());
+int PortOpenFailureId(const SerialPort& port) {
   switch (port.LastError()) {
     case PortError::kNoPermission:
-      return FormatString(sid::kPortNoPermission, device);
+      return sid::kPortNoPermission;
     case PortError::kBusy:
-      return FormatString(sid::kPortBusy, device);
+      return sid::kPortBusy;
     case PortError::kNoDevice:
-      return FormatString(sid::kPortNoDevice, device);
+      return sid::kPortNoDevice;
     case PortError::kNotSerial:
-      return FormatString(sid::kPortNotSerial, device);
+      return sid::kPortNotSerial;
     case PortError::kSettingsRefused:
-      return FormatString(sid::kPortSettingsRefused, device);
+      return sid::kPortSettingsRefused;
     case PortError::kNone:
     case PortError::kOther:
       break;
   }
-  std::string line = FormatString(sid::kPortOtherError, device);
-  if (port.LastErrno() != 0)
-    line += " (" + std::error_code(port.LastErrno(), std::generic_category()).message() + ")";
-  return line + ".";
+  return sid::kPortOtherError;
+}
+
+std::string PortOpenFailureArg(const SerialPort& port) {
+  std::string arg = ChosenPortName(port.Settings());
+  if (PortOpenFailureId(port) == sid::kPortOtherError && port.LastErrno() != 0)
+    arg += " (" + std::error_code(port.LastErrno(), std::generic_category()).message() + ")";
+  return arg;
+}
+
+std::string ReasonLine(std::string_view message) {
+  const auto eol = message.find("\r\n");
+  return std::string(eol == std::string_view::npos ? message : message.substr(eol + 2));
+}
+
+std::string PortOpenFailureLine(const SerialPort& port) {
+  return ReasonLine(FormatString(PortOpenFailureId(port), PortOpenFailureArg(port)));
 }
 
 void ReportPortOpenFailure(Prompter& prompter, const SerialPort& port) {
-  prompter.ShowMessage(sid::kPortErrorWithReason, PortOpenFailureLine(port), MessageIcon::Error);
+  prompter.ShowMessage(PortOpenFailureId(port), PortOpenFailureArg(port), MessageIcon::Error);
 }
 
 }  // namespace rp58

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "clone/byte_link.h"
 
@@ -44,9 +45,15 @@ void ReportPortNotConnected(Prompter& prompter, int comPort, const std::string& 
 // when it was given as a path.
 std::string ChosenPortName(const PortSettings& settings);
 
-// The line naming the device, why the last Open failed and what to do.
+// Why the last Open failed: message 4001..4006, each message 80 followed by
+// a line naming the port (PortOpenFailureArg), the reason and what to do.
+int PortOpenFailureId(const SerialPort& port);
+std::string PortOpenFailureArg(const SerialPort& port);
+// `message` without its first line (the reason line alone).
+std::string ReasonLine(std::string_view message);
+// The reason line of PortOpenFailureId, for one-line displays.
 std::string PortOpenFailureLine(const SerialPort& port);
-// Message 80 followed by PortOpenFailureLine.
+// Shows PortOpenFailureId with PortOpenFailureArg.
 void ReportPortOpenFailure(Prompter& prompter, const SerialPort& port);
 
 }  // namespace rp58

@@ -11,6 +11,7 @@
 
 #include "clone/byte_io.h"
 #include "base/com_devices.h"
+#include "base/string_table.h"
 #include "base/ini_file.h"
 #include "support/clone_fakes.h"
 #include "pseudo_terminal.h"
@@ -121,11 +122,14 @@ TEST(SerialPortOpen, FailuresKeepTheirReason) {
     PortError error;
     const char* advice;
     std::string named;
+    int id;
   };
   const std::vector<Case> cases = {
-      {"/nonexistent/ttyUSB9", 3, PortError::kNoDevice, "[Devices]", "COM3 (/nonexistent/ttyUSB9)"},
-      {"/nonexistent/ttyUSB9", 0, PortError::kNoDevice, "[Devices]", "/nonexistent/ttyUSB9"},
-      {"/dev/null", 1, PortError::kNotSerial, "not a serial port", "COM1 (/dev/null)"},
+      {"/nonexistent/ttyUSB9", 3, PortError::kNoDevice, "[Devices]", "COM3 (/nonexistent/ttyUSB9)",
+       sid::kPortNoDevice},
+      {"/nonexistent/ttyUSB9", 0, PortError::kNoDevice, "[Devices]", "/nonexistent/ttyUSB9",
+       sid::kPortNoDevice},
+      {"/dev/null", 1, PortError::kNotSerial, "不是串口", "COM1 (/dev/null)", sid::kPortNotSerial},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.named);
@@ -145,8 +149,8 @@ TEST(SerialPortOpen, FailuresKeepTheirReason) {
     testing::RecordingPrompter prompter;
     ReportPortOpenFailure(prompter, port);
     ASSERT_EQ(prompter.errors.size(), 1u);
-    EXPECT_EQ(prompter.errors[0].first, 4000);
-    EXPECT_EQ(prompter.errors[0].second, line);
+    EXPECT_EQ(prompter.errors[0].first, c.id);
+    EXPECT_EQ(FormatString(c.id, prompter.errors[0].second), "串口错误\r\n" + line);
   }
 }
 
@@ -162,7 +166,7 @@ TEST(SerialPortOpen, PortHeldByAnotherProgramIsBusy) {
   ASSERT_TRUE(first.Open());
   EXPECT_FALSE(second.Open());
   EXPECT_EQ(second.LastError(), PortError::kBusy);
-  EXPECT_NE(PortOpenFailureLine(second).find("Close the program"), std::string::npos);
+  EXPECT_NE(PortOpenFailureLine(second).find("请关闭占用它的程序"), std::string::npos);
   first.Close();
   EXPECT_TRUE(second.Open());  // the exclusive flag went with the first
 }

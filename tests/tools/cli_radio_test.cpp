@@ -184,7 +184,7 @@ TEST_F(CliRadioTest, CableTest) {
 TEST_F(CliRadioTest, PortThatDoesNotOpenSaysWhy) {
   const CliRun run = Cli({"read", "--device", dir / "missing", dir / "out.p58"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(Contains(run.err, "串口错误\n" + dir / "missing" + ": no such device")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "串口错误\n" + dir / "missing" + ": 没有此设备")) << run.err;
 }
 
 TEST_F(CliRadioTest, DeviceIsRequired) {
