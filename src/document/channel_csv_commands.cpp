@@ -82,7 +82,9 @@ bool ImportChannelsCsvFrom(Document& doc, const std::string& path, Prompter& pro
   if (!ReadChannelsCsvFile(path, csv, prompter)) return false;
   const CsvImportResult result = ImportChannelsCsv(csv, doc.Data());
   if (!result.ok) {
-    prompter.ShowMessage(sid::kCsvRefused, result.Message(), MessageIcon::Error);
+    prompter.ShowMessage(sid::kCsvRefused,
+                         result.Message([&](int id) { return prompter.Text(id); }),
+                         MessageIcon::Error);
     return false;
   }
   if (result.changed) doc.SetModified();

@@ -55,7 +55,7 @@ FileCheck CheckDocumentFile(const std::string& path);
 
 // Reads the image and, when the file holds all 8 trailer bytes, the split.
 // True when the 422 image bytes were read; otherwise shows message 32 (does
-// not open), 34 (shorter than 422 bytes) or 4110 (not a regular file) with
+// not open), 34 (shorter than 422 bytes) or 4140 (not a regular file) with
 // `path` and changes nothing. Bytes beyond 430 are never read.
 bool ReadDocumentFile(const std::string& path, DocumentData& data, Prompter& prompter);
 
@@ -63,13 +63,14 @@ bool ReadDocumentFile(const std::string& path, DocumentData& data, Prompter& pro
 // directory, flushed to disk and renamed over the target (through a symbolic
 // link, the file it points to). An existing file keeps its permissions.
 // Message 35 (with `path`) when the file cannot be created or replaced, 33
-// when the bytes cannot be written, 4111 when the target is a folder, FIFO or
+// when the bytes cannot be written, 4141 when the target is a folder, FIFO or
 // device; in every case the target is untouched and no temporary file is
 // left.
 bool WriteDocumentFile(const std::string& path, const DocumentData& data, Prompter& prompter);
 
-// True when `path` does not exist or this user may write it (access(2),
-// W_OK); otherwise shows message 49 with `path` and returns false.
+// True when `path` does not exist, or its owner-write bit is set and this
+// user may write it (access(2), W_OK); otherwise shows message 49 with
+// `path` and returns false. A 0444 file is read-only for root as well.
 bool IsWritable(const std::string& path, Prompter& prompter);
 
 }  // namespace rp58

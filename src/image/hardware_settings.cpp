@@ -31,7 +31,10 @@ const std::array<RangeTableRow, kRangeCount>& RangeTableFor(std::uint8_t serialB
 }
 
 double DividerCrystalLimit(int spacing) {
-  return kMaxDivider * static_cast<double>(kStepTableA[spacing & 3]) / 1e6;
+  // As an unpack of the largest divider gives it, so a limited entry shows
+  // what it will read back as.
+  return static_cast<double>(kMaxDivider * static_cast<std::uint32_t>(kStepTableA[spacing & 3])) *
+         0.000001;
 }
 
 double MaxReferenceCrystal(int spacing) {
@@ -121,11 +124,12 @@ void HardwareSettings::Unpack(const RadioImage& image) {
   UnpackFields(image, *this, kPlainFields);
   spacing = static_cast<int>(image.Get(kSpacingCode));
   band = spacing >= 2 ? Band::Uhf : Band::Vhf;
-  // Whole Hz of divider x step, so the same divider is packed again.
+  // Whole Hz of divider x step, times 0.000001 (not / 1e6: the two differ in
+  // the last bit at exact halves such as 17.655, which then print otherwise).
   crystal_ =
-      static_cast<double>(image.Get(kDividerA) * static_cast<std::uint32_t>(kStepTableA[spacing])) /
-      1e6;
-  firstIf = static_cast<double>(image.Get(kFirstIf)) / 1000.0;
+      static_cast<double>(image.Get(kDividerA) * static_cast<std::uint32_t>(kStepTableA[spacing])) *
+      0.000001;
+  firstIf = static_cast<double>(image.Get(kFirstIf)) * 0.001;
   const int range = static_cast<int>(image.Get(kAdjustmentRange));
   adjustmentRange = range == 7 ? 6 : range;
   serialByte = image[kSerialRangeByte];

@@ -83,6 +83,8 @@ QString QtFileFilter(const std::string& filter) {
 
 QtPrompter::QtPrompter(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
 
+std::string QtPrompter::Text(int id) { return StringTr(id).toStdString(); }
+
 void QtPrompter::ShowMessage(int id, const std::string& arg, MessageIcon icon) {
   RunBox(Parent(), BoxIcon(icon), MessageText(id, arg), QMessageBox::Ok);
 }
@@ -166,6 +168,12 @@ void GuiThreadPrompter::RunPending() {
   // box costs nothing, and the answer is written under it.
   std::lock_guard lock(mutex_);
   if (pending_ != nullptr) (*pending_)(target_);
+}
+
+std::string GuiThreadPrompter::Text(int id) {
+  std::string text;
+  OnGuiThread([&](Prompter& p) { text = p.Text(id); });
+  return text;
 }
 
 void GuiThreadPrompter::ShowMessage(int id, const std::string& arg, MessageIcon icon) {

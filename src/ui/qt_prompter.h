@@ -19,6 +19,7 @@ class QtPrompter : public Prompter {
   // Boxes are centred on the parent that `parent` returns at the time.
   explicit QtPrompter(std::function<QWidget*()> parent = {});
 
+  std::string Text(int id) override;
   void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
   bool AskYesNo(int id, const std::string& arg) override;
   bool AskOkCancel(int id, const std::string& arg, MessageIcon icon) override;
@@ -46,6 +47,7 @@ class GuiThreadPrompter : public QObject, public Prompter {
   // Create on the GUI thread; `target` is used on that thread only.
   explicit GuiThreadPrompter(Prompter& target, QObject* parent = nullptr);
 
+  std::string Text(int id) override;
   void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
   bool AskYesNo(int id, const std::string& arg) override;
   bool AskOkCancel(int id, const std::string& arg, MessageIcon icon) override;

@@ -32,6 +32,7 @@
 #include "app/crp58_doc.h"
 #include "app/main_frame.h"
 #include "ui/qt_prompter.h"
+#include "document/channel_csv.h"
 #include "ui/translation.h"
 #include "support/app_fixture.h"
 #include "clone/access_gauge_dlg.h"
@@ -141,6 +142,14 @@ TEST_F(LanguageTest, EnglishWhenTheKeySaysSo) {
             "F1 Help   F3 DCS complement   F10 Menu");
   WithDialog(cmd::kHardware, QStringLiteral("102"),
              [](QWidget* dlg) { EXPECT_EQ(dlg->windowTitle(), "Hardware Parameters"); });
+  // A CSV refusal is composed of several texts, each in English.
+  CsvImportResult csv;
+  csv.refusals = {{2, 1, "Narrow", "x", sid::kCsvFlag, ""},
+                  {5, 0, "", "", sid::kCsvFieldCount, "3"}};
+  QtPrompter qt;
+  EXPECT_EQ(csv.Message([&](int id) { return qt.Text(id); }),
+            "Row 2 (channel 1), column \"Narrow\": \"x\" - must be 0 or 1\r\n"
+            "Row 5: expected 26 fields, found 3");
 }
 
 TEST_F(LanguageTest, ChineseWithoutTheKeyOrWithAnotherValue) {

@@ -124,7 +124,7 @@ TEST_F(SpecialFilesTest, ReadingRefusesWithoutBlockingOrGrowing) {
     const bool read = ReadDocumentFile(path, data, p);
     EXPECT_EQ(read, s.kind == Kind::HugeSparse);  // the command line reads its first 430 bytes
     if (!read) {
-      EXPECT_EQ(p.log, std::vector<std::string>{"msg 4110 " + path});
+      EXPECT_EQ(p.log, std::vector<std::string>{"msg 4140 " + path});
     }
     EXPECT_EQ(CheckDocumentFile(path),
               s.kind == Kind::HugeSparse ? FileCheck::WrongSize : FileCheck::NotRegular);
@@ -161,7 +161,7 @@ TEST_F(SpecialFilesTest, WritingNeverReplacesASpecialFile) {
     test::ScriptedPrompter p;
     EXPECT_FALSE(WriteDocumentFile(path, data, p));
     EXPECT_FALSE(WriteChannelsCsvFile(path, "x\n", p));
-    EXPECT_EQ(p.log, (std::vector<std::string>{"msg 4111 " + path, "msg 4111 " + path}));
+    EXPECT_EQ(p.log, (std::vector<std::string>{"msg 4141 " + path, "msg 4141 " + path}));
     EXPECT_EQ(TypeOf(path), before);
     if (s.kind == Kind::LinkToFifo) {
       EXPECT_EQ(TypeOf(dir / "target-fifo"), S_IFIFO);

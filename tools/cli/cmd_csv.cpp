@@ -9,7 +9,7 @@ namespace rp58::cli {
 
 namespace {
 
-// Message 4113 when `out` is the same file as one of `inputs`.
+// Message 4143 when `out` is the same file as one of `inputs`.
 bool RefuseOverwritingAnInput(const std::string& out, std::initializer_list<std::string> inputs,
                               Context& context) {
   for (const std::string& in : inputs) {
