@@ -947,9 +947,106 @@ connected to ERR&quot;</translation>
     <message>
         <location filename="../src/document/string_table.cpp"/>
         <source>串口错误&#xd;
-%1</source>
+%1: 没有权限。请把用户加入 dialout 组（sudo usermod -aG dialout $USER），然后重新登录。</source>
         <translation>Serial port error&#xd;
-%1</translation>
+%1: permission denied. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log in again.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1: 端口正被占用。请关闭占用它的程序，然后重试。</source>
+        <translation>Serial port error&#xd;
+%1: the port is in use. Close the program that holds it, then try again.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1: 没有此设备。请插上连接线，或在 RP58Win.ini 的 [Devices] 节中设置此 COM 端口的设备（例如 COM1=/dev/ttyUSB0）。</source>
+        <translation>Serial port error&#xd;
+%1: no such device. Plug in the cable, or set this COM port's device in RP58Win.ini, section [Devices] (for example COM1=/dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1: 不是串口。请在 RP58Win.ini 的 [Devices] 节中设置此 COM 端口的设备。</source>
+        <translation>Serial port error&#xd;
+%1: not a serial port. Set this COM port's device in RP58Win.ini, section [Devices].</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1: 端口不接受 9600 波特、8 个数据位、无校验、1 个停止位。</source>
+        <translation>Serial port error&#xd;
+%1: the port does not accept 9600 baud, 8 data bits, no parity, one stop bit.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1: 端口无法打开。</source>
+        <translation>Serial port error&#xd;
+%1: the port cannot be opened.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>检查是否连接到%1</source>
+        <translation>Check the connection to %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>%1: 只有 COM1 到 COM4。</source>
+        <translation>%1: there are only COM1 to COM4.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>文件打开错误&#xd;
+File Name = %1&#xd;
+这不是普通文件（是文件夹、管道或设备）。</source>
+        <translation>File open error&#xd;
+File Name = %1&#xd;
+This is not a regular file (it is a folder, a pipe or a device).</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>文件打开错误&#xd;
+%1&#xd;
+目标不是普通文件（是文件夹、管道或设备），不会被替换。</source>
+        <translation>File open error&#xd;
+%1&#xd;
+The target is not a regular file (it is a folder, a pipe or a device) and is not replaced.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>文件打开错误&#xd;
+%1&#xd;
+不能在此文件夹中创建文件（文件夹不存在或不可写）。</source>
+        <translation>File open error&#xd;
+%1&#xd;
+No file can be created in this folder (it does not exist or is not writable).</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>%1&#xd;
+输出文件就是输入文件之一，不会覆盖输入文件。</source>
+        <translation>%1&#xd;
+The output file is one of the input files; the input is not overwritten.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>信道表读取错误&#xd;
+File Name = %1&#xd;
+这不是普通文件（是文件夹、管道或设备）。</source>
+        <translation>Cannot read the channel list.&#xd;
+File Name = %1&#xd;
+This is not a regular file (it is a folder, a pipe or a device).</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>信道表读取错误&#xd;
+File Name = %1&#xd;
+文件大于 1 MiB，不是信道表。</source>
+        <translation>Cannot read the channel list.&#xd;
+File Name = %1&#xd;
+The file is larger than 1 MiB and is no channel list.</translation>
     </message>
     <message>
         <location filename="../src/document/string_table.cpp"/>

@@ -80,7 +80,12 @@ const char* const kColumnGroupTexts[kColumnGroups] = {
 CMainFrame::CMainFrame(CRP58App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
   setObjectName(QStringLiteral("128"));
   int cx = kMinWindowWidth, cy = kMinWindowHeight;
-  app_.Config().ReadWindowSize(cx, cy);
+  // No larger than the screen's free area: a huge CX/CY from the INI file
+  // would otherwise make a window of gigabytes, and be written back.
+  QSize available;
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    available = screen->availableGeometry().size();
+  app_.Config().ReadWindowSize(cx, cy, available.width(), available.height());
   setMinimumSize(kMinWindowWidth, kMinWindowHeight);
   resize(cx, cy);
 

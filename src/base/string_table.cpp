@@ -204,18 +204,18 @@ constexpr StringEntry kStrings[] = {
     {3528, "Select 2Tone Group\n<SELECT>"},
     {3529, "Select 1st Frequency\n<SELECT>"},
     {3530, "Select 2nd Frequency\n<SELECT>"},
-    // Added lines of the serial port and the cable test; "%1": the device path.
-    {4000, "串口错误\r\n%1"},
-    {4001,
-     "%1: permission denied. Add your user to the dialout group "
-     "(sudo usermod -aG dialout $USER), then log in again."},
-    {4002, "%1: the port is in use. Close the program that holds it, then try again."},
-    {4003,
-     "%1: no such device. Plug in the cable, or set this COM port's device in "
-     "RP58Win.ini, section [Devices] (for example COM1=/dev/ttyUSB0)."},
-    {4004, "%1: not a serial port. Set this COM port's device in RP58Win.ini, section [Devices]."},
-    {4005, "%1: the port does not accept 9600 baud, 8 data bits, no parity, one stop bit."},
-    {4006, "%1: the port cannot be opened"},
+    // Message 80 with the reason a port does not open; "%1": the port as
+    // chosen. The part after the first line break also stands alone.
+    {4001, "串口错误\r\n%1: 没有权限。请把用户加入 dialout 组（sudo usermod -aG dialout $USER），然后重新登录。"},
+    {4002, "串口错误\r\n%1: 端口正被占用。请关闭占用它的程序，然后重试。"},
+    {4003, "串口错误\r\n%1: 没有此设备。请插上连接线，或在 RP58Win.ini 的 [Devices] 节中设置此 COM 端口的设备（例如 COM1=/dev/ttyUSB0）。"},
+    {4004, "串口错误\r\n%1: 不是串口。请在 RP58Win.ini 的 [Devices] 节中设置此 COM 端口的设备。"},
+    {4005, "串口错误\r\n%1: 端口不接受 9600 波特、8 个数据位、无校验、1 个停止位。"},
+    {4006, "串口错误\r\n%1: 端口无法打开。"},
+    // The device the user named when it is a path, not a COM port.
+    {4007, "检查是否连接到%1"},
+    {4008, "%1: 只有 COM1 到 COM4。"},
+    // The cable test; "%1": the device path.
     {4010, "%1: cable and port work (every byte came back)."},
     {4011, "%1: no echo at all. The cable is not plugged into this port, or not connected."},
     {4012,
@@ -251,6 +251,13 @@ constexpr StringEntry kStrings[] = {
     {4127, "必须是 %1 的整数"},
     {4128, "信道 %1 已是优先信道"},
     {4129, "信道 %1 已是拨号扫描信道"},
+    // Files that are not regular files, too large, or the wrong place to write; "%1": the path.
+    {4140, "文件打开错误\r\nFile Name = %1\r\n这不是普通文件（是文件夹、管道或设备）。"},
+    {4141, "文件打开错误\r\n%1\r\n目标不是普通文件（是文件夹、管道或设备），不会被替换。"},
+    {4142, "文件打开错误\r\n%1\r\n不能在此文件夹中创建文件（文件夹不存在或不可写）。"},
+    {4143, "%1\r\n输出文件就是输入文件之一，不会覆盖输入文件。"},
+    {4144, "信道表读取错误\r\nFile Name = %1\r\n这不是普通文件（是文件夹、管道或设备）。"},
+    {4145, "信道表读取错误\r\nFile Name = %1\r\n文件大于 1 MiB，不是信道表。"},
     {4700, "编辑信道%1"},
     {4701, "粘贴到信道%1"},
     {4702, "复制信道%1"},

@@ -128,9 +128,17 @@ void Document::Reinitialise(const std::string& name) {
 
 bool Document::FrameworkOpen(const std::string& path) {
   const std::string full = FullPath(path);
-  if (ProbeFile(full) == FileCheck::CannotOpen) {
-    prompter_.ShowMessage(sid::kFileOpenError, full, MessageIcon::Error);
-    return false;
+  switch (ProbeFile(full)) {
+    case FileCheck::CannotOpen:
+      prompter_.ShowMessage(sid::kFileOpenError, full, MessageIcon::Error);
+      return false;
+    case FileCheck::NotRegular:
+      prompter_.ShowMessage(sid::kFileNotRegular, full, MessageIcon::Error);
+      return false;
+    case FileCheck::Ok:
+    case FileCheck::Unreadable:
+    case FileCheck::WrongSize:
+      break;
   }
   frameworkPath_ = full;
   if (hooks_.addRecentFile) hooks_.addRecentFile(full);
@@ -165,6 +173,9 @@ bool Document::OpenPath(const std::string& path) {
       return false;
     case FileCheck::WrongSize:
       prompter_.ShowMessage(sid::kUnsupportedFormat, path, MessageIcon::Error);
+      return false;
+    case FileCheck::NotRegular:
+      prompter_.ShowMessage(sid::kFileNotRegular, path, MessageIcon::Error);
       return false;
     case FileCheck::Ok:
       break;

@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, StartWithoutFileIsUntitledAndReportsThePort) {
   EXPECT_TRUE(test::Exists(work / "RP58vhf1.p58"));
   // Message 80 with the reason line, once.
   ASSERT_EQ(prompter.log.size(), 1u);
-  EXPECT_EQ(prompter.log[0].rfind("msg 4000 ", 0), 0u) << prompter.log[0];
+  EXPECT_EQ(prompter.log[0].rfind("msg 400", 0), 0u) << prompter.log[0];
   EXPECT_NE(prompter.log[0].find("no-tty"), std::string::npos);
   EXPECT_EQ(prompter.icons[0], MessageIcon::Error);
   EXPECT_EQ(ReadIni(work.path(), "ITEM", "ITEM14"), "1");
@@ -456,7 +456,8 @@ TEST_F(MainWindowTest, ComPortDialogTestButtonShowsOneLine) {
     dlg->findChild<QPushButton*>("2")->click();
   });
   Frame().RunCommand(cmd::kConfigure);
-  EXPECT_TRUE(line.startsWith(QString::fromStdString(device) + ": no such device"))
+  // The port as chosen: its COM name and its device.
+  EXPECT_TRUE(line.startsWith("COM2 (" + QString::fromStdString(device) + "): 没有此设备"))
       << line.toStdString();
   EXPECT_FALSE(line.contains('\n'));
   EXPECT_EQ(ReadIni(work.path(), "Devices", "COM2"), work / "no-tty");  // cancelled

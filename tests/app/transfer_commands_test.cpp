@@ -290,7 +290,7 @@ TEST_F(TransferCommands, PortThatCannotBeOpenedClosesTheWindowAtOnce) {
   Start({}, true, work / "no-tty");
   Run(cmd::kUpload);
   ASSERT_EQ(prompter.log.size(), 1u);
-  EXPECT_EQ(prompter.log[0].rfind("msg 4000 ", 0), 0u) << prompter.log[0];
+  EXPECT_EQ(prompter.log[0].rfind("msg 400", 0), 0u) << prompter.log[0];
   EXPECT_NE(prompter.log[0].find("no-tty"), std::string::npos) << prompter.log[0];
   EXPECT_EQ(prompter.icons[0], MessageIcon::Error);
   EXPECT_EQ(title, "Access Gauge");  // closed before any title came
