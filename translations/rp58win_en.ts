@@ -1042,6 +1042,11 @@
         <source>恢复读取时的出厂值</source>
         <translation>Restore the factory values as read</translation>
     </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>市场信息</source>
+        <translation>Marketing</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
