@@ -184,6 +184,42 @@ TEST_F(TransferCommands, UploadOfAnUnmodifiedDocument) {
   EXPECT_TRUE(Header().contains(testing::kRadioSerial)) << Header().toStdString();
 }
 
+// The read is one step: undo gives back the document as it was before it,
+// its name included, and never touches the radio; redo the radio's data.
+TEST_F(TransferCommands, UndoOfAnUploadGivesBackTheDocumentBeforeIt) {
+  Start();
+  const RadioImage before = PackedImage();
+  Run(cmd::kUpload);
+  ASSERT_EQ(Doc().Data().image, radioImage);
+  QAction* undo = app->MainFrame()->Action(cmd::kEditUndo);
+  EXPECT_EQ(undo->text(), "&U撤销 读取\tCtrl+Z");
+  app->MainFrame()->RunCommand(cmd::kEditUndo);
+  EXPECT_EQ(PackedImage(), before);
+  EXPECT_EQ(Doc().Title().toStdString(), docPath);
+  EXPECT_EQ(Title(), docPath + " - RP58Win for KR-416/418");
+  EXPECT_FALSE(Doc().IsModified());  // what the file holds
+  EXPECT_FALSE(Doc().Data().cameFromRadio);
+  EXPECT_FALSE(View().Grid()->TextMatrix(2, 4).contains("155.5"));
+  EXPECT_EQ(sim->AcceptedWrites(), 0);
+  app->MainFrame()->RunCommand(cmd::kEditRedo);
+  EXPECT_EQ(Doc().Title(), "<none>");
+  EXPECT_TRUE(View().Grid()->TextMatrix(2, 4).contains("155.5"));
+  EXPECT_FALSE(Doc().IsModified());
+}
+
+// The merge of the radio's own bytes into the document is a step too.
+TEST_F(TransferCommands, UndoOfADownloadTakesBackTheMergedBytes) {
+  Start();
+  const RadioImage before = PackedImage();
+  prompter.answers = {Answer::Yes};  // no read of this radio in the archive: write all the same
+  Run(cmd::kDownload);
+  ASSERT_TRUE(HoldsTheRadiosOwnBytes());
+  EXPECT_EQ(app->MainFrame()->Action(cmd::kEditUndo)->text(), "&U撤销 写入\tCtrl+Z");
+  app->MainFrame()->RunCommand(cmd::kEditUndo);
+  EXPECT_EQ(PackedImage(), before);
+  EXPECT_EQ(sim->AcceptedWrites(), 1);
+}
+
 TEST_F(TransferCommands, UploadOfAModifiedDocumentAnsweredNoChangesNothing) {
   Start();
   Doc().Core().SetModified(true);
