@@ -807,6 +807,296 @@
         <source>&amp;L清除信道	Del</source>
         <translation>C&amp;lear Channels	Del</translation>
     </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>解码副载波</source>
+        <translation>Decode tone</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>编码副载波</source>
+        <translation>Encode tone</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>接收省电</source>
+        <translation>RX power save</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>发射省电</source>
+        <translation>TX power save</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>双重2音码 P</source>
+        <translation>2-Tone P</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>双重2音码 S</source>
+        <translation>2-Tone S</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>接收灵敏度</source>
+        <translation>RX sensitivity</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>接收灵敏度斜率</source>
+        <translation>RX sensitivity slope</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>输出功率 (高)</source>
+        <translation>Output power (high)</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>最大调制度(窄)</source>
+        <translation>Maximum deviation (narrow)</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>CTCSS调制度(宽)</source>
+        <translation>CTCSS deviation (wide)</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>CTCSS调制度(窄)</source>
+        <translation>CTCSS deviation (narrow)</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>DCS调制度(宽)</source>
+        <translation>DCS deviation (wide)</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>DCS调制度(窄)</source>
+        <translation>DCS deviation (narrow)</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>CTCSS电平</source>
+        <translation>CTCSS level</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>DCS电平</source>
+        <translation>DCS level</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>参考频率辅助值</source>
+        <translation>Reference frequency auxiliary</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>高功率斜率</source>
+        <translation>High power slope</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>低功率斜率</source>
+        <translation>Low power slope</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>调制度斜率</source>
+        <translation>Deviation slope</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>频段预置 1</source>
+        <translation>Band preset 1</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>频段预置 2</source>
+        <translation>Band preset 2</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>频段预置 3</source>
+        <translation>Band preset 3</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>频段预置 4</source>
+        <translation>Band preset 4</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>优先信道</source>
+        <translation>Priority channel</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>[SIDE]按键</source>
+        <translation>[SIDE] key</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>[A]按键</source>
+        <translation>[A] key</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>[B]按键</source>
+        <translation>[B] key</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>[C]按键</source>
+        <translation>[C] key</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>第一音</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>第二音</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>信道启用</source>
+        <translation>Channel in use</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>扫描 B</source>
+        <translation>Scan B</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>校准</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>2音码对</source>
+        <translation>2-tone pair</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>字节</source>
+        <translation>byte</translation>
+    </message>
+    <message>
+        <location filename="../src/app/diff_list_dlg.cpp"/>
+        <source>位置</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <location filename="../src/app/diff_list_dlg.cpp"/>
+        <source>字段</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../src/app/diff_list_dlg.cpp"/>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/app/diff_list_dlg.cpp"/>
+        <source>打印...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/diff_list_dlg.cpp"/>
+        <source>导出PDF...</source>
+        <translation>Export PDF...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/diff_list_dlg.cpp"/>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../src/app/diff_list_dlg.cpp"/>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../src/app/diff_list_dlg.cpp"/>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/app/read_archive_dlg.cpp"/>
+        <source>电台读取记录</source>
+        <translation>Radio reads</translation>
+    </message>
+    <message>
+        <location filename="../src/app/read_archive_dlg.cpp"/>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location filename="../src/app/read_archive_dlg.cpp"/>
+        <source>&amp;O打开</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/safety_commands.cpp"/>
+        <source>打开的文档与 %1 相比:</source>
+        <translation>The open document compared with %1:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/safety_commands.cpp"/>
+        <source>打开的文档</source>
+        <translation>Open document</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/safety_commands.cpp"/>
+        <source>比较文件</source>
+        <translation>Compare with file</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/safety_commands.cpp"/>
+        <source>电台</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/safety_commands.cpp"/>
+        <source>写入后</source>
+        <translation>After the write</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/safety_commands.cpp"/>
+        <source>比较文件...</source>
+        <translation>Compare with file...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/safety_commands.cpp"/>
+        <source>电台读取记录...</source>
+        <translation>Radio reads...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/safety_commands.cpp"/>
+        <source>写入后校验</source>
+        <translation>Verify after Download</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>恢复读取时的出厂值</source>
+        <translation>Restore the factory values as read</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>市场信息</source>
+        <translation>Marketing</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -1584,6 +1874,64 @@ File Name = %1</translation>
         <location filename="../src/base/string_table.cpp"/>
         <source>信道 %1 已是拨号扫描信道</source>
         <translation>channel %1 is already the dial-scan channel</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>校验写入</source>
+        <translation>Verify write</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>校验失败: 电台中的数据与写入的不同&#xd;
+%1</source>
+        <translation>Verify failed: the radio holds something other than what was written&#xd;
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>校验完成: 电台中的数据与写入的相同</source>
+        <translation>Verify complete: the radio holds what was written</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>读取的数据未能存档&#xd;
+%1</source>
+        <translation>The read could not be kept in the archive&#xd;
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写入这些更改?</source>
+        <translation>Write these changes?</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>没有更改</source>
+        <translation>No changes</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>存档中没有序列号 %1 的读取记录, 写入前无法显示更改.&#xd;
+仍然写入?</source>
+        <translation>The archive holds no read of serial number %1, so the changes cannot be shown before the write.&#xd;
+Write anyway?</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>电台与其最近一次存档的读取不同, 所显示的更改不准确. 没有写入.&#xd;
+请再次写入以查看正确的更改.</source>
+        <translation>The radio differs from its last archived read, so the changes shown were not right. Nothing was written.&#xd;
+Download again to see the right changes.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>与电台最近一次存档的读取 (%1) 相比:</source>
+        <translation>Compared with the radio's last archived read (%1):</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>读取已存档: %1</source>
+        <translation>Read kept in the archive: %1</translation>
     </message>
 </context>
 </TS>

@@ -258,6 +258,16 @@ constexpr StringEntry kStrings[] = {
     {4143, "%1\r\n输出文件就是输入文件之一，不会覆盖输入文件。"},
     {4144, "信道表读取错误\r\nFile Name = %1\r\n这不是普通文件（是文件夹、管道或设备）。"},
     {4145, "信道表读取错误\r\nFile Name = %1\r\n文件大于 1 MiB，不是信道表。"},
+    {4200, "校验写入"},
+    {4201, "校验失败: 电台中的数据与写入的不同\r\n%1"},
+    {4202, "校验完成: 电台中的数据与写入的相同"},
+    {4203, "读取的数据未能存档\r\n%1"},
+    {4204, "写入这些更改?"},
+    {4205, "没有更改"},
+    {4206, "存档中没有序列号 %1 的读取记录, 写入前无法显示更改.\r\n仍然写入?"},
+    {4207, "电台与其最近一次存档的读取不同, 所显示的更改不准确. 没有写入.\r\n请再次写入以查看正确的更改."},
+    {4208, "与电台最近一次存档的读取 (%1) 相比:"},
+    {4209, "读取已存档: %1"},
     {4700, "编辑信道%1"},
     {4701, "粘贴到信道%1"},
     {4702, "复制信道%1"},
@@ -375,6 +385,39 @@ std::string_view StringText(int id) {
                                    [](const StringEntry& e, int key) { return e.id < key; });
   if (it == std::end(kStrings) || it->id != id) return {};
   return it->text;
+}
+
+// English twins of the texts the command-line tool prints in English with
+// --lang en (the GUI takes its English from the translation file; a test
+// checks that both agree).
+constexpr StringEntry kEnglishStrings[] = {
+    {4200, "Verify write"},
+    {4201, "Verify failed: the radio holds something other than what was written\r\n%1"},
+    {4202, "Verify complete: the radio holds what was written"},
+    {4203, "The read could not be kept in the archive\r\n%1"},
+    {4204, "Write these changes?"},
+    {4205, "No changes"},
+    {4206,
+     "The archive holds no read of serial number %1, so the changes cannot be shown before "
+     "the write.\r\nWrite anyway?"},
+    {4207,
+     "The radio differs from its last archived read, so the changes shown were not right. "
+     "Nothing was written.\r\nDownload again to see the right changes."},
+    {4208, "Compared with the radio's last archived read (%1):"},
+    {4209, "Read kept in the archive: %1"},
+};
+
+std::string_view EnglishStringText(int id) {
+  for (const StringEntry& e : kEnglishStrings) {
+    if (e.id == id) return e.text;
+  }
+  return {};
+}
+
+std::vector<int> EnglishStringIds() {
+  std::vector<int> ids;
+  for (const StringEntry& e : kEnglishStrings) ids.push_back(e.id);
+  return ids;
 }
 
 std::vector<int> StringIds() {

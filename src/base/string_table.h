@@ -89,6 +89,18 @@ inline constexpr int kOutputFolderNotWritable = 4142;
 inline constexpr int kOutputIsInput = 4143;
 inline constexpr int kCsvNotRegular = 4144;
 inline constexpr int kCsvTooLarge = 4145;
+// Safety around the transfers: verify, archive of reads, changes shown
+// before a write.
+inline constexpr int kVerifyTitle = 4200;
+inline constexpr int kVerifyFailed = 4201;     // "%1": the differing fields
+inline constexpr int kVerifyComplete = 4202;
+inline constexpr int kArchiveFailed = 4203;    // "%1": the reason
+inline constexpr int kWriteTheseChanges = 4204;  // question
+inline constexpr int kNoChanges = 4205;
+inline constexpr int kNoArchivedRead = 4206;   // question, "%1": serial number
+inline constexpr int kRadioNotAsArchived = 4207;
+inline constexpr int kChangesAgainstRead = 4208;  // "%1": time of the read
+inline constexpr int kReadArchived = 4209;        // "%1": the file kept
 }  // namespace sid
 
 // The text of `id` as stored ("\r\n" is a line break), or an empty view when
@@ -101,6 +113,11 @@ std::vector<int> StringIds();
 // `text` with every "%1" replaced by `arg`; text coming from `arg` is not
 // scanned again.
 std::string SubstituteArg(std::string_view text, std::string_view arg);
+
+// The English twin of `id` for the few texts the command-line tool can print
+// in English, or an empty view; and the ids that have one.
+std::string_view EnglishStringText(int id);
+std::vector<int> EnglishStringIds();
 
 // StringText(id) with "%1" replaced by `arg`.
 std::string FormatString(int id, std::string_view arg = {});
