@@ -38,14 +38,9 @@ std::function<void(int)>& MessageHelp() {
 
 // The help topic of message `id`, 0 for none.
 int HelpTopicOf(int id) {
-  switch (id) {
-    case sid::kPortError:
-    case sid::kCheckConnection:
-    case sid::kPortErrorWithReason:
-      return kSerialPortHelpTopic;
-    default:
-      return 0;
-  }
+  const bool port = id == sid::kPortError || id == sid::kCheckConnection ||
+                    (id >= sid::kPortNoPermission && id <= sid::kCheckConnectionDevice);
+  return port ? kSerialPortHelpTopic : 0;
 }
 
 // The icon of a Yes/No question: the exclamation for the questions that warn

@@ -175,7 +175,7 @@ bool IsUserFacingCall(const QString& name) {
 // taken out.
 bool HasEnglishWords(QString text) {
   static const QRegularExpression names(QStringLiteral(
-      R"(/dev/\S*|\b(?:COM|CSV|PDF|MHz|kHz|RP58Win|RP58|Torvane|KR-416|KR-418|USB|ANI|DCS|CTCSS)\b|%\d)"));
+      R"(/dev/\S*|\b(?:COM|CSV|PDF|MHz|kHz|RP58Win|RP58|Torvane|KR-416|KR-418|USB|ANI|DCS|CTCSS|SHA-256)\b|%\d)"));
   static const QRegularExpression word(QStringLiteral("[A-Za-z]{3}"));
   text.remove(names);
   return word.match(text).hasMatch();

@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <thread>
@@ -96,7 +98,11 @@ TEST(QtPrompter, FileDialogsStartInDocumentsThenWhereTheUserLastChose) {
   std::optional<std::string> result;
   WithFileDialog([&] { result = prompter.ChooseOpenPath(open); },
                  [&](QFileDialog& dlg) {
-                   dlg.selectFile(chosen);
+                   // Typed as a user would: selectFile() leaves the name field
+                   // alone while it has the focus.
+                   auto* name = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                   ASSERT_NE(name, nullptr);
+                   name->setText(chosen);
                    QMetaObject::invokeMethod(&dlg, "accept");
                  });
   EXPECT_EQ(result.value_or(""), chosen.toStdString());
@@ -175,7 +181,7 @@ TEST(QtPrompter, PortErrorsOfferTheSerialAdapterHelp) {
   QtPrompter prompter;
   int opened = 0;
   SetMessageHelp([&opened](int topic) { opened = topic; });
-  for (const int id : {sid::kPortErrorWithReason, sid::kCheckConnection}) {
+  for (const int id : {sid::kPortNoDevice, sid::kCheckConnection, sid::kCheckConnectionDevice}) {
     opened = 0;
     OnBox([](QMessageBox* box) { box->button(QMessageBox::Help)->click(); });
     prompter.ShowMessage(id, "/dev/ttyUSB0", MessageIcon::Error);

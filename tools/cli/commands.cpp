@@ -50,8 +50,7 @@ const std::vector<Command> kCommands = {
      CliNoop("将信道列表写为CSV"),
      CliNoop("将 FILE.p58 的 16 个信道写为CSV (RFC 4180, UTF-8): 一行表头, 然后每个信道一行,\n"
              "包含所有信道字段; 频率以 MHz 为单位, 保留全部位数及其步进; 音码如表格所示\n"
-             "(\"C- 67.0\", \"D-023\", \"-------\"), 标志为 0/1. 不给出 OUT.csv 时, "
-             "列表写到标准输出.\n"),
+             "(\"C- 67.0\", \"D-023\", \"-------\"), 标志为 0/1. 不给出 OUT.csv 时, 列表写到标准输出.\n"),
      {},
      1,
      2,
@@ -71,7 +70,9 @@ const std::vector<Command> kCommands = {
      "--device PATH",
      CliNoop("检查编程电缆和串口"),
      CliNoop("逐个发送一组对电台无意义的字节, 检查电缆是否返回每个字节. 打印一行:\n"
-             "电缆和串口正常, 或出了什么问题. 正常时退出状态为 0, 否则为 1.\n"),
+             "电缆和串口正常, 或出了什么问题. 正常时退出状态为 0, 否则为 1.\n"
+             "  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4\n"
+             "                  (默认 /dev/ttyS0../dev/ttyS3)\n"),
      {"--device"},
      0,
      0,
@@ -80,22 +81,46 @@ const std::vector<Command> kCommands = {
      "--device PATH OUT.p58",
      CliNoop("将电台存储器读入一个新文档"),
      CliNoop("像 电台操作 > 读取 那样读取电台存储器, 并以分割 0.0 的 430 字节文档写入 OUT.p58.\n"
-             "提示时请将电台关闭再开启. 状态行和进度条输出到标准错误; Ctrl+C 取消, 不写入\n"
-             "任何内容.\n"),
+             "提示时请将电台关闭再开启. 读取结果也保存在读取档案中 ($XDG_DATA_HOME/rp58win/reads,\n"
+             "或 ~/.local/share/rp58win/reads); 标准错误输出会给出文件名.\n"
+             "状态行和进度条输出到标准错误; Ctrl+C 取消, 不写入任何内容.\n"
+             "  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4\n"
+             "                  (默认 /dev/ttyS0../dev/ttyS3)\n"),
      {"--device"},
      1,
      1,
      RunRead},
     {"write",
-     "--device PATH FILE.p58",
+     "--device PATH [--show-changes [--yes]] [--verify] [--lang zh|en] FILE.p58",
      CliNoop("将文档写入电台"),
      CliNoop("像 电台操作 > 写入 那样将 FILE.p58 写入电台: 先读取电台, 拒绝硬件不同的电台,\n"
              "保留电台自己的出厂校准, 生产编号和序列号, 然后写入. FILE.p58 本身不变.\n"
-             "Ctrl+C 取消.\n"),
-     {"--device"},
+             "读取结果保存在读取档案中. Ctrl+C 取消.\n"
+             "  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4\n"
+             "                  (默认 /dev/ttyS0../dev/ttyS3)\n"
+             "  --show-changes  传送前, 对照此文档序列号最后一次存档的读取, 逐个字段打印写入\n"
+             "                  将改变的内容, 并询问是否继续 (仅在终端上); 如果电台与该读取\n"
+             "                  不同, 写入停止\n"
+             "  --yes           不询问\n"
+             "  --verify        写入后再次读取电台 (提示时将电台关闭再开启) 并比较; 有差异\n"
+             "                  即为错误\n"
+             "  --lang zh|en    更改列表的语言 (默认: 按语言环境)\n"),
+     {"--device", "--lang"},
      1,
      1,
-     RunWrite},
+     RunWrite,
+     {"--show-changes", "--yes", "--verify"}},
+    {"diff",
+     "[--lang zh|en] A.p58 B.p58",
+     CliNoop("列出两个文档之间的差异"),
+     CliNoop("对 A.p58 到 B.p58 之间每个不同的字段打印一行, 用表格和对话框所示的文字\n"
+             "(\"信道 5, 接收频率: 150.00000 → 151.25000\"); 没有字段显示的字节按偏移量列出.\n"
+             "退出状态: 0 相同 (不打印), 1 不同, 2 出错 (文件无法读取或不是 430 字节的文档).\n"
+             "  --lang zh|en    字段名称的语言 (默认: 按语言环境: zh... 为中文, 其他为英文)\n"),
+     {"--lang"},
+     2,
+     2,
+     RunDiff},
 };
 
 }  // namespace
@@ -111,12 +136,6 @@ const Command* FindCommand(std::string_view name) {
 std::string UsageLine(const Command& command) {
   return CliFormat("用法: rp58-cli %1\n",
                    std::string(command.name) + " " + std::string(command.synopsis));
-}
-
-std::string DeviceOptionText() {
-  return CliText(
-      "  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4\n"
-      "                  (默认 /dev/ttyS0../dev/ttyS3)\n");
 }
 
 Exit UsageError(const Command& command, std::string_view problem, Context& context) {

@@ -39,9 +39,6 @@ void PrintGeneralHelp(std::ostream& out) {
 
 void PrintCommandHelp(const Command& command, std::ostream& out) {
   out << UsageLine(command) << "\n" << CliText(command.description);
-  if (std::find(command.valueOptions.begin(), command.valueOptions.end(), "--device") !=
-      command.valueOptions.end())
-    out << DeviceOptionText();
 }
 
 // Splits the arguments after the command name into options and operands.
@@ -66,6 +63,12 @@ std::string ParseArguments(const Command& command, const std::vector<std::string
     }
     const auto equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
+    const bool flag = std::find(command.flagOptions.begin(), command.flagOptions.end(), name) !=
+                      command.flagOptions.end();
+    if (flag && equals == std::string::npos) {
+      args.options[name] = "";
+      continue;
+    }
     const bool known = std::find(command.valueOptions.begin(), command.valueOptions.end(), name) !=
                        command.valueOptions.end();
     if (!known) return CliFormat("未知选项 '%1'", name);
