@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "ui/qt_prompter.h"
 #include "app/single_instance.h"
+#include "ui/interface_font.h"
 #include "ui/translation.h"
 #include "clone/access_gauge_dlg.h"
 #include "clone/byte_io.h"
@@ -64,6 +65,7 @@ QString CRP58App::DocumentArgument(const QStringList& arguments) {
 bool CRP58App::InitInstance() {
   // Menu items show their texts only, as in the original menus.
   QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus);
+  InstallInterfaceFont();
   instance_lock_ =
       std::make_unique<SingleInstance>(options_.instanceName, options_.runtimeDirectory);
   if (!instance_lock_->Acquire()) return false;
