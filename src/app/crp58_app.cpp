@@ -12,6 +12,7 @@
 #include "ui/qt_prompter.h"
 #include "app/single_instance.h"
 #include "ui/interface_font.h"
+#include "ui/interface_style.h"
 #include "ui/translation.h"
 #include "clone/access_gauge_dlg.h"
 #include "clone/byte_io.h"
@@ -66,6 +67,7 @@ bool CRP58App::InitInstance() {
   // Menu items show their texts only, as in the original menus.
   QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus);
   InstallInterfaceFont();
+  InstallInterfaceStyle();
   instance_lock_ =
       std::make_unique<SingleInstance>(options_.instanceName, options_.runtimeDirectory);
   if (!instance_lock_->Acquire()) return false;
