@@ -44,7 +44,8 @@ class ShownProbe : public QObject {
  public:
   explicit ShownProbe(QWidget* window) : QObject(window) {
     const char* quit = std::getenv("RP58_BENCH_QUIT");
-    settle_ = quit && std::strcmp(quit, "settled") == 0;
+    if (!quit) return;  // run by hand: the program runs on
+    settle_ = std::strcmp(quit, "settled") == 0;
     quiet_.setSingleShot(true);
     quiet_.setInterval(kQuietMs);
     connect(&quiet_, &QTimer::timeout, this, [this] {
