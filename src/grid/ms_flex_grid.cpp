@@ -1,12 +1,15 @@
 #include "grid/ms_flex_grid.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace rp58 {
 
@@ -68,6 +71,52 @@ class FixedRowsHeader : public QHeaderView {
   CMSFlexGrid* grid_;
 };
 
+// Draws a plain cell (not selected, not current, no icon, text that fits)
+// with one text draw instead of the style's layout-measure-elide-layout
+// path; the pixels are the style's. Other cells go the style's way.
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    constexpr QStyle::State kSpecial = QStyle::State_Selected | QStyle::State_HasFocus |
+                                       QStyle::State_MouseOver | QStyle::State_Editing;
+    const bool plain = !(opt.state & kSpecial) &&
+                       opt.features == QStyleOptionViewItem::HasDisplay &&
+                       opt.backgroundBrush.style() == Qt::NoBrush &&
+                       opt.displayAlignment == (Qt::AlignHCenter | Qt::AlignTop) &&
+                       opt.direction == Qt::LeftToRight;
+    QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    if (!plain) {
+      style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+      return;
+    }
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+    const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+    const QFontMetricsF fm(opt.font);
+    const qreal width = fm.horizontalAdvance(opt.text);
+    if (width > textRect.width() || opt.text.contains(QLatin1Char('\n'))) {
+      style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+      return;
+    }
+    QPalette::ColorGroup group =
+        (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
+    painter->save();
+    painter->setClipRect(opt.rect);
+    painter->setFont(opt.font);
+    painter->setPen(opt.palette.color(group, QPalette::Text));
+    // Centred in the text rectangle as a text layout centres a line: to
+    // 1/64 pixel, not rounded.
+    const qreal x = textRect.x() + std::floor((textRect.width() - width) / 2 * 64) / 64;
+    painter->drawText(QPointF(x, textRect.y() + fm.ascent()), opt.text);
+    painter->restore();
+  }
+};
+
 namespace {
 
 constexpr Qt::ItemFlags kCellFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -79,6 +128,7 @@ CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QWidget(parent) {
   body_ = new QTableWidget(this);
   header_ = new FixedRowsHeader(this);
   body_->setHorizontalHeader(header_);
+  body_->setItemDelegate(new CellDelegate(body_));
   body_->verticalHeader()->hide();
   body_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   body_->setSelectionMode(QAbstractItemView::ContiguousSelection);
