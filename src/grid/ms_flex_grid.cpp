@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <cmath>
@@ -26,11 +27,9 @@ class FixedRowsHeader : public QHeaderView {
 
   int RowHeight() const { return fontMetrics().height() + 4; }
 
-  QSize sizeHint() const override {
-    QSize s = QHeaderView::sizeHint();
-    s.setHeight(RowHeight() * grid_->FixedRows());
-    return s;
-  }
+  // The table takes only the height of its horizontal header's hint; the
+  // base class would measure every section's title for a width nobody uses.
+  QSize sizeHint() const override { return QSize(length(), RowHeight() * grid_->FixedRows()); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -174,6 +173,9 @@ void CMSFlexGrid::Reshape() {
   const int oldRows = body_->rowCount(), oldCols = body_->columnCount();
   body_->setColumnCount(cols_);
   body_->setRowCount(bodyRows);
+  // New cells change no text the view shows: one repaint afterwards instead
+  // of a change notice for every cell.
+  const QSignalBlocker quiet(body_->model());
   for (int r = 0; r < bodyRows; ++r) {
     for (int c = 0; c < cols_; ++c) {
       if (r < oldRows && c < oldCols && body_->item(r, c)) continue;
@@ -183,6 +185,7 @@ void CMSFlexGrid::Reshape() {
       body_->setItem(r, c, item);
     }
   }
+  body_->viewport()->update();
   fixedTexts_.resize(fixedRows_);
   for (auto& row : fixedTexts_) row.resize(cols_);
   mergeRows_.resize(fixedRows_);
