@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStaticText>
+#include <QHash>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <cmath>
@@ -95,8 +97,8 @@ class CellDelegate : public QStyledItemDelegate {
     }
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
     const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
-    const QFontMetricsF fm(opt.font);
-    const qreal width = fm.horizontalAdvance(opt.text);
+    const Shaped& shaped = Shape(opt.text, opt.font);
+    const qreal width = shaped.width;
     if (width > textRect.width() || opt.text.contains(QLatin1Char('\n'))) {
       style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
       return;
@@ -111,9 +113,35 @@ class CellDelegate : public QStyledItemDelegate {
     // Centred in the text rectangle as a text layout centres a line: to
     // 1/64 pixel, not rounded.
     const qreal x = textRect.x() + std::floor((textRect.width() - width) / 2 * 64) / 64;
-    painter->drawText(QPointF(x, textRect.y() + fm.ascent()), opt.text);
+    painter->drawStaticText(QPointF(x, textRect.y()), shaped.text);
     painter->restore();
   }
+
+ private:
+  // A cell text laid out once: the grid shows few distinct texts many times.
+  static constexpr qsizetype kMaxShaped = 4096;  // edits keep adding new ones
+  struct Shaped {
+    qreal width = 0;
+    QStaticText text;
+  };
+  const Shaped& Shape(const QString& text, const QFont& font) const {
+    if (font != font_ || shaped_.size() > kMaxShaped) {
+      shaped_.clear();
+      font_ = font;
+    }
+    auto it = shaped_.find(text);
+    if (it == shaped_.end()) {
+      Shaped s;
+      s.width = QFontMetricsF(font).horizontalAdvance(text);
+      s.text.setText(text);
+      s.text.setTextFormat(Qt::PlainText);
+      s.text.prepare(QTransform(), font);
+      it = shaped_.insert(text, s);
+    }
+    return it.value();
+  }
+  mutable QFont font_;
+  mutable QHash<QString, Shaped> shaped_;
 };
 
 namespace {

@@ -69,33 +69,9 @@ class DeferredStandardIcon : public QIconEngine {
   bool resolved_ = false;
 };
 
-// Rows painted by one call: the raster engine hands fills of more lines than
-// this to its thread pool, whose threads a start-up has no use for.
-constexpr int kBandRows = 48;
-
 class InterfaceStyle : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
-
-  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                          QPainter* painter, const QWidget* widget) const override {
-    // A group box's frame is an image stretched down its sides: drawn in
-    // bands of rows (the same pixels, clipped), each fill stays small.
-    if (control != CC_GroupBox || !option || option->rect.height() <= kBandRows) {
-      QProxyStyle::drawComplexControl(control, option, painter, widget);
-      return;
-    }
-    const QRect r = option->rect;
-    constexpr int kFar = 1 << 20;  // the first and last bands reach past the box
-    for (int top = r.top(); top <= r.bottom(); top += kBandRows) {
-      const int y0 = top == r.top() ? -kFar : top;
-      const int y1 = top + kBandRows > r.bottom() ? kFar : top + kBandRows;
-      painter->save();
-      painter->setClipRect(QRect(-kFar, y0, 2 * kFar, y1 - y0), Qt::IntersectClip);
-      QProxyStyle::drawComplexControl(control, option, painter, widget);
-      painter->restore();
-    }
-  }
 
   QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                      const QWidget* widget) const override {

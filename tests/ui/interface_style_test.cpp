@@ -1,5 +1,5 @@
-// The application's style draws as the platform's: group boxes painted in
-// bands and the overflow icons read late give the same pixels.
+// The application's style draws as the platform's: group boxes with the
+// image read ahead and the overflow icons read late give the same pixels.
 #include "ui/interface_style.h"
 
 #include <gtest/gtest.h>
