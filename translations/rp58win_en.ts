@@ -1009,5 +1009,146 @@ Paste</translation>
         <translation>List Help topics
 Help Topics</translation>
     </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道表写入错误&#xd;
+File Name = %1</source>
+        <translation>Cannot write the channel list.&#xd;
+File Name = %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道表读取错误&#xd;
+File Name = %1</source>
+        <translation>Cannot read the channel list.&#xd;
+File Name = %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道表有错误，未导入任何内容.&#xd;
+%1</source>
+        <translation>Nothing was imported: the channel list has an error.&#xd;
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>第 %1 行</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>第 %1 行(信道 %2)</source>
+        <translation>Row %1 (channel %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1, 列&quot;%2&quot;: &quot;%3&quot; - %4</source>
+        <translation>%1, column &quot;%2&quot;: &quot;%3&quot; - %4</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>…… 另有 %1 处</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>引号中的字段没有结束</source>
+        <translation>a quoted field is not closed</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>文件是空的</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>表头不符; 导出一个信道表可看到应有的列</source>
+        <translation>the header does not match; export a channel list to see the expected columns</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>应有 16 行信道, 实际为 %1 行</source>
+        <translation>expected 16 channel rows, found %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>应有 26 个字段, 实际为 %1 个</source>
+        <translation>expected 26 fields, found %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是 1 到 16 的信道号</source>
+        <translation>not a channel number 1 to 16</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>此信道出现了两次</source>
+        <translation>this channel appears twice</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>必须是 0 或 1</source>
+        <translation>must be 0 or 1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>标签最多 8 个字符</source>
+        <translation>a tag has at most 8 characters</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>&quot;%1&quot; 不是标签字符; 只允许 0-9, A-Z, 空格和 ()+-=*/[\]:_</source>
+        <translation>&quot;%1&quot; is not a tag character; only 0-9, A-Z, blank and ()+-=*/[\]:_ are allowed</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是以 MHz 为单位的频率</source>
+        <translation>not a frequency in MHz</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>超出频段范围 %1 MHz</source>
+        <translation>outside the band&apos;s limits %1 MHz</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>按电台的信道间隔, 步进必须是 %1 kHz</source>
+        <translation>the step must be %1 kHz for this radio&apos;s channel spacing</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>电台无法以此步进存储这个频率 (最接近的: %1)</source>
+        <translation>the radio cannot store this frequency with this step (nearest: %1)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>&quot;#n&quot; 形式只用于音频表中没有的存储代码</source>
+        <translation>a stored code &quot;#n&quot; is only kept for codes no tone list names</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是音频: 请用 &quot;-------&quot;, &quot;C- 67.0&quot; (CTCSS) 或 &quot;D-023&quot; (DCS)</source>
+        <translation>not a tone: use &quot;-------&quot;, &quot;C- 67.0&quot; (CTCSS) or &quot;D-023&quot; (DCS)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>VEXO 需要解码和编码都是 DCS</source>
+        <translation>VEXO needs DCS on both decode and encode</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>必须是 %1 的整数</source>
+        <translation>must be a whole number %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道 %1 已是优先信道</source>
+        <translation>channel %1 is already the priority channel</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道 %1 已是拨号扫描信道</source>
+        <translation>channel %1 is already the dial-scan channel</translation>
+    </message>
 </context>
 </TS>

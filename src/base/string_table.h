@@ -48,10 +48,38 @@ inline constexpr int kCableOk = 4010;
 inline constexpr int kCableNoEcho = 4011;
 inline constexpr int kCableWrongEcho = 4012;
 inline constexpr int kCableGone = 4013;
-// Channel list exchange as CSV; "%1": the file name, or the refusal.
+// Channel list exchange as CSV; "%1": the file name, or the refusals.
 inline constexpr int kCsvWriteError = 4100;
 inline constexpr int kCsvReadError = 4101;
 inline constexpr int kCsvRefused = 4102;
+// Lines of a refusal: "%1" the row, "%2" the channel, the column, the text,
+// the reason (see the table); kCsvMoreRefusals "%1": how many more.
+inline constexpr int kCsvAtRow = 4103;
+inline constexpr int kCsvAtChannelRow = 4104;
+inline constexpr int kCsvFieldRefused = 4105;
+inline constexpr int kCsvRowRefused = 4106;
+inline constexpr int kCsvMoreRefusals = 4107;
+// Why a CSV field, row or file is refused.
+inline constexpr int kCsvQuoteOpen = 4110;
+inline constexpr int kCsvEmpty = 4111;
+inline constexpr int kCsvHeader = 4112;
+inline constexpr int kCsvRowCount = 4113;    // "%1": rows found
+inline constexpr int kCsvFieldCount = 4114;  // "%1": fields found
+inline constexpr int kCsvChannelNumber = 4115;
+inline constexpr int kCsvChannelTwice = 4116;
+inline constexpr int kCsvFlag = 4117;
+inline constexpr int kCsvTagLength = 4118;
+inline constexpr int kCsvTagChar = 4119;  // "%1": the character
+inline constexpr int kCsvNotFrequency = 4120;
+inline constexpr int kCsvOutsideBand = 4121;  // "%1": the limits
+inline constexpr int kCsvStep = 4122;         // "%1": the two steps
+inline constexpr int kCsvNotStorable = 4123;  // "%1": the nearest frequency
+inline constexpr int kCsvStoredCode = 4124;
+inline constexpr int kCsvNotTone = 4125;
+inline constexpr int kCsvVexo = 4126;
+inline constexpr int kCsvWholeNumber = 4127;     // "%1": the range
+inline constexpr int kCsvPriorityTaken = 4128;   // "%1": the channel
+inline constexpr int kCsvDialScanTaken = 4129;   // "%1": the channel
 }  // namespace sid
 
 // The text of `id` as stored ("\r\n" is a line break), or an empty view when

@@ -84,7 +84,9 @@ bool ImportChannelsCsvFrom(Document& doc, const std::string& path, Prompter& pro
   }
   const CsvImportResult result = ImportChannelsCsv(csv, doc.Data());
   if (!result.ok) {
-    prompter.ShowMessage(sid::kCsvRefused, result.Message(), MessageIcon::Error);
+    prompter.ShowMessage(sid::kCsvRefused,
+                         result.Message([&](int id) { return prompter.Text(id); }),
+                         MessageIcon::Error);
     return false;
   }
   if (result.changed) doc.SetModified();

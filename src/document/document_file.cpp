@@ -224,8 +224,12 @@ bool WriteDocumentFile(const std::string& path, const DocumentData& data, Prompt
 }
 
 bool IsWritable(const std::string& path, Prompter& prompter) {
-  if (::access(path.c_str(), F_OK) != 0) return true;  // absent: the write reports any failure
-  if (::access(path.c_str(), W_OK) == 0) return true;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return true;  // absent: the write reports any failure
+  // The owner-write bit is the file's read-only attribute, which root's
+  // access(W_OK) ignores; access still tells when this user may not write
+  // a file that others may (not the owner, a read-only mount).
+  if ((st.st_mode & S_IWUSR) != 0 && ::access(path.c_str(), W_OK) == 0) return true;
   prompter.ShowMessage(sid::kFileReadOnly, path, MessageIcon::Error);
   return false;
 }

@@ -71,8 +71,9 @@ enum class AtomicWrite { Ok, CannotCreate, CannotWrite };
 AtomicWrite WriteFileAtomically(const std::string& path, const std::uint8_t* bytes,
                                 std::size_t size);
 
-// True when `path` does not exist or this user may write it (access(2),
-// W_OK); otherwise shows message 49 with `path` and returns false.
+// True when `path` does not exist, or its owner-write bit is set and this
+// user may write it (access(2), W_OK); otherwise shows message 49 with
+// `path` and returns false. A 0444 file is read-only for root as well.
 bool IsWritable(const std::string& path, Prompter& prompter);
 
 }  // namespace rp58

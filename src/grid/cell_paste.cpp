@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/string_table.h"
-#include "grid/cell_edit.h"
+#include "grid/edit_rules.h"
 #include "grid/input_filters.h"
 
 namespace rp58::grid {
@@ -222,7 +222,7 @@ EditResult PasteIntoCell(DocumentData& doc, int channel, int column, std::string
   }
 }
 
-void CopyChannel(DocumentData& doc, int source, int destination, const GroupFlags& visibility) {
+void CopyChannel(DocumentData& doc, int source, int destination, const ColumnVisibility& visibility) {
   if (source < 1 || source > ChannelTable::kChannels || destination < 1 ||
       destination > ChannelTable::kChannels || source == destination)
     return;

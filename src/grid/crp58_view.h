@@ -11,7 +11,7 @@
 #include <array>
 
 #include "base/app_settings.h"
-#include "grid/grid_edit.h"
+#include "grid/in_place_editor.h"
 #include "grid/ms_flex_grid.h"
 #include "image/document_data.h"
 

@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "base/app_settings.h"
+
 namespace rp58::grid {
 
 // Grid columns.
@@ -33,9 +35,6 @@ inline constexpr int kSecondary = 19;
 inline constexpr int kCount = 20;
 }  // namespace col
 
-// The visibility flags of the fifteen column groups, 1 shown, 0 hidden.
-inline constexpr int kGroupFlagCount = 15;
-using GroupFlags = std::array<int, kGroupFlagCount>;
 
 // A cell to redraw with CRP58View::RedrawCell: channel 1..16, column 0..19.
 struct CellRef {

@@ -13,7 +13,7 @@
 #include "grid/cell_paste.h"
 #include "grid/column_select_dlg.h"
 #include "grid/crp58_view.h"
-#include "grid/grid_edit.h"
+#include "grid/in_place_editor.h"
 #include "grid/grid_texts.h"
 
 namespace rp58 {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "base/app_settings.h"
-#include "grid/cell_edit.h"
+#include "grid/edit_rules.h"
 #include "grid/edit_result.h"
 #include "image/document_data.h"
 

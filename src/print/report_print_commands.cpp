@@ -15,6 +15,7 @@
 #include "document/document.h"
 #include "print/print_setup_dialog.h"
 #include "print/report_printer.h"
+#include "ui/qt_prompter.h"
 
 namespace rp58 {
 namespace {
@@ -110,8 +111,7 @@ void ReportPrintCommands::PrintSetup() {
 
 QString ReportPrintCommands::SuggestedPdfName() const {
   const std::string name = CurrentFileName();
-  if (name.empty() || name == kUntitled)
-    return QDir::current().filePath(QStringLiteral("RP58.pdf"));
+  if (name.empty() || name == kUntitled) return DialogStartPath(QStringLiteral("RP58.pdf"));
   const QFileInfo info(QString::fromStdString(name));
   return info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
 }
@@ -120,6 +120,7 @@ void ReportPrintCommands::ExportPdf() {
   QString path = QFileDialog::getSaveFileName(window_, tr("Export PDF"), SuggestedPdfName(),
                                               tr("PDF Files (*.pdf)"));
   if (path.isEmpty()) return;
+  RememberDialogFolder(path);
   if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0) {
     path += QStringLiteral(".pdf");
   }

@@ -114,11 +114,11 @@ class TransferCommands : public ::testing::Test {
   void Run(int id, std::function<void(CAccessGaugeDlg&)> onWindow = {}) {
     ShowWatcher watcher([this, onWindow](CAccessGaugeDlg& dlg) {
       QObject::connect(&dlg, &CAccessGaugeDlg::GaugeMessageHandled, &dlg,
-                       [this, &dlg](int message, int, int) {
-                         if (message == CAccessGaugeDlg::WM_GAUGE_SETPOS) ++positions;
-                         if (message == CAccessGaugeDlg::WM_GAUGE_STATUS)
+                       [this, &dlg](CAccessGaugeDlg::GaugeMessage message, int, int) {
+                         if (message == CAccessGaugeDlg::GaugeMessage::kSetPos) ++positions;
+                         if (message == CAccessGaugeDlg::GaugeMessage::kStatus)
                            statuses << dlg.Status()->text();
-                         if (message == CAccessGaugeDlg::WM_GAUGE_DONE) {
+                         if (message == CAccessGaugeDlg::GaugeMessage::kDone) {
                            title = dlg.windowTitle();
                            range = dlg.Bar() ? dlg.Bar()->maximum() : -1;
                          }
@@ -196,8 +196,8 @@ TEST_F(TransferCommands, UploadWithNoRadioAnsweringIsCancelled) {
   const RadioImage before = PackedImage();
   bool endedBeforeClose = false;
   Run(cmd::kUpload, [&](CAccessGaugeDlg& dlg) {
-    QObject::connect(&dlg, &CAccessGaugeDlg::GaugeMessageHandled, &dlg, [&dlg](int m, int w, int) {
-      if (m == CAccessGaugeDlg::WM_GAUGE_STATUS && w == 94) dlg.CancelButton()->click();
+    QObject::connect(&dlg, &CAccessGaugeDlg::GaugeMessageHandled, &dlg, [&dlg](CAccessGaugeDlg::GaugeMessage m, int w, int) {
+      if (m == CAccessGaugeDlg::GaugeMessage::kStatus && w == 94) dlg.CancelButton()->click();
     });
     QObject::connect(&dlg, &QDialog::finished, &dlg, [&] {
       // The worker's Done was handled before the window closed.

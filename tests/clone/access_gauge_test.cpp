@@ -50,11 +50,11 @@ class AccessGauge : public testing::TransferFixture {
 
   // Runs the window modally; a run that would hang is cancelled after 20 s.
   int Exec(Dlg& dlg) {
-    QObject::connect(&dlg, &Dlg::GaugeMessageHandled, [&](int id, int w, int) {
-      if (id == Dlg::WM_GAUGE_SETPOS) ++positions;
-      if (id == Dlg::WM_GAUGE_STATUS) statuses << dlg.Status()->text();
-      if (id == Dlg::WM_GAUGE_TITLE) titles << dlg.windowTitle();
-      if (id == Dlg::WM_GAUGE_SETRANGE) ranges << w;
+    QObject::connect(&dlg, &Dlg::GaugeMessageHandled, [&](Dlg::GaugeMessage id, int w, int) {
+      if (id == Dlg::GaugeMessage::kSetPos) ++positions;
+      if (id == Dlg::GaugeMessage::kStatus) statuses << dlg.Status()->text();
+      if (id == Dlg::GaugeMessage::kTitle) titles << dlg.windowTitle();
+      if (id == Dlg::GaugeMessage::kSetRange) ranges << w;
     });
     QTimer::singleShot(20000, &dlg, [&] {
       ADD_FAILURE() << "the transfer did not end";
@@ -104,8 +104,8 @@ TEST_F(AccessGauge, NoRadioWaitsUntilEscCancelsAndEnterDoesNothing) {
   const RadioImage before = doc.Data().image;
   Dlg dlg;
   Mode(dlg, TransferMode::kUpload);
-  QObject::connect(&dlg, &Dlg::GaugeMessageHandled, [&](int id, int w, int) {
-    if (id != Dlg::WM_GAUGE_STATUS || w != sid::kPowerCycle) return;
+  QObject::connect(&dlg, &Dlg::GaugeMessageHandled, [&](Dlg::GaugeMessage id, int w, int) {
+    if (id != Dlg::GaugeMessage::kStatus || w != sid::kPowerCycle) return;
     QTimer::singleShot(0, &dlg, [&] {
       QTest::keyClick(&dlg, Qt::Key_Return);
       QTest::keyClick(dlg.CancelButton(), Qt::Key_Enter);

@@ -213,5 +213,19 @@ TEST_F(DocumentFileTest, IsWritableAsksWhetherThisUserMayWrite) {
   }
 }
 
+// Run as whoever runs the tests, root included: root may write anything,
+// but a file without its owner-write bit is read-only all the same.
+TEST_F(DocumentFileTest, ReadOnlyBitRefusesTheSaveForEveryUser) {
+  const Bytes old = Pattern(430, 7);
+  WriteBytes(dir / "readonly.P58", old);
+  ::chmod((dir / "readonly.P58").c_str(), 0444);
+  WriteBytes(dir / "writable.P58", old);
+  ::chmod((dir / "writable.P58").c_str(), 0644);
+  EXPECT_FALSE(IsWritable(dir / "readonly.P58", prompter));
+  EXPECT_TRUE(IsWritable(dir / "writable.P58", prompter));
+  EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 49 " + dir / "readonly.P58"});
+  EXPECT_EQ(ReadBytes(dir / "readonly.P58"), old);
+}
+
 }  // namespace
 }  // namespace rp58

@@ -15,7 +15,7 @@
 
 #include "support/qt_test_app.h"
 #include "grid/crp58_view.h"
-#include "grid/grid_edit.h"
+#include "grid/in_place_editor.h"
 
 namespace rp58 {
 namespace {

@@ -270,11 +270,11 @@ TEST_F(CliTest, ChannelCsvExportEditImport) {
   ASSERT_EQ(exported.status, 0);
   auto lines = Lines(exported.out);
   ASSERT_EQ(lines.size(), 17u);
-  EXPECT_EQ(lines[1].rfind("1,1,--CH01--,450.0,5,450.0,5,", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[1].rfind("1,1,'--CH01--,450.0,5,450.0,5,", 0), 0u) << lines[1];
 
   // A user edits channel 2 in a text editor and imports the list.
   std::string csv = exported.out;
-  const std::string from = "2,1,--CH02--,450.0,5,450.0,5,0,0,-------,-------";
+  const std::string from = "2,1,'--CH02--,450.0,5,450.0,5,0,0,-------,-------";
   const std::string to = "2,1,RPT OUT,446.00625,6.25,441.00625,6.25,0,1,C-100.0,D-023";
   csv.replace(csv.find(from), from.size(), to);
   const Bytes text(csv.begin(), csv.end());
@@ -290,7 +290,7 @@ TEST_F(CliTest, ChannelCsvExportEditImport) {
   WriteBytes(dir / "bad.csv", Bytes(bad.begin(), bad.end()));
   const CliRun refused = Cli({"import-csv", dir / "a.p58", dir / "bad.csv", dir / "c.p58"});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_NE(refused.err.find("Row 3 (channel 2), column \"Receive (MHz)\": \"300.0\" - outside the band's limits"),
+  EXPECT_NE(refused.err.find("第 3 行(信道 2), 列\"Receive (MHz)\": \"300.0\" - 超出频段范围 400.0-512.0 MHz"),
             std::string::npos)
       << refused.err;
   EXPECT_FALSE(std::filesystem::exists(dir / "c.p58"));

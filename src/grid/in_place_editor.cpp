@@ -1,4 +1,4 @@
-#include "grid/grid_edit.h"
+#include "grid/in_place_editor.h"
 
 #include <QKeyEvent>
 #include <QValidator>

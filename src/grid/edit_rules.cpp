@@ -1,4 +1,4 @@
-#include "grid/cell_edit.h"
+#include "grid/edit_rules.h"
 
 #include "grid/dcs_complement.h"
 #include "grid/input_filters.h"

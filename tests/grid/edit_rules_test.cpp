@@ -1,4 +1,4 @@
-#include "grid/cell_edit.h"
+#include "grid/edit_rules.h"
 
 #include <functional>
 
