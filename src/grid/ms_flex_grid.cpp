@@ -181,6 +181,14 @@ CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QWidget(parent) {
   connect(body_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &CMSFlexGrid::Scrolled);
 }
 
+// The body goes first: while it is taken down its header still asks the
+// grid for its fixed rows, which a half-destroyed grid cannot answer.
+CMSFlexGrid::~CMSFlexGrid() {
+  body_->viewport()->removeEventFilter(this);
+  body_->removeEventFilter(this);
+  delete body_;
+}
+
 void CMSFlexGrid::SetRows(int rows) {
   rows_ = std::max(rows, 0);
   Reshape();
