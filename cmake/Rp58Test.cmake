@@ -25,6 +25,10 @@ function(rp58_add_test)
   if(T_GUI)
     list(APPEND props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
+  # Reads kept by the transfers under test go to the build tree, never into
+  # the user's own archive.
+  list(APPEND props ENVIRONMENT_MODIFICATION
+       "XDG_DATA_HOME=set:${CMAKE_CURRENT_BINARY_DIR}/xdg-data")
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ${props})

@@ -146,7 +146,11 @@ bool CRP58App::AskServiceMode() {
   if (dlg.exec() != QDialog::Accepted) return false;
   AccessCodeHash expected;
   if (!ExpectedAccessCode(QString::fromStdString(config_.AccessCodeHash()), expected)) return false;
-  return AccessCodeMatches(dlg.Code(), expected);
+  // The check takes a noticeable moment by design.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool granted = AccessCodeMatches(dlg.Code(), expected);
+  QApplication::restoreOverrideCursor();
+  return granted;
 }
 
 bool CRP58App::ReadDefaultPrinter(bool askPrintSystem) {
@@ -193,7 +197,10 @@ QString CRP58App::CableTest(int port, const QString& device) {
   settings.portNumber = static_cast<std::uint8_t>(ClampComPort(port));
   settings.device = path;
   probe.Stage(settings);
-  if (!probe.Open()) return QString::fromStdString(PortOpenFailureLine(probe));
+  if (!probe.Open()) {
+    const QString message = FormatStringTr(PortOpenFailureId(probe), PortOpenFailureArg(probe));
+    return QString::fromStdString(ReasonLine(message.toStdString()));
+  }
   return QString::fromStdString(CableTestLine(RunCableTest(probe), path));
 }
 

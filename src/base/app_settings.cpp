@@ -36,10 +36,17 @@ bool AppConfig::LoadStartup(AppSettings& settings) const {
   return ini.Save(path_);
 }
 
-void AppConfig::ReadWindowSize(int& width, int& height) const {
+int ClampWindowExtent(int value, int minimum, int maximum) {
+  value = std::max(value, minimum);
+  return maximum > minimum ? std::min(value, maximum) : value;
+}
+
+void AppConfig::ReadWindowSize(int& width, int& height, int maxWidth, int maxHeight) const {
   const IniFile ini = Read();
-  width = std::max(ini.GetInt(kInitialize, "CX", kMinWindowWidth), kMinWindowWidth);
-  height = std::max(ini.GetInt(kInitialize, "CY", kMinWindowHeight), kMinWindowHeight);
+  width = ClampWindowExtent(ini.GetInt(kInitialize, "CX", kMinWindowWidth), kMinWindowWidth,
+                            maxWidth);
+  height = ClampWindowExtent(ini.GetInt(kInitialize, "CY", kMinWindowHeight), kMinWindowHeight,
+                             maxHeight);
 }
 
 bool AppConfig::WriteOnExit(const AppSettings& settings, int width, int height) const {
@@ -89,6 +96,21 @@ std::string AppConfig::Language() const { return Read().Get(kInitialize, "Langua
 bool AppConfig::WriteLanguage(const std::string& language) const {
   IniFile ini = Read();
   ini.Set(kInitialize, "Language", language);
+  return ini.Save(path_);
+}
+
+int AppConfig::ReadArchiveLimit() const {
+  const int limit = Read().GetInt("Archive", "MaxReads", 1000);
+  return limit < 1 ? 1 : limit;
+}
+
+bool AppConfig::VerifyAfterDownload() const {
+  return Read().GetInt("Archive", "VerifyAfterDownload", 1) != 0;
+}
+
+bool AppConfig::WriteVerifyAfterDownload(bool on) const {
+  IniFile ini = Read();
+  ini.Set("Archive", "VerifyAfterDownload", on ? "1" : "0");
   return ini.Save(path_);
 }
 

@@ -17,11 +17,21 @@ inline constexpr int kConfigure = 32850;
 inline constexpr int kExportPdf = 32860;
 inline constexpr int kExportChannelsCsv = 32861;
 inline constexpr int kImportChannelsCsv = 32862;
+inline constexpr int kCompareWithFile = 32863;
+inline constexpr int kRadioReads = 32864;
 // Edit
 inline constexpr int kEditCopy = 57634;
 inline constexpr int kEditCut = 57635;
 inline constexpr int kEditPaste = 57637;
 inline constexpr int kEditUndo = 57643;
+inline constexpr int kEditRedo = 57644;
+// Bulk editing of the channel grid.
+inline constexpr int kFillDown = 32880;
+inline constexpr int kChannelInsert = 32881;
+inline constexpr int kChannelDelete = 32882;
+inline constexpr int kChannelMoveUp = 32883;
+inline constexpr int kChannelMoveDown = 32884;
+inline constexpr int kChannelClear = 32885;
 // View
 inline constexpr int kViewToolbar = 59392;
 inline constexpr int kViewStatusBar = 59393;
@@ -49,6 +59,7 @@ inline constexpr int kSignallingLast = 32788;
 inline constexpr int kUpload = 32820;
 inline constexpr int kDownload = 32821;
 inline constexpr int kAlignment = 32822;
+inline constexpr int kVerifyAfterDownload = 32823;
 inline constexpr int kUploadButton = 32833;
 inline constexpr int kDownloadButton = 32834;
 // Help

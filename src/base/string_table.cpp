@@ -204,18 +204,18 @@ constexpr StringEntry kStrings[] = {
     {3528, "Select 2Tone Group\n<SELECT>"},
     {3529, "Select 1st Frequency\n<SELECT>"},
     {3530, "Select 2nd Frequency\n<SELECT>"},
-    // Added lines of the serial port and the cable test; "%1": the device path.
-    {4000, "串口错误\r\n%1"},
-    {4001,
-     "%1: permission denied. Add your user to the dialout group "
-     "(sudo usermod -aG dialout $USER), then log in again."},
-    {4002, "%1: the port is in use. Close the program that holds it, then try again."},
-    {4003,
-     "%1: no such device. Plug in the cable, or set this COM port's device in "
-     "RP58Win.ini, section [Devices] (for example COM1=/dev/ttyUSB0)."},
-    {4004, "%1: not a serial port. Set this COM port's device in RP58Win.ini, section [Devices]."},
-    {4005, "%1: the port does not accept 9600 baud, 8 data bits, no parity, one stop bit."},
-    {4006, "%1: the port cannot be opened"},
+    // Message 80 with the reason a port does not open; "%1": the port as
+    // chosen. The part after the first line break also stands alone.
+    {4001, "串口错误\r\n%1: 没有权限。请把用户加入 dialout 组（sudo usermod -aG dialout $USER），然后重新登录。"},
+    {4002, "串口错误\r\n%1: 端口正被占用。请关闭占用它的程序，然后重试。"},
+    {4003, "串口错误\r\n%1: 没有此设备。请插上连接线，或在 RP58Win.ini 的 [Devices] 节中设置此 COM 端口的设备（例如 COM1=/dev/ttyUSB0）。"},
+    {4004, "串口错误\r\n%1: 不是串口。请在 RP58Win.ini 的 [Devices] 节中设置此 COM 端口的设备。"},
+    {4005, "串口错误\r\n%1: 端口不接受 9600 波特、8 个数据位、无校验、1 个停止位。"},
+    {4006, "串口错误\r\n%1: 端口无法打开。"},
+    // The device the user named when it is a path, not a COM port.
+    {4007, "检查是否连接到%1"},
+    {4008, "%1: 只有 COM1 到 COM4。"},
+    // The cable test; "%1": the device path.
     {4010, "%1: cable and port work (every byte came back)."},
     {4011, "%1: no echo at all. The cable is not plugged into this port, or not connected."},
     {4012,
@@ -251,6 +251,75 @@ constexpr StringEntry kStrings[] = {
     {4127, "必须是 %1 的整数"},
     {4128, "信道 %1 已是优先信道"},
     {4129, "信道 %1 已是拨号扫描信道"},
+    // Files that are not regular files, too large, or the wrong place to write; "%1": the path.
+    {4140, "文件打开错误\r\nFile Name = %1\r\n这不是普通文件（是文件夹、管道或设备）。"},
+    {4141, "文件打开错误\r\n%1\r\n目标不是普通文件（是文件夹、管道或设备），不会被替换。"},
+    {4142, "文件打开错误\r\n%1\r\n不能在此文件夹中创建文件（文件夹不存在或不可写）。"},
+    {4143, "%1\r\n输出文件就是输入文件之一，不会覆盖输入文件。"},
+    {4144, "信道表读取错误\r\nFile Name = %1\r\n这不是普通文件（是文件夹、管道或设备）。"},
+    {4145, "信道表读取错误\r\nFile Name = %1\r\n文件大于 1 MiB，不是信道表。"},
+    {4200, "校验写入"},
+    {4201, "校验失败: 电台中的数据与写入的不同\r\n%1"},
+    {4202, "校验完成: 电台中的数据与写入的相同"},
+    {4203, "读取的数据未能存档\r\n%1"},
+    {4204, "写入这些更改?"},
+    {4205, "没有更改"},
+    {4206, "存档中没有序列号 %1 的读取记录, 写入前无法显示更改.\r\n仍然写入?"},
+    {4207, "电台与其最近一次存档的读取不同, 所显示的更改不准确. 没有写入.\r\n请再次写入以查看正确的更改."},
+    {4208, "与电台最近一次存档的读取 (%1) 相比:"},
+    {4209, "读取已存档: %1"},
+    {4700, "编辑信道%1"},
+    {4701, "粘贴到信道%1"},
+    {4702, "复制信道%1"},
+    {4703, "向下填充信道%1"},
+    {4704, "插入信道%1"},
+    {4705, "删除信道%1"},
+    {4706, "上移信道%1"},
+    {4707, "下移信道%1"},
+    {4708, "清除信道%1"},
+    {4709, "更改"},
+    {4720, "信道未使用"},
+    {4721, "KR-416没有信道标识"},
+    {4722, "信道标识最多8个字符, 且只用电台的标识字符"},
+    {4723, "频率最多9个字符, 只用数字和小数点"},
+    {4724, "不是CTCSS频率或DCS码"},
+    {4725, "静噪等级为0到12"},
+    {4726, "仅当解码和编码都是DCS"},
+    {4727, "该2音码对为空"},
+    {4728, "此栏只接受: %1"},
+    {4730, "没有粘贴任何内容。\r\n信道%1, %2栏, \"%3\": %4"},
+    {4740, "%1 → %2: 波段上限为%3 MHz"},
+    {4741, "%1 → %2: 波段下限为%3 MHz"},
+    {4742, "%1 → %2: 频率移到%3 kHz步进上"},
+    {4743, "\"%1\" 不是CTCSS频率或DCS码"},
+    {4750, "插入会丢掉信道16: 请先删除或清除它"},
+    {4800, "信道号。空格: 使用/不使用; 点击此栏选择整行, 拖动选择多行"},
+    {4801, "主信道 (P)。空格或双击: 设为/取消主信道"},
+    {4802, "带宽: W 宽带, N 窄带。空格或双击: 切换"},
+    {4803, "信道标识 (仅KR-418), 8个字符。输入或回车: 编辑"},
+    {4804, "接收频率 (MHz)。输入或回车: 编辑; 发射频率 = 接收频率 + 默认差频"},
+    {4805, "发射频率 (MHz)。输入或回车: 编辑; 空格: 禁止/允许发射"},
+    {4806,
+     "解码亚音 (C- CTCSS, D- DCS)。输入 67、C67、D023、023I; 空格: 种类; 回车或双击: 列表; F3: "
+     "DCS补码"},
+    {4807,
+     "编码亚音 (C- CTCSS, D- DCS)。输入 67、C67、D023、023I; 空格: 种类; 回车或双击: 列表; F3: "
+     "DCS补码"},
+    {4808, "接收省电。空格或双击: 切换"},
+    {4809, "发射省电。空格或双击: 切换"},
+    {4810, "发射功率: H 高, L 低。空格或双击: 切换"},
+    {4811, "扫描。空格或双击: 下一个扫描码"},
+    {4812, "发射超时。空格或双击: 切换"},
+    {4813, "静噪等级0到12。空格或双击: 列表"},
+    {4814, "ANI。空格或双击: 切换"},
+    {4815, "繁忙信道锁定: -- 无, BC, BT。空格或双击: 下一个"},
+    {4816, "通讯圈外提示, 仅当解码和编码都是DCS。空格或双击: 切换"},
+    {4817, "双扫描信道。空格或双击: 设为/取消"},
+    {4818, "双重2音主码对。空格或双击: 列表"},
+    {4819, "双重2音副码。空格或双击: 切换"},
+    {4820,
+     "Shift+方向键或拖动: 选择; Ctrl+C/Ctrl+V: 复制/粘贴; Ctrl+D: 向下填充; Del: 清除; Ctrl+Z: "
+     "撤销"},
     {32772, "Hardware dependent data\nHardware"},
     {32773, "Scanning options\nScanning"},
     {32774, "Power Saving parameters\nPower Saving"},
@@ -269,10 +338,17 @@ constexpr StringEntry kStrings[] = {
     {32841, "Most common problems in programming KR-416/418 radio\nCommon Problems"},
     {32842, "Information on RP58\nAbout RP58..."},
     {32850, "Configure RP58"},
-    {32861, "Export the channel list as a CSV file for a spreadsheet or text editor\nExport Channels"},
+    {32861,
+     "Export the channel list as a CSV file for a spreadsheet or text editor\nExport Channels"},
     {32862, "Replace the channel list from a CSV file\nImport Channels"},
     {32870, "以中文显示界面\n中文"},
     {32871, "以英文显示界面\nEnglish"},
+    {32880, "将所选第一行的单元复制到下面的所选行\n向下填充"},
+    {32881, "在此插入一个不使用的信道, 后面的信道下移\n插入信道"},
+    {32882, "删除所选信道, 后面的信道上移, 最后的信道不使用\n删除信道"},
+    {32883, "所选信道与上面的信道交换\n上移信道"},
+    {32884, "所选信道与下面的信道交换\n下移信道"},
+    {32885, "所选信道变为不使用的空信道\n清除信道"},
     {57345, "F1帮助   F3 DCS补充   F10菜单"},
     {57600, "建立新文档\n新建"},
     {57601, "打开已有文档\n打开"},
@@ -284,6 +360,8 @@ constexpr StringEntry kStrings[] = {
     {57616, "打开此文档"},
     {57634, "Copy the selection and put it on the Clipboard\n复制"},
     {57637, "Insert Clipboard contents\n粘贴"},
+    {57643, "撤销上一步操作\n撤销"},
+    {57644, "重做撤销的操作\n重做"},
     {57664, "List Help topics\n帮助主题"},
     {57665, "Quit the application; prompts to save documents\nExit"},
     {57667, "List Help topics\nHelp Topics"},
@@ -307,6 +385,39 @@ std::string_view StringText(int id) {
                                    [](const StringEntry& e, int key) { return e.id < key; });
   if (it == std::end(kStrings) || it->id != id) return {};
   return it->text;
+}
+
+// English twins of the texts the command-line tool prints in English with
+// --lang en (the GUI takes its English from the translation file; a test
+// checks that both agree).
+constexpr StringEntry kEnglishStrings[] = {
+    {4200, "Verify write"},
+    {4201, "Verify failed: the radio holds something other than what was written\r\n%1"},
+    {4202, "Verify complete: the radio holds what was written"},
+    {4203, "The read could not be kept in the archive\r\n%1"},
+    {4204, "Write these changes?"},
+    {4205, "No changes"},
+    {4206,
+     "The archive holds no read of serial number %1, so the changes cannot be shown before "
+     "the write.\r\nWrite anyway?"},
+    {4207,
+     "The radio differs from its last archived read, so the changes shown were not right. "
+     "Nothing was written.\r\nDownload again to see the right changes."},
+    {4208, "Compared with the radio's last archived read (%1):"},
+    {4209, "Read kept in the archive: %1"},
+};
+
+std::string_view EnglishStringText(int id) {
+  for (const StringEntry& e : kEnglishStrings) {
+    if (e.id == id) return e.text;
+  }
+  return {};
+}
+
+std::vector<int> EnglishStringIds() {
+  std::vector<int> ids;
+  for (const StringEntry& e : kEnglishStrings) ids.push_back(e.id);
+  return ids;
 }
 
 std::vector<int> StringIds() {

@@ -34,15 +34,17 @@ inline constexpr int kBccError = 99;
 inline constexpr int kOverwriteData = 100;  // question
 inline constexpr int kDataError = 101;
 inline constexpr int kRetry = 102;  // status line, "%1": retry number
-// Message 80 followed by the reason line ("%1").
-inline constexpr int kPortErrorWithReason = 4000;
-// Why a port does not open; "%1": the device path.
+// Message 80 with why a port does not open; "%1": the port as chosen.
 inline constexpr int kPortNoPermission = 4001;
 inline constexpr int kPortBusy = 4002;
 inline constexpr int kPortNoDevice = 4003;
 inline constexpr int kPortNotSerial = 4004;
 inline constexpr int kPortSettingsRefused = 4005;
 inline constexpr int kPortOtherError = 4006;
+// Message 81 for a device named by its path; "%1": the path.
+inline constexpr int kCheckConnectionDevice = 4007;
+// "--device COM9": "%1": the name given.
+inline constexpr int kNoSuchComPort = 4008;
 // Cable test verdicts; "%1": the device path.
 inline constexpr int kCableOk = 4010;
 inline constexpr int kCableNoEcho = 4011;
@@ -80,6 +82,25 @@ inline constexpr int kCsvVexo = 4126;
 inline constexpr int kCsvWholeNumber = 4127;     // "%1": the range
 inline constexpr int kCsvPriorityTaken = 4128;   // "%1": the channel
 inline constexpr int kCsvDialScanTaken = 4129;   // "%1": the channel
+// Special files, sizes and output places; "%1": the path.
+inline constexpr int kFileNotRegular = 4140;        // reading a document
+inline constexpr int kSaveTargetNotRegular = 4141;  // any save
+inline constexpr int kOutputFolderNotWritable = 4142;
+inline constexpr int kOutputIsInput = 4143;
+inline constexpr int kCsvNotRegular = 4144;
+inline constexpr int kCsvTooLarge = 4145;
+// Safety around the transfers: verify, archive of reads, changes shown
+// before a write.
+inline constexpr int kVerifyTitle = 4200;
+inline constexpr int kVerifyFailed = 4201;     // "%1": the differing fields
+inline constexpr int kVerifyComplete = 4202;
+inline constexpr int kArchiveFailed = 4203;    // "%1": the reason
+inline constexpr int kWriteTheseChanges = 4204;  // question
+inline constexpr int kNoChanges = 4205;
+inline constexpr int kNoArchivedRead = 4206;   // question, "%1": serial number
+inline constexpr int kRadioNotAsArchived = 4207;
+inline constexpr int kChangesAgainstRead = 4208;  // "%1": time of the read
+inline constexpr int kReadArchived = 4209;        // "%1": the file kept
 }  // namespace sid
 
 // The text of `id` as stored ("\r\n" is a line break), or an empty view when
@@ -92,6 +113,11 @@ std::vector<int> StringIds();
 // `text` with every "%1" replaced by `arg`; text coming from `arg` is not
 // scanned again.
 std::string SubstituteArg(std::string_view text, std::string_view arg);
+
+// The English twin of `id` for the few texts the command-line tool can print
+// in English, or an empty view; and the ids that have one.
+std::string_view EnglishStringText(int id);
+std::vector<int> EnglishStringIds();
 
 // StringText(id) with "%1" replaced by `arg`.
 std::string FormatString(int id, std::string_view arg = {});

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include "clone/byte_io.h"
 #include "clone/clone_context.h"
 #include "clone/clone_read.h"
+#include "clone/clone_verify.h"
 #include "clone/clone_write.h"
 #include "clone/serial_port.h"
 #include "document/document.h"
+#include "document/read_archive.h"
 #include "base/prompter.h"
 #include "base/string_table.h"
 
@@ -45,6 +48,13 @@ bool Begin(TransferJob& job, TransferSink& sink, TransferMode mode) {
   return true;
 }
 
+// Keeps a good read in the archive; a failure is only reported.
+void KeepRead(TransferJob& job, const RadioImage& image) {
+  if (!job.archiveDir) return;
+  const ArchiveResult kept = ArchiveRead(*job.archiveDir, image, job.archiveLimit, std::time(nullptr));
+  if (!kept.ok) job.prompter->ShowMessage(sid::kArchiveFailed, kept.error, MessageIcon::Warning);
+}
+
 CloneContext Context(TransferJob& job, TransferSink& sink) {
   return CloneContext{*job.port, sink, *job.prompter, ClampComPort(job.comPort)};
 }
@@ -72,6 +82,7 @@ bool ReadWorker(TransferJob& job, TransferSink& sink) {
   int progress = 0;
   CloneContext ctx = Context(job, sink);
   if (!CloneRead(ctx, scratch, progress)) return false;
+  KeepRead(job, scratch);
 
   if (doc.IsModified()) {
     if (!job.prompter->AskYesNo(sid::kOverwriteData, {})) return false;
@@ -92,9 +103,26 @@ bool CheckedWriteWorker(TransferJob& job, TransferSink& sink) {
   bool noFlag = false;
   bool& marketingEdited = job.marketingEdited ? *job.marketingEdited : noFlag;
   CloneContext ctx = Context(job, sink);
-  if (!CloneWriteChecked(ctx, job.doc->Data(), radio, progress, job.serviceMode, marketingEdited))
+  CheckedWriteHooks hooks;
+  hooks.afterRead = [&job](const RadioImage& read) { KeepRead(job, read); };
+  hooks.beforeWrite = job.beforeWrite;
+  if (!CloneWriteChecked(ctx, job.doc->Data(), radio, progress, job.serviceMode, marketingEdited,
+                         hooks))
     return false;
   job.prompter->ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
+  if (!job.verify) return true;
+
+  const VerifyResult verify = VerifyWritten(ctx, job.doc->Data().image);
+  if (verify.outcome == VerifyOutcome::kNotRead) return false;
+  KeepRead(job, verify.readBack);
+  if (verify.outcome == VerifyOutcome::kDiffers) {
+    const std::string what = job.describeVerify
+                                 ? job.describeVerify(job.doc->Data().image, verify.readBack)
+                                 : std::string();
+    job.prompter->ShowMessage(sid::kVerifyFailed, what, MessageIcon::Error);
+    return false;
+  }
+  job.prompter->ShowMessage(sid::kVerifyComplete, {}, MessageIcon::Information);
   return true;
 }
 

@@ -212,6 +212,12 @@ EditResult PasteIntoCell(DocumentData& doc, int channel, int column, std::string
     case col::kDialScan:
       return PasteRole(t.dialScanChannel, channel, column, text, "D");
     case col::kPair: {
+      // "-", the cell's text for no pair, clears it, so whole rows copied
+      // from the grid paste back.
+      if (text == "-") {
+        e.primaryPair = 0;
+        return Stored(channel, column);
+      }
       const int n = NumberOfText(text);
       if (n < 1 || n > kTwoTonePairs || !PairIsOn(doc, n)) return Refused();
       e.primaryPair = n;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/app_settings.h"
@@ -46,6 +48,13 @@ struct CellRef {
 // What the view does after the rule.
 enum class Follow { None, OpenEditor, TonePicker, SquelchPicker, PairPicker };
 
+// A line for the status bar: string id (4740..4743) and its "%1".."%3".
+struct StatusNote {
+  int id = 0;
+  std::vector<std::string> args;
+  friend bool operator==(const StatusNote&, const StatusNote&) = default;
+};
+
 struct EditResult {
   bool accepted = false;
   bool beep = false;      // refused with the system's default beep
@@ -53,6 +62,9 @@ struct EditResult {
   Follow follow = Follow::None;
   std::vector<CellRef> cells;  // RedrawCell, in this order
   std::vector<int> rows;       // then RedrawRow of these channels, in this order
+  // What differs from what was typed (a frequency brought into the band or
+  // onto the step), or why a typed text was refused.
+  std::optional<StatusNote> note;
 };
 
 }  // namespace rp58::grid

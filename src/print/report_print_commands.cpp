@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QTemporaryFile>
 #include <QWidget>
 #include <algorithm>
-#include <cstdio>
 
+#include "base/safe_file.h"
+#include "base/string_table.h"
 #include "document/document.h"
 #include "print/print_setup_dialog.h"
 #include "print/report_printer.h"
@@ -130,14 +130,22 @@ void ReportPrintCommands::ExportPdf() {
 bool ReportPrintCommands::ExportPdfTo(const QString& path) {
   const QFileInfo target(path);
   const QString shown = QDir::toNativeSeparators(target.absoluteFilePath());
-  // A temporary name beside the target: the rename then stays on one file
-  // system and replaces the target in one step.
-  QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".rp58-pdf-XXXXXX")));
-  if (!temp.open()) {
-    ShowError(tr("The PDF file %1 could not be written: %2").arg(shown, temp.errorString()));
-    return false;
+  // The core's atomic file: refuses a folder, FIFO or device as the target,
+  // and the temporary file lies beside the target so the rename replaces it
+  // in one step.
+  AtomicFile file;
+  switch (file.Begin(QFile::encodeName(target.absoluteFilePath()).toStdString())) {
+    case AtomicWrite::Ok:
+      break;
+    case AtomicWrite::NotRegular:
+      ShowError(MessageText(sid::kSaveTargetNotRegular, shown.toStdString()));
+      return false;
+    case AtomicWrite::CannotCreate:
+    case AtomicWrite::CannotWrite:
+      ShowError(tr("The PDF file %1 could not be written.").arg(shown));
+      return false;
   }
-  temp.close();
+  const QString tempName = QFile::decodeName(QByteArray::fromStdString(file.TempName()));
 
   QPrinter pdf(QPrinter::HighResolution);
   pdf.setOutputFormat(QPrinter::PdfFormat);
@@ -151,19 +159,18 @@ bool ReportPrintCommands::ExportPdfTo(const QString& path) {
   pdf.setPageLayout(layout);
   pdf.setCreator(QStringLiteral("RP58Win"));
   pdf.setDocName(QString::fromStdString(ReportFileName(CurrentFileName())));
-  pdf.setOutputFileName(temp.fileName());
-  if (!DrawRun(pdf, false) || QFileInfo(temp.fileName()).size() == 0) {
+  pdf.setOutputFileName(tempName);
+  if (!DrawRun(pdf, false) || QFileInfo(tempName).size() == 0) {
     ShowError(tr("The PDF file %1 could not be written.").arg(shown));
     return false;
   }
-  if (std::rename(QFile::encodeName(temp.fileName()).constData(),
-                  QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
-    ShowError(tr("The PDF file %1 could not be written.").arg(shown));
+  const AtomicWrite committed = file.Commit();
+  if (committed != AtomicWrite::Ok) {
+    ShowError(committed == AtomicWrite::NotRegular
+                  ? MessageText(sid::kSaveTargetNotRegular, shown.toStdString())
+                  : tr("The PDF file %1 could not be written.").arg(shown));
     return false;
   }
-  temp.setAutoRemove(false);
-  QFile::setPermissions(target.absoluteFilePath(),
-                        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
   return true;
 }
 

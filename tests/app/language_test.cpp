@@ -135,7 +135,9 @@ TEST_F(LanguageTest, EnglishWhenTheKeySaysSo) {
   EXPECT_EQ(StatusTip(cmd::kFileNew), "Create a new document");
   EXPECT_EQ(StatusTip(cmd::kConfigure), "Configure RP58");  // English in the table already
   EXPECT_EQ(QtOwnTexts(), kQtEnglish);
-  EXPECT_EQ(MessageText(sid::kPortErrorWithReason, "x"), "Serial port error\nx");
+  EXPECT_EQ(MessageText(sid::kPortBusy, "x"),
+            "Serial port error\nx: the port is in use. Close the program that holds it, then try "
+            "again.");
   EXPECT_EQ(Frame().findChild<QLabel*>(QStringLiteral("idle"))->text(),
             "F1 Help   F3 DCS complement   F10 Menu");
   WithDialog(cmd::kHardware, QStringLiteral("102"),
@@ -158,7 +160,7 @@ TEST_F(LanguageTest, ChineseWithoutTheKeyOrWithAnotherValue) {
     EXPECT_EQ(MenuTitle(3), "&C设置");
     EXPECT_EQ(StatusTip(cmd::kFileNew), "建立新文档");
     EXPECT_EQ(QtOwnTexts(), kQtChinese);
-    EXPECT_EQ(MessageText(sid::kPortErrorWithReason, "x"), "串口错误\nx");
+    EXPECT_EQ(MessageText(sid::kPortBusy, "x"), "串口错误\nx: 端口正被占用。请关闭占用它的程序，然后重试。");
     WithDialog(cmd::kHardware, QStringLiteral("102"),
                [](QWidget* dlg) { EXPECT_EQ(dlg->windowTitle(), "硬件参数"); });
     app->ExitInstance();

@@ -176,10 +176,10 @@ TEST_F(AccessGauge, PortThatDoesNotOpenClosesAtOnce) {
   EXPECT_EQ(Exec(dlg), QDialog::Accepted);
   ASSERT_EQ(gui.log.size(), 1u);
   const std::string& box = gui.log[0];
-  EXPECT_EQ(box.rfind("msg 4000 ", 0), 0u) << box;
+  EXPECT_EQ(box.rfind("msg 4003 ", 0), 0u) << box;  // no such device
   EXPECT_NE(box.find("/nonexistent/ttyRP58"), std::string::npos) << box;
   // "串口错误" with the reason line under it.
-  EXPECT_EQ(FormatString(4000, "x"), "串口错误\r\nx");
+  EXPECT_EQ(FormatString(4003, "x").rfind("串口错误\r\nx: ", 0), 0u);
   EXPECT_EQ(dlg.Bar(), nullptr);
   EXPECT_TRUE(titles.isEmpty());
   EXPECT_EQ(doc.FileName(), "/tmp/mine.P58");

@@ -123,8 +123,9 @@ TEST_F(DocumentFileTest, ProbeAndOpenCheck) {
       {dir / "short", FileCheck::Ok, FileCheck::WrongSize},
       {dir / "good", FileCheck::Ok, FileCheck::Ok},
       {dir / "long", FileCheck::Ok, FileCheck::WrongSize},
-      {dir.path(), FileCheck::Unreadable, FileCheck::WrongSize},
-      {dir / "fifo", FileCheck::Unreadable, FileCheck::WrongSize},  // and does not block
+      {dir.path(), FileCheck::NotRegular, FileCheck::NotRegular},
+      {dir / "fifo", FileCheck::NotRegular, FileCheck::NotRegular},  // and does not block
+      {"/dev/zero", FileCheck::NotRegular, FileCheck::NotRegular},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ProbeFile(c.path), c.probe) << c.path;

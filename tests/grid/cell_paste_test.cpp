@@ -60,7 +60,7 @@ TEST_F(PasteTest, EveryColumnsRule) {
       {col::kLockout, "BC", true, lock, 1},  {col::kLockout, "BT", true, lock, 2},
       {col::kLockout, "--", true, lock, 0},  {col::kLockout, "bc", false, lock, 0},
       {col::kPair, " 3", true, pair, 3},     {col::kPair, "4", false, pair, 0},  // pair 4 off
-      {col::kPair, "-", false, pair, 0},     {col::kPair, "11", false, pair, 0},
+      {col::kPair, "-", true, pair, 0},      {col::kPair, "11", false, pair, 0},
       {col::kPair, "0", false, pair, 0},
   };
   for (const Case& c : cases) {

@@ -296,5 +296,110 @@ TEST_F(CliTest, ChannelCsvExportEditImport) {
   EXPECT_FALSE(std::filesystem::exists(dir / "c.p58"));
 }
 
+// The channel list's files: special files as IN.csv and OUT.csv, an output
+// that is one of the inputs, and a failed export that keeps the old file.
+TEST_F(CliTest, ChannelCsvFilesThatAreNotPlainOrAreTheInput) {
+  ASSERT_EQ(Cli({"new", dir / "a.p58"}).status, 0);
+  const std::string csv = Cli({"export-csv", dir / "a.p58"}).out;
+  WriteBytes(dir / "in.csv", Bytes(csv.begin(), csv.end()));
+  ::mkdir((dir / "folder").c_str(), 0755);
+  ::mkfifo((dir / "fifo").c_str(), 0666);
+  ::symlink((dir / "fifo").c_str(), (dir / "link").c_str());
+  WriteBytes(dir / "huge.csv", {});
+  ASSERT_EQ(::truncate((dir / "huge.csv").c_str(), off_t{510} << 20), 0);  // sparse
+  const Bytes original = ReadBytes(dir / "a.p58");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;  // the first line of the refusal on stderr
+  };
+  const Case cases[] = {
+      {{"import-csv", dir / "a.p58", dir / "folder", dir / "o.p58"}, "信道表读取错误"},
+      {{"import-csv", dir / "a.p58", dir / "fifo", dir / "o.p58"}, "信道表读取错误"},
+      {{"import-csv", dir / "a.p58", dir / "link", dir / "o.p58"}, "信道表读取错误"},
+      {{"import-csv", dir / "a.p58", "/dev/zero", dir / "o.p58"}, "信道表读取错误"},
+      {{"import-csv", dir / "a.p58", dir / "huge.csv", dir / "o.p58"}, "信道表读取错误"},
+      {{"import-csv", dir / "a.p58", dir / "in.csv", dir / "in.csv"}, dir / "in.csv"},
+      {{"import-csv", dir / "a.p58", dir / "in.csv", dir / "a.p58"}, dir / "a.p58"},
+      {{"import-csv", dir / "a.p58", dir / "in.csv", dir / "./in.csv"}, dir / "./in.csv"},
+      {{"import-csv", dir / "a.p58", dir / "in.csv", dir / "fifo"}, "文件打开错误"},
+      {{"export-csv", dir / "a.p58", dir / "a.p58"}, dir / "a.p58"},
+      {{"export-csv", dir / "a.p58", dir / "fifo"}, "文件打开错误"},
+      {{"export-csv", dir / "a.p58", dir / "link"}, "文件打开错误"},
+      {{"export-csv", dir / "a.p58", dir / "folder"}, "文件打开错误"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.status, 1) << c.args[2];
+    EXPECT_EQ(run.err.rfind(c.message + "\n", 0), 0u) << run.err;
+  }
+  EXPECT_EQ(ReadBytes(dir / "a.p58"), original);
+  EXPECT_EQ(ReadBytes(dir / "in.csv"), Bytes(csv.begin(), csv.end()));
+  EXPECT_FALSE(std::filesystem::exists(dir / "o.p58"));
+  struct stat st;
+  EXPECT_TRUE(::stat((dir / "fifo").c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+
+  // A failed export keeps the old list whole and leaves no other file.
+  WriteBytes(dir / "old.csv", Pattern(100));
+  test::WithFileSizeLimit(200, [&] {
+    EXPECT_EQ(Cli({"export-csv", dir / "a.p58", dir / "old.csv"}).status, 1);
+  });
+  EXPECT_EQ(ReadBytes(dir / "old.csv"), Pattern(100));
+  for (const std::string& name : test::Listing(dir.path()))
+    EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+}
+
+}  // namespace
+}  // namespace rp58
+
+namespace rp58 {
+namespace {
+
+TEST_F(CliTest, DiffPrintsOneLinePerFieldAndExitsLikeDiff) {
+  DocumentData a;
+  SetDocumentDefaults(a);
+  PackAll(a);
+  DocumentData b = a;
+  b.channels.Entry(5).rx = 151.25;
+  b.channels.Entry(12).squelchLevel = 9;
+  b.defaultSplit = 5.0;
+  PackAll(b);
+  b.image[22] = 0x5A;
+  StoreChecksum(b.image);
+  WriteBytes(dir / "a.p58", FileOf(a));
+  WriteBytes(dir / "b.p58", FileOf(b));
+  WriteBytes(dir / "short.p58", Bytes(422, 0));
+
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> out;
+    const char* err;  // part of stderr, "" for none
+  };
+  const Case cases[] = {
+      {{"diff", dir / "a.p58", dir / "a.p58"}, 0, {}, ""},
+      {{"diff", "--lang", "zh", dir / "a.p58", dir / "b.p58"},
+       1,
+       {"特殊功能: 默认差频 0.0 → 5.0", "信道 5, 接收频率: 150.00000 → 151.25000",
+        "信道 12, 静噪: 4 → 9", "字节 22: 0x00 → 0x5A"},
+       ""},
+      {{"diff", "--lang=en", dir / "b.p58", dir / "a.p58"},
+       1,
+       {"Miscellaneous: Default split 5.0 → 0.0",
+        "channel 5, Receive frequency: 151.25000 → 150.00000", "channel 12, Squelch: 9 → 4",
+        "byte 22: 0x5A → 0x00"},
+       ""},
+      {{"diff", dir / "a.p58", dir / "short.p58"}, 2, {}, "文件读取错误"},
+      {{"diff", dir / "missing.p58", dir / "a.p58"}, 2, {}, "文件打开错误"},
+      {{"diff", "--lang", "fr", dir / "a.p58", dir / "b.p58"}, 2, {}, "--lang must be zh or en"},
+      {{"diff", dir / "a.p58"}, 2, {}, "missing file name"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args.back() << run.err;
+    EXPECT_EQ(Lines(run.out), c.out) << c.args.back();
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
+}
+
 }  // namespace
 }  // namespace rp58

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -91,7 +93,11 @@ TEST(QtPrompter, FileDialogsStartInDocumentsThenWhereTheUserLastChose) {
   std::optional<std::string> result;
   WithFileDialog([&] { result = prompter.ChooseOpenPath(open); },
                  [&](QFileDialog& dlg) {
-                   dlg.selectFile(chosen);
+                   // Typed as a user would: selectFile() leaves the name field
+                   // alone while it has the focus.
+                   auto* name = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                   ASSERT_NE(name, nullptr);
+                   name->setText(chosen);
                    QMetaObject::invokeMethod(&dlg, "accept");
                  });
   EXPECT_EQ(result.value_or(""), chosen.toStdString());

@@ -12,6 +12,9 @@ class CliPrompter : public Prompter {
  public:
   explicit CliPrompter(std::ostream& err) : err_(err) {}
 
+  // Messages that have an English twin are printed in English.
+  void SetEnglish(bool english) { english_ = english; }
+
   void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
   bool AskYesNo(int, const std::string&) override { return false; }
   bool AskOkCancel(int, const std::string&, MessageIcon) override { return false; }
@@ -22,6 +25,7 @@ class CliPrompter : public Prompter {
 
  private:
   std::ostream& err_;
+  bool english_ = false;
 };
 
 }  // namespace rp58::cli

@@ -30,16 +30,25 @@ bool ResolveDeviceOption(const Command& command, const Arguments& args, Context&
     UsageError(command, "--device is required", context);
     return false;
   }
+  // "COM9" is a COM name that does not exist, not a file named COM9.
+  const bool comLike = name->size() > 3 && ((*name)[0] | 0x20) == 'c' &&
+                       ((*name)[1] | 0x20) == 'o' && ((*name)[2] | 0x20) == 'm' &&
+                       name->find_first_not_of("0123456789", 3) == std::string::npos;
+  if (comLike && !ParseComName(*name)) {
+    context.prompter.ShowMessage(sid::kNoSuchComPort, *name, MessageIcon::Error);
+    return false;
+  }
   IniFile ini;
   ini.Load("RP58Win.ini");  // a missing file leaves the default devices
   device = ResolveDevice(*name, ComDeviceMap::FromIni(ini), comPort);
+  if (!ParseComName(*name)) comPort = 0;  // named by its path
   return true;
 }
 
 bool OpenPort(SerialPort& port, const std::string& device, int comPort, Context& context) {
   ComDeviceMap devices;
   devices.SetDevice(comPort, device);
-  if (EnsurePortOpen(port, comPort, devices)) return true;
+  if (EnsurePortOpen(port, comPort, devices, comPort == 0)) return true;
   ReportPortOpenFailure(context.prompter, port);
   return false;
 }
@@ -50,7 +59,9 @@ bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& p
   bool cancelled = false;
   {
     CliTransferSink sink(context.err);
-    CloneContext ctx{port, sink, context.prompter, comPort};
+    const PortSettings& chosen = port.Settings();
+    CloneContext ctx{port, sink, context.prompter, ClampComPort(comPort),
+                     chosen.namedByPath ? chosen.device : std::string()};
     sink.SetTitle(titleId);
     sink.SetRange(range);
     ok = transfer(ctx);

@@ -13,8 +13,9 @@
 
 namespace rp58::cli {
 
-// --device as a path, or a COM name mapped through ./RP58Win.ini. False
-// (after the usage message) when it is missing.
+// --device as a path, or a COM name mapped through ./RP58Win.ini; `comPort`
+// is 0 for a path. False (after the usage message) when it is missing, and
+// after message 4008 for a COM name other than COM1..COM4.
 bool ResolveDeviceOption(const Command& command, const Arguments& args, Context& context,
                          std::string& device, int& comPort);
 

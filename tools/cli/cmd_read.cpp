@@ -1,4 +1,5 @@
 #include "cli_files.h"
+#include "cli_safety.h"
 #include "cli_transfer.h"
 #include "clone/clone_read.h"
 #include "commands.h"
@@ -15,7 +16,7 @@ Exit RunRead(const Arguments& args, Context& context) {
   }
   const std::string& out = args.operands[0];
   // Refuse an unwritable target before the user switches the radio on.
-  if (!IsWritable(out, context.prompter)) return Exit::Failure;
+  if (!CheckOutputFile(out, context.prompter)) return Exit::Failure;
   SerialPort port;
   if (!OpenPort(port, device, comPort, context)) return Exit::Failure;
 
@@ -26,6 +27,7 @@ Exit RunRead(const Arguments& args, Context& context) {
         return CloneRead(ctx, scratch, progress);
       });
   if (!read) return Exit::Failure;  // nothing written
+  KeepRead(scratch, context);
   DocumentData data;
   SetDocumentDefaults(data);
   data.image = scratch;

@@ -1,10 +1,66 @@
+#include <optional>
+
+#include "base/string_table.h"
 #include "cli_files.h"
+#include "cli_safety.h"
 #include "cli_transfer.h"
+#include "clone/clone_verify.h"
 #include "clone/clone_write.h"
 #include "commands.h"
-#include "base/string_table.h"
+#include "document/read_archive.h"
+#include "grid/write_changes.h"
 
 namespace rp58::cli {
+
+namespace {
+
+// What the write will change, shown before the transfer: the radio cannot be
+// kept waiting for an answer between the read and the write, so the list is
+// taken from the last archived read of the document's serial number, and the
+// write stops if the radio read then shows other changes.
+struct ShownChanges {
+  std::optional<RadioImage> archived;  // the read the list was made from
+  std::vector<DiffEntry> changes;
+};
+
+// Prints the list and asks on a terminal (unless --yes). False when the user
+// says no.
+bool ShowChanges(const DocumentData& doc, const Arguments& args, DiffLanguage language,
+                 ShownChanges& shown, Context& context) {
+  const bool ask = args.Option("--yes") == nullptr && InteractiveInput();
+  const std::string dir = DefaultReadArchiveDir();
+  const std::optional<ArchivedRead> last = LastReadOfSerial(dir, doc.marketing.serialNumber);
+  RadioImage archived;
+  std::string error;
+  if (!last || !LoadArchivedRead(dir, *last, archived, error)) {
+    if (last) context.prompter.ShowMessage(sid::kArchiveFailed, error, MessageIcon::Warning);
+    if (ask) {
+      context.prompter.ShowMessage(sid::kNoArchivedRead, doc.marketing.serialNumber,
+                                   MessageIcon::Warning);
+      return AskOnTerminal("", context);
+    }
+    // Not asked: the message without its question line.
+    const std::string_view english = EnglishStringText(sid::kNoArchivedRead);
+    const std::string text =
+        SubstituteArg(language == DiffLanguage::kEnglish ? english
+                                                         : StringText(sid::kNoArchivedRead),
+                      doc.marketing.serialNumber);
+    context.err << text.substr(0, text.find('\r')) << "\n";
+    return true;
+  }
+  shown.archived = archived;
+  shown.changes = WriteChanges(doc, archived, false, false, language);
+  context.prompter.ShowMessage(sid::kChangesAgainstRead, last->time, MessageIcon::None);
+  PrintChanges(shown.changes, language, context.out);
+  context.out.flush();
+  if (!ask) return true;
+  const std::string_view q = language == DiffLanguage::kEnglish
+                                 ? EnglishStringText(sid::kWriteTheseChanges)
+                                 : StringText(sid::kWriteTheseChanges);
+  return AskOnTerminal(std::string(q), context);
+}
+
+}  // namespace
 
 Exit RunWrite(const Arguments& args, Context& context) {
   std::string device;
@@ -12,22 +68,65 @@ Exit RunWrite(const Arguments& args, Context& context) {
   if (!ResolveDeviceOption(*FindCommand("write"), args, context, device, comPort)) {
     return Exit::Usage;
   }
+  DiffLanguage language = DiffLanguage::kChinese;
+  if (!ResolveLanguage(args, language)) {
+    return UsageError(*FindCommand("write"), "--lang must be zh or en", context);
+  }
+  context.prompter.SetEnglish(language == DiffLanguage::kEnglish);
   DocumentData data;
   if (!LoadDocumentFile(args.operands[0], data, context.prompter)) return Exit::Failure;
   UnpackAll(data);
   PackAll(data);  // as Download does before the transfer
+
+  ShownChanges shown;
+  const bool showChanges = args.Option("--show-changes") != nullptr;
+  if (showChanges && !ShowChanges(data, args, language, shown, context)) {
+    context.err << "rp58-cli write: nothing written\n";
+    return Exit::Failure;
+  }
   SerialPort port;
   if (!OpenPort(port, device, comPort, context)) return Exit::Failure;
 
+  const DocumentData original = data;
+  CheckedWriteHooks hooks;
+  std::optional<RadioImage> read;
+  hooks.afterRead = [&read](const RadioImage& radio) { read = radio; };
+  if (shown.archived) {
+    hooks.beforeWrite = [&](const RadioImage& radio, const RadioImage&) {
+      if (SameChanges(WriteChanges(original, radio, false, false, language), shown.changes))
+        return true;
+      context.prompter.ShowMessage(sid::kRadioNotAsArchived, {}, MessageIcon::Error);
+      return false;
+    };
+  }
   const bool written =
       RunTransfer("write", sid::kWriteTitle, 853, port, comPort, context, [&](CloneContext& ctx) {
         RadioImage radio;
         int progress = 0;
         bool marketingEdited = false;  // outside service mode
-        return CloneWriteChecked(ctx, data, radio, progress, false, marketingEdited);
+        // The merge works on the document as loaded, also for the check.
+        data = original;
+        return CloneWriteChecked(ctx, data, radio, progress, false, marketingEdited, hooks);
       });
+  if (read) KeepRead(*read, context);
   if (!written) return Exit::Failure;
   context.prompter.ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
+  if (args.Option("--verify") == nullptr) return Exit::Ok;
+
+  VerifyResult verify;
+  RunTransfer("write", sid::kVerifyTitle, 424, port, comPort, context, [&](CloneContext& ctx) {
+    verify = VerifyWritten(ctx, data.image);
+    return verify.outcome != VerifyOutcome::kNotRead;
+  });
+  if (verify.outcome == VerifyOutcome::kNotRead) return Exit::Failure;
+  KeepRead(verify.readBack, context);
+  if (verify.outcome == VerifyOutcome::kDiffers) {
+    const std::string lines =
+        DiffLines(VerifyDifferences(data.image, verify.readBack, language), language);
+    context.prompter.ShowMessage(sid::kVerifyFailed, lines, MessageIcon::Error);
+    return Exit::Failure;
+  }
+  context.prompter.ShowMessage(sid::kVerifyComplete, {}, MessageIcon::Information);
   return Exit::Ok;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/prompter.h"
+#include "cli_prompter.h"
 
 namespace rp58::cli {
 
@@ -22,7 +23,7 @@ enum class Exit : int { Ok = 0, Failure = 1, Usage = 2 };
 struct Context {
   std::ostream& out;
   std::ostream& err;
-  Prompter& prompter;  // prints the program's messages to `err`
+  CliPrompter& prompter;  // prints the program's messages to `err`
 };
 
 struct Arguments {
@@ -44,6 +45,7 @@ struct Command {
   std::size_t minOperands;
   std::size_t maxOperands;
   Exit (*run)(const Arguments& args, Context& context);
+  std::vector<std::string_view> flagOptions{};  // options without a value
 };
 
 std::span<const Command> Commands();
@@ -61,5 +63,6 @@ Exit RunImportCsv(const Arguments& args, Context& context);
 Exit RunCableTest(const Arguments& args, Context& context);
 Exit RunRead(const Arguments& args, Context& context);
 Exit RunWrite(const Arguments& args, Context& context);
+Exit RunDiff(const Arguments& args, Context& context);
 
 }  // namespace rp58::cli

@@ -56,6 +56,12 @@ std::string ParseArguments(const Command& command, const std::vector<std::string
     }
     const auto equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
+    const bool flag = std::find(command.flagOptions.begin(), command.flagOptions.end(), name) !=
+                      command.flagOptions.end();
+    if (flag && equals == std::string::npos) {
+      args.options[name] = "";
+      continue;
+    }
     const bool known = std::find(command.valueOptions.begin(), command.valueOptions.end(), name) !=
                        command.valueOptions.end();
     if (!known) return "unknown option '" + name + "'";
