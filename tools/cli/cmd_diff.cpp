@@ -21,6 +21,9 @@ bool LoadForDiff(const std::string& path, DiffSide& side, Context& context) {
     case FileCheck::Unreadable:
       context.prompter.ShowMessage(sid::kFileOpenError, path, MessageIcon::Error);
       return false;
+    case FileCheck::NotRegular:
+      context.prompter.ShowMessage(sid::kFileNotRegular, path, MessageIcon::Error);
+      return false;
   }
   DocumentData data;
   if (!LoadDocumentFile(path, data, context.prompter)) return false;
