@@ -1009,5 +1009,90 @@ Paste</translation>
         <translation>List Help topics
 Help Topics</translation>
     </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>插入的USB串口适配器：%1</source>
+        <translation>USB serial adapters plugged in: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>没有插入USB串口适配器。</source>
+        <translation>No USB serial adapter is plugged in.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>%1：没有访问权限。</source>
+        <translation>%1: permission denied.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>该设备属于用户组 %1。将用户加入该组：sudo usermod -aG %1 $USER，然后注销并重新登录。</source>
+        <translation>The device belongs to the group %1. Add your user to it: sudo usermod -aG %1 $USER, then log out and in again.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>占用端口的程序：%1</source>
+        <translation>Held by: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>无法查明哪个程序占用端口（其他用户的程序不可见）。</source>
+        <translation>Which program holds it cannot be seen (other users&apos; programs are hidden).</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>brltty 正在运行（进程 %1）：它为盲文显示器接管 CH340、CP210x、FTDI 等USB串口适配器，设备随即消失。不使用盲文显示器时：sudo apt remove brltty</source>
+        <translation>brltty is running (process %1): it takes USB serial adapters such as CH340, CP210x and FTDI for braille displays, and the device disappears. Without a braille display: sudo apt remove brltty</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>ModemManager 正在运行（进程 %1）：它会探测新插入的串口适配器并暂时占用端口。停止它：sudo systemctl stop ModemManager</source>
+        <translation>ModemManager is running (process %1): it probes newly plugged serial adapters and holds the port meanwhile. Stop it: sudo systemctl stop ModemManager</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>此 FTDI 适配器的低延迟模式关闭（延迟定时器 %1 ms）。本工具打开端口时会打开低延迟模式。</source>
+        <translation>Low-latency mode is off on this FTDI adapter (latency timer %1 ms). The tool switches it on when it opens the port.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>%1：电缆正常；打开电台电源来测试电台。</source>
+        <translation>%1: cable works; switch the radio on to test it.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>电台应答：%1</source>
+        <translation>The radio answers: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>没有找到串口。</source>
+        <translation>No serial port found.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>  by-id：%1</source>
+        <translation>  by-id: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>  USB：%1</source>
+        <translation>  USB: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>  驱动程序：%1</source>
+        <translation>  driver: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>  延迟定时器：%1 ms</source>
+        <translation>  latency timer: %1 ms</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>尚无应答：电台已连接并打开电源了吗？文件 &gt; 设置 &gt; Test 可检查电缆</source>
+        <translation>no answer yet: is the radio connected and switched on? File &gt; Configure &gt; Test checks the cable</translation>
+    </message>
 </context>
 </TS>

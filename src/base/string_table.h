@@ -52,6 +52,23 @@ inline constexpr int kCableGone = 4013;
 inline constexpr int kCsvWriteError = 4100;
 inline constexpr int kCsvReadError = 4101;
 inline constexpr int kCsvRefused = 4102;
+inline constexpr int kDoctorAdapters = 4020; // Connection doctor; "%1" as named
+inline constexpr int kDoctorNoAdapters = 4021;
+inline constexpr int kDoctorNoPermission = 4022;
+inline constexpr int kDoctorJoinGroup = 4023; // "%1": group
+inline constexpr int kDoctorHeldBy = 4024; // "%1": PID (name), ...
+inline constexpr int kDoctorHolderUnknown = 4025;
+inline constexpr int kDoctorBrltty = 4026; // "%1": PID
+inline constexpr int kDoctorModemManager = 4027; // "%1": PID
+inline constexpr int kDoctorFtdiLatency = 4028; // "%1": ms
+inline constexpr int kDoctorSwitchRadioOn = 4029;
+inline constexpr int kDoctorRadioAnswers = 4030; // "%1": model, band, serial number
+inline constexpr int kPortsNone = 4031;
+inline constexpr int kPortsById = 4032;
+inline constexpr int kPortsUsb = 4033;
+inline constexpr int kPortsDriver = 4034;
+inline constexpr int kPortsLatency = 4035;
+inline constexpr int kNoAnswerHint = 4040; // appended to the status line while the radio is silent
 }  // namespace sid
 
 // The text of `id` as stored ("\r\n" is a line break), or an empty view when

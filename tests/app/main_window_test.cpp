@@ -410,7 +410,7 @@ TEST_F(MainWindowTest, ComPortDialogSelectsPortAndDevice) {
   app.reset();
 }
 
-TEST_F(MainWindowTest, ComPortDialogTestButtonShowsOneLine) {
+TEST_F(MainWindowTest, ComPortDialogTestButtonNamesTheCause) {
   ASSERT_TRUE(Start());
   QString line;
   const std::string device = work / "ttyACM9";
@@ -424,7 +424,10 @@ TEST_F(MainWindowTest, ComPortDialogTestButtonShowsOneLine) {
   Frame().RunCommand(cmd::kConfigure);
   EXPECT_TRUE(line.startsWith(QString::fromStdString(device) + ": no such device"))
       << line.toStdString();
-  EXPECT_FALSE(line.contains('\n'));
+  // Then the adapters that are plugged in (none or some on this machine).
+  const QStringList lines = line.split('\n');
+  ASSERT_EQ(lines.size(), 2) << line.toStdString();
+  EXPECT_TRUE(lines[1].contains(QStringLiteral("USB串口适配器"))) << line.toStdString();
   EXPECT_EQ(ReadIni(work.path(), "Devices", "COM2"), work / "no-tty");  // cancelled
 }
 

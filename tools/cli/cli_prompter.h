@@ -8,17 +8,11 @@
 
 namespace rp58::cli {
 
-class CliPrompter : public Prompter {
+class CliPrompter : public SilentPrompter {
  public:
   explicit CliPrompter(std::ostream& err) : err_(err) {}
 
   void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
-  bool AskYesNo(int, const std::string&) override { return false; }
-  bool AskOkCancel(int, const std::string&, MessageIcon) override { return false; }
-  Answer AskYesNoCancel(int, const std::string&) override { return Answer::Cancel; }
-  Answer AskSaveChanges(const std::string&) override { return Answer::Cancel; }
-  std::optional<std::string> ChooseOpenPath(const FileDialogOptions&) override { return {}; }
-  std::optional<std::string> ChooseSavePath(const FileDialogOptions&) override { return {}; }
 
  private:
   std::ostream& err_;

@@ -108,6 +108,32 @@ const std::vector<Command> kCommands = {
      1,
      1,
      RunWrite},
+    {"ports",
+     "",
+     "list the serial ports and what Linux knows about them",
+     "Lists the serial ports: the device, the COM names of ./RP58Win.ini that map\n"
+     "to it, its /dev/serial/by-id name, the USB vendor and product (ID and\n"
+     "names) and the driver, and an FTDI adapter's latency timer.\n",
+     {},
+     0,
+     0,
+     RunPorts},
+    {"doctor",
+     "--device PATH [--wait SECONDS]",
+     "find out why the radio cannot be reached",
+     "Checks the device step by step and names the cause of a failure with its fix:\n"
+     "no such device (and which adapters are plugged in), no permission (the group\n"
+     "and the command that adds you to it), in use (by which program), brltty or\n"
+     "ModemManager taking adapters away, an FTDI adapter's low-latency mode; then\n"
+     "the cable test through the echo, then whether a radio answers the read\n"
+     "request within --wait seconds (default 3). Exit status 0 when a radio\n"
+     "answered, 1 otherwise.\n"
+     "  --device PATH   the serial device, or COM1..COM4 as mapped in the section\n"
+     "                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)\n",
+     {"--device", "--wait"},
+     0,
+     0,
+     RunDoctor},
 };
 
 }  // namespace

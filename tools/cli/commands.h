@@ -29,6 +29,8 @@ struct Arguments {
   std::vector<std::string> operands;
   std::map<std::string, std::string, std::less<>> options;  // "--name" -> value
 
+  bool Flag(std::string_view name) const { return options.find(name) != options.end(); }
+
   const std::string* Option(std::string_view name) const {
     const auto it = options.find(name);
     return it == options.end() ? nullptr : &it->second;
@@ -44,6 +46,7 @@ struct Command {
   std::size_t minOperands;
   std::size_t maxOperands;
   Exit (*run)(const Arguments& args, Context& context);
+  std::vector<std::string_view> flags = {};  // options without a value
 };
 
 std::span<const Command> Commands();
@@ -61,5 +64,7 @@ Exit RunImportCsv(const Arguments& args, Context& context);
 Exit RunCableTest(const Arguments& args, Context& context);
 Exit RunRead(const Arguments& args, Context& context);
 Exit RunWrite(const Arguments& args, Context& context);
+Exit RunPorts(const Arguments& args, Context& context);
+Exit RunDoctor(const Arguments& args, Context& context);
 
 }  // namespace rp58::cli

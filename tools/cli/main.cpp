@@ -56,6 +56,11 @@ std::string ParseArguments(const Command& command, const std::vector<std::string
     }
     const auto equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
+    if (equals == std::string::npos &&
+        std::find(command.flags.begin(), command.flags.end(), name) != command.flags.end()) {
+      args.options[name] = {};
+      continue;
+    }
     const bool known = std::find(command.valueOptions.begin(), command.valueOptions.end(), name) !=
                        command.valueOptions.end();
     if (!known) return "unknown option '" + name + "'";

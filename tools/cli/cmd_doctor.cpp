@@ -1,0 +1,53 @@
+#include <cstdlib>
+
+#include "base/com_devices.h"
+#include "base/ini_file.h"
+#include "base/string_table.h"
+#include "cli_transfer.h"
+#include "clone/port_doctor.h"
+#include "commands.h"
+
+namespace rp58::cli {
+
+namespace {
+
+ComDeviceMap IniDevices() {
+  IniFile ini;
+  ini.Load("RP58Win.ini");  // a missing file leaves the default devices
+  return ComDeviceMap::FromIni(ini);
+}
+
+std::string Text(const DoctorLine& line) { return FormatString(line.stringId, line.arg); }
+
+}  // namespace
+
+Exit RunPorts(const Arguments&, Context& context) {
+  for (const std::string& line : PortListText(ListSerialPorts({}, IniDevices()), Text))
+    context.out << line << "\n";
+  return Exit::Ok;
+}
+
+Exit RunDoctor(const Arguments& args, Context& context) {
+  const Command& command = *FindCommand("doctor");
+  std::string device;
+  int comPort = 1;
+  if (!ResolveDeviceOption(command, args, context, device, comPort)) return Exit::Usage;
+  int waitSeconds = 3;
+  if (const std::string* wait = args.Option("--wait")) {
+    char* end = nullptr;
+    const long v = std::strtol(wait->c_str(), &end, 10);
+    if (wait->empty() || *end != '\0' || v < 0 || v > 600)
+      return UsageError(command, "--wait needs a number of seconds (0 to 600)", context);
+    waitSeconds = static_cast<int>(v);
+  }
+  SerialPort port;
+  const PortOpener open = SerialPortOpener(port, comPort);
+  const RadioCheck radio = [&](ByteLink& link, std::string& identity) {
+    return RadioAnswersRead(link, waitSeconds * 1000, identity);
+  };
+  const DoctorReport report = DiagnosePort({}, IniDevices(), device, open, radio);
+  for (const DoctorLine& line : report.lines) context.out << Text(line) << "\n";
+  return report.verdict == DoctorVerdict::kRadioAnswers ? Exit::Ok : Exit::Failure;
+}
+
+}  // namespace rp58::cli
