@@ -757,6 +757,16 @@
         <source>已传送 %d/%d 字节  剩余约 %d.%d 秒</source>
         <translation>Transferred %d/%d bytes  about %d.%d s left</translation>
     </message>
+    <message>
+        <location filename="../src/app/com_port_dlg.cpp"/>
+        <source>线路跟踪文件：</source>
+        <translation>Wire trace file:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/com_port_dlg.cpp"/>
+        <source>每次传输的每个字节（方向和时间）也写入此文件，供技术支持使用；留空则不写</source>
+        <translation>Every transfer also writes each byte (direction and time) to this file, for support; leave empty for none</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

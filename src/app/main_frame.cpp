@@ -561,7 +561,12 @@ void CMainFrame::OnConfigure() {
   dlg.SetCableTest(
       [this](int port, const QString& device) { return app_.CableTest(port, device); });
   dlg.SetHelpHandler([this](int topic) { OpenHelp(topic); });
+  const QString trace = QString::fromStdString(app_.Config().TraceFile());
+  dlg.SetTraceFile(trace);
   if (dlg.exec() == QDialog::Accepted) {
+    if (dlg.TraceFile() != trace &&
+        !app_.Config().WriteString("Trace", "File", dlg.TraceFile().toStdString()))
+      app_.GetPrompter().ShowMessage(sid::kFileWriteError, {}, MessageIcon::Error);
     app_.Settings().comPort = dlg.SelectedIndex() + 1;
     const auto chosen = dlg.Devices();
     for (int i = 0; i < 4; ++i) {

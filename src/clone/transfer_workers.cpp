@@ -8,6 +8,7 @@
 #include "clone/clone_read.h"
 #include "clone/clone_write.h"
 #include "clone/serial_port.h"
+#include "clone/wire_trace.h"
 #include "document/document.h"
 #include "base/prompter.h"
 #include "base/string_table.h"
@@ -45,8 +46,14 @@ bool Begin(TransferJob& job, TransferSink& sink, TransferMode mode) {
   return true;
 }
 
-CloneContext Context(TransferJob& job, TransferSink& sink) {
-  return CloneContext{*job.port, sink, *job.prompter, ClampComPort(job.comPort)};
+// The port as the protocols see it: through the wire trace.
+WireTrace TracedPort(TransferJob& job) {
+  return WireTrace(*job.port, {LastTransferTracePath(), job.traceFile}, job.port->Settings().device,
+                   job.activity);
+}
+
+CloneContext Context(TransferJob& job, ByteLink& link, TransferSink& sink) {
+  return CloneContext{link, sink, *job.prompter, ClampComPort(job.comPort)};
 }
 
 }  // namespace
@@ -70,7 +77,8 @@ bool ReadWorker(TransferJob& job, TransferSink& sink) {
   Document& doc = *job.doc;
   RadioImage scratch = doc.Data().image;
   int progress = 0;
-  CloneContext ctx = Context(job, sink);
+  WireTrace traced = TracedPort(job);
+  CloneContext ctx = Context(job, traced, sink);
   if (!CloneRead(ctx, scratch, progress)) return false;
 
   if (doc.IsModified()) {
@@ -91,7 +99,8 @@ bool CheckedWriteWorker(TransferJob& job, TransferSink& sink) {
   int progress = 0;
   bool noFlag = false;
   bool& marketingEdited = job.marketingEdited ? *job.marketingEdited : noFlag;
-  CloneContext ctx = Context(job, sink);
+  WireTrace traced = TracedPort(job);
+  CloneContext ctx = Context(job, traced, sink);
   if (!CloneWriteChecked(ctx, job.doc->Data(), radio, progress, job.serviceMode, marketingEdited))
     return false;
   job.prompter->ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
@@ -105,7 +114,8 @@ bool DirectWriteWorker(TransferJob& job, TransferSink& sink) {
   // own out of the protocol's hands.
   const RadioImage scratch = job.doc->Data().image;
   int progress = 0;
-  CloneContext ctx = Context(job, sink);
+  WireTrace traced = TracedPort(job);
+  CloneContext ctx = Context(job, traced, sink);
   if (!CloneWrite(ctx, scratch, progress)) return false;
   job.prompter->ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
   return true;

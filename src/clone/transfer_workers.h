@@ -14,6 +14,7 @@ namespace rp58 {
 class Document;
 class Prompter;
 class SerialPort;
+class LinkActivity;
 
 // The progress window's modes.
 enum class TransferMode : int {
@@ -39,6 +40,8 @@ struct TransferJob {
   Prompter* prompter = nullptr;  // called on the worker thread
   bool serviceMode = false;
   bool* marketingEdited = nullptr;  // the checked write reads and clears it
+  std::string traceFile;            // a wire trace beside the last-transfer one; "" none
+  LinkActivity* activity = nullptr;  // told of every byte from the radio
 };
 
 // Reads the radio into a scratch copy; on success (after string 100 when the

@@ -49,8 +49,13 @@ bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& p
   bool ok = false;
   bool cancelled = false;
   {
-    CliTransferSink sink(context.err);
-    CloneContext ctx{port, sink, context.prompter, comPort};
+    LinkActivity activity;
+    WireTrace traced(port, {LastTransferTracePath(), context.traceFile}, port.Settings().device,
+                     &activity);
+    for (const std::string& failed : traced.Failed())
+      context.err << "rp58-cli " << command << ": cannot write the trace " << failed << "\n";
+    CliTransferSink sink(context.err, &activity);
+    CloneContext ctx{traced, sink, context.prompter, comPort};
     sink.SetTitle(titleId);
     sink.SetRange(range);
     ok = transfer(ctx);
@@ -61,7 +66,8 @@ bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& p
   return ok;
 }
 
-CliTransferSink::CliTransferSink(std::ostream& err) : err_(err), terminal_(::isatty(2) != 0) {
+CliTransferSink::CliTransferSink(std::ostream& err, const LinkActivity* activity)
+    : err_(err), activity_(activity), terminal_(::isatty(2) != 0) {
   gInterrupt.store(false);
   struct sigaction sa {};
   sa.sa_handler = OnInterrupt;
@@ -104,6 +110,14 @@ void CliTransferSink::SetStatus(int stringId, int number) {
 void CliTransferSink::Done() { EndBar(); }
 
 bool CliTransferSink::CancelRequested() {
+  if (activity_ != nullptr) {
+    const bool quiet = activity_->QuietMs() >= kNoAnswerHintMs;
+    if (quiet && !hintShown_) {
+      EndBar();
+      err_ << FormatString(sid::kNoAnswerHint) << "\n";
+    }
+    hintShown_ = quiet;
+  }
   if (!gInterrupt.exchange(false)) return false;
   cancelled_ = true;
   return true;

@@ -9,6 +9,7 @@
 #include "clone/clone_context.h"
 #include "clone/serial_port.h"
 #include "clone/transfer_sink.h"
+#include "clone/wire_trace.h"
 #include "commands.h"
 
 namespace rp58::cli {
@@ -22,7 +23,8 @@ bool ResolveDeviceOption(const Command& command, const Arguments& args, Context&
 bool OpenPort(SerialPort& port, const std::string& device, int comPort, Context& context);
 
 // Shows the title and the range, runs `transfer` with the progress display
-// and notes a cancel on stderr. True when the transfer succeeded.
+// through the wire trace (the last-transfer file and --trace) and notes a
+// cancel on stderr. True when the transfer succeeded.
 bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& port, int comPort,
                  Context& context, const std::function<bool(CloneContext&)>& transfer);
 
@@ -30,7 +32,9 @@ bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& p
 // terminal; Ctrl+C (SIGINT) while it lives is the cancel request.
 class CliTransferSink : public TransferSink {
  public:
-  explicit CliTransferSink(std::ostream& err);
+  // `activity`, when given, adds the "no answer yet" hint after 10 s
+  // without a byte from the radio.
+  explicit CliTransferSink(std::ostream& err, const LinkActivity* activity = nullptr);
   ~CliTransferSink() override;
   CliTransferSink(const CliTransferSink&) = delete;
   CliTransferSink& operator=(const CliTransferSink&) = delete;
@@ -49,6 +53,8 @@ class CliTransferSink : public TransferSink {
   void EndBar();
 
   std::ostream& err_;
+  const LinkActivity* activity_;
+  bool hintShown_ = false;
   bool terminal_;
   int range_ = 0;
   int drawn_ = -1;  // bar cells drawn, -1 when no bar is on the line

@@ -83,28 +83,34 @@ const std::vector<Command> kCommands = {
      0,
      RunCableTest},
     {"read",
-     "--device PATH OUT.p58",
+     "--device PATH [--trace FILE] OUT.p58",
      "read the radio's memory into a new document",
      "Reads the radio's memory as Radio > Upload does and writes it to OUT.p58 as a\n"
      "430-byte document with split 0.0. Switch the radio off and on when asked.\n"
      "Status lines and a progress bar go to stderr; Ctrl+C cancels and writes\n"
      "nothing.\n"
      "  --device PATH   the serial device, or COM1..COM4 as mapped in the section\n"
-     "                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)\n",
-     {"--device"},
+     "                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)\n"
+     "  --trace FILE    also write every byte on the wire, with its direction and\n"
+     "                  time, to FILE as JSON lines (the last transfer's trace is\n"
+     "                  always kept in ~/.local/share/rp58win/last-transfer.jsonl)\n",
+     {"--device", "--trace"},
      1,
      1,
      RunRead},
     {"write",
-     "--device PATH FILE.p58",
+     "--device PATH [--trace FILE] FILE.p58",
      "write a document into the radio",
      "Writes FILE.p58 into the radio as Radio > Download does: reads the radio\n"
      "first, refuses a radio with other hardware, keeps the radio's own factory\n"
      "adjustments, production and serial numbers, then writes. FILE.p58 itself is\n"
      "not changed. Ctrl+C cancels.\n"
      "  --device PATH   the serial device, or COM1..COM4 as mapped in the section\n"
-     "                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)\n",
-     {"--device"},
+     "                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)\n"
+     "  --trace FILE    also write every byte on the wire, with its direction and\n"
+     "                  time, to FILE as JSON lines (the last transfer's trace is\n"
+     "                  always kept in ~/.local/share/rp58win/last-transfer.jsonl)\n",
+     {"--device", "--trace"},
      1,
      1,
      RunWrite},

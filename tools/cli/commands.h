@@ -23,6 +23,7 @@ struct Context {
   std::ostream& out;
   std::ostream& err;
   Prompter& prompter;  // prints the program's messages to `err`
+  std::string traceFile = {};  // --trace: every transfer's wire trace goes here too
 };
 
 struct Arguments {

@@ -106,6 +106,7 @@ int Main(int argc, char** argv) {
   }
   if (!problem.empty()) return static_cast<int>(UsageError(*command, problem, context));
 
+  if (const std::string* trace = args.Option("--trace")) context.traceFile = *trace;
   const Exit result = command->run(args, context);
   if (!std::cout.flush()) {
     std::cerr << "rp58-cli: cannot write the output\n";
