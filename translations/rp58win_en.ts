@@ -758,6 +758,191 @@
         <translation>Transferred %d/%d bytes  about %d.%d s left</translation>
     </message>
     <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>解码副载波</source>
+        <translation>Decode tone</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>编码副载波</source>
+        <translation>Encode tone</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>接收省电</source>
+        <translation>RX power save</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>发射省电</source>
+        <translation>TX power save</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>双重2音码 P</source>
+        <translation>2-Tone P</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>双重2音码 S</source>
+        <translation>2-Tone S</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>接收灵敏度</source>
+        <translation>RX sensitivity</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>接收灵敏度斜率</source>
+        <translation>RX sensitivity slope</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>输出功率 (高)</source>
+        <translation>Output power (high)</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>最大调制度(窄)</source>
+        <translation>Maximum deviation (narrow)</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>CTCSS调制度(宽)</source>
+        <translation>CTCSS deviation (wide)</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>CTCSS调制度(窄)</source>
+        <translation>CTCSS deviation (narrow)</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>DCS调制度(宽)</source>
+        <translation>DCS deviation (wide)</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>DCS调制度(窄)</source>
+        <translation>DCS deviation (narrow)</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>CTCSS电平</source>
+        <translation>CTCSS level</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>DCS电平</source>
+        <translation>DCS level</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>参考频率辅助值</source>
+        <translation>Reference frequency auxiliary</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>高功率斜率</source>
+        <translation>High power slope</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>低功率斜率</source>
+        <translation>Low power slope</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>调制度斜率</source>
+        <translation>Deviation slope</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>频段预置 1</source>
+        <translation>Band preset 1</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>频段预置 2</source>
+        <translation>Band preset 2</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>频段预置 3</source>
+        <translation>Band preset 3</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>频段预置 4</source>
+        <translation>Band preset 4</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>优先信道</source>
+        <translation>Priority channel</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>[SIDE]按键</source>
+        <translation>[SIDE] key</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>[A]按键</source>
+        <translation>[A] key</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>[B]按键</source>
+        <translation>[B] key</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>[C]按键</source>
+        <translation>[C] key</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>第一音</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>第二音</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>信道启用</source>
+        <translation>Channel in use</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>扫描 B</source>
+        <translation>Scan B</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>校准</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>2音码对</source>
+        <translation>2-tone pair</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>字节</source>
+        <translation>byte</translation>
+    </message>
+    <message>
         <location filename="../src/app/com_port_dlg.cpp"/>
         <source>线路跟踪文件：</source>
         <translation>Wire trace file:</translation>
@@ -1018,6 +1203,68 @@ Paste</translation>
 帮助主题</source>
         <translation>List Help topics
 Help Topics</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>校验写入</source>
+        <translation>Verify write</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>校验失败: 电台中的数据与写入的不同&#xd;
+%1</source>
+        <translation>Verify failed: the radio holds something other than what was written&#xd;
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>校验完成: 电台中的数据与写入的相同</source>
+        <translation>Verify complete: the radio holds what was written</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>读取的数据未能存档&#xd;
+%1</source>
+        <translation>The read could not be kept in the archive&#xd;
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1&#xd;
+&#xd;
+写入这些更改?</source>
+        <translation>%1&#xd;
+&#xd;
+Write these changes?</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>没有更改</source>
+        <translation>No changes</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>存档中没有序列号 %1 的读取记录, 写入前无法显示更改.&#xd;
+仍然写入?</source>
+        <translation>The archive holds no read of serial number %1, so the changes cannot be shown before the write.&#xd;
+Write anyway?</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>电台与其最近一次存档的读取不同, 所显示的更改不准确. 没有写入.&#xd;
+请再次写入以查看正确的更改.</source>
+        <translation>The radio differs from its last archived read, so the changes shown were not right. Nothing was written.&#xd;
+Download again to see the right changes.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>与电台最近一次存档的读取 (%1) 相比:</source>
+        <translation>Compared with the radio's last archived read (%1):</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>读取已存档: %1</source>
+        <translation>Read kept in the archive: %1</translation>
     </message>
     <message>
         <location filename="../src/document/string_table.cpp"/>

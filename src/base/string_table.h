@@ -69,6 +69,18 @@ inline constexpr int kPortsUsb = 4033;
 inline constexpr int kPortsDriver = 4034;
 inline constexpr int kPortsLatency = 4035;
 inline constexpr int kNoAnswerHint = 4040; // appended to the status line while the radio is silent
+// Safety around the transfers: verify, archive of reads, changes shown
+// before a write.
+inline constexpr int kVerifyTitle = 4200;
+inline constexpr int kVerifyFailed = 4201;     // "%1": the differing fields
+inline constexpr int kVerifyComplete = 4202;
+inline constexpr int kArchiveFailed = 4203;    // "%1": the reason
+inline constexpr int kWriteTheseChanges = 4204;  // question, "%1": the changes
+inline constexpr int kNoChanges = 4205;
+inline constexpr int kNoArchivedRead = 4206;   // question, "%1": serial number
+inline constexpr int kRadioNotAsArchived = 4207;
+inline constexpr int kChangesAgainstRead = 4208;  // "%1": time of the read
+inline constexpr int kReadArchived = 4209;        // "%1": the file kept
 }  // namespace sid
 
 // The text of `id` as stored ("\r\n" is a line break), or an empty view when

@@ -131,22 +131,8 @@ bool CloneWrite(CloneContext& ctx, const RadioImage& image, int& progress) {
   return Writer(ctx, image, progress).Run();
 }
 
-bool CloneWriteChecked(CloneContext& ctx, DocumentData& doc, RadioImage& radio, int& progress,
-                       bool serviceMode, bool& marketingEdited) {
-  if (ctx.sink.CancelRequested()) return false;
-  if (!CloneRead(ctx, radio, progress)) return false;
-  ctx.sink.SetPosition(++progress);
-  if (ctx.sink.CancelRequested()) return false;
-
-  if (!SameHardwareIdentity(doc.image, radio)) {
-    if (!serviceMode) {
-      ctx.prompter.ShowMessage(sid::kHardwareMismatch, {}, MessageIcon::Error);
-      return false;
-    }
-    if (!ctx.prompter.AskOkCancel(sid::kHardwareMismatch, {}, MessageIcon::Error)) return false;
-  }
-  if (ctx.sink.CancelRequested()) return false;
-
+bool MergeRadioBytes(DocumentData& doc, const RadioImage& radio, bool serviceMode,
+                     bool marketingEdited) {
   PackAll(doc);
   // The radio keeps its own factory adjustments and production and serial
   // numbers. In service mode the document's adjustments go in when the radio
@@ -170,6 +156,28 @@ bool CloneWriteChecked(CloneContext& ctx, DocumentData& doc, RadioImage& radio, 
   UnpackAll(doc);
   PackAll(doc);
   StoreChecksum(doc.image);
+  return keepDocumentMarketing;
+}
+
+bool CloneWriteChecked(CloneContext& ctx, DocumentData& doc, RadioImage& radio, int& progress,
+                       bool serviceMode, bool& marketingEdited, const CheckedWriteHooks& hooks) {
+  if (ctx.sink.CancelRequested()) return false;
+  if (!CloneRead(ctx, radio, progress)) return false;
+  if (hooks.afterRead) hooks.afterRead(radio);
+  ctx.sink.SetPosition(++progress);
+  if (ctx.sink.CancelRequested()) return false;
+
+  if (!SameHardwareIdentity(doc.image, radio)) {
+    if (!serviceMode) {
+      ctx.prompter.ShowMessage(sid::kHardwareMismatch, {}, MessageIcon::Error);
+      return false;
+    }
+    if (!ctx.prompter.AskOkCancel(sid::kHardwareMismatch, {}, MessageIcon::Error)) return false;
+  }
+  if (ctx.sink.CancelRequested()) return false;
+
+  const bool keepDocumentMarketing = MergeRadioBytes(doc, radio, serviceMode, marketingEdited);
+  if (hooks.beforeWrite && !hooks.beforeWrite(radio, doc.image)) return false;
 
   if (ctx.sink.CancelRequested()) return false;
   ctx.sink.SetPosition(++progress);

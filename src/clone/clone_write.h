@@ -1,6 +1,8 @@
 // Sending an image into the radio (the clone write), plain and checked.
 #pragma once
 
+#include <functional>
+
 #include "clone/clone_context.h"
 #include "image/radio_image.h"
 
@@ -22,8 +24,24 @@ bool CloneWrite(CloneContext& ctx, const RadioImage& image, int& progress);
 // steps on a clean run. `doc` keeps the merge even when the write fails, so
 // the caller unpacks it in every case. `marketingEdited` is cleared once the
 // document's marketing bytes have been written.
+struct CheckedWriteHooks {
+  // Right after a good read, before any check: e.g. keeping the read.
+  std::function<void(const RadioImage& radio)> afterRead;
+  // After the merge, before the write: false stops without writing (the
+  // hook shows its own message, if any).
+  std::function<bool(const RadioImage& radio, const RadioImage& merged)> beforeWrite;
+};
 bool CloneWriteChecked(CloneContext& ctx, DocumentData& doc, RadioImage& radio, int& progress,
-                       bool serviceMode, bool& marketingEdited);
+                       bool serviceMode, bool& marketingEdited,
+                       const CheckedWriteHooks& hooks = {});
+
+// The merge of the checked write: PackAll, the radio's own bytes of `radio`
+// into `doc` (outside service mode the adjustment block 244-271 and the
+// marketing block 408-417; in service mode see clone_write.cpp), UnpackAll,
+// PackAll and the checksum. Returns whether the document's marketing bytes
+// were kept (service mode with `marketingEdited`).
+bool MergeRadioBytes(DocumentData& doc, const RadioImage& radio, bool serviceMode,
+                     bool marketingEdited);
 
 // Whether the two images have the same hardware identity (bytes 238-241, 252).
 bool SameHardwareIdentity(const RadioImage& a, const RadioImage& b);

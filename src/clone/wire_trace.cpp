@@ -1,8 +1,9 @@
 #include "clone/wire_trace.h"
 
+#include "document/read_archive.h"
+
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
@@ -54,16 +55,9 @@ void LinkActivity::Touch() { lastMs_.store(NowMs()); }
 long long LinkActivity::QuietMs() const { return NowMs() - lastMs_.load(); }
 
 std::string LastTransferTracePath() {
-  std::string base;
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg != nullptr && xdg[0] == '/') {
-    base = xdg;
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
-    base = std::string(home) + "/.local/share";
-  } else {
-    return {};
-  }
-  return base + "/rp58win/last-transfer.jsonl";
+  const std::string reads = DefaultReadArchiveDir();
+  if (reads.empty()) return {};
+  return std::filesystem::path(reads).parent_path().string() + "/last-transfer.jsonl";
 }
 
 WireTrace::WireTrace(ByteLink& link, const std::vector<std::string>& files,

@@ -1,0 +1,63 @@
+// The archive of radio reads: every image read from a radio is kept as a
+// document file (*.P58, default split 0.0) in the user's data folder, listed
+// in an index with its time, serial number, model, band and SHA-256, so that
+// what a radio held before a write can always be found again.
+//
+// Layout: DIR/index.tsv (one line per read, oldest first, tab-separated:
+// file, time, serial number, model, band, sha256) and DIR/<file>.P58, where
+// the file is named "YYYYMMDD-HHMMSS_MODEL_BAND_SERIAL.P58". Core, no Qt;
+// failures are returned as texts for the caller to show.
+#pragma once
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "image/radio_image.h"
+
+namespace rp58 {
+
+inline constexpr int kDefaultReadArchiveLimit = 1000;
+inline constexpr const char kReadArchiveIndex[] = "index.tsv";
+
+struct ArchivedRead {
+  std::string fileName;      // inside the archive folder
+  std::string time;          // local time, "YYYY-MM-DD HH:MM:SS"
+  std::string serialNumber;  // as the marketing dialog shows it
+  std::string model;         // "KR-416" / "KR-418"
+  std::string band;          // "VHF" / "UHF"
+  std::string sha256;        // of the file's 430 bytes, lower-case hex
+};
+
+// $XDG_DATA_HOME/rp58win/reads, or $HOME/.local/share/rp58win/reads when
+// XDG_DATA_HOME is unset or not absolute; "" when neither is usable.
+std::string DefaultReadArchiveDir();
+
+struct ArchiveResult {
+  bool ok = false;
+  std::string path;   // the file kept, when ok
+  std::string error;  // why not, when not ok (names the path and the reason)
+};
+
+// Keeps `image` (read at `now`) in `dir`, creating the folder as needed, and
+// then drops the oldest reads while more than `limit` (at least 1) are kept;
+// the newest read of each serial number is never dropped. The file and the
+// index are written atomically.
+ArchiveResult ArchiveRead(const std::string& dir, const RadioImage& image, int limit,
+                          std::time_t now);
+
+// The reads listed in the index, oldest first (an unreadable or missing
+// index lists none; lines that do not parse are skipped).
+std::vector<ArchivedRead> ListArchivedReads(const std::string& dir);
+
+// The newest read of `serialNumber`, if any.
+std::optional<ArchivedRead> LastReadOfSerial(const std::string& dir,
+                                             const std::string& serialNumber);
+
+// The image of an archived read; false with `error` set when the file is
+// missing, has the wrong size or no longer matches its SHA-256.
+bool LoadArchivedRead(const std::string& dir, const ArchivedRead& read, RadioImage& image,
+                      std::string& error);
+
+}  // namespace rp58

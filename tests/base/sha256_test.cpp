@@ -1,0 +1,32 @@
+// SHA-256 against the published test vectors, across the block boundaries.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/sha256.h"
+
+namespace rp58 {
+namespace {
+
+std::string Hex(const std::string& s) {
+  return Sha256Hex(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+}
+
+TEST(Sha256, KnownVectors) {
+  struct Case {
+    std::string input;
+    const char* digest;
+  };
+  const Case cases[] = {
+      {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",  // 56 bytes: two tail blocks
+       "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+      {std::string(1000000, 'a'),
+       "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Hex(c.input), c.digest) << c.input.size();
+}
+
+}  // namespace
+}  // namespace rp58

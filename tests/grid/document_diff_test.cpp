@@ -1,0 +1,222 @@
+// The field-by-field comparison of two documents: one case per field group,
+// the raw bytes no field shows, the derived bytes that are never listed, and
+// both languages.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "grid/document_diff.h"
+#include "image/document_data.h"
+#include "image/image_layout.h"
+#include "image/signalling_settings.h"
+
+namespace rp58 {
+namespace {
+
+DocumentData Fresh() {
+  DocumentData d;
+  SetDocumentDefaults(d);
+  PackAll(d);
+  return d;
+}
+
+// A temporary group changed in the image, the way its dialog stores it.
+template <class Group>
+void Change(DocumentData& d, const std::function<void(Group&)>& edit) {
+  Group g;
+  g.Unpack(d.image);
+  edit(g);
+  g.Pack(d.image);
+  StoreChecksum(d.image);
+}
+
+std::vector<std::string> Lines(const DiffSide& a, const DiffSide& b, DiffLanguage language) {
+  std::vector<std::string> lines;
+  for (const DiffEntry& e : DiffDocuments(a, b, language)) lines.push_back(DiffLine(e, language));
+  return lines;
+}
+
+struct DiffCase {
+  const char* name;
+  std::function<void(DocumentData&)> edit;  // applied to the second document
+  std::vector<std::string> chinese;
+  std::vector<std::string> english;
+};
+
+class DocumentDiffTable : public ::testing::TestWithParam<DiffCase> {};
+
+TEST_P(DocumentDiffTable, ListsTheChangedFieldInBothLanguages) {
+  const DiffCase& c = GetParam();
+  DocumentData a = Fresh();
+  DocumentData b = a;
+  c.edit(b);
+  const DiffSide from{a.image, a.defaultSplit}, to{b.image, b.defaultSplit};
+  EXPECT_EQ(Lines(from, to, DiffLanguage::kChinese), c.chinese);
+  EXPECT_EQ(Lines(from, to, DiffLanguage::kEnglish), c.english);
+}
+
+void Repack(DocumentData& d) { PackAll(d); }
+
+const DiffCase kCases[] = {
+    {"ChannelFrequency",
+     [](DocumentData& d) {
+       d.channels.Entry(5).rx = 151.25;
+       Repack(d);
+     },
+     {"信道 5, 接收频率: 150.00000 → 151.25000"},
+     {"channel 5, Receive frequency: 150.00000 → 151.25000"}},
+    {"ChannelFlagsAndTone",
+     [](DocumentData& d) {
+       ChannelEntry& e = d.channels.Entry(16);
+       e.lowPower = true;
+       e.encodeKind = ToneKind::Dcs;
+       e.encodeDcs = 0;
+       e.scanCode = 3;
+       Repack(d);
+     },
+     {"信道 16, 编码副载波: ------- → D-023", "信道 16, 功率: H → L", "信道 16, 扫描 B: - → v"},
+     {"channel 16, Encode tone: ------- → D-023", "channel 16, Power: H → L",
+      "channel 16, Scan B: - → v"}},
+    {"ChannelTagAndUse",
+     [](DocumentData& d) {
+       d.channels.Entry(2).tag = "ROAD";
+       d.channels.Entry(3).inUse = false;
+       Repack(d);
+     },
+     {"信道 2, 信道标识: --CH02-- → ROAD", "信道 3, 信道启用: v → -"},
+     {"channel 2, Channel tag: --CH02-- → ROAD", "channel 3, Channel in use: v → -"}},
+    {"ScanPriority",
+     [](DocumentData& d) {
+       d.channels.priorityChannel = 5;
+       Repack(d);
+       Change<ScanSettings>(d, [](ScanSettings& s) { s.talkBack = 1; });
+     },
+     {"扫描: 优先信道 - → 5", "扫描: 回叫 Disabled → Enabled"},
+     {"Scan: Priority channel - → 5", "Scan: Talk back Disabled → Enabled"}},
+    {"Hardware",
+     [](DocumentData& d) {
+       d.hardware.squelchAttackTime = 5;
+       Repack(d);
+     },
+     {"硬件参数: 静噪开启时间 20 msecs → 25 msecs"},
+     {"Hardware: SQL attack time 20 msecs → 25 msecs"}},
+    {"Alignment",
+     [](DocumentData& d) {
+       d.image[268] = static_cast<std::uint8_t>(d.image[268] + 7);
+       StoreChecksum(d.image);
+     },
+     {"校准: 麦克风灵敏度 0 → 7"},
+     {"Alignment: Microphone sensitivity 0 → 7"}},
+    {"Marketing",
+     [](DocumentData& d) {
+       d.marketing.serialNumber = "1C010002";
+       d.marketing.productionNumber = "1234";
+       Repack(d);
+     },
+     {"市场编号: 产品序列号 1C010001 → 1C010002", "市场编号: 市场编号 0000 → 1234"},
+     {"Marketing: Serial number 1C010001 → 1C010002", "Marketing: Production number 0000 → 1234"}},
+    {"PowerSaveKeysMisc",
+     [](DocumentData& d) {
+       Change<MiscSettings>(d, [](MiscSettings& m) {
+         m.powerOnMessage = "HELLO";
+         m.bell = 1;
+       });
+       Change<KeyFunctionSettings>(d, [](KeyFunctionSettings& k) { k.c = 2; });
+     },
+     {"省电: 开机显示 SELFTEST → HELLO", "按键功能: [C]按键 None → Low Power",
+      "特殊功能: 闹铃 Disabled → Enabled"},
+     {"Power save: Power-on tag SELFTEST → HELLO", "Key function: [C] key None → Low Power",
+      "Miscellaneous: Bell Disabled → Enabled"}},
+    {"Signalling",
+     [](DocumentData& d) {
+       AniRecord ani = SignallingSettings::UnpackAni(d.image);
+       ani.code = "123";
+       SignallingSettings::PackAni(ani, d.image);
+       TwoToneParameters p = SignallingSettings::UnpackParameters(d.image);
+       p.duty = 1;
+       SignallingSettings::PackParameters(p, d.image);
+       StoreChecksum(d.image);
+     },
+     {"ANI/快速拨号参数: DTMF编码 \"\" → 123", "双重2音参数: Duty Off-Duty → On-Duty"},
+     {"ANI/Speed dial: DTMF code \"\" → 123", "2-Tone parameters: Duty Off-Duty → On-Duty"}},
+    {"TwoTonePair",
+     [](DocumentData& d) {
+       TwoToneFormat format = d.twoToneFormat;
+       TwoTonePairTable pairs = SignallingSettings::UnpackPairs(d.image, format);
+       pairs[2] = TwoTonePair{1, 3, 5, 0};
+       SignallingSettings::PackPairs(pairs, format, d.image);
+       StoreChecksum(d.image);
+     },
+     {"2音码对 3, 格式: - → MOTOROLA", "2音码对 3, 第一音: - → 1- 389.0", "2音码对 3, 第二音: - → 1- 433.7"},
+     {"2-tone pair 3, Format: - → MOTOROLA", "2-tone pair 3, 1st: - → 1- 389.0",
+      "2-tone pair 3, 2nd: - → 1- 433.7"}},
+    {"UninterpretedBytesAreRaw",
+     [](DocumentData& d) {
+       d.image[22] = 0xFF;
+       d.image[411] ^= 0x10;
+       StoreChecksum(d.image);
+     },
+     {"字节 22: 0x00 → 0xFF", "字节 411: 0x00 → 0x10"},
+     {"byte 22: 0x00 → 0xFF", "byte 411: 0x00 → 0x10"}},
+    {"DerivedBytesAloneAreNotListed",
+     [](DocumentData& d) {
+       d.image[layout::kChannelRecordsOffset + 3] ^= 0x01;  // channel 1's sensitivity offset
+       StoreChecksum(d.image);
+     },
+     {},
+     {}},
+    {"Nothing", [](DocumentData&) {}, {}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Groups, DocumentDiffTable, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DocumentDiff, DefaultSplitCountsAsAFieldImagesAlone) {
+  const DocumentData d = Fresh();
+  const DiffSide a{d.image, 0.0}, b{d.image, -5.0};
+  EXPECT_EQ(Lines(a, b, DiffLanguage::kChinese),
+            std::vector<std::string>{"特殊功能: 默认差频 0.0 → -5.0"});
+  EXPECT_TRUE(DiffImages(d.image, d.image, DiffLanguage::kChinese).empty());
+}
+
+TEST(DocumentDiff, GridCellsOfChannelAndScanFields) {
+  DocumentData a = Fresh();
+  a.channels.priorityChannel = 3;
+  PackAll(a);
+  DocumentData b = a;
+  b.channels.priorityChannel = 5;
+  b.channels.Entry(7).narrow = true;
+  PackAll(b);
+  const std::vector<DiffEntry> d = DiffImages(a.image, b.image, DiffLanguage::kEnglish);
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0].cells, (std::vector<GridCell>{{3, 1}, {5, 1}}));
+  EXPECT_EQ(d[1].cells, (std::vector<GridCell>{{7, 2}}));
+}
+
+TEST(DocumentDiff, WhollyDifferentImagesListEveryGroupAndNoDerivedByte) {
+  DocumentData a = Fresh();
+  RadioImage b;
+  for (std::size_t i = 0; i < kImageSize; ++i) b[i] = static_cast<std::uint8_t>(0xA5 ^ i);
+  const std::vector<DiffEntry> d = DiffImages(a.image, b, DiffLanguage::kEnglish);
+  bool seen[static_cast<int>(DiffPlace::kRawByte) + 1] = {};
+  for (const DiffEntry& e : d) {
+    seen[static_cast<int>(e.place)] = true;
+    if (e.place == DiffPlace::kRawByte) {
+      EXPECT_NE(e.number, 418);
+      EXPECT_NE(e.number, 419);
+    }
+  }
+  for (int p = 0; p < static_cast<int>(DiffPlace::kRawByte); ++p) EXPECT_TRUE(seen[p]) << p;
+}
+
+TEST(DocumentDiff, LanguageOfLocale) {
+  EXPECT_EQ(DiffLanguageOfLocale("en_US.UTF-8"), DiffLanguage::kEnglish);
+  EXPECT_EQ(DiffLanguageOfLocale("zh_CN.UTF-8"), DiffLanguage::kChinese);
+  EXPECT_EQ(DiffLanguageOfLocale("C.UTF-8"), DiffLanguage::kChinese);
+  EXPECT_EQ(DiffLanguageOfLocale(""), DiffLanguage::kChinese);
+}
+
+}  // namespace
+}  // namespace rp58
