@@ -44,18 +44,22 @@ bool OpenPort(SerialPort& port, const std::string& device, int comPort, Context&
   return false;
 }
 
-bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& port, int comPort,
-                 Context& context, const std::function<bool(CloneContext&)>& transfer) {
+CommandTrace::CommandTrace(std::string_view command, SerialPort& port, Context& context)
+    : trace_(port, {LastTransferTracePath(), context.traceFile}, port.Settings().device,
+             &activity_) {
+  for (const std::string& failed : trace_.Failed())
+    context.err << "rp58-cli " << command << ": cannot write the trace " << failed << "\n";
+}
+
+bool RunTransferOn(std::string_view command, int titleId, int range, CommandTrace& trace,
+                   int comPort, Context& context,
+                   const std::function<bool(CloneContext&)>& transfer) {
   bool ok = false;
   bool cancelled = false;
   {
-    LinkActivity activity;
-    WireTrace traced(port, {LastTransferTracePath(), context.traceFile}, port.Settings().device,
-                     &activity);
-    for (const std::string& failed : traced.Failed())
-      context.err << "rp58-cli " << command << ": cannot write the trace " << failed << "\n";
-    CliTransferSink sink(context.err, &activity);
-    CloneContext ctx{traced, sink, context.prompter, comPort};
+    trace.Activity().Touch();
+    CliTransferSink sink(context.err, &trace.Activity());
+    CloneContext ctx{trace.Link(), sink, context.prompter, comPort};
     sink.SetTitle(titleId);
     sink.SetRange(range);
     ok = transfer(ctx);
@@ -64,6 +68,12 @@ bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& p
   }
   if (!ok && cancelled) context.err << "rp58-cli " << command << ": cancelled\n";
   return ok;
+}
+
+bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& port, int comPort,
+                 Context& context, const std::function<bool(CloneContext&)>& transfer) {
+  CommandTrace trace(command, port, context);
+  return RunTransferOn(command, titleId, range, trace, comPort, context, transfer);
 }
 
 CliTransferSink::CliTransferSink(std::ostream& err, const LinkActivity* activity)

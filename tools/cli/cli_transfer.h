@@ -28,6 +28,24 @@ bool OpenPort(SerialPort& port, const std::string& device, int comPort, Context&
 bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& port, int comPort,
                  Context& context, const std::function<bool(CloneContext&)>& transfer);
 
+// The wire trace of a command that makes several transfers on one port: the
+// last-transfer file and --trace, open for the command's whole run.
+class CommandTrace {
+ public:
+  CommandTrace(std::string_view command, SerialPort& port, Context& context);
+  ByteLink& Link() { return trace_; }
+  LinkActivity& Activity() { return activity_; }
+
+ private:
+  LinkActivity activity_;
+  WireTrace trace_;
+};
+
+// RunTransfer through a trace that is already open.
+bool RunTransferOn(std::string_view command, int titleId, int range, CommandTrace& trace,
+                   int comPort, Context& context,
+                   const std::function<bool(CloneContext&)>& transfer);
+
 // Title and status lines on stderr, a progress bar when stderr is a
 // terminal; Ctrl+C (SIGINT) while it lives is the cancel request.
 class CliTransferSink : public TransferSink {

@@ -29,6 +29,7 @@ struct Context {
 struct Arguments {
   std::vector<std::string> operands;
   std::map<std::string, std::string, std::less<>> options;  // "--name" -> value
+  std::vector<std::pair<std::string, std::string>> ordered;  // every option given, in order
 
   bool Flag(std::string_view name) const { return options.find(name) != options.end(); }
 
@@ -67,5 +68,6 @@ Exit RunRead(const Arguments& args, Context& context);
 Exit RunWrite(const Arguments& args, Context& context);
 Exit RunPorts(const Arguments& args, Context& context);
 Exit RunDoctor(const Arguments& args, Context& context);
+Exit RunAlign(const Arguments& args, Context& context);
 
 }  // namespace rp58::cli

@@ -59,6 +59,7 @@ std::string ParseArguments(const Command& command, const std::vector<std::string
     if (equals == std::string::npos &&
         std::find(command.flags.begin(), command.flags.end(), name) != command.flags.end()) {
       args.options[name] = {};
+      args.ordered.emplace_back(name, std::string());
       continue;
     }
     const bool known = std::find(command.valueOptions.begin(), command.valueOptions.end(), name) !=
@@ -71,6 +72,7 @@ std::string ParseArguments(const Command& command, const std::vector<std::string
     } else {
       return "option '" + name + "' needs a value";
     }
+    args.ordered.emplace_back(name, args.options[name]);
   }
   if (help) return {};
   if (args.operands.size() < command.minOperands) return "missing file name";
