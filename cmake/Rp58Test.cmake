@@ -18,16 +18,17 @@ function(rp58_add_test)
   endif()
   # An empty LABELS value would vanish from the unquoted list below and
   # shift the properties that follow it.
-  # The user's data folder (read archive, last-transfer trace) stays out of
-  # the tester's home.
-  set(env "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
-  if(T_GUI)
-    list(APPEND env "QT_QPA_PLATFORM=offscreen")
-  endif()
-  set(props ENVIRONMENT "${env}")
+  set(props)
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
   endif()
+  if(T_GUI)
+    list(APPEND props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  # Reads kept by the transfers under test go to the build tree, never into
+  # the user's own archive.
+  list(APPEND props ENVIRONMENT_MODIFICATION
+       "XDG_DATA_HOME=set:${CMAKE_CURRENT_BINARY_DIR}/xdg-data")
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ${props})

@@ -103,6 +103,21 @@ bool AppConfig::WriteString(const std::string& section, const std::string& key,
   return ini.Save(path_);
 }
 
+int AppConfig::ReadArchiveLimit() const {
+  const int limit = Read().GetInt("Archive", "MaxReads", 1000);
+  return limit < 1 ? 1 : limit;
+}
+
+bool AppConfig::VerifyAfterDownload() const {
+  return Read().GetInt("Archive", "VerifyAfterDownload", 1) != 0;
+}
+
+bool AppConfig::WriteVerifyAfterDownload(bool on) const {
+  IniFile ini = Read();
+  ini.Set("Archive", "VerifyAfterDownload", on ? "1" : "0");
+  return ini.Save(path_);
+}
+
 ComDeviceMap AppConfig::Devices() const { return ComDeviceMap::FromIni(Read()); }
 
 bool AppConfig::WriteDevice(int port, const std::string& device) const {

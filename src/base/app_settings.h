@@ -65,6 +65,13 @@ class AppConfig {
   // wire trace; "" for none.
   std::string TraceFile() const { return ReadString("Trace", "File"); }
 
+  // Section "Archive": "MaxReads", how many radio reads the archive keeps
+  // (default 1000, at least 1); "VerifyAfterDownload", whether Download
+  // reads the radio back and compares (default 1).
+  int ReadArchiveLimit() const;
+  bool VerifyAfterDownload() const;
+  bool WriteVerifyAfterDownload(bool on) const;
+
   // Section "Devices": the device each COM port maps to.
   ComDeviceMap Devices() const;
   bool WriteDevice(int port, const std::string& device) const;

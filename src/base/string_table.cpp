@@ -310,6 +310,39 @@ std::string_view StringText(int id) {
   return it->text;
 }
 
+// English twins of the texts the command-line tool prints in English with
+// --lang en (the GUI takes its English from the translation file; a test
+// checks that both agree).
+constexpr StringEntry kEnglishStrings[] = {
+    {4200, "Verify write"},
+    {4201, "Verify failed: the radio holds something other than what was written\r\n%1"},
+    {4202, "Verify complete: the radio holds what was written"},
+    {4203, "The read could not be kept in the archive\r\n%1"},
+    {4204, "%1\r\n\r\nWrite these changes?"},
+    {4205, "No changes"},
+    {4206,
+     "The archive holds no read of serial number %1, so the changes cannot be shown before "
+     "the write.\r\nWrite anyway?"},
+    {4207,
+     "The radio differs from its last archived read, so the changes shown were not right. "
+     "Nothing was written.\r\nDownload again to see the right changes."},
+    {4208, "Compared with the radio's last archived read (%1):"},
+    {4209, "Read kept in the archive: %1"},
+};
+
+std::string_view EnglishStringText(int id) {
+  for (const StringEntry& e : kEnglishStrings) {
+    if (e.id == id) return e.text;
+  }
+  return {};
+}
+
+std::vector<int> EnglishStringIds() {
+  std::vector<int> ids;
+  for (const StringEntry& e : kEnglishStrings) ids.push_back(e.id);
+  return ids;
+}
+
 std::vector<int> StringIds() {
   std::vector<int> ids;
   ids.reserve(std::size(kStrings));

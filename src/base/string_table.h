@@ -94,6 +94,11 @@ std::vector<int> StringIds();
 // scanned again.
 std::string SubstituteArg(std::string_view text, std::string_view arg);
 
+// The English twin of `id` for the few texts the command-line tool can print
+// in English, or an empty view; and the ids that have one.
+std::string_view EnglishStringText(int id);
+std::vector<int> EnglishStringIds();
+
 // StringText(id) with "%1" replaced by `arg`.
 std::string FormatString(int id, std::string_view arg = {});
 

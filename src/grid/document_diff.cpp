@@ -352,6 +352,21 @@ std::vector<DiffEntry> DiffImages(const RadioImage& from, const RadioImage& to,
   return DiffDocuments(DiffSide{from, 0.0}, DiffSide{to, 0.0}, language);
 }
 
+std::vector<DiffEntry> VerifyDifferences(const RadioImage& written, const RadioImage& read,
+                                         DiffLanguage language) {
+  RadioImage sent = written;
+  sent[0] = read[0];
+  sent[1] = read[1];
+  std::vector<DiffEntry> out = DiffImages(sent, read, language);
+  if (!out.empty()) return out;
+  for (std::size_t i = 0; i < kImageSize; ++i) {
+    if (sent[i] == read[i]) continue;
+    out.push_back(DiffEntry{DiffPlace::kRawByte, static_cast<int>(i), "",
+                            Format("0x%02X", sent[i]), Format("0x%02X", read[i]), {}});
+  }
+  return out;
+}
+
 std::string DiffPlaceText(const DiffEntry& entry, DiffLanguage language) {
   const char* name = PlaceName(entry.place, language);
   switch (entry.place) {

@@ -64,6 +64,13 @@ std::vector<DiffEntry> DiffDocuments(const DiffSide& from, const DiffSide& to,
 std::vector<DiffEntry> DiffImages(const RadioImage& from, const RadioImage& to,
                                   DiffLanguage language);
 
+// What a read-back after a write shows against the image written, for the
+// verify's error: the fields, or (when only bytes that no field shows on its
+// own differ, such as the checksum) those bytes. The firmware version, the
+// radio's own, is left out.
+std::vector<DiffEntry> VerifyDifferences(const RadioImage& written, const RadioImage& read,
+                                         DiffLanguage language);
+
 // "信道 5" / "channel 5", "扫描" / "Scan", "字节 23" / "byte 23".
 std::string DiffPlaceText(const DiffEntry& entry, DiffLanguage language);
 // One line: "信道 5, 接收频率: 150.00000 → 151.25000",

@@ -12,6 +12,7 @@
 
 #include "base/com_devices.h"
 #include "document/document_file.h"
+#include "document/read_archive.h"
 #include "support/test_support.h"
 #include "image/document_data.h"
 #include "pseudo_terminal.h"
@@ -50,6 +51,9 @@ Bytes FileOf(const RadioImage& image, double split = 0.0) {
 
 class CliRadioTest : public ::testing::Test {
  protected:
+  // Each test keeps its reads in its own archive.
+  void SetUp() override { ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1); }
+  std::string Archive() const { return dir / "data/rp58win/reads"; }
   void StartRadio(const RadioSimOptions& options, const RadioImage& image) {
     sim = std::make_unique<RadioSim>(image, options);
     ASSERT_TRUE(sim->Open(dir / "radio"));
@@ -190,6 +194,105 @@ TEST_F(CliRadioTest, PortThatDoesNotOpenSaysWhy) {
 TEST_F(CliRadioTest, DeviceIsRequired) {
   EXPECT_EQ(Cli({"read", dir / "out.p58"}).status, 2);
   EXPECT_EQ(Cli({"cable-test"}).status, 2);
+}
+
+}  // namespace
+}  // namespace rp58
+
+namespace rp58 {
+namespace {
+
+std::vector<std::string> OutLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
+    lines.push_back(text.substr(start, nl - start));
+  return lines;
+}
+
+TEST_F(CliRadioTest, ReadIsKeptInTheArchiveAndTheCliSaysWhere) {
+  const RadioImage image = FreshDocument().image;
+  StartRadio({}, image);
+  const CliRun run = Cli({"read", "--device", dir / "radio", dir / "radio.p58"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<ArchivedRead> reads = ListArchivedReads(Archive());
+  ASSERT_EQ(reads.size(), 1u);
+  const std::string kept = Archive() + "/" + reads[0].fileName;
+  EXPECT_TRUE(Contains(run.err, "读取已存档: " + kept)) << run.err;
+  EXPECT_EQ(ReadBytes(kept), FileOf(image));
+}
+
+TEST_F(CliRadioTest, WriteShowsTheChangesAgainstTheLastArchivedReadThenWritesThem) {
+  DocumentData radio = FreshDocument();
+  StartRadio({}, radio.image);
+  ASSERT_EQ(Cli({"read", "--device", dir / "radio", dir / "radio.p58"}).status, 0);
+  DocumentData doc = radio;
+  doc.channels.Entry(5).rx = 151.25;
+  doc.channels.priorityChannel = 5;
+  doc.hardware.alignment[14] = 99;  // the radio keeps its own: not a change
+  PackAll(doc);
+  WriteBytes(dir / "doc.p58", FileOf(doc.image));
+
+  // Without a terminal nothing is asked; the list goes to stdout.
+  const CliRun run = Cli({"write", "--device", dir / "radio", "--show-changes", "--lang", "en",
+                          "--verify", dir / "doc.p58"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(OutLines(run.out), (std::vector<std::string>{
+                                   "Scan: Priority channel - → 5",
+                                   "channel 5, Receive frequency: 150.00000 → 151.25000"}));
+  EXPECT_TRUE(Contains(run.err, "Compared with the radio's last archived read")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "Verify complete")) << run.err;
+  EXPECT_EQ(sim->AcceptedWrites(), 1);
+  // The first read, the read inside the write and the verify read.
+  EXPECT_EQ(ListArchivedReads(Archive()).size(), 3u);
+}
+
+TEST_F(CliRadioTest, ShownChangesThatTheRadioNoLongerMatchesStopTheWrite) {
+  DocumentData archived = FreshDocument();
+  StartRadio({}, archived.image);
+  ASSERT_EQ(Cli({"read", "--device", dir / "radio", dir / "radio.p58"}).status, 0);
+  sim->Stop();
+  server.join();
+  // Someone changed the radio since: same serial number, another channel 2.
+  DocumentData changed = archived;
+  changed.channels.Entry(2).rx = 155.0;
+  PackAll(changed);
+  StartRadio({}, changed.image);
+  DocumentData doc = archived;
+  doc.channels.Entry(3).squelchLevel = 9;
+  PackAll(doc);
+  WriteBytes(dir / "doc.p58", FileOf(doc.image));
+
+  const CliRun run =
+      Cli({"write", "--device", dir / "radio", "--show-changes", dir / "doc.p58"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(Contains(run.out, "信道 3, 静噪: 4 → 9")) << run.out;
+  EXPECT_TRUE(Contains(run.err, "电台与其最近一次存档的读取不同")) << run.err;
+  EXPECT_EQ(sim->AcceptedWrites(), 0);
+  // The read that showed the difference is archived: the next try lists right.
+  EXPECT_EQ(ListArchivedReads(Archive()).size(), 2u);
+}
+
+TEST_F(CliRadioTest, ShowChangesWithoutAnArchivedReadSaysSoAndWrites) {
+  StartRadio({}, FreshDocument().image);
+  WriteBytes(dir / "doc.p58", FileOf(FreshDocument().image));
+  const CliRun run =
+      Cli({"write", "--device", dir / "radio", "--show-changes", dir / "doc.p58"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Contains(run.err, "存档中没有序列号 1C010001 的读取记录")) << run.err;
+  EXPECT_EQ(sim->AcceptedWrites(), 1);
+}
+
+TEST_F(CliRadioTest, VerifyFailsNamingTheFieldWhenTheRadioStoresSomethingElse) {
+  RadioSimOptions o;
+  o.storeWrong = 3;  // receive save timer, bits 2-0
+  StartRadio(o, FreshDocument().image);
+  WriteBytes(dir / "doc.p58", FileOf(FreshDocument().image));
+  const CliRun run = Cli({"write", "--device", dir / "radio", "--verify", dir / "doc.p58"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(Contains(run.err, "写入完成")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "校验失败")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "省电: 接收省电模式")) << run.err;
 }
 
 }  // namespace

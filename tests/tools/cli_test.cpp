@@ -298,3 +298,56 @@ TEST_F(CliTest, ChannelCsvExportEditImport) {
 
 }  // namespace
 }  // namespace rp58
+
+namespace rp58 {
+namespace {
+
+TEST_F(CliTest, DiffPrintsOneLinePerFieldAndExitsLikeDiff) {
+  DocumentData a;
+  SetDocumentDefaults(a);
+  PackAll(a);
+  DocumentData b = a;
+  b.channels.Entry(5).rx = 151.25;
+  b.channels.Entry(12).squelchLevel = 9;
+  b.defaultSplit = 5.0;
+  PackAll(b);
+  b.image[22] = 0x5A;
+  StoreChecksum(b.image);
+  WriteBytes(dir / "a.p58", FileOf(a));
+  WriteBytes(dir / "b.p58", FileOf(b));
+  WriteBytes(dir / "short.p58", Bytes(422, 0));
+
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> out;
+    const char* err;  // part of stderr, "" for none
+  };
+  const Case cases[] = {
+      {{"diff", dir / "a.p58", dir / "a.p58"}, 0, {}, ""},
+      {{"diff", "--lang", "zh", dir / "a.p58", dir / "b.p58"},
+       1,
+       {"特殊功能: 默认差频 0.0 → 5.0", "信道 5, 接收频率: 150.00000 → 151.25000",
+        "信道 12, 静噪: 4 → 9", "字节 22: 0x00 → 0x5A"},
+       ""},
+      {{"diff", "--lang=en", dir / "b.p58", dir / "a.p58"},
+       1,
+       {"Miscellaneous: Default split 5.0 → 0.0",
+        "channel 5, Receive frequency: 151.25000 → 150.00000", "channel 12, Squelch: 9 → 4",
+        "byte 22: 0x5A → 0x00"},
+       ""},
+      {{"diff", dir / "a.p58", dir / "short.p58"}, 2, {}, "文件读取错误"},
+      {{"diff", dir / "missing.p58", dir / "a.p58"}, 2, {}, "文件打开错误"},
+      {{"diff", "--lang", "fr", dir / "a.p58", dir / "b.p58"}, 2, {}, "--lang must be zh or en"},
+      {{"diff", dir / "a.p58"}, 2, {}, "missing file name"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args.back() << run.err;
+    EXPECT_EQ(Lines(run.out), c.out) << c.args.back();
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace rp58

@@ -6,7 +6,8 @@ namespace rp58::cli {
 
 void CliPrompter::ShowMessage(int id, const std::string& arg, MessageIcon) {
   // The table's line breaks are "\r\n"; a terminal wants "\n".
-  const std::string text = FormatString(id, arg);
+  const std::string_view english = english_ ? EnglishStringText(id) : std::string_view();
+  const std::string text = english.empty() ? FormatString(id, arg) : SubstituteArg(english, arg);
   std::string line;
   line.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {

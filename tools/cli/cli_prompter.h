@@ -12,10 +12,14 @@ class CliPrompter : public SilentPrompter {
  public:
   explicit CliPrompter(std::ostream& err) : err_(err) {}
 
+  // Messages that have an English twin are printed in English.
+  void SetEnglish(bool english) { english_ = english; }
+
   void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
 
  private:
   std::ostream& err_;
+  bool english_ = false;
 };
 
 }  // namespace rp58::cli

@@ -1,4 +1,5 @@
 #include "cli_files.h"
+#include "cli_safety.h"
 #include "cli_transfer.h"
 #include "clone/clone_read.h"
 #include "commands.h"
@@ -26,6 +27,7 @@ Exit RunRead(const Arguments& args, Context& context) {
         return CloneRead(ctx, scratch, progress);
       });
   if (!read) return Exit::Failure;  // nothing written
+  KeepRead(scratch, context);
   DocumentData data;
   SetDocumentDefaults(data);
   data.image = scratch;

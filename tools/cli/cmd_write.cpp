@@ -1,10 +1,74 @@
+#include <optional>
+
+#include "base/string_table.h"
 #include "cli_files.h"
+#include "cli_safety.h"
 #include "cli_transfer.h"
+#include "clone/clone_verify.h"
 #include "clone/clone_write.h"
 #include "commands.h"
-#include "base/string_table.h"
+#include "document/read_archive.h"
 
 namespace rp58::cli {
+
+namespace {
+
+// What the write will change, shown before the transfer: the radio cannot be
+// kept waiting for an answer between the read and the write, so the list is
+// taken from the last archived read of the document's serial number, and the
+// write stops if the radio read then shows other changes.
+struct ShownChanges {
+  std::optional<RadioImage> archived;  // the read the list was made from
+  std::vector<DiffEntry> changes;
+};
+
+// The changes the write makes to a radio that holds `radio`.
+std::vector<DiffEntry> ChangesFor(const DocumentData& doc, const RadioImage& radio,
+                                  DiffLanguage language) {
+  DocumentData merged = doc;
+  MergeRadioBytes(merged, radio, false, false);
+  return DiffImages(radio, merged.image, language);
+}
+
+bool SameLines(const std::vector<DiffEntry>& a, const std::vector<DiffEntry>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (DiffLine(a[i], DiffLanguage::kEnglish) != DiffLine(b[i], DiffLanguage::kEnglish))
+      return false;
+  }
+  return true;
+}
+
+// Prints the list and asks on a terminal (unless --yes). False when the user
+// says no.
+bool ShowChanges(const DocumentData& doc, const Arguments& args, DiffLanguage language,
+                 ShownChanges& shown, Context& context) {
+  const bool ask = args.Option("--yes") == nullptr && InteractiveInput();
+  const std::string dir = DefaultReadArchiveDir();
+  const std::optional<ArchivedRead> last = LastReadOfSerial(dir, doc.marketing.serialNumber);
+  RadioImage archived;
+  std::string error;
+  if (!last || !LoadArchivedRead(dir, *last, archived, error)) {
+    if (last) context.prompter.ShowMessage(sid::kArchiveFailed, error, MessageIcon::Warning);
+    context.prompter.ShowMessage(sid::kNoArchivedRead, doc.marketing.serialNumber,
+                                 MessageIcon::Warning);
+    return !ask || AskOnTerminal("", context);
+  }
+  shown.archived = archived;
+  shown.changes = ChangesFor(doc, archived, language);
+  context.prompter.ShowMessage(sid::kChangesAgainstRead, last->time, MessageIcon::None);
+  PrintChanges(shown.changes, language, context.out);
+  context.out.flush();
+  if (!ask) return true;
+  const std::string_view q = language == DiffLanguage::kEnglish
+                                 ? EnglishStringText(sid::kWriteTheseChanges)
+                                 : StringText(sid::kWriteTheseChanges);
+  // The question's last line alone: the list is already on stdout.
+  const std::string_view text = q.substr(q.rfind('\n') + 1);
+  return AskOnTerminal(std::string(text), context);
+}
+
+}  // namespace
 
 Exit RunWrite(const Arguments& args, Context& context) {
   std::string device;
@@ -12,22 +76,66 @@ Exit RunWrite(const Arguments& args, Context& context) {
   if (!ResolveDeviceOption(*FindCommand("write"), args, context, device, comPort)) {
     return Exit::Usage;
   }
+  DiffLanguage language = DiffLanguage::kChinese;
+  if (!ResolveLanguage(args, language)) {
+    return UsageError(*FindCommand("write"), "--lang must be zh or en", context);
+  }
+  context.prompter.SetEnglish(language == DiffLanguage::kEnglish);
   DocumentData data;
   if (!LoadDocumentFile(args.operands[0], data, context.prompter)) return Exit::Failure;
   UnpackAll(data);
   PackAll(data);  // as Download does before the transfer
+
+  ShownChanges shown;
+  const bool showChanges = args.Option("--show-changes") != nullptr;
+  if (showChanges && !ShowChanges(data, args, language, shown, context)) {
+    context.err << "rp58-cli write: nothing written\n";
+    return Exit::Failure;
+  }
   SerialPort port;
   if (!OpenPort(port, device, comPort, context)) return Exit::Failure;
 
+  const DocumentData original = data;
+  CheckedWriteHooks hooks;
+  std::optional<RadioImage> read;
+  hooks.afterRead = [&read](const RadioImage& radio) { read = radio; };
+  if (shown.archived) {
+    hooks.beforeWrite = [&](const RadioImage& radio, const RadioImage&) {
+      if (SameLines(ChangesFor(original, radio, language), shown.changes)) return true;
+      context.prompter.ShowMessage(sid::kRadioNotAsArchived, {}, MessageIcon::Error);
+      return false;
+    };
+  }
   const bool written =
       RunTransfer("write", sid::kWriteTitle, 853, port, comPort, context, [&](CloneContext& ctx) {
         RadioImage radio;
         int progress = 0;
         bool marketingEdited = false;  // outside service mode
-        return CloneWriteChecked(ctx, data, radio, progress, false, marketingEdited);
+        // The merge works on the document as loaded, also for the check.
+        data = original;
+        return CloneWriteChecked(ctx, data, radio, progress, false, marketingEdited, hooks);
       });
+  if (read) KeepRead(*read, context);
   if (!written) return Exit::Failure;
   context.prompter.ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
+  if (args.Option("--verify") == nullptr) return Exit::Ok;
+
+  VerifyResult verify;
+  RunTransfer("write", sid::kVerifyTitle, 424, port, comPort, context, [&](CloneContext& ctx) {
+    verify = VerifyWritten(ctx, data.image);
+    return verify.outcome != VerifyOutcome::kNotRead;
+  });
+  if (verify.outcome == VerifyOutcome::kNotRead) return Exit::Failure;
+  KeepRead(verify.readBack, context);
+  if (verify.outcome == VerifyOutcome::kDiffers) {
+    std::string lines;
+    for (const DiffEntry& e : VerifyDifferences(data.image, verify.readBack, language)) {
+      lines += (lines.empty() ? "" : "\n") + DiffLine(e, language);
+    }
+    context.prompter.ShowMessage(sid::kVerifyFailed, lines, MessageIcon::Error);
+    return Exit::Failure;
+  }
+  context.prompter.ShowMessage(sid::kVerifyComplete, {}, MessageIcon::Information);
   return Exit::Ok;
 }
 

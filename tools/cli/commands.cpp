@@ -87,6 +87,8 @@ const std::vector<Command> kCommands = {
      "read the radio's memory into a new document",
      "Reads the radio's memory as Radio > Upload does and writes it to OUT.p58 as a\n"
      "430-byte document with split 0.0. Switch the radio off and on when asked.\n"
+     "The read is also kept in the archive of reads ($XDG_DATA_HOME/rp58win/reads,\n"
+     "or ~/.local/share/rp58win/reads); stderr names the file.\n"
      "Status lines and a progress bar go to stderr; Ctrl+C cancels and writes\n"
      "nothing.\n"
      "  --device PATH   the serial device, or COM1..COM4 as mapped in the section\n"
@@ -99,21 +101,44 @@ const std::vector<Command> kCommands = {
      1,
      RunRead},
     {"write",
-     "--device PATH [--trace FILE] FILE.p58",
+     "--device PATH [--show-changes [--yes]] [--verify] [--lang zh|en] [--trace FILE] FILE.p58",
      "write a document into the radio",
      "Writes FILE.p58 into the radio as Radio > Download does: reads the radio\n"
      "first, refuses a radio with other hardware, keeps the radio's own factory\n"
      "adjustments, production and serial numbers, then writes. FILE.p58 itself is\n"
-     "not changed. Ctrl+C cancels.\n"
+     "not changed. The read is kept in the archive of reads. Ctrl+C cancels.\n"
      "  --device PATH   the serial device, or COM1..COM4 as mapped in the section\n"
      "                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)\n"
+     "  --show-changes  before the transfer, print what the write changes, field by\n"
+     "                  field, against the last archived read of the document's\n"
+     "                  serial number, and ask whether to go on (only on a terminal);\n"
+     "                  the write stops if the radio turns out to differ from that read\n"
+     "  --yes           do not ask\n"
+     "  --verify        after the write, read the radio again (switch it off and on\n"
+     "                  when asked) and compare; a difference is an error\n"
+     "  --lang zh|en    language of the change list (default: the locale)\n"
      "  --trace FILE    also write every byte on the wire, with its direction and\n"
      "                  time, to FILE as JSON lines (the last transfer's trace is\n"
      "                  always kept in ~/.local/share/rp58win/last-transfer.jsonl)\n",
-     {"--device", "--trace"},
+     {"--device", "--lang", "--trace"},
      1,
      1,
-     RunWrite},
+     RunWrite,
+     {"--show-changes", "--yes", "--verify"}},
+    {"diff",
+     "[--lang zh|en] A.p58 B.p58",
+     "list the differences between two documents",
+     "Prints one line per field that differs from A.p58 to B.p58, in the texts the\n"
+     "grid and the dialogs show (\"channel 5, Receive frequency: 150.00000 → 151.25000\");\n"
+     "bytes no field shows are listed by offset. Exit status: 0 the same (nothing\n"
+     "printed), 1 different, 2 trouble (a file that cannot be read or is not a\n"
+     "430-byte document).\n"
+     "  --lang zh|en    language of the field names (default: the locale: en... is\n"
+     "                  English, anything else Chinese)\n",
+     {"--lang"},
+     2,
+     2,
+     RunDiff},
     {"ports",
      "",
      "list the serial ports and what Linux knows about them",

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/prompter.h"
+#include "cli_prompter.h"
 
 namespace rp58::cli {
 
@@ -22,7 +23,7 @@ enum class Exit : int { Ok = 0, Failure = 1, Usage = 2 };
 struct Context {
   std::ostream& out;
   std::ostream& err;
-  Prompter& prompter;  // prints the program's messages to `err`
+  CliPrompter& prompter;  // prints the program's messages to `err`
   std::string traceFile = {};  // --trace: every transfer's wire trace goes here too
 };
 
@@ -48,7 +49,7 @@ struct Command {
   std::size_t minOperands;
   std::size_t maxOperands;
   Exit (*run)(const Arguments& args, Context& context);
-  std::vector<std::string_view> flags = {};  // options without a value
+  std::vector<std::string_view> flagOptions{};  // options without a value
 };
 
 std::span<const Command> Commands();
@@ -69,5 +70,6 @@ Exit RunWrite(const Arguments& args, Context& context);
 Exit RunPorts(const Arguments& args, Context& context);
 Exit RunDoctor(const Arguments& args, Context& context);
 Exit RunAlign(const Arguments& args, Context& context);
+Exit RunDiff(const Arguments& args, Context& context);
 
 }  // namespace rp58::cli

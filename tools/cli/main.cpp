@@ -56,9 +56,10 @@ std::string ParseArguments(const Command& command, const std::vector<std::string
     }
     const auto equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    if (equals == std::string::npos &&
-        std::find(command.flags.begin(), command.flags.end(), name) != command.flags.end()) {
-      args.options[name] = {};
+    const bool flag = std::find(command.flagOptions.begin(), command.flagOptions.end(), name) !=
+                      command.flagOptions.end();
+    if (flag && equals == std::string::npos) {
+      args.options[name] = "";
       args.ordered.emplace_back(name, std::string());
       continue;
     }

@@ -37,6 +37,7 @@ constexpr const char* kUsage =
     "  --vanish-after N     the device goes away after N image bytes\n"
     "  --refuse-write       answer 0x15 to every write block\n"
     "  --silent-writes N    leave the first N write blocks unanswered\n"
+    "  --store-wrong OFFSET accept writes but keep image byte OFFSET one higher\n"
     "  --identity B238,B239,B240,B241,B252\n"
     "                       other hardware identity bytes (hexadecimal)\n"
     "  --header H2,H3       other read block header bytes (hexadecimal)\n";
@@ -109,7 +110,7 @@ int Main(int argc, char** argv) {
       options.answer =
           v == "poll" ? RadioSimOptions::Answer::kPoll : RadioSimOptions::Answer::kDirect;
     } else if (a == "--poll-delay" || a == "--junk" || a == "--silence-after" ||
-               a == "--vanish-after" || a == "--silent-writes") {
+               a == "--vanish-after" || a == "--silent-writes" || a == "--store-wrong") {
       int n = 0;
       if (!value(v) || !ParseInt(v, n)) return Usage("option '" + a + "' needs a number");
       if (a == "--poll-delay") options.pollDelayMs = n;
@@ -117,6 +118,7 @@ int Main(int argc, char** argv) {
       if (a == "--silence-after") options.silenceAfter = n;
       if (a == "--vanish-after") options.vanishAfter = n;
       if (a == "--silent-writes") options.silentWrites = n;
+      if (a == "--store-wrong") options.storeWrong = n;
     } else if (a == "--identity") {
       if (!value(v) || !ParseHexList(v, 5, bytes)) {
         return Usage("--identity needs five hexadecimal bytes, e.g. 2A,10,C5,96,3C");

@@ -183,6 +183,10 @@ void RadioSim::FinishWrite(Clock::time_point now) {
   }
   RadioImage written;
   for (std::size_t i = 0; i < kImageSize; ++i) written[i] = writeBlock_[3 + i];
+  if (options_.storeWrong >= 0 && options_.storeWrong < static_cast<int>(kImageSize)) {
+    auto& kept = written[static_cast<std::size_t>(options_.storeWrong)];
+    kept = static_cast<std::uint8_t>(kept + 1);
+  }
   {
     std::lock_guard lock(mutex_);
     image_ = written;

@@ -52,6 +52,7 @@ struct RadioSimOptions {
   int vanishAfter = -1;      // the device goes away after this many image bytes
   bool refuseWrite = false;  // answer 0x15 to every write block
   int silentWrites = 0;      // write blocks left unanswered before answering again
+  int storeWrong = -1;       // image byte the radio keeps one higher than written (0x06 all the same)
   std::optional<std::array<std::uint8_t, 5>> identity;  // bytes 238-241 and 252
   std::uint8_t header2 = 0x01, header3 = 0xA9;          // read block header
   AlignResponderOptions align;                          // the alignment link

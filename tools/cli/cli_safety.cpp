@@ -1,0 +1,62 @@
+#include "cli_safety.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+
+#include "base/app_settings.h"
+#include "base/string_table.h"
+#include "document/read_archive.h"
+
+namespace rp58::cli {
+
+bool ResolveLanguage(const Arguments& args, DiffLanguage& language) {
+  if (const std::string* lang = args.Option("--lang")) {
+    if (*lang == "zh") language = DiffLanguage::kChinese;
+    else if (*lang == "en") language = DiffLanguage::kEnglish;
+    else return false;
+    return true;
+  }
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') {
+      language = DiffLanguageOfLocale(value);
+      return true;
+    }
+  }
+  language = DiffLanguage::kChinese;
+  return true;
+}
+
+void KeepRead(const RadioImage& image, Context& context) {
+  const int limit = AppConfig(".").ReadArchiveLimit();
+  const ArchiveResult kept = ArchiveRead(DefaultReadArchiveDir(), image, limit, std::time(nullptr));
+  if (kept.ok) {
+    context.prompter.ShowMessage(sid::kReadArchived, kept.path, MessageIcon::Information);
+  } else {
+    context.prompter.ShowMessage(sid::kArchiveFailed, kept.error, MessageIcon::Warning);
+  }
+}
+
+void PrintChanges(const std::vector<DiffEntry>& changes, DiffLanguage language,
+                  std::ostream& out) {
+  if (changes.empty()) {
+    // The one string-table text with an English twin in the core's list.
+    out << (language == DiffLanguage::kEnglish ? "No changes" : StringText(sid::kNoChanges))
+        << "\n";
+  }
+  for (const DiffEntry& e : changes) out << DiffLine(e, language) << "\n";
+}
+
+bool InteractiveInput() { return ::isatty(STDIN_FILENO) == 1; }
+
+bool AskOnTerminal(const std::string& question, Context& context) {
+  context.err << question << " [y/N] " << std::flush;
+  std::string answer;
+  if (!std::getline(std::cin, answer)) return false;
+  return answer == "y" || answer == "Y" || answer == "yes" || answer == "YES" || answer == "Yes";
+}
+
+}  // namespace rp58::cli

@@ -1,0 +1,33 @@
+// What the radio commands and diff share to keep a radio's programming safe:
+// the language of the change lists, the archive of reads, and a yes/no
+// question on the terminal.
+#pragma once
+
+#include <string>
+
+#include "commands.h"
+#include "grid/document_diff.h"
+#include "image/radio_image.h"
+
+namespace rp58::cli {
+
+// --lang zh|en, else the locale (LC_ALL, LC_MESSAGES, LANG: "en..." is
+// English, anything else the Chinese default). False for another --lang.
+bool ResolveLanguage(const Arguments& args, DiffLanguage& language);
+
+// Keeps `image` in the archive of reads (./RP58Win.ini [Archive] MaxReads)
+// and says where on stderr; a failure is reported there and changes nothing
+// else.
+void KeepRead(const RadioImage& image, Context& context);
+
+// Prints the differences one line each to `out`; "no changes" when none.
+void PrintChanges(const std::vector<DiffEntry>& changes, DiffLanguage language,
+                  std::ostream& out);
+
+// Whether standard input is a terminal (questions are asked only then).
+bool InteractiveInput();
+// Asks `question` on stderr and reads the answer from standard input: true
+// for y or yes (either case).
+bool AskOnTerminal(const std::string& question, Context& context);
+
+}  // namespace rp58::cli
