@@ -34,6 +34,8 @@ std::string AlignSettingProblem(const DocumentData& doc, const AlignSetting& s) 
 
 bool ApplyAlignSettings(AlignmentSession& session, const std::vector<AlignSetting>& settings,
                         std::size_t& failed) {
+  failed = 0;
+  if (!session.SelectFirstListedChannel()) return false;  // as the dialog opens
   for (std::size_t i = 0; i < settings.size(); ++i) {
     const AlignSetting& s = settings[i];
     failed = i;

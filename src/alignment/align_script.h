@@ -28,11 +28,12 @@ std::optional<AlignItem> ParseAlignItem(std::string_view text);
 // 0..255.
 std::string AlignSettingProblem(const DocumentData& doc, const AlignSetting& setting);
 
-// Applies the settings in order, each as the dialog path: the channel is
+// Applies the settings in order as the dialog's path: the dialog opens
+// (selecting its first listed channel), then for each setting the channel is
 // selected on the radio when it is not the current one, then the item is
 // prepared, the value sent live, transmitting stopped and the value stored.
 // Stops at the first one the radio refuses (its index in `failed`): a
-// channel selection refused, or a value refused (the slider would have gone
+// channel selection refused (the opening one counts as the first setting's), or a value refused (the slider would have gone
 // back, and the item is closed without storing).
 bool ApplyAlignSettings(AlignmentSession& session, const std::vector<AlignSetting>& settings,
                         std::size_t& failed);

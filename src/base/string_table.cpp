@@ -314,6 +314,23 @@ std::string_view StringText(int id) {
 // --lang en (the GUI takes its English from the translation file; a test
 // checks that both agree).
 constexpr StringEntry kEnglishStrings[] = {
+    {4020, "USB serial adapters plugged in: %1"},
+    {4021, "No USB serial adapter is plugged in."},
+    {4022, "%1: permission denied."},
+    {4023, "The device belongs to the group %1. Add your user to it: sudo usermod -aG %1 $USER, then log out and in again."},
+    {4024, "Held by: %1"},
+    {4025, "Which program holds it cannot be seen (other users' programs are hidden)."},
+    {4026, "brltty is running (process %1): it takes USB serial adapters such as CH340, CP210x and FTDI for braille displays, and the device disappears. Without a braille display: sudo apt remove brltty"},
+    {4027, "ModemManager is running (process %1): it probes newly plugged serial adapters and holds the port meanwhile. Stop it: sudo systemctl stop ModemManager"},
+    {4028, "Low-latency mode is off on this FTDI adapter (latency timer %1 ms). The tool switches it on when it opens the port."},
+    {4029, "%1: cable works; switch the radio on to test it."},
+    {4030, "The radio answers: %1"},
+    {4031, "No serial port found."},
+    {4032, "  by-id: %1"},
+    {4033, "  USB: %1"},
+    {4034, "  driver: %1"},
+    {4035, "  latency timer: %1 ms"},
+    {4040, "no answer yet: is the radio connected and switched on? File > Configure > Test checks the cable"},
     {4200, "Verify write"},
     {4201, "Verify failed: the radio holds something other than what was written\r\n%1"},
     {4202, "Verify complete: the radio holds what was written"},

@@ -12,6 +12,7 @@
 
 #include "base/com_devices.h"
 #include "document/document_file.h"
+#include "alignment/align_item.h"
 #include "document/read_archive.h"
 #include "support/test_support.h"
 #include "image/document_data.h"
@@ -293,6 +294,89 @@ TEST_F(CliRadioTest, VerifyFailsNamingTheFieldWhenTheRadioStoresSomethingElse) {
   EXPECT_TRUE(Contains(run.err, "写入完成")) << run.err;
   EXPECT_TRUE(Contains(run.err, "校验失败")) << run.err;
   EXPECT_TRUE(Contains(run.err, "省电: 接收省电模式")) << run.err;
+}
+
+}  // namespace
+}  // namespace rp58
+
+namespace rp58 {
+namespace {
+
+TEST_F(CliRadioTest, AlignShowPrintsTheValuesAndWritesNothing) {
+  DocumentData doc = FreshDocument();
+  doc.hardware.SetAlignmentByte(268, 77);  // MIC sensitivity
+  PackAll(doc);
+  StartRadio({}, doc.image);
+  const CliRun run = Cli({"align", "show", "--device", dir / "radio", "--yes"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, nl; (nl = run.out.find('\n', at)) != std::string::npos; at = nl + 1)
+    lines.push_back(run.out.substr(at, nl - at));
+  ASSERT_EQ(lines.size(), 17u) << run.out;  // header and the 16 channels in use
+  EXPECT_TRUE(Contains(lines[1], "    77")) << lines[1];
+  EXPECT_EQ(sim->AcceptedWrites(), 0);
+  EXPECT_EQ(ListArchivedReads(Archive()).size(), 1u);  // the read was kept first
+  // Entered and left: the first frame selects channel index 0, the last ends the mode.
+  std::vector<std::string> frames;
+  for (const AlignLogEntry& e : sim->Alignment().Log())
+    if (e.framed) frames.push_back(AlignLogText(e));
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames.front().rfind("cmd 30 02 00", 0), 0u) << frames.front();
+  EXPECT_EQ(frames.back().rfind("cmd 38", 0), 0u) << frames.back();
+}
+
+TEST_F(CliRadioTest, AlignSetAppliesEachValueThenWritesTheAdjustedImage) {
+  StartRadio({}, FreshDocument().image);
+  const CliRun run = Cli({"align", "set", "--device", dir / "radio", "--yes", "--channel", "1",
+                          "--item", "mic", "--value", "120", "--channel", "1", "--item", "5",
+                          "--value", "9", "--trace", dir / "trace.jsonl"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(sim->AcceptedWrites(), 1);
+  DocumentData expected = FreshDocument();
+  UnpackAll(expected);
+  StoreAlignItem(expected.hardware, expected.channels, 0, AlignItem::kMicSensitivity, 120);
+  StoreAlignItem(expected.hardware, expected.channels, 0, AlignItem::kRxSensitivity, 9);
+  PackAll(expected);
+  EXPECT_EQ(sim->Image().bytes[268], 120);
+  for (std::size_t at = 244; at <= 271; ++at)
+    EXPECT_EQ(sim->Image().bytes[at], expected.image.bytes[at]) << at;
+  const Bytes trace = ReadBytes(dir / "trace.jsonl");
+  EXPECT_TRUE(Contains(std::string(trace.begin(), trace.end()), R"("dir":"tx","byte":"3B")"));
+}
+
+TEST_F(CliRadioTest, AlignSetRefusesBadSettingsBeforeTheRadioAndAfterTheRead) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* words;
+  };
+  const std::vector<Case> cases = {
+      {{"--channel", "1", "--item", "mic"}, 2, "its own --item and --value"},
+      {{"--channel", "1", "--item", "loud", "--value", "1"}, 2, "--item is 0..5"},
+      {{"--channel", "1", "--item", "tone", "--value", "1"}, 1, "has no transmit tone"},
+      {{"--channel", "2", "--item", "mic", "--value", "300"}, 1, "not 0 to 255"},
+  };
+  StartRadio({}, FreshDocument().image);
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"align", "set", "--device", dir / "radio", "--yes"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.status, c.status) << c.words << run.err;
+    EXPECT_TRUE(Contains(run.err, c.words)) << run.err;
+  }
+  EXPECT_EQ(sim->AcceptedWrites(), 0);
+}
+
+TEST_F(CliRadioTest, DoctorSaysTheCableWorksAndTheRadioAnswers) {
+  StartRadio({}, FreshDocument().image);
+  CliRun run = Cli({"doctor", "--device", dir / "radio", "--lang", "en"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Contains(run.out, "The radio answers: KR-418 VHF, 1C010001")) << run.out;
+  sim->Stop();
+  server.join();
+  run = Cli({"doctor", "--device", dir / "gone", "--lang", "en"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(Contains(run.out, "no such device")) << run.out;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "base/prompter.h"
 
@@ -16,6 +17,8 @@ class CliPrompter : public SilentPrompter {
   void SetEnglish(bool english) { english_ = english; }
 
   void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
+  // Text `id` with "%1" replaced, in the chosen language, line breaks "\n".
+  std::string Text(int id, const std::string& arg = {}) const;
 
  private:
   std::ostream& err_;

@@ -3,6 +3,7 @@
 #include "base/com_devices.h"
 #include "base/ini_file.h"
 #include "base/string_table.h"
+#include "cli_safety.h"
 #include "cli_transfer.h"
 #include "clone/port_doctor.h"
 #include "commands.h"
@@ -17,12 +18,23 @@ ComDeviceMap IniDevices() {
   return ComDeviceMap::FromIni(ini);
 }
 
-std::string Text(const DoctorLine& line) { return FormatString(line.stringId, line.arg); }
+// --lang or the locale picks the language of the lines.
+bool SetLanguage(const Command& command, const Arguments& args, Context& context) {
+  DiffLanguage language = DiffLanguage::kChinese;
+  if (!ResolveLanguage(args, language)) {
+    UsageError(command, "--lang must be zh or en", context);
+    return false;
+  }
+  context.prompter.SetEnglish(language == DiffLanguage::kEnglish);
+  return true;
+}
 
 }  // namespace
 
-Exit RunPorts(const Arguments&, Context& context) {
-  for (const std::string& line : PortListText(ListSerialPorts({}, IniDevices()), Text))
+Exit RunPorts(const Arguments& args, Context& context) {
+  if (!SetLanguage(*FindCommand("ports"), args, context)) return Exit::Usage;
+  const auto text = [&context](const DoctorLine& l) { return context.prompter.Text(l.stringId, l.arg); };
+  for (const std::string& line : PortListText(ListSerialPorts({}, IniDevices()), text))
     context.out << line << "\n";
   return Exit::Ok;
 }
@@ -32,6 +44,7 @@ Exit RunDoctor(const Arguments& args, Context& context) {
   std::string device;
   int comPort = 1;
   if (!ResolveDeviceOption(command, args, context, device, comPort)) return Exit::Usage;
+  if (!SetLanguage(command, args, context)) return Exit::Usage;
   int waitSeconds = 3;
   if (const std::string* wait = args.Option("--wait")) {
     char* end = nullptr;
@@ -46,7 +59,8 @@ Exit RunDoctor(const Arguments& args, Context& context) {
     return RadioAnswersRead(link, waitSeconds * 1000, identity);
   };
   const DoctorReport report = DiagnosePort({}, IniDevices(), device, open, radio);
-  for (const DoctorLine& line : report.lines) context.out << Text(line) << "\n";
+  for (const DoctorLine& line : report.lines)
+    context.out << context.prompter.Text(line.stringId, line.arg) << "\n";
   return report.verdict == DoctorVerdict::kRadioAnswers ? Exit::Ok : Exit::Failure;
 }
 

@@ -140,17 +140,18 @@ const std::vector<Command> kCommands = {
      2,
      RunDiff},
     {"ports",
-     "",
+     "[--lang zh|en]",
      "list the serial ports and what Linux knows about them",
      "Lists the serial ports: the device, the COM names of ./RP58Win.ini that map\n"
      "to it, its /dev/serial/by-id name, the USB vendor and product (ID and\n"
-     "names) and the driver, and an FTDI adapter's latency timer.\n",
-     {},
+     "names) and the driver, and an FTDI adapter's latency timer.\n"
+     "  --lang zh|en    language of the lines (default: the locale)\n",
+     {"--lang"},
      0,
      0,
      RunPorts},
     {"doctor",
-     "--device PATH [--wait SECONDS]",
+     "--device PATH [--wait SECONDS] [--lang zh|en]",
      "find out why the radio cannot be reached",
      "Checks the device step by step and names the cause of a failure with its fix:\n"
      "no such device (and which adapters are plugged in), no permission (the group\n"
@@ -160,11 +161,36 @@ const std::vector<Command> kCommands = {
      "request within --wait seconds (default 3). Exit status 0 when a radio\n"
      "answered, 1 otherwise.\n"
      "  --device PATH   the serial device, or COM1..COM4 as mapped in the section\n"
-     "                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)\n",
-     {"--device", "--wait"},
+     "                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)\n"
+     "  --lang zh|en    language of the advice (default: the locale)\n",
+     {"--device", "--wait", "--lang"},
      0,
      0,
      RunDoctor},
+    {"align",
+     "show|set --device PATH [--channel C --item K --value V ...] [--yes] [--trace FILE]",
+     "show or set the radio's factory adjustments (alignment mode)",
+     "Radio > Alignment without the dialogs, for a production bench. Both read the\n"
+     "radio (switch it off and on when asked; the read is kept in the archive of\n"
+     "reads), enter its alignment mode and leave it again at the end.\n"
+     "  show            prints, per channel in use, the channel's values and the six\n"
+     "                  item values as the alignment dialog shows them; writes nothing\n"
+     "  set             applies each --channel/--item/--value in order as the slider\n"
+     "                  dialog's OK does (the radio transmits for items 0 to 4), then\n"
+     "                  writes the adjusted memory into the radio\n"
+     "  --channel C     channel 1..16 (in use)\n"
+     "  --item K        0 power, 1 mic, 2 deviation, 3 tone, 4 frequency,\n"
+     "                  5 sensitivity (the number or the name)\n"
+     "  --value V       0..255\n"
+     "  --yes           confirm the caution without asking (needed without a terminal)\n"
+     "  --device PATH   the serial device, or COM1..COM4 as mapped in the section\n"
+     "                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)\n"
+     "  --trace FILE    also write every byte on the wire to FILE as JSON lines\n",
+     {"--device", "--channel", "--item", "--value", "--trace"},
+     1,
+     1,
+     RunAlign,
+     {"--yes"}},
 };
 
 }  // namespace
