@@ -1351,5 +1351,60 @@ Download again to see the right changes.</translation>
         <source>尚无应答：电台已连接并打开电源了吗？文件 &gt; 设置 &gt; Test 可检查电缆</source>
         <translation>no answer yet: is the radio connected and switched on? File &gt; Configure &gt; Test checks the cable</translation>
     </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>连接下一台电台并打开电源</source>
+        <translation>connect the next radio and switch it on</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>—— 电台 %1 ——</source>
+        <translation>--- radio %1 ---</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>已取消</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>校验时未能读回电台</source>
+        <translation>the verify could not read the radio back</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>当前电台完成后停止</source>
+        <translation>stopping after the current radio</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>无法写入日志：%1</source>
+        <translation>Cannot write the log: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>成功编程的电台：%1</source>
+        <translation>Radios programmed successfully: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>将 %1 逐台写入电台？</source>
+        <translation>Write %1 into one radio after another?</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>电台 %1 编程完成</source>
+        <translation>radio %1 programmed</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>电台编程失败：%1</source>
+        <translation>radio not programmed: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>ANI 编码：%1</source>
+        <translation>ANI code: %1</translation>
+    </message>
 </context>
 </TS>

@@ -81,6 +81,17 @@ inline constexpr int kNoArchivedRead = 4206;   // question, "%1": serial number
 inline constexpr int kRadioNotAsArchived = 4207;
 inline constexpr int kChangesAgainstRead = 4208;  // "%1": time of the read
 inline constexpr int kReadArchived = 4209;        // "%1": the file kept
+inline constexpr int kFleetNextRadio = 4050; // Fleet programming
+inline constexpr int kFleetRadio = 4051; // "%1": its number in the run
+inline constexpr int kFleetCancelled = 4052;
+inline constexpr int kFleetVerifyNotRead = 4053;
+inline constexpr int kFleetStopAfterThis = 4054;
+inline constexpr int kFleetLogFailed = 4055; // "%1": file and reason
+inline constexpr int kFleetSummary = 4056; // "%1": "ok/all"
+inline constexpr int kFleetConfirm = 4057; // question, "%1": the document
+inline constexpr int kFleetRadioOk = 4058; // "%1": serial number
+inline constexpr int kFleetRadioFailed = 4059; // "%1": the failure
+inline constexpr int kFleetAniUsed = 4060;
 }  // namespace sid
 
 // The text of `id` as stored ("\r\n" is a line break), or an empty view when

@@ -10,6 +10,7 @@
 #include "clone/serial_port.h"
 #include "clone/transfer_sink.h"
 #include "clone/wire_trace.h"
+#include "cli_prompter.h"
 #include "commands.h"
 
 namespace rp58::cli {
@@ -41,10 +42,13 @@ class CommandTrace {
   WireTrace trace_;
 };
 
-// RunTransfer through a trace that is already open.
+// RunTransfer through a trace that is already open. With `stopAfter`, a
+// Ctrl+C once the radio has started sending does not cancel: it sets
+// `*stopAfter` and the transfer runs to its end (a Ctrl+C while waiting for
+// the radio cancels and sets it too).
 bool RunTransferOn(std::string_view command, int titleId, int range, CommandTrace& trace,
                    int comPort, Context& context,
-                   const std::function<bool(CloneContext&)>& transfer);
+                   const std::function<bool(CloneContext&)>& transfer, bool* stopAfter = nullptr);
 
 // Title and status lines on stderr, a progress bar when stderr is a
 // terminal; Ctrl+C (SIGINT) while it lives is the cancel request.
@@ -52,7 +56,10 @@ class CliTransferSink : public TransferSink {
  public:
   // `activity`, when given, adds the "no answer yet" hint after 10 s
   // without a byte from the radio.
-  explicit CliTransferSink(std::ostream& err, const LinkActivity* activity = nullptr);
+  // `texts`, when given, picks the language of the title and status lines.
+  explicit CliTransferSink(std::ostream& err, const LinkActivity* activity = nullptr,
+                           bool* stopAfter = nullptr, std::string stopText = {},
+                           const CliPrompter* texts = nullptr);
   ~CliTransferSink() override;
   CliTransferSink(const CliTransferSink&) = delete;
   CliTransferSink& operator=(const CliTransferSink&) = delete;
@@ -72,6 +79,10 @@ class CliTransferSink : public TransferSink {
 
   std::ostream& err_;
   const LinkActivity* activity_;
+  bool* stopAfter_;
+  std::string stopText_;
+  const CliPrompter* texts_;
+  bool started_ = false;  // the radio has sent since the last SetRange
   bool hintShown_ = false;
   bool terminal_;
   int range_ = 0;

@@ -191,6 +191,37 @@ const std::vector<Command> kCommands = {
      1,
      RunAlign,
      {"--yes"}},
+    {"program",
+     "--device PATH [--count N] [--ani-start CODE] [--log LOG.csv] [--verify] [--yes] DOC.p58",
+     "write a document into one radio after another (a fleet)",
+     "Writes DOC.p58 into one radio after another, each as Radio > Download does:\n"
+     "reads the radio first (kept in the archive of reads), refuses other hardware,\n"
+     "keeps the radio's own factory adjustments, production and serial numbers.\n"
+     "Between radios it says \"connect the next radio and switch it on\" and waits\n"
+     "for it. A radio that fails is logged and the run goes on with the next one.\n"
+     "Ctrl+C while waiting for a radio ends the run; during a radio it ends the run\n"
+     "after that radio, never in the middle of a write. Exit status 0 when every\n"
+     "radio (all N with --count) was programmed, 1 otherwise.\n"
+     "  --count N        stop after N radios (default: until Ctrl+C)\n"
+     "  --ani-start CODE give the radios the ANI codes CODE, CODE+1, ... (decimal,\n"
+     "                   keeping CODE's width: 0099 -> 0099, 0100, ...); refused when\n"
+     "                   the last code would need more digits\n"
+     "  --log LOG.csv    append one line per radio (created with a header): time,\n"
+     "                   serial number, production number, model, band, ANI, result\n"
+     "                   (ok or the failure), SHA-256 of the image written and of the\n"
+     "                   image read before (each as a 430-byte document with split 0)\n"
+     "  --verify         read each radio back after its write (switch it off and on\n"
+     "                   when asked) and compare; a difference fails that radio\n"
+     "  --yes            do not ask before starting (asked only on a terminal)\n"
+     "  --lang zh|en     language of the messages and the log's results\n"
+     "  --device PATH    the serial device, or COM1..COM4 as mapped in the section\n"
+     "                   [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)\n"
+     "  --trace FILE     also write every byte on the wire to FILE as JSON lines\n",
+     {"--device", "--count", "--ani-start", "--log", "--lang", "--trace"},
+     1,
+     1,
+     RunProgram,
+     {"--verify", "--yes"}},
 };
 
 }  // namespace

@@ -70,6 +70,7 @@ Exit RunWrite(const Arguments& args, Context& context);
 Exit RunPorts(const Arguments& args, Context& context);
 Exit RunDoctor(const Arguments& args, Context& context);
 Exit RunAlign(const Arguments& args, Context& context);
+Exit RunProgram(const Arguments& args, Context& context);
 Exit RunDiff(const Arguments& args, Context& context);
 
 }  // namespace rp58::cli
