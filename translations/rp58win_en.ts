@@ -943,6 +943,106 @@
         <translation>byte</translation>
     </message>
     <message>
+        <location filename="../src/app/diff_list_dlg.cpp"/>
+        <source>位置</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <location filename="../src/app/diff_list_dlg.cpp"/>
+        <source>字段</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../src/app/diff_list_dlg.cpp"/>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/app/diff_list_dlg.cpp"/>
+        <source>打印...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/diff_list_dlg.cpp"/>
+        <source>导出PDF...</source>
+        <translation>Export PDF...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/diff_list_dlg.cpp"/>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../src/app/diff_list_dlg.cpp"/>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../src/app/diff_list_dlg.cpp"/>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/app/read_archive_dlg.cpp"/>
+        <source>电台读取记录</source>
+        <translation>Radio reads</translation>
+    </message>
+    <message>
+        <location filename="../src/app/read_archive_dlg.cpp"/>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location filename="../src/app/read_archive_dlg.cpp"/>
+        <source>&amp;O打开</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/safety_commands.cpp"/>
+        <source>打开的文档与 %1 相比:</source>
+        <translation>The open document compared with %1:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/safety_commands.cpp"/>
+        <source>打开的文档</source>
+        <translation>Open document</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/safety_commands.cpp"/>
+        <source>比较文件</source>
+        <translation>Compare with file</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/safety_commands.cpp"/>
+        <source>电台</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/safety_commands.cpp"/>
+        <source>写入后</source>
+        <translation>After the write</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/safety_commands.cpp"/>
+        <source>比较文件...</source>
+        <translation>Compare with file...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/safety_commands.cpp"/>
+        <source>电台读取记录...</source>
+        <translation>Radio reads...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/safety_commands.cpp"/>
+        <source>写入后校验</source>
+        <translation>Verify after Download</translation>
+    </message>
+    <message>
+        <location filename="../src/alignment/alignment_dlg.cpp"/>
+        <source>恢复读取时的出厂值</source>
+        <translation>Restore the factory values as read</translation>
+    </message>
+    <message>
         <location filename="../src/app/com_port_dlg.cpp"/>
         <source>线路跟踪文件：</source>
         <translation>Wire trace file:</translation>
@@ -1230,12 +1330,8 @@ Help Topics</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1&#xd;
-&#xd;
-写入这些更改?</source>
-        <translation>%1&#xd;
-&#xd;
-Write these changes?</translation>
+        <source>写入这些更改?</source>
+        <translation>Write these changes?</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
@@ -1265,6 +1361,15 @@ Download again to see the right changes.</translation>
         <location filename="../src/base/string_table.cpp"/>
         <source>读取已存档: %1</source>
         <translation>Read kept in the archive: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1&#xd;
+&#xd;
+写入这些更改?</source>
+        <translation>%1&#xd;
+&#xd;
+Write these changes?</translation>
     </message>
     <message>
         <location filename="../src/document/string_table.cpp"/>

@@ -83,12 +83,17 @@ CAlignmentDlg::CAlignmentDlg(AlignmentSession& session, QWidget* parent)
   ok_->setObjectName(QStringLiteral("1"));
   cancel_ = new QPushButton(Tr("取消"), this);
   cancel_->setObjectName(QStringLiteral("2"));
+  // Writes the factory values as the entry read them back at the exit.
+  auto* restore = new QPushButton(Tr("恢复读取时的出厂值"), this);
+  restore->setObjectName(QStringLiteral("restoreAsRead"));
+  restore->setEnabled(session_.HasValuesAsRead());
   auto* warning = new QLabel(Tr("注意!! \n   自动转入发射状态!"), this);
   warning->setObjectName(QStringLiteral("1240"));
 
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(ok_);
   buttons->addWidget(cancel_);
+  buttons->addWidget(restore);
   buttons->addStretch();
   buttons->addWidget(warning);
   auto* left = new QVBoxLayout;
@@ -100,6 +105,10 @@ CAlignmentDlg::CAlignmentDlg(AlignmentSession& session, QWidget* parent)
 
   connect(ok_, &QPushButton::clicked, this, &CAlignmentDlg::accept);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(restore, &QPushButton::clicked, this, [this] {
+    if (session_.Adjusting()) session_.EndAdjust(false);
+    if (session_.RestoreValuesAsRead()) QDialog::accept();
+  });
   connect(channels_, &QComboBox::activated, this, &CAlignmentDlg::OnChannelChosen);
 
   // The channels in use; the first entry is selected and channel index 0

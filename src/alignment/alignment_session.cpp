@@ -3,6 +3,7 @@
 #include "alignment/align_texts.h"
 #include "clone/byte_io.h"
 #include "clone/clone_protocol.h"
+#include "image/image_layout.h"
 
 namespace rp58 {
 
@@ -41,6 +42,8 @@ AlignmentSession::EntryResult AlignmentSession::Enter() {
     if (!host_.ReadRadio()) return EntryResult::kFailed;
     UnpackAll(doc_);
     if (!doc_.cameFromRadio) return EntryResult::kFailed;
+    asRead_ = doc_.image;
+    hasAsRead_ = true;
     (void)SendByte(link_, kBareAfterRead);
   }
 
@@ -54,6 +57,20 @@ AlignmentSession::EntryResult AlignmentSession::Enter() {
                           static_cast<std::uint8_t>(ItemValue(AlignItem::kRfFrequency).value)));
   changed_ = false;
   return EntryResult::kEntered;
+}
+
+bool AlignmentSession::RestoreValuesAsRead() {
+  if (!hasAsRead_) return false;
+  for (std::size_t at = layout::kAlignmentOffset;
+       at < layout::kAlignmentOffset + layout::kAlignmentSize; ++at) {
+    doc_.hardware.SetAlignmentByte(at, asRead_[at]);
+  }
+  for (ChannelEntry& e : doc_.channels.channels) {
+    ChannelTable::DeriveTransmitOffsets(e, doc_.hardware);
+    ChannelTable::DeriveReceiveOffsets(e, doc_.hardware);
+  }
+  changed_ = true;
+  return true;
 }
 
 bool AlignmentSession::SelectChannel(int index) {

@@ -91,6 +91,13 @@ class AlignmentSession {
   // and sets the alignment-changed flag.
   void EndAdjust(bool confirmed);
 
+  // The factory values (alignment bytes 254-271) as the entry read them
+  // from the radio; kept before anything is adjusted.
+  bool HasValuesAsRead() const { return hasAsRead_; }
+  // Puts the values as read back into the document and marks them changed,
+  // so that the exit writes them into the radio. False before a read.
+  bool RestoreValuesAsRead();
+
   bool Changed() const { return changed_; }
   void ClearChanged() { changed_ = false; }
 
@@ -106,6 +113,8 @@ class AlignmentSession {
   bool transmitting_ = false;
   AlignItem item_ = AlignItem::kRfPower;
   int value_ = 0;
+  RadioImage asRead_{};
+  bool hasAsRead_ = false;
 };
 
 }  // namespace rp58

@@ -20,6 +20,7 @@
 #include "app/commands/dialog_commands.h"
 #include "app/commands/grid_commands.h"
 #include "app/commands/print_commands.h"
+#include "app/commands/safety_commands.h"
 #include "app/commands/transfer_commands.h"
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
@@ -173,6 +174,9 @@ const std::vector<MenuDef>& MenuTable() {
         {cmd::kExportChannelsCsv, kExportChannelsCsvText},
         {cmd::kImportChannelsCsv, kImportChannelsCsvText},
         {kSeparator},
+        {cmd::kCompareWithFile, kCompareWithFileText},
+        {cmd::kRadioReads, kRadioReadsText},
+        {kSeparator},
         {cmd::kConfigure, QT_TRANSLATE_NOOP3("RP58Win", "&C设置", "File menu: configure")},
         {kSeparator},
         {kRecentList},
@@ -202,7 +206,9 @@ const std::vector<MenuDef>& MenuTable() {
       {QT_TRANSLATE_NOOP("RP58Win", "&R电台操作"),
        {{cmd::kUpload, QT_TRANSLATE_NOOP("RP58Win", "&U读取")},
         {cmd::kDownload, QT_TRANSLATE_NOOP("RP58Win", "&D写入")},
-        {cmd::kAlignment, QT_TRANSLATE_NOOP("RP58Win", "&A高级设置")}}},
+        {cmd::kAlignment, QT_TRANSLATE_NOOP("RP58Win", "&A高级设置")},
+        {kSeparator},
+        {cmd::kVerifyAfterDownload, kVerifyAfterDownloadText, {}, true}}},
       {QT_TRANSLATE_NOOP("RP58Win", "&H帮助"),
        {{cmd::kHelpFinder, QT_TRANSLATE_NOOP("RP58Win", "&H帮助主题")},
         {kSeparator},
@@ -388,6 +394,8 @@ void CMainFrame::UpdateCommandStates() {
   if (QAction* a = actions_.value(cmd::kViewToolbar))
     a->setChecked(toolbar_ && !toolbar_->isHidden());
   if (QAction* a = actions_.value(cmd::kViewStatusBar)) a->setChecked(!statusBar()->isHidden());
+  if (QAction* a = actions_.value(cmd::kVerifyAfterDownload))
+    a->setChecked(app_.Config().VerifyAfterDownload());
 }
 
 void CMainFrame::UpdateTitle() {
@@ -460,6 +468,9 @@ void CMainFrame::BuildRoutes() {
   with(cmd::kExportPdf, RouteKind::kPlain, RunExportPdf);
   routes_[cmd::kExportChannelsCsv] = {RouteKind::kPlain, RunExportChannelsCsv};
   routes_[cmd::kImportChannelsCsv] = {RouteKind::kPlain, RunImportChannelsCsv};
+  routes_[cmd::kCompareWithFile] = {RouteKind::kPlain, RunCompareWithFile};
+  routes_[cmd::kRadioReads] = {RouteKind::kPlain, RunRadioReads};
+  with(cmd::kVerifyAfterDownload, RouteKind::kPlain, RunToggleVerify);
   plain(cmd::kConfigure, [this] { OnConfigure(); });
   plain(cmd::kAppExit, [this] { close(); });
   plain(cmd::kEditCopy, [this] { OnCopy(); });

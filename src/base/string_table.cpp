@@ -257,7 +257,7 @@ constexpr StringEntry kStrings[] = {
     {4201, "校验失败: 电台中的数据与写入的不同\r\n%1"},
     {4202, "校验完成: 电台中的数据与写入的相同"},
     {4203, "读取的数据未能存档\r\n%1"},
-    {4204, "%1\r\n\r\n写入这些更改?"},
+    {4204, "写入这些更改?"},
     {4205, "没有更改"},
     {4206, "存档中没有序列号 %1 的读取记录, 写入前无法显示更改.\r\n仍然写入?"},
     {4207, "电台与其最近一次存档的读取不同, 所显示的更改不准确. 没有写入.\r\n请再次写入以查看正确的更改."},
@@ -373,7 +373,7 @@ constexpr StringEntry kEnglishStrings[] = {
     {4201, "Verify failed: the radio holds something other than what was written\r\n%1"},
     {4202, "Verify complete: the radio holds what was written"},
     {4203, "The read could not be kept in the archive\r\n%1"},
-    {4204, "%1\r\n\r\nWrite these changes?"},
+    {4204, "Write these changes?"},
     {4205, "No changes"},
     {4206,
      "The archive holds no read of serial number %1, so the changes cannot be shown before "

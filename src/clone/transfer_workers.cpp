@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include "clone/byte_io.h"
 #include "clone/clone_context.h"
 #include "clone/clone_read.h"
+#include "clone/clone_verify.h"
 #include "clone/clone_write.h"
 #include "clone/serial_port.h"
 #include "clone/wire_trace.h"
 #include "document/document.h"
+#include "document/read_archive.h"
 #include "base/prompter.h"
 #include "base/string_table.h"
 
@@ -52,6 +55,13 @@ WireTrace TracedPort(TransferJob& job) {
                    job.activity);
 }
 
+// Keeps a good read in the archive; a failure is only reported.
+void KeepRead(TransferJob& job, const RadioImage& image) {
+  if (!job.archiveDir) return;
+  const ArchiveResult kept = ArchiveRead(*job.archiveDir, image, job.archiveLimit, std::time(nullptr));
+  if (!kept.ok) job.prompter->ShowMessage(sid::kArchiveFailed, kept.error, MessageIcon::Warning);
+}
+
 CloneContext Context(TransferJob& job, ByteLink& link, TransferSink& sink) {
   return CloneContext{link, sink, *job.prompter, ClampComPort(job.comPort)};
 }
@@ -80,6 +90,7 @@ bool ReadWorker(TransferJob& job, TransferSink& sink) {
   WireTrace traced = TracedPort(job);
   CloneContext ctx = Context(job, traced, sink);
   if (!CloneRead(ctx, scratch, progress)) return false;
+  KeepRead(job, scratch);
 
   if (doc.IsModified()) {
     if (!job.prompter->AskYesNo(sid::kOverwriteData, {})) return false;
@@ -101,9 +112,26 @@ bool CheckedWriteWorker(TransferJob& job, TransferSink& sink) {
   bool& marketingEdited = job.marketingEdited ? *job.marketingEdited : noFlag;
   WireTrace traced = TracedPort(job);
   CloneContext ctx = Context(job, traced, sink);
-  if (!CloneWriteChecked(ctx, job.doc->Data(), radio, progress, job.serviceMode, marketingEdited))
+  CheckedWriteHooks hooks;
+  hooks.afterRead = [&job](const RadioImage& read) { KeepRead(job, read); };
+  hooks.beforeWrite = job.beforeWrite;
+  if (!CloneWriteChecked(ctx, job.doc->Data(), radio, progress, job.serviceMode, marketingEdited,
+                         hooks))
     return false;
   job.prompter->ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
+  if (!job.verify) return true;
+
+  const VerifyResult verify = VerifyWritten(ctx, job.doc->Data().image);
+  if (verify.outcome == VerifyOutcome::kNotRead) return false;
+  KeepRead(job, verify.readBack);
+  if (verify.outcome == VerifyOutcome::kDiffers) {
+    const std::string what = job.describeVerify
+                                 ? job.describeVerify(job.doc->Data().image, verify.readBack)
+                                 : std::string();
+    job.prompter->ShowMessage(sid::kVerifyFailed, what, MessageIcon::Error);
+    return false;
+  }
+  job.prompter->ShowMessage(sid::kVerifyComplete, {}, MessageIcon::Information);
   return true;
 }
 

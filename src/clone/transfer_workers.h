@@ -4,10 +4,14 @@
 // with the sink's Done.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "base/com_devices.h"
+#include "clone/clone_write.h"
 #include "clone/transfer_sink.h"
+#include "image/radio_image.h"
 
 namespace rp58 {
 
@@ -42,6 +46,20 @@ struct TransferJob {
   bool* marketingEdited = nullptr;  // the checked write reads and clears it
   std::string traceFile;            // a wire trace beside the last-transfer one; "" none
   LinkActivity* activity = nullptr;  // told of every byte from the radio
+
+  // The archive of reads: every good read (Upload, alignment entry, the read
+  // inside Download, the verify read) is kept there with this limit; a
+  // failure is reported (string 4203) and the transfer goes on. Nothing is
+  // kept without a folder.
+  std::optional<std::string> archiveDir;
+  int archiveLimit = 1000;
+  // Download: stops before the write when false (see CheckedWriteHooks).
+  std::function<bool(const RadioImage& radio, const RadioImage& merged)> beforeWrite;
+  // Download: after "写入完成", read the radio back and compare (string
+  // 4202 when it holds what was written, 4201 with `describeVerify`'s text
+  // when not, which fails the worker).
+  bool verify = false;
+  std::function<std::string(const RadioImage& written, const RadioImage& read)> describeVerify;
 };
 
 // Reads the radio into a scratch copy; on success (after string 100 when the
@@ -49,7 +67,8 @@ struct TransferJob {
 // untitled, sets the came-from-radio flag and shows string 83. True when the
 // document's image was replaced.
 bool ReadWorker(TransferJob& job, TransferSink& sink);
-// Download: CloneWriteChecked of the document; string 89 on success.
+// Download: CloneWriteChecked of the document; string 89 on success, then
+// the verify when asked for.
 bool CheckedWriteWorker(TransferJob& job, TransferSink& sink);
 // CloneWrite of the document's image as it is; string 89 on success.
 bool DirectWriteWorker(TransferJob& job, TransferSink& sink);

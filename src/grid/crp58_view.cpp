@@ -1,5 +1,7 @@
 #include "grid/crp58_view.h"
 
+#include <algorithm>
+
 #include <QResizeEvent>
 
 #include "ui/dialog_units.h"
@@ -151,6 +153,15 @@ void CRP58View::WriteRowColours(int channel, int row) {
   grid_->SetCellForeColor(NormalTextColor());
   grid_->SetCol(0);
   grid_->SetFocusRect(CMSFlexGrid::FocusRect::Light);
+}
+
+void CRP58View::MarkCells(const std::vector<GridCell>& cells) {
+  for (int n = 1; n <= ChannelTable::kChannels; ++n) {
+    for (int c = 0; c < grid::kColumns; ++c) {
+      const bool marked = std::find(cells.begin(), cells.end(), GridCell{n, c}) != cells.end();
+      grid_->SetCellMarked(n - 1 + grid::kFixedRows, c, marked);
+    }
+  }
 }
 
 void CRP58View::RedrawRow(int channel, int row) {

@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "base/app_settings.h"
+#include "grid/document_diff.h"
 #include "grid/grid_edit.h"
 #include "grid/ms_flex_grid.h"
 #include "image/document_data.h"
@@ -32,6 +34,9 @@ class CRP58View : public QWidget {
   void RedrawRow(int channel, int row);
   // The cells that depend on `column`.
   void RedrawCell(int channel, int row, int column);
+  // Marks the cells (channel 1..16, column) with the highlight background and
+  // clears every other mark; an empty list clears them all.
+  void MarkCells(const std::vector<GridCell>& cells);
   // Repositions the form's controls for a client size in pixels.
   void LayOut(int cx, int cy);
   // 300 + the grid's current column.

@@ -163,6 +163,10 @@ void CMSFlexGrid::SetMergeRow(int row, bool merge) {
 
 void CMSFlexGrid::SetGridLinesFixedNone(bool) { header_->viewport()->update(); }
 
+namespace {
+constexpr int kMarkedRole = Qt::UserRole + 7;
+}  // namespace
+
 QTableWidgetItem* CMSFlexGrid::ItemAt(int row, int col) const {
   if (row < fixedRows_ || col < 0 || col >= cols_) return nullptr;
   return body_->item(row - fixedRows_, col);
@@ -216,6 +220,18 @@ void CMSFlexGrid::SetCol(int col) {
 
 void CMSFlexGrid::SetCellForeColor(const QColor& color) {
   if (auto* item = ItemAt(row_, col_)) item->setForeground(color);
+}
+
+void CMSFlexGrid::SetCellMarked(int row, int col, bool marked) {
+  if (auto* item = ItemAt(row, col)) {
+    item->setBackground(marked ? QBrush(QColor(255, 224, 130)) : QBrush());
+    item->setData(kMarkedRole, marked);
+  }
+}
+
+bool CMSFlexGrid::CellMarked(int row, int col) const {
+  const auto* item = ItemAt(row, col);
+  return item != nullptr && item->data(kMarkedRole).toBool();
 }
 
 QColor CMSFlexGrid::CellForeColor(int row, int col) const {

@@ -52,6 +52,10 @@ class CMSFlexGrid : public QWidget {
 
   // Foreground of the current cell.
   void SetCellForeColor(const QColor& color);
+  // A marked cell (row, col of the whole grid) is drawn on a highlight
+  // background; the compare window marks the cells that differ.
+  void SetCellMarked(int row, int col, bool marked);
+  bool CellMarked(int row, int col) const;
   QColor CellForeColor(int row, int col) const;
   void SetFocusRect(FocusRect rect);
   FocusRect GetFocusRect() const { return focusRect_; }

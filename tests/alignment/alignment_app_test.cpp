@@ -21,6 +21,7 @@
 #include "alignment/raw_view_dlg.h"
 #include "alignment/raw_view_key.h"
 #include "base/command_ids.h"
+#include "document/read_archive.h"
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
 #include "app/main_frame.h"
@@ -43,6 +44,7 @@ class AlignmentAppTest : public ::testing::Test {
 
   void SetUp() override {
     test::TestApp();
+    ::setenv("XDG_DATA_HOME", (work / "data").c_str(), 1);
     oldCwd = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(work.path()));
   }
@@ -137,6 +139,33 @@ TEST_F(AlignmentAppTest, ConfirmedRunWritesTheNewAdjustmentBytes) {
   EXPECT_TRUE(selected);
   EXPECT_TRUE(mic);
   EXPECT_EQ(sim->Alignment().Log().back().code, 0x20);
+}
+
+TEST_F(AlignmentAppTest, EntryReadIsArchivedAndRestoreWritesTheValuesAsRead) {
+  StartRadio();
+  StartApp();
+  prompter.answers = {Answer::Yes, Answer::Yes};  // caution, then overwrite at the exit
+  RunAlignment([](CAlignmentDlg& dlg) {
+    AdjustInDialog(dlg, AlignItem::kMicSensitivity, 150);
+    AdjustInDialog(dlg, AlignItem::kRfFrequency, 90);
+    auto* restore = dlg.findChild<QPushButton*>(QStringLiteral("restoreAsRead"));
+    ASSERT_NE(restore, nullptr);
+    EXPECT_TRUE(restore->isEnabled());
+    restore->click();
+  });
+  EXPECT_EQ(prompter.log, (std::vector<std::string>{"yesno 110", "msg 83 ", "yesno 100", "msg 89 "}));
+  // The radio got its factory values back, not the adjusted ones.
+  EXPECT_EQ(sim->AcceptedWrites(), 1);
+  EXPECT_EQ(sim->Image()[268], radioImage[268]);
+  EXPECT_EQ(sim->Image()[267], radioImage[267]);
+  // The read at the entry was kept before anything was adjusted.
+  const std::string archive = work / "data/rp58win/reads";
+  const std::vector<ArchivedRead> reads = ListArchivedReads(archive);
+  ASSERT_EQ(reads.size(), 1u);
+  RadioImage kept;
+  std::string error;
+  ASSERT_TRUE(LoadArchivedRead(archive, reads[0], kept, error)) << error;
+  EXPECT_EQ(kept, radioImage);
 }
 
 TEST_F(AlignmentAppTest, CancelledRunAfterSeveralSlidersWritesNothing) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLabel>
+#include <QTableWidget>
 #include <QTest>
 #include <fstream>
 #include <thread>
@@ -16,6 +18,9 @@
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
 #include "app/main_frame.h"
+#include "app/diff_list_dlg.h"
+#include "app/read_archive_dlg.h"
+#include "document/read_archive.h"
 #include "clone/access_gauge_dlg.h"
 #include "document/document_file.h"
 #include "grid/crp58_view.h"
@@ -71,6 +76,8 @@ class TransferCommands : public ::testing::Test {
 
   void SetUp() override {
     test::TestApp();
+    // Reads are kept in this test's own archive.
+    ::setenv("XDG_DATA_HOME", (work / "data").c_str(), 1);
     oldCwd = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(work.path()));
     SetDocumentDefaults(defaults);
@@ -221,10 +228,15 @@ TEST_F(TransferCommands, DownloadKeepsTheRadiosOwnBytesEvenWhenTheWriteFails) {
     o.refuseWrite = refused;
     Start(o);
     ASSERT_FALSE(HoldsTheRadiosOwnBytes());
+    // No read of this radio in the archive: asked whether to write all the
+    // same; the verify (on by default) reads the radio back.
+    prompter.answers = {Answer::Yes};
     Run(cmd::kDownloadButton);
-    EXPECT_EQ(title, "写入功能");
-    EXPECT_EQ(range, 853);
-    EXPECT_EQ(prompter.log, std::vector<std::string>{refused ? "msg 101 " : "msg 89 "});
+    EXPECT_EQ(title, refused ? "写入功能" : "校验写入");
+    EXPECT_EQ(range, refused ? 853 : 424);
+    EXPECT_EQ(prompter.log,
+              refused ? (std::vector<std::string>{"yesno 4206", "msg 101 "})
+                      : (std::vector<std::string>{"yesno 4206", "msg 89 ", "msg 4202 "}));
     EXPECT_TRUE(HoldsTheRadiosOwnBytes());
     EXPECT_TRUE(Header().contains(testing::kRadioSerial)) << Header().toStdString();
     EXPECT_EQ(sim->AcceptedWrites(), refused ? 0 : 1);
@@ -243,10 +255,12 @@ TEST_F(TransferCommands, DownloadOnAHardwareMismatch) {
     o.identity = std::array<std::uint8_t, 5>{0x00, 0x01, 0x02, 0x03, 0x04};
     Start(o);
     app->Settings().serviceMode = service;
-    if (service) prompter.answers = {Answer::Yes};  // OK
+    prompter.answers = {Answer::Yes};                // write without a list
+    if (service) prompter.answers.push_back(Answer::Yes);  // OK
     Run(cmd::kDownload);
-    EXPECT_EQ(prompter.log, service ? (std::vector<std::string>{"okcancel 87", "msg 89 "})
-                                    : std::vector<std::string>{"msg 87 "});
+    EXPECT_EQ(prompter.log,
+              service ? (std::vector<std::string>{"yesno 4206", "okcancel 87", "msg 89 ", "msg 4202 "})
+                      : (std::vector<std::string>{"yesno 4206", "msg 87 "}));
     EXPECT_EQ(sim->AcceptedWrites(), service ? 1 : 0);
   }
 }
@@ -271,6 +285,147 @@ TEST_F(TransferCommands, RetryShowsItsNumber) {
   EXPECT_TRUE(statuses.contains("重试 1")) << statuses.join('|').toStdString();
   EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 83 "});
   EXPECT_EQ(Doc().Data().image, radioImage);
+}
+
+}  // namespace
+}  // namespace rp58
+
+namespace rp58 {
+namespace {
+
+// The rows of the change list or compare window: place | field | old | new.
+QStringList Rows(const CDiffListDlg& dlg) {
+  QStringList rows;
+  const QTableWidget* t = dlg.Table();
+  for (int r = 0; r < t->rowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < t->columnCount(); ++c) cells << t->item(r, c)->text();
+    rows << cells.join('|');
+  }
+  return rows;
+}
+
+class SafeTransfers : public TransferCommands {
+ protected:
+  std::string Archive() { return work / "data/rp58win/reads"; }
+  // Upload (kept in the archive), then the three edits of a dealer.
+  void ReadAndEdit() {
+    Run(cmd::kUpload);
+    prompter.log.clear();
+    DocumentData& d = Doc().Data();
+    d.channels.Entry(2).rx = 151.25;
+    d.channels.Entry(2).tx = 151.25;
+    d.channels.Entry(4).squelchLevel = 9;
+    d.channels.priorityChannel = 3;
+  }
+};
+
+TEST_F(SafeTransfers, UploadIsKeptInTheArchive) {
+  Start();
+  Run(cmd::kUpload);
+  const std::vector<ArchivedRead> reads = ListArchivedReads(Archive());
+  ASSERT_EQ(reads.size(), 1u);
+  EXPECT_EQ(reads[0].serialNumber, testing::kRadioSerial);
+  RadioImage kept;
+  std::string error;
+  ASSERT_TRUE(LoadArchivedRead(Archive(), reads[0], kept, error)) << error;
+  EXPECT_EQ(kept, radioImage);
+}
+
+TEST_F(SafeTransfers, DownloadShowsTheChangesFirstAndWritesOnlyOnYes) {
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "yes" : "no");
+    TearDown();
+    SetUp();
+    Start();
+    ReadAndEdit();
+    const std::size_t before = ListArchivedReads(Archive()).size();
+    QStringList rows;
+    test::OnModal(QStringLiteral("DiffList"), [&](QWidget* w) {
+      auto* dlg = qobject_cast<CDiffListDlg*>(w);
+      rows = Rows(*dlg);
+      yes ? dlg->accept() : dlg->reject();
+    });
+    if (yes) {
+      Run(cmd::kDownload);
+    } else {
+      app->MainFrame()->RunCommand(cmd::kDownload);
+    }
+    EXPECT_EQ(rows, (QStringList{"扫描|优先信道|-|3", "信道 2|接收频率|150.00000|151.25000",
+                                 "信道 2|发射频率|150.00000|151.25000", "信道 4|静噪|4|9"}));
+    EXPECT_EQ(sim->AcceptedWrites(), yes ? 1 : 0);
+    EXPECT_EQ(prompter.log, yes ? (std::vector<std::string>{"msg 89 ", "msg 4202 "})
+                                : std::vector<std::string>{});
+    // With Yes the read inside the Download and the verify read are kept.
+    EXPECT_EQ(ListArchivedReads(Archive()).size(), before + (yes ? 2u : 0u));
+  }
+}
+
+TEST_F(SafeTransfers, NoChangesAreSaidAsSuch) {
+  Start();
+  Run(cmd::kUpload);
+  prompter.log.clear();
+  bool none = false;
+  test::OnModal(QStringLiteral("DiffList"), [&](QWidget* w) {
+    none = w->findChild<QLabel*>(QStringLiteral("noChanges")) != nullptr;
+    qobject_cast<QDialog*>(w)->reject();
+  });
+  app->MainFrame()->RunCommand(cmd::kDownload);
+  EXPECT_TRUE(none);
+  EXPECT_EQ(sim->AcceptedWrites(), 0);
+}
+
+TEST_F(SafeTransfers, VerifyOfARadioThatStoresSomethingElseIsAnErrorNamingTheField) {
+  RadioSimOptions o;
+  o.storeWrong = 3;
+  Start(o);
+  prompter.answers = {Answer::Yes};  // no read in the archive: write all the same
+  Run(cmd::kDownload);
+  ASSERT_EQ(prompter.log.size(), 3u);
+  EXPECT_EQ(prompter.log[1], "msg 89 ");
+  EXPECT_EQ(prompter.log[2].rfind("msg 4201 省电: 接收省电模式", 0), 0u) << prompter.log[2];
+  EXPECT_EQ(prompter.icons.back(), MessageIcon::Error);
+}
+
+TEST_F(SafeTransfers, RadioReadsOpensOneAsAnUntitledDocument) {
+  Start();
+  Run(cmd::kUpload);
+  DocumentData& d = Doc().Data();
+  d.channels.Entry(1).rx = 160.0;
+  PackAll(d);
+  QStringList listed;
+  test::OnModal(QStringLiteral("ReadArchive"), [&](QWidget* w) {
+    auto* dlg = qobject_cast<CReadArchiveDlg*>(w);
+    for (int c = 1; c < 4; ++c) listed << dlg->Table()->item(0, c)->text();
+    dlg->accept();
+  });
+  app->MainFrame()->RunCommand(cmd::kRadioReads);
+  EXPECT_EQ(listed, (QStringList{QString::fromStdString(testing::kRadioSerial), "KR-418", "VHF"}));
+  EXPECT_EQ(Doc().Data().image, radioImage);
+  EXPECT_EQ(Doc().Title(), "<none>");
+  EXPECT_TRUE(View().Grid()->TextMatrix(2, 4).contains("155.5"));
+}
+
+TEST_F(SafeTransfers, CompareWithFileListsAndMarksTheCellsWhileOpen) {
+  Start();
+  DocumentData other = defaults;
+  other.channels.Entry(3).squelchLevel = 9;
+  PackAll(other);
+  const auto bytes = EncodeDocumentFile(other.image, other.defaultSplit);
+  test::WriteBytes(work / "other.P58", test::Bytes(bytes.begin(), bytes.end()));
+  prompter.paths = {work / "other.P58"};
+  app->MainFrame()->RunCommand(cmd::kCompareWithFile);
+  CDiffListDlg* dlg = app->MainFrame()->findChild<CDiffListDlg*>();
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_EQ(Rows(*dlg), QStringList{"信道 3|静噪|4|9"});
+  EXPECT_EQ(dlg->ClipboardText(), "位置\t字段\t打开的文档\tother.P58\n信道 3\t静噪\t4\t9\n");
+  EXPECT_TRUE(View().Grid()->CellMarked(4, 13));  // channel 3, SQ
+  EXPECT_FALSE(View().Grid()->CellMarked(4, 12));
+  ASSERT_TRUE(dlg->ExportPdf(QString::fromStdString(work / "diff.pdf")));
+  EXPECT_GT(test::ReadBytes(work / "diff.pdf").size(), 100u);
+  dlg->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(View().Grid()->CellMarked(4, 13));
 }
 
 }  // namespace

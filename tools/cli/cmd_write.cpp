@@ -8,6 +8,7 @@
 #include "clone/clone_write.h"
 #include "commands.h"
 #include "document/read_archive.h"
+#include "grid/write_changes.h"
 
 namespace rp58::cli {
 
@@ -21,23 +22,6 @@ struct ShownChanges {
   std::optional<RadioImage> archived;  // the read the list was made from
   std::vector<DiffEntry> changes;
 };
-
-// The changes the write makes to a radio that holds `radio`.
-std::vector<DiffEntry> ChangesFor(const DocumentData& doc, const RadioImage& radio,
-                                  DiffLanguage language) {
-  DocumentData merged = doc;
-  MergeRadioBytes(merged, radio, false, false);
-  return DiffImages(radio, merged.image, language);
-}
-
-bool SameLines(const std::vector<DiffEntry>& a, const std::vector<DiffEntry>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (DiffLine(a[i], DiffLanguage::kEnglish) != DiffLine(b[i], DiffLanguage::kEnglish))
-      return false;
-  }
-  return true;
-}
 
 // Prints the list and asks on a terminal (unless --yes). False when the user
 // says no.
@@ -55,7 +39,7 @@ bool ShowChanges(const DocumentData& doc, const Arguments& args, DiffLanguage la
     return !ask || AskOnTerminal("", context);
   }
   shown.archived = archived;
-  shown.changes = ChangesFor(doc, archived, language);
+  shown.changes = WriteChanges(doc, archived, false, false, language);
   context.prompter.ShowMessage(sid::kChangesAgainstRead, last->time, MessageIcon::None);
   PrintChanges(shown.changes, language, context.out);
   context.out.flush();
@@ -63,9 +47,7 @@ bool ShowChanges(const DocumentData& doc, const Arguments& args, DiffLanguage la
   const std::string_view q = language == DiffLanguage::kEnglish
                                  ? EnglishStringText(sid::kWriteTheseChanges)
                                  : StringText(sid::kWriteTheseChanges);
-  // The question's last line alone: the list is already on stdout.
-  const std::string_view text = q.substr(q.rfind('\n') + 1);
-  return AskOnTerminal(std::string(text), context);
+  return AskOnTerminal(std::string(q), context);
 }
 
 }  // namespace
@@ -101,7 +83,8 @@ Exit RunWrite(const Arguments& args, Context& context) {
   hooks.afterRead = [&read](const RadioImage& radio) { read = radio; };
   if (shown.archived) {
     hooks.beforeWrite = [&](const RadioImage& radio, const RadioImage&) {
-      if (SameLines(ChangesFor(original, radio, language), shown.changes)) return true;
+      if (SameChanges(WriteChanges(original, radio, false, false, language), shown.changes))
+        return true;
       context.prompter.ShowMessage(sid::kRadioNotAsArchived, {}, MessageIcon::Error);
       return false;
     };
@@ -128,10 +111,8 @@ Exit RunWrite(const Arguments& args, Context& context) {
   if (verify.outcome == VerifyOutcome::kNotRead) return Exit::Failure;
   KeepRead(verify.readBack, context);
   if (verify.outcome == VerifyOutcome::kDiffers) {
-    std::string lines;
-    for (const DiffEntry& e : VerifyDifferences(data.image, verify.readBack, language)) {
-      lines += (lines.empty() ? "" : "\n") + DiffLine(e, language);
-    }
+    const std::string lines =
+        DiffLines(VerifyDifferences(data.image, verify.readBack, language), language);
     context.prompter.ShowMessage(sid::kVerifyFailed, lines, MessageIcon::Error);
     return Exit::Failure;
   }

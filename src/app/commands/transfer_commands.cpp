@@ -3,7 +3,9 @@
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
 #include "app/main_frame.h"
+#include "app/commands/safety_commands.h"
 #include "clone/access_gauge_dlg.h"
+#include "document/read_archive.h"
 
 namespace rp58 {
 
@@ -17,11 +19,16 @@ TransferJob ApplicationTransferJob(CommandContext& ctx) {
   job.port = ctx.app.Port();
   job.devices = ctx.app.Config().Devices();
   job.traceFile = ctx.app.Config().TraceFile();
+  job.archiveDir = DefaultReadArchiveDir();
+  job.archiveLimit = ctx.app.Config().ReadArchiveLimit();
   return job;
 }
 
 bool RunTransferWindow(CommandContext& ctx, TransferMode mode) {
-  const TransferJob job = ApplicationTransferJob(ctx);
+  return RunTransferWindow(ctx, mode, ApplicationTransferJob(ctx));
+}
+
+bool RunTransferWindow(CommandContext& ctx, TransferMode mode, const TransferJob& job) {
   if (job.port == nullptr) return false;
   CAccessGaugeDlg dlg(&ctx.frame);
   dlg.SetTransferMode(mode, job);
@@ -36,6 +43,10 @@ void RunUploadSequence(CommandContext& ctx) {
   if (RunTransferWindow(ctx, TransferMode::kUpload)) ctx.doc.MakeUntitled();
 }
 
-void RunDownloadSequence(CommandContext& ctx) { RunTransferWindow(ctx, TransferMode::kDownload); }
+void RunDownloadSequence(CommandContext& ctx) {
+  TransferJob job = ApplicationTransferJob(ctx);
+  if (job.port == nullptr || !PrepareDownload(ctx, job)) return;
+  RunTransferWindow(ctx, TransferMode::kDownload, job);
+}
 
 }  // namespace rp58

@@ -15,10 +15,12 @@ TransferJob ApplicationTransferJob(CommandContext& ctx);
 // Shows the progress window in `mode` over the main window until its worker
 // has ended. The worker's result (the image replaced, or written).
 bool RunTransferWindow(CommandContext& ctx, TransferMode mode);
+bool RunTransferWindow(CommandContext& ctx, TransferMode mode, const TransferJob& job);
 
 // Mode 0; when the read replaced the image, the title becomes "<none>".
 void RunUploadSequence(CommandContext& ctx);
-// Mode 1 (the checked write may merge the radio's bytes into the image).
+// Mode 1 (the checked write may merge the radio's bytes into the image),
+// after the changes were shown and accepted, with the verify when it is on.
 void RunDownloadSequence(CommandContext& ctx);
 
 }  // namespace rp58

@@ -1,0 +1,142 @@
+#include "app/commands/safety_commands.h"
+
+#include <QFileInfo>
+#include <QPointer>
+
+#include "app/crp58_app.h"
+#include "app/crp58_doc.h"
+#include "app/diff_list_dlg.h"
+#include "app/main_frame.h"
+#include "app/read_archive_dlg.h"
+#include "base/command_routing.h"
+#include "base/string_table.h"
+#include "document/read_archive.h"
+#include "grid/crp58_view.h"
+#include "grid/write_changes.h"
+#include "ui/translation.h"
+
+namespace rp58 {
+
+const char* const kCompareWithFileText = QT_TRANSLATE_NOOP("RP58Win", "比较文件...");
+const char* const kRadioReadsText = QT_TRANSLATE_NOOP("RP58Win", "电台读取记录...");
+const char* const kVerifyAfterDownloadText = QT_TRANSLATE_NOOP("RP58Win", "写入后校验");
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::vector<GridCell> AllCells(const std::vector<DiffEntry>& entries) {
+  std::vector<GridCell> cells;
+  for (const DiffEntry& e : entries) cells.insert(cells.end(), e.cells.begin(), e.cells.end());
+  return cells;
+}
+
+// The one compare window; a new compare replaces it.
+QPointer<CDiffListDlg> gCompareWindow;
+
+}  // namespace
+
+int RunCompareWithFile(CommandContext& ctx) {
+  Prompter& prompter = ctx.doc.GetPrompter();
+  const std::optional<std::string> path = prompter.ChooseOpenPath(ctx.doc.Core().OpenOptions());
+  if (!path) return kRefreshNone;
+  if (CheckDocumentFile(*path) != FileCheck::Ok) {
+    prompter.ShowMessage(sid::kUnsupportedFormat, {}, MessageIcon::Error);
+    return kRefreshNone;
+  }
+  DocumentData other;
+  SetDocumentDefaults(other);
+  if (!ReadDocumentFile(*path, other, prompter)) return kRefreshNone;
+  DocumentData current = ctx.doc.Data();
+  PackAll(current);
+  const DiffLanguage language = CurrentDiffLanguage();
+  const std::vector<DiffEntry> entries =
+      DiffDocuments(DiffSide{current.image, current.defaultSplit},
+                    DiffSide{other.image, other.defaultSplit}, language);
+
+  if (gCompareWindow) gCompareWindow->close();
+  const QString file = QFileInfo(Q(*path)).fileName();
+  auto* dlg = new CDiffListDlg(CDiffListDlg::Mode::kList,
+                               Tr("打开的文档与 %1 相比:").arg(Q(*path)), Tr("打开的文档"), file,
+                               entries, language, prompter, {}, &ctx.frame);
+  dlg->setWindowTitle(Tr("比较文件") + QStringLiteral(" - ") + file);
+  dlg->setAttribute(Qt::WA_DeleteOnClose);
+  CRP58View* view = &ctx.view;
+  view->MarkCells(AllCells(entries));
+  QObject::connect(dlg, &QObject::destroyed, view, [view] { view->MarkCells({}); });
+  gCompareWindow = dlg;
+  dlg->show();
+  return kRefreshNone;
+}
+
+int RunRadioReads(CommandContext& ctx) {
+  const std::string dir = DefaultReadArchiveDir();
+  CReadArchiveDlg dlg(dir, &ctx.frame);
+  if (dlg.exec() != QDialog::Accepted) return kRefreshNone;
+  const std::optional<ArchivedRead> chosen = dlg.Chosen();
+  if (!chosen) return kRefreshNone;
+  Prompter& prompter = ctx.doc.GetPrompter();
+  RadioImage image;
+  std::string error;
+  if (!LoadArchivedRead(dir, *chosen, image, error)) {
+    prompter.ShowMessage(sid::kFileReadError, error, MessageIcon::Error);
+    return kRefreshNone;
+  }
+  Document& doc = ctx.doc.Core();
+  if (!doc.SaveChangesQuestion()) return kRefreshNone;
+  // Untitled, so that a Save never changes the archived file.
+  doc.Data().image = image;
+  doc.Data().defaultSplit = 0.0;
+  doc.Data().cameFromRadio = false;
+  UnpackAll(doc.Data());
+  doc.SetModified(false);
+  ctx.doc.MakeUntitled();
+  return kRefreshAll;
+}
+
+void RunToggleVerify(CommandContext& ctx) {
+  const AppConfig& config = ctx.app.Config();
+  config.WriteVerifyAfterDownload(!config.VerifyAfterDownload());
+  ctx.frame.UpdateCommandStates();
+}
+
+bool PrepareDownload(CommandContext& ctx, TransferJob& job) {
+  Prompter& prompter = ctx.doc.GetPrompter();
+  const DiffLanguage language = CurrentDiffLanguage();
+  job.verify = ctx.app.Config().VerifyAfterDownload();
+  job.describeVerify = [language](const RadioImage& written, const RadioImage& read) {
+    return DiffLines(VerifyDifferences(written, read, language), language);
+  };
+
+  DocumentData doc = ctx.doc.Data();
+  PackAll(doc);
+  const std::string dir = job.archiveDir.value_or(std::string());
+  const std::optional<ArchivedRead> last = LastReadOfSerial(dir, doc.marketing.serialNumber);
+  RadioImage archived;
+  std::string error;
+  if (!last || !LoadArchivedRead(dir, *last, archived, error)) {
+    if (last) prompter.ShowMessage(sid::kArchiveFailed, error, MessageIcon::Warning);
+    return prompter.AskYesNo(sid::kNoArchivedRead, doc.marketing.serialNumber);
+  }
+  const bool marketingEdited = job.marketingEdited != nullptr && *job.marketingEdited;
+  const std::vector<DiffEntry> changes =
+      WriteChanges(doc, archived, job.serviceMode, marketingEdited, language);
+  CDiffListDlg dlg(CDiffListDlg::Mode::kQuestion, FormatStringTr(sid::kChangesAgainstRead, last->time),
+                   Tr("电台"), Tr("写入后"), changes, language, prompter,
+                   StringTr(sid::kWriteTheseChanges), &ctx.frame);
+  dlg.setWindowTitle(StringTr(sid::kWriteTitle));
+  if (dlg.exec() != QDialog::Accepted) return false;
+
+  // The radio cannot wait for an answer between the read and the write, so
+  // the list came from the archive: the write goes on only if the radio as
+  // read inside it gets exactly these changes.
+  Prompter* worker = job.prompter;
+  job.beforeWrite = [changes, worker, language](const RadioImage& radio, const RadioImage& merged) {
+    if (SameChanges(DiffImages(radio, merged, language), changes)) return true;
+    worker->ShowMessage(sid::kRadioNotAsArchived, {}, MessageIcon::Error);
+    return false;
+  };
+  return true;
+}
+
+}  // namespace rp58
