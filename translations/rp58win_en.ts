@@ -1052,6 +1052,61 @@
         <source>每次传输的每个字节（方向和时间）也写入此文件，供技术支持使用；留空则不写</source>
         <translation>Every transfer also writes each byte (direction and time) to this file, for support; leave empty for none</translation>
     </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>导出作业单 (PDF)...</source>
+        <translation>Export Job Sheet (PDF)...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>作业单</source>
+        <translation>Job sheet</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>rp58-cli program 或“批量写入”的日志：列出已编程电台的序列号</source>
+        <translation>A log of rp58-cli program or Program Many: lists the serial numbers programmed</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>浏览...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>编程日志</source>
+        <translation>Fleet log</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>经销商：</source>
+        <translation>Dealer:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>客户：</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>编程日志（可选）：</source>
+        <translation>Fleet log (optional):</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>无法读取编程日志 %1</source>
+        <translation>Cannot read the fleet log %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>无法写入 PDF 文件 %1</source>
+        <translation>The PDF file %1 could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -1510,6 +1565,156 @@ Write these changes?</translation>
         <location filename="../src/document/string_table.cpp"/>
         <source>ANI 编码：%1</source>
         <translation>ANI code: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>作业单 — Torvane KR-416/-418 手持电台</source>
+        <translation>Job sheet — Torvane KR-416/-418 portable transceiver</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>文档：%1</source>
+        <translation>Document: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>（未保存的文档）</source>
+        <translation>(unsaved document)</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>日期：%1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>经销商：%1</source>
+        <translation>Dealer: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>客户：%1</source>
+        <translation>Customer: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>电台：%1</source>
+        <translation>Radio: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>信道 %1：</source>
+        <translation>Channel %1:</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>标识 %1</source>
+        <translation>tag %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>接收 %1 MHz</source>
+        <translation>receive %1 MHz</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>发射 %1 MHz</source>
+        <translation>transmit %1 MHz</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>禁止发射</source>
+        <translation>no transmit</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>宽带</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>窄带</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>高功率</source>
+        <translation>high power</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>低功率</source>
+        <translation>low power</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>接收亚音 %1</source>
+        <translation>receive tone %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>发射亚音 %1</source>
+        <translation>transmit tone %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>参与扫描</source>
+        <translation>scanned</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>开机显示：%1</source>
+        <translation>Power-on text: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>按键音：%1</source>
+        <translation>Key beep: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>开</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>关</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>发射限时：%1 分钟</source>
+        <translation>Transmit time-out: %1 min</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>按键功能：%1</source>
+        <translation>Keys: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>已编程电台的序列号：%1</source>
+        <translation>Serial numbers programmed: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>映像的 SHA-256：%1</source>
+        <translation>SHA-256 of the image: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>信道</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>优先信道</source>
+        <translation>priority channel</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,7 @@
 #include "app/commands/csv_commands.h"
 #include "app/commands/dialog_commands.h"
 #include "app/commands/grid_commands.h"
+#include "app/commands/job_sheet_commands.h"
 #include "app/commands/print_commands.h"
 #include "app/commands/safety_commands.h"
 #include "app/commands/transfer_commands.h"
@@ -170,6 +171,7 @@ const std::vector<MenuDef>& MenuTable() {
         {cmd::kFilePrintPreview, QT_TRANSLATE_NOOP("RP58Win", "&V打印预览")},
         {cmd::kFilePrintSetup, QT_TRANSLATE_NOOP("RP58Win", "&R打印设置...")},
         {cmd::kExportPdf, ReportPrintCommands::kExportPdfText},
+        {cmd::kExportJobSheet, kExportJobSheetText},
         {kSeparator},
         {cmd::kExportChannelsCsv, kExportChannelsCsvText},
         {cmd::kImportChannelsCsv, kImportChannelsCsvText},
@@ -470,6 +472,7 @@ void CMainFrame::BuildRoutes() {
   routes_[cmd::kImportChannelsCsv] = {RouteKind::kPlain, RunImportChannelsCsv};
   routes_[cmd::kCompareWithFile] = {RouteKind::kPlain, RunCompareWithFile};
   routes_[cmd::kRadioReads] = {RouteKind::kPlain, RunRadioReads};
+  with(cmd::kExportJobSheet, RouteKind::kPlain, RunExportJobSheet);
   with(cmd::kVerifyAfterDownload, RouteKind::kPlain, RunToggleVerify);
   plain(cmd::kConfigure, [this] { OnConfigure(); });
   plain(cmd::kAppExit, [this] { close(); });

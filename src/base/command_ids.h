@@ -19,6 +19,7 @@ inline constexpr int kExportChannelsCsv = 32861;
 inline constexpr int kImportChannelsCsv = 32862;
 inline constexpr int kCompareWithFile = 32863;
 inline constexpr int kRadioReads = 32864;
+inline constexpr int kExportJobSheet = 32865;
 // Edit
 inline constexpr int kEditCopy = 57634;
 inline constexpr int kEditCut = 57635;

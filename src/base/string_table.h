@@ -92,6 +92,36 @@ inline constexpr int kFleetConfirm = 4057; // question, "%1": the document
 inline constexpr int kFleetRadioOk = 4058; // "%1": serial number
 inline constexpr int kFleetRadioFailed = 4059; // "%1": the failure
 inline constexpr int kFleetAniUsed = 4060;
+inline constexpr int kJsTitle = 4300; // Job sheet
+inline constexpr int kJsDocument = 4301;
+inline constexpr int kJsUnsaved = 4302;
+inline constexpr int kJsDate = 4303;
+inline constexpr int kJsDealer = 4304;
+inline constexpr int kJsCustomer = 4305;
+inline constexpr int kJsRadio = 4306;
+inline constexpr int kJsChannels = 4307;
+inline constexpr int kJsChannel = 4308;
+inline constexpr int kJsTag = 4309;
+inline constexpr int kJsRx = 4310;
+inline constexpr int kJsTx = 4311;
+inline constexpr int kJsTxOff = 4312;
+inline constexpr int kJsWide = 4313;
+inline constexpr int kJsNarrow = 4314;
+inline constexpr int kJsHighPower = 4315;
+inline constexpr int kJsLowPower = 4316;
+inline constexpr int kJsRxTone = 4317;
+inline constexpr int kJsTxTone = 4318;
+inline constexpr int kJsScanned = 4319;
+inline constexpr int kJsPriority = 4320;
+inline constexpr int kJsSettings = 4321;
+inline constexpr int kJsPowerOnText = 4322;
+inline constexpr int kJsBeep = 4323;
+inline constexpr int kJsOn = 4324;
+inline constexpr int kJsOff = 4325;
+inline constexpr int kJsTimeout = 4326;
+inline constexpr int kJsKeys = 4327;
+inline constexpr int kJsSerials = 4328;
+inline constexpr int kJsSha256 = 4329;
 }  // namespace sid
 
 // The text of `id` as stored ("\r\n" is a line break), or an empty view when

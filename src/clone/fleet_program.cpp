@@ -9,7 +9,6 @@
 #include <fstream>
 
 #include "base/prompter.h"
-#include "base/sha256.h"
 #include "base/string_table.h"
 #include "clone/clone_verify.h"
 #include "clone/clone_write.h"
@@ -161,11 +160,6 @@ std::vector<std::string> ProgrammedSerials(const std::string& path) {
     if (f.size() == 7 && f[6] == "ok" && !f[1].empty()) serials.push_back(f[1]);
   }
   return serials;
-}
-
-std::string ImageSha256(const RadioImage& image) {
-  const DocumentFileBytes file = EncodeDocumentFile(image, 0.0);
-  return Sha256Hex(file.data(), file.size());
 }
 
 FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const std::string& ani,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "clone/clone_context.h"
+#include "document/document_file.h"
 #include "image/document_data.h"
 
 namespace rp58 {
@@ -55,10 +56,6 @@ std::string FleetLogLine(const FleetRadioRecord& record, const std::string& resu
 bool AppendFleetLog(const std::string& path, const std::string& line, std::string& error);
 // The serial numbers of the radios logged ok in a fleet log, in order.
 std::vector<std::string> ProgrammedSerials(const std::string& path);
-
-// The SHA-256 the log and the archive give an image: of its 430-byte
-// document file with split 0.0.
-std::string ImageSha256(const RadioImage& image);
 
 // One radio: the checked write of `doc` with `ani` (when not empty) as its
 // ANI code, then, with `verify`, the read-back compare. `afterRead` sees

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "base/sha256.h"
 #include "base/string_table.h"
 
 namespace rp58 {
@@ -228,6 +229,11 @@ bool IsWritable(const std::string& path, Prompter& prompter) {
   if (::access(path.c_str(), W_OK) == 0) return true;
   prompter.ShowMessage(sid::kFileReadOnly, path, MessageIcon::Error);
   return false;
+}
+
+std::string ImageSha256(const RadioImage& image) {
+  const DocumentFileBytes file = EncodeDocumentFile(image, 0.0);
+  return Sha256Hex(file.data(), file.size());
 }
 
 }  // namespace rp58

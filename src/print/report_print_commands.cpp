@@ -7,12 +7,11 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QTemporaryFile>
 #include <QWidget>
 #include <algorithm>
-#include <cstdio>
 
 #include "document/document.h"
+#include "print/pdf_file.h"
 #include "print/print_setup_dialog.h"
 #include "print/report_printer.h"
 
@@ -127,19 +126,7 @@ void ReportPrintCommands::ExportPdf() {
 }
 
 bool ReportPrintCommands::ExportPdfTo(const QString& path) {
-  const QFileInfo target(path);
-  const QString shown = QDir::toNativeSeparators(target.absoluteFilePath());
-  // A temporary name beside the target: the rename then stays on one file
-  // system and replaces the target in one step.
-  QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".rp58-pdf-XXXXXX")));
-  if (!temp.open()) {
-    ShowError(tr("The PDF file %1 could not be written: %2").arg(shown, temp.errorString()));
-    return false;
-  }
-  temp.close();
-
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
+  const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
   // A PDF has no hardware margins of its own; keep those any printer needs.
   QPageLayout layout = printer_.pageLayout();
   layout.setUnits(QPageLayout::Millimeter);
@@ -147,22 +134,11 @@ bool ReportPrintCommands::ExportPdfTo(const QString& path) {
   layout.setMargins(QMarginsF(std::max(m.left(), kPdfMarginMm), std::max(m.top(), kPdfMarginMm),
                               std::max(m.right(), kPdfMarginMm),
                               std::max(m.bottom(), kPdfMarginMm)));
-  pdf.setPageLayout(layout);
-  pdf.setCreator(QStringLiteral("RP58Win"));
-  pdf.setDocName(QString::fromStdString(ReportFileName(CurrentFileName())));
-  pdf.setOutputFileName(temp.fileName());
-  if (!DrawRun(pdf, false) || QFileInfo(temp.fileName()).size() == 0) {
+  const QString docName = QString::fromStdString(ReportFileName(CurrentFileName()));
+  if (!WritePdfFile(path, layout, docName, [this](QPrinter& pdf) { return DrawRun(pdf, false); })) {
     ShowError(tr("The PDF file %1 could not be written.").arg(shown));
     return false;
   }
-  if (std::rename(QFile::encodeName(temp.fileName()).constData(),
-                  QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
-    ShowError(tr("The PDF file %1 could not be written.").arg(shown));
-    return false;
-  }
-  temp.setAutoRemove(false);
-  QFile::setPermissions(target.absoluteFilePath(),
-                        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
   return true;
 }
 

@@ -431,6 +431,30 @@ TEST_F(MainWindowTest, ComPortDialogTestButtonNamesTheCause) {
   EXPECT_EQ(ReadIni(work.path(), "Devices", "COM2"), work / "no-tty");  // cancelled
 }
 
+TEST_F(MainWindowTest, ExportJobSheetWritesAPdfAndKeepsTheDealerAndCustomer) {
+  ASSERT_TRUE(Start());
+  prompter.paths.push_back(work / "sheet.pdf");
+  test::OnModal(QStringLiteral("jobSheet"), [](QWidget* dlg) {
+    dlg->findChild<QLineEdit*>("dealer")->setText(QStringLiteral("Radio Shop Lee"));
+    dlg->findChild<QLineEdit*>("customer")->setText(QStringLiteral("City Taxi"));
+    dlg->findChild<QPushButton*>("1")->click();
+  });
+  Frame().RunCommand(cmd::kExportJobSheet);
+  const test::Bytes pdf = test::ReadBytes(work / "sheet.pdf");
+  ASSERT_GT(pdf.size(), 1000u);
+  EXPECT_EQ(std::string(pdf.begin(), pdf.begin() + 5), "%PDF-");
+  EXPECT_EQ(ReadIni(work.path(), "JobSheet", "Dealer"), "Radio Shop Lee");
+  EXPECT_EQ(ReadIni(work.path(), "JobSheet", "Customer"), "City Taxi");
+  // The next sheet starts from them.
+  QString dealer;
+  test::OnModal(QStringLiteral("jobSheet"), [&dealer](QWidget* dlg) {
+    dealer = dlg->findChild<QLineEdit*>("dealer")->text();
+    dlg->findChild<QLineEdit*>("dealer")->parentWidget()->close();
+  });
+  Frame().RunCommand(cmd::kExportJobSheet);
+  EXPECT_EQ(dealer, QStringLiteral("Radio Shop Lee"));
+}
+
 TEST_F(MainWindowTest, ComPortDialogCancelChangesNothing) {
   ASSERT_TRUE(Start());
   test::OnModal(QStringLiteral("174"), [](QWidget* dlg) {

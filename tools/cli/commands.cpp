@@ -37,15 +37,25 @@ const std::vector<Command> kCommands = {
      1,
      RunHexdump},
     {"report",
-     "FILE.p58",
+     "[--job-sheet [--dealer TEXT] [--customer TEXT] [--log LOG.csv] [--lang zh|en]] FILE.p58",
      "print the printed report of a document as text",
      "Prints the lines of the printed report, one per line, exactly as the page\n"
      "shows them (columns aligned with blanks, trailing blanks kept). The file name\n"
-     "is shown as in the report: name and extension without the directory.\n",
-     {},
+     "is shown as in the report: name and extension without the directory.\n"
+     "  --job-sheet      print the job sheet instead: one page for the customer in\n"
+     "                   plain words (document, date, dealer and customer, channels,\n"
+     "                   the settings that matter to a user, serial numbers\n"
+     "                   programmed, the image's SHA-256)\n"
+     "  --dealer TEXT    the dealer (default: [JobSheet] Dealer of ./RP58Win.ini)\n"
+     "  --customer TEXT  the customer (default: [JobSheet] Customer)\n"
+     "  --log LOG.csv    the serial numbers programmed, from a fleet log of\n"
+     "                   rp58-cli program (default: the document's own)\n"
+     "  --lang zh|en     language of the job sheet (default: the locale)\n",
+     {"--dealer", "--customer", "--log", "--lang"},
      1,
      1,
-     RunReport},
+     RunReport,
+     {"--job-sheet"}},
     {"export-csv",
      "FILE.p58 [OUT.csv]",
      "write the channel list as CSV",
