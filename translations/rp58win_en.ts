@@ -1107,6 +1107,91 @@
         <source>无法写入 PDF 文件 %1</source>
         <translation>The PDF file %1 could not be written.</translation>
     </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>批量写入...</source>
+        <translation>Program Many...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>批量写入</source>
+        <translation>Program Many</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>不改变</source>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>直到停止</source>
+        <translation>until stopped</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>文档：</source>
+        <translation>Document:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>ANI 起始编码：</source>
+        <translation>ANI start:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>电台数量：</source>
+        <translation>Number of radios:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>序列号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>生产编号</source>
+        <translation>Production number</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>波段</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>写入的 SHA-256</source>
+        <translation>SHA-256 written</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>读取的 SHA-256</source>
+        <translation>SHA-256 read</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>当前电台完成后停止</source>
+        <translation>Stop after this radio</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>保存日志...</source>
+        <translation>Save log...</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -209,6 +209,7 @@ const std::vector<MenuDef>& MenuTable() {
        {{cmd::kUpload, QT_TRANSLATE_NOOP("RP58Win", "&U读取")},
         {cmd::kDownload, QT_TRANSLATE_NOOP("RP58Win", "&D写入")},
         {cmd::kAlignment, QT_TRANSLATE_NOOP("RP58Win", "&A高级设置")},
+        {cmd::kProgramMany, kProgramManyText},
         {kSeparator},
         {cmd::kVerifyAfterDownload, kVerifyAfterDownloadText, {}, true}}},
       {QT_TRANSLATE_NOOP("RP58Win", "&H帮助"),
@@ -473,6 +474,7 @@ void CMainFrame::BuildRoutes() {
   routes_[cmd::kCompareWithFile] = {RouteKind::kPlain, RunCompareWithFile};
   routes_[cmd::kRadioReads] = {RouteKind::kPlain, RunRadioReads};
   with(cmd::kExportJobSheet, RouteKind::kPlain, RunExportJobSheet);
+  with(cmd::kProgramMany, RouteKind::kPlain, RunProgramMany);
   with(cmd::kVerifyAfterDownload, RouteKind::kPlain, RunToggleVerify);
   plain(cmd::kConfigure, [this] { OnConfigure(); });
   plain(cmd::kAppExit, [this] { close(); });

@@ -53,6 +53,7 @@ inline constexpr int kUpload = 32820;
 inline constexpr int kDownload = 32821;
 inline constexpr int kAlignment = 32822;
 inline constexpr int kVerifyAfterDownload = 32823;
+inline constexpr int kProgramMany = 32824;
 inline constexpr int kUploadButton = 32833;
 inline constexpr int kDownloadButton = 32834;
 // Help

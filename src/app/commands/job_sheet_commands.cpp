@@ -13,9 +13,13 @@
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
 #include "app/main_frame.h"
+#include "app/program_many_dlg.h"
 #include "base/app_settings.h"
 #include "base/string_table.h"
+#include "clone/byte_io.h"
 #include "clone/fleet_program.h"
+#include "clone/serial_port.h"
+#include "document/read_archive.h"
 #include "document/document.h"
 #include "print/job_sheet.h"
 #include "print/pdf_file.h"
@@ -24,6 +28,7 @@
 namespace rp58 {
 
 const char* const kExportJobSheetText = QT_TRANSLATE_NOOP("RP58Win", "导出作业单 (PDF)...");
+const char* const kProgramManyText = QT_TRANSLATE_NOOP("RP58Win", "批量写入...");
 
 namespace {
 
@@ -123,6 +128,27 @@ void RunExportJobSheet(CommandContext& ctx) {
   if (!WriteJobSheetPdf(QString::fromStdString(*path), lines, lines.value(0)))
     QMessageBox::critical(&ctx.frame, Tr("作业单"),
                           Tr("无法写入 PDF 文件 %1").arg(QString::fromStdString(*path)));
+}
+
+void RunProgramMany(CommandContext& ctx) {
+  SerialPort* port = ctx.app.Port();
+  if (port == nullptr) return;
+  Prompter& prompter = ctx.doc.GetPrompter();
+  if (!EnsurePortOpen(*port, ctx.settings.comPort, ctx.app.Config().Devices())) {
+    ReportPortOpenFailure(prompter, *port);
+    return;
+  }
+  ProgramManySetup setup;
+  setup.doc = ctx.doc.Data();
+  PackAll(setup.doc);  // as Download does before the transfer
+  const Document& doc = ctx.doc.Core();
+  setup.documentName = doc.IsUntitled() ? std::string(kUntitled) : doc.FileName();
+  setup.port = port;
+  setup.traceFile = ctx.app.Config().TraceFile();
+  setup.archiveDir = DefaultReadArchiveDir();
+  setup.archiveLimit = ctx.app.Config().ReadArchiveLimit();
+  CProgramManyDlg dlg(std::move(setup), &ctx.frame);
+  dlg.exec();
 }
 
 }  // namespace rp58
