@@ -195,33 +195,33 @@ void CProgramManyDlg::Run(long long count, std::string aniStart, bool verify) {
                    setup_.port->Settings().device, &activity_);
   SilentPrompter quiet;  // failures go into the table
   Sink sink(*this);
-  const AniSequence ani(aniStart.empty() ? "0" : aniStart);
   FleetStep step;
   step.afterRead = [this](const RadioImage& image) {
     if (!setup_.archiveDir.empty())
       (void)ArchiveRead(setup_.archiveDir, image, setup_.archiveLimit, std::time(nullptr));
   };
-  for (long long i = 0; (count == 0 || i < count) && !stopAfter_; ++i) {
-    std::string code;
-    if (!aniStart.empty()) {
-      const std::optional<std::string> next = ani.Code(i);
-      if (!next) break;
-      code = *next;
-    }
-    if (i > 0) sink.SetStatus(sid::kFleetNextRadio, 0);
+  FleetRunHooks hooks;
+  hooks.stop = [this] { return stopAfter_.load(); };
+  hooks.announce = [&sink](long long index, const std::string&) {
+    if (index > 0) sink.SetStatus(sid::kFleetNextRadio, 0);
     sink.SetTitle(sid::kWriteTitle);
     sink.SetRange(kCheckedWriteRange);
+  };
+  hooks.program = [&](const std::string& code) {
     CloneContext ctx{traced, sink, quiet, setup_.port->Settings().portNumber};
-    FleetRadioRecord record = ProgramRadio(ctx, setup_.doc, code, verify, step);
-    if (record.serialNumber.empty() && record.messageId == sid::kFleetCancelled) break;
+    return ProgramRadio(ctx, setup_.doc, code, verify, step);
+  };
+  hooks.record = [this](const FleetRadioRecord& record) {
     int index = 0;
     {
       std::lock_guard lock(mutex_);
-      done_.push_back(std::move(record));
+      done_.push_back(record);
       index = static_cast<int>(done_.size()) - 1;
     }
     QMetaObject::invokeMethod(this, "AddRecord", Qt::QueuedConnection, Q_ARG(int, index));
-  }
+    return true;
+  };
+  RunFleet(count, aniStart, hooks);
   QMetaObject::invokeMethod(this, "Finished", Qt::QueuedConnection);
 }
 

@@ -218,4 +218,27 @@ FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const 
   return record;
 }
 
+FleetRunResult RunFleet(long long count, const std::string& aniStart, const FleetRunHooks& hooks) {
+  FleetRunResult result;
+  const AniSequence ani(aniStart.empty() ? "0" : aniStart);
+  while ((count == 0 || result.done < count) && !(hooks.stop && hooks.stop())) {
+    std::string code;
+    if (!aniStart.empty()) {
+      const std::optional<std::string> next = ani.Code(result.done);
+      if (!next) {
+        result.aniExhausted = true;
+        break;
+      }
+      code = *next;
+    }
+    if (hooks.announce) hooks.announce(result.done, code);
+    const FleetRadioRecord record = hooks.program(code);
+    if (record.serialNumber.empty() && record.messageId == sid::kFleetCancelled) break;
+    ++result.done;
+    if (record.Ok()) ++result.good;
+    if (hooks.record && !hooks.record(record)) break;
+  }
+  return result;
+}
+
 }  // namespace rp58

@@ -72,4 +72,22 @@ struct FleetStep {
 FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const std::string& ani,
                               bool verify, const FleetStep& step);
 
+// The run: radio after radio until `count` (0: no limit) or a stop. Before
+// each radio `announce` (its index and ANI code), then `program` does it;
+// `record` keeps its outcome (false ends the run: the log could not be
+// written). A radio cancelled while the tool still waited for it ends the
+// run without a record. `stop` is asked before each radio.
+struct FleetRunHooks {
+  std::function<void(long long index, const std::string& ani)> announce;
+  std::function<FleetRadioRecord(const std::string& ani)> program;
+  std::function<bool(const FleetRadioRecord& record)> record;
+  std::function<bool()> stop;
+};
+struct FleetRunResult {
+  long long done = 0;  // radios recorded
+  long long good = 0;  // of them programmed
+  bool aniExhausted = false;  // the next code would not have fit
+};
+FleetRunResult RunFleet(long long count, const std::string& aniStart, const FleetRunHooks& hooks);
+
 }  // namespace rp58

@@ -48,11 +48,9 @@ Exit RunProgram(const Arguments& args, Context& context) {
     if (c->empty() || *end != '\0' || count < 1 || count > kMaxCount)
       return UsageError(command, "--count needs a number from 1 to 1000000", context);
   }
-  std::optional<AniSequence> ani;
   if (const std::string* start = args.Option("--ani-start")) {
     std::string problem;
     if (!AniSequence::Check(*start, count, problem)) return UsageError(command, problem, context);
-    ani.emplace(*start);
   }
   const std::string* log = args.Option("--log");
   const bool verify = args.Flag("--verify");
@@ -73,22 +71,15 @@ Exit RunProgram(const Arguments& args, Context& context) {
 
   FleetStep step;
   step.afterRead = [&context](const RadioImage& image) { KeepRead(image, context); };
-  long long done = 0, good = 0;
   bool stop = false;
-  while (!stop && (count == 0 || done < count)) {
-    std::string code;
-    if (ani) {
-      const std::optional<std::string> next = ani->Code(done);
-      if (!next) {
-        context.err << "rp58-cli program: the next ANI code would not fit in "
-                    << args.Option("--ani-start")->size() << " digits\n";
-        break;
-      }
-      code = *next;
-    }
-    if (done > 0) context.err << context.prompter.Text(sid::kFleetNextRadio) << "\n";
-    context.err << context.prompter.Text(sid::kFleetRadio, std::to_string(done + 1)) << "\n";
+  FleetRunHooks hooks;
+  hooks.stop = [&stop] { return stop; };
+  hooks.announce = [&context](long long index, const std::string& code) {
+    if (index > 0) context.err << context.prompter.Text(sid::kFleetNextRadio) << "\n";
+    context.err << context.prompter.Text(sid::kFleetRadio, std::to_string(index + 1)) << "\n";
     if (!code.empty()) context.err << context.prompter.Text(sid::kFleetAniUsed, code) << "\n";
+  };
+  hooks.program = [&](const std::string& code) {
     FleetRadioRecord record;
     RunTransferOn("program", sid::kWriteTitle, 853, trace, comPort, context,
                   [&](CloneContext& ctx) {
@@ -96,26 +87,29 @@ Exit RunProgram(const Arguments& args, Context& context) {
                     return record.Ok();
                   },
                   &stop);
-    // Cancelled while waiting for the radio: no radio was there.
-    if (record.serialNumber.empty() && record.messageId == sid::kFleetCancelled) break;
-    ++done;
+    return record;
+  };
+  hooks.record = [&](const FleetRadioRecord& record) {
     const std::string result = ResultText(record, language, context);
     if (record.Ok()) {
-      ++good;
       context.err << context.prompter.Text(sid::kFleetRadioOk, record.serialNumber) << "\n";
     } else {
       if (record.messageId == sid::kVerifyFailed)
         context.prompter.ShowMessage(sid::kVerifyFailed, result, MessageIcon::Error);
       context.err << context.prompter.Text(sid::kFleetRadioFailed, result) << "\n";
     }
-    if (log != nullptr) {
-      std::string error;
-      if (!AppendFleetLog(*log, FleetLogLine(record, result), error)) {
-        context.prompter.ShowMessage(sid::kFleetLogFailed, error, MessageIcon::Error);
-        break;
-      }
-    }
-  }
+    if (log == nullptr) return true;
+    std::string error;
+    if (AppendFleetLog(*log, FleetLogLine(record, result), error)) return true;
+    context.prompter.ShowMessage(sid::kFleetLogFailed, error, MessageIcon::Error);
+    return false;
+  };
+  const std::string* aniStart = args.Option("--ani-start");
+  const FleetRunResult run = RunFleet(count, aniStart ? *aniStart : "", hooks);
+  if (run.aniExhausted)
+    context.err << "rp58-cli program: the next ANI code would not fit in " << aniStart->size()
+                << " digits\n";
+  const long long done = run.done, good = run.good;
   context.err << context.prompter.Text(sid::kFleetSummary,
                                        std::to_string(good) + "/" + std::to_string(done))
               << "\n";
