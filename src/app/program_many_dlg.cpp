@@ -44,7 +44,9 @@ class CProgramManyDlg::Sink : public TransferSink {
  public:
   explicit Sink(CProgramManyDlg& dlg) : dlg_(dlg) {}
   void SetTitle(int id) override {
-    QMetaObject::invokeMethod(&dlg_, [d = &dlg_, id] { d->setWindowTitle(FormatStringTr(id)); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&dlg_, [d = &dlg_, id] {
+      d->setWindowTitle(Tr("批量写入") + QStringLiteral(" - ") + FormatStringTr(id));
+    }, Qt::QueuedConnection);
   }
   void SetRange(int range) override {
     started_ = false;
@@ -249,8 +251,12 @@ void CProgramManyDlg::AddRecord(int index) {
   const QString cells[] = {Q(record.time),  Q(record.serialNumber), Q(record.productionNumber),
                            Q(record.model), Q(record.band),         Q(record.ani),
                            ResultText(record), Q(record.writtenSha256), Q(record.readSha256)};
-  for (int c = 0; c < static_cast<int>(std::size(cells)); ++c)
-    table_->setItem(row, c, new QTableWidgetItem(cells[c]));
+  for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
+    auto* item = new QTableWidgetItem(cells[c]);
+    item->setToolTip(cells[c]);  // the result and the checksums are long
+    table_->setItem(row, c, item);
+  }
+  table_->resizeColumnsToContents();
   table_->scrollToBottom();
   SetStatusText(record.Ok() ? FormatStringTr(sid::kFleetRadioOk, record.serialNumber)
                             : FormatStringTr(sid::kFleetRadioFailed, ResultText(record).toStdString()));

@@ -126,9 +126,14 @@ std::string AdapterText(const SerialPortInfo& p) {
   return text;
 }
 
+// The group whose members may use the device: its own when the group may
+// read and write it (and is not root's), else dialout, the group serial
+// devices belong to on Debian and its relatives.
 std::string GroupOf(const fs::path& file) {
   struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) return {};
+  if (::stat(file.c_str(), &st) != 0 || st.st_gid == 0 ||
+      (st.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP))
+    return "dialout";
   if (const group* g = ::getgrgid(st.st_gid)) return g->gr_name;
   return std::to_string(st.st_gid);
 }

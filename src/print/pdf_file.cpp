@@ -43,7 +43,7 @@ bool WriteJobSheetPdf(const QString& path, const QStringList& lines, const QStri
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const QRect area(0, 0, page.width(), page.height());
     QFont body = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    body.setPointSizeF(9.5);
+    body.setPointSizeF(9);
     QFont title = body;
     title.setPointSizeF(14);
     title.setBold(true);

@@ -166,11 +166,14 @@ class SilentLink : public ByteLink {
   void PurgeRx() override {}
 };
 
-std::string GroupName(const std::string& file) {
-  struct stat st {};
-  ::stat(file.c_str(), &st);
-  const group* g = ::getgrgid(st.st_gid);
-  return g ? g->gr_name : std::to_string(st.st_gid);
+// A device node of group dialout (or the group with its number) that the
+// group may read and write.
+std::string MakeDialoutDevice(const std::string& file) {
+  const group* g = ::getgrnam("dialout");
+  const gid_t gid = g ? g->gr_gid : 20;
+  if (::chown(file.c_str(), static_cast<uid_t>(-1), gid) != 0) return "dialout";  // not root: the fallback
+  ::chmod(file.c_str(), 0660);
+  return g ? g->gr_name : std::to_string(gid);
 }
 
 TEST(PortDoctor, NamesTheCause) {
@@ -210,9 +213,12 @@ TEST(PortDoctor, NamesTheCause) {
        "/dev/ttyUSB0", Opener(PortError::kNoDevice), noRadio, DoctorVerdict::kPortProblem,
        {{sid::kPortNoDevice, "/dev/ttyUSB0"}, {sid::kDoctorNoAdapters, ""},
         {sid::kDoctorBrltty, "812"}}},
-      {"no permission: the group and the fix", ftdi, "/dev/ttyUSB0",
+      {"no permission: the device's group and the fix", ftdi, "/dev/ttyUSB0",
        Opener(PortError::kNoPermission), noRadio, DoctorVerdict::kPortProblem,
        {{sid::kDoctorNoPermission, "/dev/ttyUSB0"}, {sid::kDoctorJoinGroup, "GROUP"}}},
+      {"no permission on a device of root's group: dialout", ftdi, "/dev/ttyUSB0",
+       Opener(PortError::kNoPermission), noRadio, DoctorVerdict::kPortProblem,
+       {{sid::kDoctorNoPermission, "/dev/ttyUSB0"}, {sid::kDoctorJoinGroup, "dialout"}}},
       {"busy: the program that holds it",
        [&](FakeSystem& s) {
          ftdi(s);
@@ -257,13 +263,15 @@ TEST(PortDoctor, NamesTheCause) {
     SCOPED_TRACE(c.name);
     FakeSystem sys;
     c.setUp(sys);
+    std::string group = "dialout";
+    if (std::string(c.name).find("device's group") != std::string::npos)
+      group = MakeDialoutDevice(sys.paths.dev + "/ttyUSB0");
     const DoctorReport report = DiagnosePort(sys.paths, ComDeviceMap(), c.device, c.open, c.radioCheck);
     EXPECT_EQ(report.verdict, c.verdict);
     ASSERT_EQ(report.lines.size(), c.lines.size());
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
       EXPECT_EQ(report.lines[i].stringId, c.lines[i].stringId) << "line " << i;
-      const std::string want =
-          c.lines[i].arg == "GROUP" ? GroupName(sys.paths.dev + "/ttyUSB0") : c.lines[i].arg;
+      const std::string want = c.lines[i].arg == "GROUP" ? group : c.lines[i].arg;
       EXPECT_EQ(report.lines[i].arg, want) << "line " << i;
     }
   }
