@@ -51,8 +51,9 @@ bool Begin(TransferJob& job, TransferSink& sink, TransferMode mode) {
 
 // The port as the protocols see it: through the wire trace.
 WireTrace TracedPort(TransferJob& job) {
-  return WireTrace(*job.port, {LastTransferTracePath(), job.traceFile}, job.port->Settings().device,
-                   job.activity);
+  const std::string& device = job.port->Settings().device;
+  if (job.link != nullptr) return WireTrace(*job.link, {}, device, job.activity);
+  return WireTrace(*job.port, {LastTransferTracePath(), job.traceFile}, device, job.activity);
 }
 
 // Keeps a good read in the archive; a failure is only reported.

@@ -19,6 +19,7 @@ class Document;
 class Prompter;
 class SerialPort;
 class LinkActivity;
+class ByteLink;
 
 // The progress window's modes.
 enum class TransferMode : int {
@@ -45,6 +46,9 @@ struct TransferJob {
   bool serviceMode = false;
   bool* marketingEdited = nullptr;  // the checked write reads and clears it
   std::string traceFile;            // a wire trace beside the last-transfer one; "" none
+  // When set, the protocols talk through this link (already traced by the
+  // caller, e.g. for a whole alignment run) instead of tracing the port.
+  ByteLink* link = nullptr;
   LinkActivity* activity = nullptr;  // told of every byte from the radio
 
   // The archive of reads: every good read (Upload, alignment entry, the read
