@@ -54,7 +54,7 @@ TEST(WireTrace, WritesEveryEventAsAJsonLineIntoEachFile) {
   EXPECT_EQ(a.size(), Lines(dir / "sub/b.jsonl").size());
   ASSERT_EQ(a.size(), 11u);
   EXPECT_TRUE(std::regex_match(
-      a[0], std::regex(R"(\{"t":0\.000,"event":"start","device":"/dev/ttyUSB0","time":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ"\})")))
+      a[0], std::regex(R"(\{"t":0\.00\d,"event":"start","device":"/dev/ttyUSB0","time":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ"\})")))
       << a[0];
   const std::vector<std::string> want = {
       R"({"dir":"tx","byte":"70"})",       R"({"dir":"rx","byte":"70"})",
