@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2) return 0;
   DocumentData doc = FreshDocument();
   PasteContext context;
-  for (int g = 0; g < kGroupFlagCount; ++g) context.visibility[g] = (data[0] >> (g % 8)) & 1;
+  for (int g = 0; g < kColumnGroups; ++g) context.visibility[g] = (data[0] >> (g % 8)) & 1;
   context.chnCellText = "  1";
   int question = 0;
   const std::uint8_t answers = data[1];

@@ -758,6 +758,56 @@
         <translation>Transferred %d/%d bytes  about %d.%d s left</translation>
     </message>
     <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;U撤销	Ctrl+Z</source>
+        <translation>&amp;Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;U撤销 %1	Ctrl+Z</source>
+        <translation>&amp;Undo %1	Ctrl+Z</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;R重做	Ctrl+Y</source>
+        <translation>&amp;Redo	Ctrl+Y</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;R重做 %1	Ctrl+Y</source>
+        <translation>&amp;Redo %1	Ctrl+Y</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;D向下填充	Ctrl+D</source>
+        <translation>Fill &amp;Down	Ctrl+D</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;I插入信道	Ctrl++</source>
+        <translation>&amp;Insert Channel	Ctrl++</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;E删除信道	Ctrl+-</source>
+        <translation>D&amp;elete Channel	Ctrl+-</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;O上移信道	Alt+Up</source>
+        <translation>Move Channel &amp;Up	Alt+Up</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;W下移信道	Alt+Down</source>
+        <translation>Move Channel Do&amp;wn	Alt+Down</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;L清除信道	Del</source>
+        <translation>C&amp;lear Channels	Del</translation>
+    </message>
+    <message>
         <location filename="../src/grid/document_diff.cpp"/>
         <source>解码副载波</source>
         <translation>Decode tone</translation>
@@ -1332,9 +1382,106 @@ connected to ERR&quot;</translation>
     <message>
         <location filename="../src/document/string_table.cpp"/>
         <source>串口错误&#xd;
-%1</source>
+%1: 没有权限。请把用户加入 dialout 组（sudo usermod -aG dialout $USER），然后重新登录。</source>
         <translation>Serial port error&#xd;
-%1</translation>
+%1: permission denied. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log in again.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1: 端口正被占用。请关闭占用它的程序，然后重试。</source>
+        <translation>Serial port error&#xd;
+%1: the port is in use. Close the program that holds it, then try again.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1: 没有此设备。请插上连接线，或在 RP58Win.ini 的 [Devices] 节中设置此 COM 端口的设备（例如 COM1=/dev/ttyUSB0）。</source>
+        <translation>Serial port error&#xd;
+%1: no such device. Plug in the cable, or set this COM port's device in RP58Win.ini, section [Devices] (for example COM1=/dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1: 不是串口。请在 RP58Win.ini 的 [Devices] 节中设置此 COM 端口的设备。</source>
+        <translation>Serial port error&#xd;
+%1: not a serial port. Set this COM port's device in RP58Win.ini, section [Devices].</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1: 端口不接受 9600 波特、8 个数据位、无校验、1 个停止位。</source>
+        <translation>Serial port error&#xd;
+%1: the port does not accept 9600 baud, 8 data bits, no parity, one stop bit.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1: 端口无法打开。</source>
+        <translation>Serial port error&#xd;
+%1: the port cannot be opened.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>检查是否连接到%1</source>
+        <translation>Check the connection to %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>%1: 只有 COM1 到 COM4。</source>
+        <translation>%1: there are only COM1 to COM4.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>文件打开错误&#xd;
+File Name = %1&#xd;
+这不是普通文件（是文件夹、管道或设备）。</source>
+        <translation>File open error&#xd;
+File Name = %1&#xd;
+This is not a regular file (it is a folder, a pipe or a device).</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>文件打开错误&#xd;
+%1&#xd;
+目标不是普通文件（是文件夹、管道或设备），不会被替换。</source>
+        <translation>File open error&#xd;
+%1&#xd;
+The target is not a regular file (it is a folder, a pipe or a device) and is not replaced.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>文件打开错误&#xd;
+%1&#xd;
+不能在此文件夹中创建文件（文件夹不存在或不可写）。</source>
+        <translation>File open error&#xd;
+%1&#xd;
+No file can be created in this folder (it does not exist or is not writable).</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>%1&#xd;
+输出文件就是输入文件之一，不会覆盖输入文件。</source>
+        <translation>%1&#xd;
+The output file is one of the input files; the input is not overwritten.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>信道表读取错误&#xd;
+File Name = %1&#xd;
+这不是普通文件（是文件夹、管道或设备）。</source>
+        <translation>Cannot read the channel list.&#xd;
+File Name = %1&#xd;
+This is not a regular file (it is a folder, a pipe or a device).</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>信道表读取错误&#xd;
+File Name = %1&#xd;
+文件大于 1 MiB，不是信道表。</source>
+        <translation>Cannot read the channel list.&#xd;
+File Name = %1&#xd;
+The file is larger than 1 MiB and is no channel list.</translation>
     </message>
     <message>
         <location filename="../src/document/string_table.cpp"/>
@@ -1443,6 +1590,442 @@ Paste</translation>
 帮助主题</source>
         <translation>List Help topics
 Help Topics</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>编辑信道%1</source>
+        <translation>edit of channel %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>粘贴到信道%1</source>
+        <translation>paste to channels %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>复制信道%1</source>
+        <translation>copy of channel %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>向下填充信道%1</source>
+        <translation>fill down over channels %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>插入信道%1</source>
+        <translation>insert at channel %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>删除信道%1</source>
+        <translation>delete of channels %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>上移信道%1</source>
+        <translation>move of channels %1 up</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>下移信道%1</source>
+        <translation>move of channels %1 down</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>清除信道%1</source>
+        <translation>clear of channels %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>更改</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>信道未使用</source>
+        <translation>the channel is not in use</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>KR-416没有信道标识</source>
+        <translation>the KR-416 has no channel tags</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>信道标识最多8个字符, 且只用电台的标识字符</source>
+        <translation>a tag has at most 8 characters, all from the radio's tag characters</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>频率最多9个字符, 只用数字和小数点</source>
+        <translation>a frequency has at most 9 characters: digits and a point</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>不是CTCSS频率或DCS码</source>
+        <translation>not a CTCSS tone or DCS code</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>静噪等级为0到12</source>
+        <translation>the squelch level is 0 to 12</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>仅当解码和编码都是DCS</source>
+        <translation>only when decode and encode are both DCS</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>该2音码对为空</source>
+        <translation>that 2-tone pair is empty</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>此栏只接受: %1</source>
+        <translation>this column takes only: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>没有粘贴任何内容。&#xd;
+信道%1, %2栏, "%3": %4</source>
+        <translation>Nothing was pasted.&#xd;
+Channel %1, column %2, "%3": %4</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>%1 → %2: 波段上限为%3 MHz</source>
+        <translation>%1 → %2: the band ends at %3 MHz</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>%1 → %2: 波段下限为%3 MHz</source>
+        <translation>%1 → %2: the band starts at %3 MHz</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>%1 → %2: 频率移到%3 kHz步进上</source>
+        <translation>%1 → %2: moved onto the %3 kHz step</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>"%1" 不是CTCSS频率或DCS码</source>
+        <translation>"%1" is not a CTCSS tone or DCS code</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>插入会丢掉信道16: 请先删除或清除它</source>
+        <translation>An insert would drop channel 16: delete or clear it first</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>信道号。空格: 使用/不使用; 点击此栏选择整行, 拖动选择多行</source>
+        <translation>Channel number. Space: in use or not; click here to select the whole row, drag for several rows</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>主信道 (P)。空格或双击: 设为/取消主信道</source>
+        <translation>Priority channel (P). Space or double-click: make it or clear it</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>带宽: W 宽带, N 窄带。空格或双击: 切换</source>
+        <translation>Bandwidth: W wide, N narrow. Space or double-click: toggle</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>信道标识 (仅KR-418), 8个字符。输入或回车: 编辑</source>
+        <translation>Channel tag (KR-418 only), 8 characters. Type or Enter: edit</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>接收频率 (MHz)。输入或回车: 编辑; 发射频率 = 接收频率 + 默认差频</source>
+        <translation>Receive frequency (MHz). Type or Enter: edit; transmit = receive + default split</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>发射频率 (MHz)。输入或回车: 编辑; 空格: 禁止/允许发射</source>
+        <translation>Transmit frequency (MHz). Type or Enter: edit; Space: inhibit or allow transmit</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>解码亚音 (C- CTCSS, D- DCS)。输入 67、C67、D023、023I; 空格: 种类; 回车或双击: 列表; F3: DCS补码</source>
+        <translation>Decode tone (C- CTCSS, D- DCS). Type 67, C67, D023, 023I; Space: kind; Enter or double-click: list; F3: DCS complement</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>编码亚音 (C- CTCSS, D- DCS)。输入 67、C67、D023、023I; 空格: 种类; 回车或双击: 列表; F3: DCS补码</source>
+        <translation>Encode tone (C- CTCSS, D- DCS). Type 67, C67, D023, 023I; Space: kind; Enter or double-click: list; F3: DCS complement</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>接收省电。空格或双击: 切换</source>
+        <translation>Receive power save. Space or double-click: toggle</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>发射省电。空格或双击: 切换</source>
+        <translation>Transmit power save. Space or double-click: toggle</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>发射功率: H 高, L 低。空格或双击: 切换</source>
+        <translation>Transmit power: H high, L low. Space or double-click: toggle</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>扫描。空格或双击: 下一个扫描码</source>
+        <translation>Scan. Space or double-click: next scan code</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>发射超时。空格或双击: 切换</source>
+        <translation>Transmit time-out. Space or double-click: toggle</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>静噪等级0到12。空格或双击: 列表</source>
+        <translation>Squelch level 0 to 12. Space or double-click: list</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>ANI。空格或双击: 切换</source>
+        <translation>ANI. Space or double-click: toggle</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>繁忙信道锁定: -- 无, BC, BT。空格或双击: 下一个</source>
+        <translation>Busy channel lockout: -- none, BC, BT. Space or double-click: next</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>通讯圈外提示, 仅当解码和编码都是DCS。空格或双击: 切换</source>
+        <translation>Out-of-range alert (VEXO), only with DCS decode and encode. Space or double-click: toggle</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>双扫描信道。空格或双击: 设为/取消</source>
+        <translation>Dial-scan channel. Space or double-click: make it or clear it</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>双重2音主码对。空格或双击: 列表</source>
+        <translation>2-tone primary pair. Space or double-click: list</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>双重2音副码。空格或双击: 切换</source>
+        <translation>2-tone secondary. Space or double-click: toggle</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>Shift+方向键或拖动: 选择; Ctrl+C/Ctrl+V: 复制/粘贴; Ctrl+D: 向下填充; Del: 清除; Ctrl+Z: 撤销</source>
+        <translation>Shift+arrows or drag: select; Ctrl+C/Ctrl+V: copy/paste; Ctrl+D: fill down; Del: clear; Ctrl+Z: undo</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>将所选第一行的单元复制到下面的所选行
+向下填充</source>
+        <translation>Copy the cells of the first selected row into the selected rows below
+Fill Down</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>在此插入一个不使用的信道, 后面的信道下移
+插入信道</source>
+        <translation>Insert an unused channel here; the channels below move down
+Insert Channel</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>删除所选信道, 后面的信道上移, 最后的信道不使用
+删除信道</source>
+        <translation>Delete the selected channels; the channels below move up, the last become unused
+Delete Channel</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>所选信道与上面的信道交换
+上移信道</source>
+        <translation>Swap the selected channels with the channel above
+Move Channel Up</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>所选信道与下面的信道交换
+下移信道</source>
+        <translation>Swap the selected channels with the channel below
+Move Channel Down</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>所选信道变为不使用的空信道
+清除信道</source>
+        <translation>Make the selected channels unused and empty
+Clear Channels</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>撤销上一步操作
+撤销</source>
+        <translation>Undo the last change
+Undo</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>重做撤销的操作
+重做</source>
+        <translation>Redo the change undone
+Redo</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道表写入错误&#xd;
+File Name = %1</source>
+        <translation>Cannot write the channel list.&#xd;
+File Name = %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道表读取错误&#xd;
+File Name = %1</source>
+        <translation>Cannot read the channel list.&#xd;
+File Name = %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道表有错误，未导入任何内容.&#xd;
+%1</source>
+        <translation>Nothing was imported: the channel list has an error.&#xd;
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>第 %1 行</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>第 %1 行(信道 %2)</source>
+        <translation>Row %1 (channel %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1, 列&quot;%2&quot;: &quot;%3&quot; - %4</source>
+        <translation>%1, column &quot;%2&quot;: &quot;%3&quot; - %4</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>…… 另有 %1 处</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>引号中的字段没有结束</source>
+        <translation>a quoted field is not closed</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>文件是空的</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>表头不符; 导出一个信道表可看到应有的列</source>
+        <translation>the header does not match; export a channel list to see the expected columns</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>应有 16 行信道, 实际为 %1 行</source>
+        <translation>expected 16 channel rows, found %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>应有 26 个字段, 实际为 %1 个</source>
+        <translation>expected 26 fields, found %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是 1 到 16 的信道号</source>
+        <translation>not a channel number 1 to 16</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>此信道出现了两次</source>
+        <translation>this channel appears twice</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>必须是 0 或 1</source>
+        <translation>must be 0 or 1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>标签最多 8 个字符</source>
+        <translation>a tag has at most 8 characters</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>&quot;%1&quot; 不是标签字符; 只允许 0-9, A-Z, 空格和 ()+-=*/[\]:_</source>
+        <translation>&quot;%1&quot; is not a tag character; only 0-9, A-Z, blank and ()+-=*/[\]:_ are allowed</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是以 MHz 为单位的频率</source>
+        <translation>not a frequency in MHz</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>超出频段范围 %1 MHz</source>
+        <translation>outside the band&apos;s limits %1 MHz</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>按电台的信道间隔, 步进必须是 %1 kHz</source>
+        <translation>the step must be %1 kHz for this radio&apos;s channel spacing</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>电台无法以此步进存储这个频率 (最接近的: %1)</source>
+        <translation>the radio cannot store this frequency with this step (nearest: %1)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>&quot;#n&quot; 形式只用于音频表中没有的存储代码</source>
+        <translation>a stored code &quot;#n&quot; is only kept for codes no tone list names</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是音频: 请用 &quot;-------&quot;, &quot;C- 67.0&quot; (CTCSS) 或 &quot;D-023&quot; (DCS)</source>
+        <translation>not a tone: use &quot;-------&quot;, &quot;C- 67.0&quot; (CTCSS) or &quot;D-023&quot; (DCS)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>VEXO 需要解码和编码都是 DCS</source>
+        <translation>VEXO needs DCS on both decode and encode</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>必须是 %1 的整数</source>
+        <translation>must be a whole number %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道 %1 已是优先信道</source>
+        <translation>channel %1 is already the priority channel</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道 %1 已是拨号扫描信道</source>
+        <translation>channel %1 is already the dial-scan channel</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1</source>
+        <translation>Serial port error&#xd;
+%1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>

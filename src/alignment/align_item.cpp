@@ -2,26 +2,14 @@
 
 #include <algorithm>
 
+#include "image/image_layout.h"
+
 namespace rp58 {
 
 namespace {
 
-constexpr int kRxSensitivityBase = 254;
-constexpr int kRxSensitivitySlope = 255;
-constexpr int kHighPowerBase = 256;
-constexpr int kLowPowerBase = 257;
-constexpr int kDeviationWide = 258;
-constexpr int kDeviationNarrow = 259;
-constexpr int kCtcssDeviationWide = 260;
-constexpr int kCtcssDeviationNarrow = 261;
-constexpr int kDcsDeviationWide = 262;
-constexpr int kDcsDeviationNarrow = 263;
-constexpr int kCtcssLevelByte = 264;
-constexpr int kRfFrequency = 267;
-constexpr int kMicSensitivity = 268;
-constexpr int kHighPowerSlope = 269;
-constexpr int kLowPowerSlope = 270;
-constexpr int kDeviationSlope = 271;
+namespace la = layout::align;
+
 
 // The base that makes `v` with the slope's share on top:
 // trunc(v / (1 + scale / 127)), the share limited to `cap`.
@@ -36,21 +24,21 @@ int BaseUnderSlope(int v, std::uint8_t slope, double t, int cap) {
 int AlignBaseOffset(const ChannelEntry& channel, AlignItem item) {
   switch (item) {
     case AlignItem::kRfPower:
-      return channel.lowPower ? kLowPowerBase : kHighPowerBase;
+      return channel.lowPower ? la::kLowPowerBase : la::kHighPowerBase;
     case AlignItem::kMicSensitivity:
-      return kMicSensitivity;
+      return la::kMicSensitivity;
     case AlignItem::kMaxDeviation:
-      return channel.narrow ? kDeviationNarrow : kDeviationWide;
+      return channel.narrow ? la::kDeviationNarrow : la::kDeviationWide;
     case AlignItem::kToneDeviation:
       if (channel.encodeKind == ToneKind::Ctcss)
-        return channel.narrow ? kCtcssDeviationNarrow : kCtcssDeviationWide;
+        return channel.narrow ? la::kCtcssDeviationNarrow : la::kCtcssDeviationWide;
       if (channel.encodeKind == ToneKind::Dcs)
-        return channel.narrow ? kDcsDeviationNarrow : kDcsDeviationWide;
+        return channel.narrow ? la::kDcsDeviationNarrow : la::kDcsDeviationWide;
       return 0;
     case AlignItem::kRfFrequency:
-      return kRfFrequency;
+      return la::kRfFrequency;
     case AlignItem::kRxSensitivity:
-      return kRxSensitivityBase;
+      return la::kRxSensitivityBase;
   }
   return 0;
 }
@@ -88,18 +76,18 @@ void StoreAlignItem(HardwareSettings& hw, ChannelTable& channels, int channelInd
   switch (item) {
     case AlignItem::kRfPower:
       if (ch.lowPower) {
-        base = BaseUnderSlope(v, hw.AlignmentByte(kLowPowerSlope), t, 15);
+        base = BaseUnderSlope(v, hw.AlignmentByte(la::kLowPowerSlope), t, 15);
       } else {
-        base = BaseUnderSlope(v, hw.AlignmentByte(kHighPowerSlope), t, 60);
+        base = BaseUnderSlope(v, hw.AlignmentByte(la::kHighPowerSlope), t, 60);
         // The high-power offset is stored in steps of 4.
         base += (v - base) % 4;
       }
       break;
     case AlignItem::kMaxDeviation:
-      base = BaseUnderSlope(v, hw.AlignmentByte(kDeviationSlope), t, 15);
+      base = BaseUnderSlope(v, hw.AlignmentByte(la::kDeviationSlope), t, 15);
       break;
     case AlignItem::kRxSensitivity:
-      base = v - std::min(static_cast<int>(t * hw.AlignmentByte(kRxSensitivitySlope)), v);
+      base = v - std::min(static_cast<int>(t * hw.AlignmentByte(la::kRxSensitivitySlope)), v);
       break;
     case AlignItem::kMicSensitivity:
     case AlignItem::kToneDeviation:
@@ -116,7 +104,7 @@ void StoreAlignItem(HardwareSettings& hw, ChannelTable& channels, int channelInd
 }
 
 std::uint8_t CtcssLevel(const HardwareSettings& hw, bool narrow) {
-  const int level = hw.AlignmentByte(kCtcssLevelByte);
+  const int level = hw.AlignmentByte(la::kCtcssLevel);
   return static_cast<std::uint8_t>(narrow ? level * 2 / 3 : level);
 }
 

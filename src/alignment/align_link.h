@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "alignment/align_command.h"
+#include "alignment/align_frames.h"
 #include "clone/byte_link.h"
 
 namespace rp58 {

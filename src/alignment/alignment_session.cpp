@@ -53,7 +53,7 @@ AlignmentSession::EntryResult AlignmentSession::Enter() {
 
   channel_ = 0;
   if (!SelectChannel(0)) return EntryResult::kFailed;
-  Send(RfFrequencyCommand(doc_.hardware.AlignmentByte(266),
+  Send(RfFrequencyCommand(doc_.hardware.AlignmentByte(layout::align::kRfAuxiliary),
                           static_cast<std::uint8_t>(ItemValue(AlignItem::kRfFrequency).value)));
   changed_ = false;
   return EntryResult::kEntered;

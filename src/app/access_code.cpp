@@ -7,7 +7,9 @@
 namespace rp58 {
 namespace {
 
-constexpr int kMaxIterations = 10'000'000;
+// A configured hash costs its iterations at every check; 1,000,000 take
+// about 1.8 s on a 2020s desktop, the longest wait the dialog should ask.
+constexpr int kMaxIterations = 1'000'000;
 constexpr char kScheme[] = "pbkdf2-sha256";
 
 }  // namespace
@@ -44,8 +46,8 @@ QString AccessCodeHash::Text() const {
 AccessCodeHash ShippedAccessCodeHash() {
   AccessCodeHash h;
   AccessCodeHash::Parse(
-      QStringLiteral("pbkdf2-sha256$20000$3063a2e43bdfc01e5f958e0377cbf66c$"
-                     "b28fc426953afab380b707985c5d127481b0deeef2ddbe6a00de0f68b71ba8fb"),
+      QStringLiteral("pbkdf2-sha256$200000$a12a272800b4167f86a0d5e206817bfa$"
+                     "5cf40c2b72c436785ba26a6bbc1cc73c103037e35b9c39b3641791ccc2b0c912"),
       h);
   return h;
 }

@@ -9,7 +9,8 @@
 
 namespace rp58 {
 
-// "pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>"
+// "pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>", iterations 1 to
+// 1,000,000 (a larger count would freeze the dialog for many seconds).
 struct AccessCodeHash {
   int iterations = 0;
   QByteArray salt;
@@ -21,7 +22,7 @@ struct AccessCodeHash {
   QString Text() const;
 };
 
-// The hash of the shipped code.
+// The hash of the shipped code (200,000 iterations).
 AccessCodeHash ShippedAccessCodeHash();
 
 // Equal-length byte strings compared without an early exit.

@@ -138,7 +138,11 @@ bool CRP58App::AskServiceMode() {
   if (dlg.exec() != QDialog::Accepted) return false;
   AccessCodeHash expected;
   if (!ExpectedAccessCode(QString::fromStdString(config_.AccessCodeHash()), expected)) return false;
-  return AccessCodeMatches(dlg.Code(), expected);
+  // The check takes a noticeable moment by design.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool granted = AccessCodeMatches(dlg.Code(), expected);
+  QApplication::restoreOverrideCursor();
+  return granted;
 }
 
 void CRP58App::ReadDefaultPrinter() {
@@ -177,9 +181,15 @@ QString CRP58App::CableTest(int port, const QString& device) {
   const RadioCheck radio = [](ByteLink& link, std::string& identity) {
     return RadioAnswersRead(link, 2000, identity);
   };
-  const DoctorReport report = DiagnosePort({}, config_.Devices(), path, open, radio);
+  PortSettings chosen;
+  chosen.portNumber = static_cast<std::uint8_t>(ClampComPort(port));
+  chosen.device = path;
+  const DoctorReport report =
+      DiagnosePort({}, config_.Devices(), path, ChosenPortName(chosen), open, radio);
   QStringList lines;
-  for (const DoctorLine& line : report.lines) lines << FormatStringTr(line.stringId, line.arg);
+  for (const DoctorLine& line : report.lines) lines << QString::fromStdString(DoctorText(line, [](int id, const std::string& arg) {
+      return FormatStringTr(id, arg).toStdString();
+    }));
   return lines.join(QLatin1Char('\n'));
 }
 

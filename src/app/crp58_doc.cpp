@@ -9,6 +9,7 @@ CRP58Doc::CRP58Doc(Prompter& prompter, std::string programDirectory, QObject* pa
   hooks.addRecentFile = [this](const std::string& path) {
     emit RecentFileOpened(QString::fromStdString(path));
   };
+  hooks.historyChanged = [this] { emit HistoryChanged(); };
   doc_.SetHooks(std::move(hooks));
 }
 

@@ -37,6 +37,8 @@ class CRP58Doc : public QObject {
   // Only the title changed.
   void TitleChanged();
   void RecentFileOpened(const QString& path);
+  // The undo history moved.
+  void HistoryChanged();
 
  private:
   Prompter& prompter_;

@@ -5,9 +5,13 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -42,6 +46,19 @@ namespace {
 
 constexpr int kClockTimerPeriodMs = 1000;
 constexpr int kClockPaneWidth = 30;
+constexpr int kStatusNoteMs = 5000;
+
+// A document file by its name, as dropped on the window.
+QString DroppedDocument(const QMimeData* mime) {
+  if (!mime || !mime->hasUrls()) return {};
+  for (const QUrl& url : mime->urls()) {
+    if (!url.isLocalFile()) continue;
+    const QString path = url.toLocalFile();
+    if (QFileInfo(path).suffix().compare(QLatin1String("p58"), Qt::CaseInsensitive) == 0)
+      return path;
+  }
+  return {};
+}
 
 // The prompt string of a command: status line, then "\n" and the tooltip.
 void SplitPrompt(int id, QString& status, QString& tip) {
@@ -65,7 +82,12 @@ const char* const kColumnGroupTexts[kColumnGroups] = {
 CMainFrame::CMainFrame(CRP58App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
   setObjectName(QStringLiteral("128"));
   int cx = kMinWindowWidth, cy = kMinWindowHeight;
-  app_.Config().ReadWindowSize(cx, cy);
+  // No larger than the screen's free area: a huge CX/CY from the INI file
+  // would otherwise make a window of gigabytes, and be written back.
+  QSize available;
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    available = screen->availableGeometry().size();
+  app_.Config().ReadWindowSize(cx, cy, available.width(), available.height());
   setMinimumSize(kMinWindowWidth, kMinWindowHeight);
   resize(cx, cy);
 
@@ -77,6 +99,12 @@ CMainFrame::CMainFrame(CRP58App& app, QWidget* parent) : QMainWindow(parent), ap
   editingHooks.writeColumnFlags = [this](const ColumnVisibility& flags) {
     app_.Config().WriteColumnVisibility(flags);
   };
+  editingHooks.recordStep = [this](StepName name) {
+    app_.Doc().Core().RecordStep(std::move(name));
+  };
+  editingHooks.showStatus = [this](const QString& text) {
+    statusBar()->showMessage(text, kStatusNoteMs);
+  };
   new CGridEditing(*view_, app_.Doc().Data(), app_.Settings(), std::move(editingHooks));
   new CRawViewKey(*view_, app_.Doc().Data(), [this] { return app_.IsServiceMode(); });
 
@@ -85,8 +113,10 @@ CMainFrame::CMainFrame(CRP58App& app, QWidget* parent) : QMainWindow(parent), ap
   BuildToolBar();
   BuildStatusBar();
   UpdateCommandStates();
+  UpdateUndoActions();
   UpdateRecentFiles();
   UpdateTitle();
+  setAcceptDrops(true);
 
   clockTimer_.start(kClockTimerPeriodMs, this);
   UpdateClock();
@@ -101,6 +131,7 @@ CMainFrame::CMainFrame(CRP58App& app, QWidget* parent) : QMainWindow(parent), ap
   });
   connect(&app_.Doc(), &CRP58Doc::TitleChanged, this, &CMainFrame::UpdateTitle);
   connect(&app_.Doc(), &CRP58Doc::RecentFileOpened, this, &CMainFrame::UpdateRecentFiles);
+  connect(&app_.Doc(), &CRP58Doc::HistoryChanged, this, &CMainFrame::UpdateUndoActions);
   qApp->installEventFilter(this);
 }
 
@@ -159,15 +190,25 @@ struct MenuDef {
 
 using K = QKeyCombination;
 
+// Undo and Redo without a step, and with the step's name as "%1".
+constexpr const char* kUndoText = QT_TRANSLATE_NOOP("RP58Win", "&U撤销\tCtrl+Z");
+constexpr const char* kUndoStepText = QT_TRANSLATE_NOOP("RP58Win", "&U撤销 %1\tCtrl+Z");
+constexpr const char* kRedoText = QT_TRANSLATE_NOOP("RP58Win", "&R重做\tCtrl+Y");
+constexpr const char* kRedoStepText = QT_TRANSLATE_NOOP("RP58Win", "&R重做 %1\tCtrl+Y");
+
 const std::vector<MenuDef>& MenuTable() {
   static const std::vector<MenuDef> table = {
       {QT_TRANSLATE_NOOP("RP58Win", "&F文件"),
        {{cmd::kFileNew, QT_TRANSLATE_NOOP("RP58Win", "&N新建\tCtrl+N"), {K(Qt::CTRL | Qt::Key_N)}},
-        {cmd::kFileOpen, QT_TRANSLATE_NOOP("RP58Win", "&O打开...\tCtrl+O"), {K(Qt::CTRL | Qt::Key_O)}},
+        {cmd::kFileOpen,
+         QT_TRANSLATE_NOOP("RP58Win", "&O打开...\tCtrl+O"),
+         {K(Qt::CTRL | Qt::Key_O)}},
         {cmd::kFileSave, QT_TRANSLATE_NOOP("RP58Win", "&S保存\tCtrl+S"), {K(Qt::CTRL | Qt::Key_S)}},
         {cmd::kFileSaveAs, QT_TRANSLATE_NOOP("RP58Win", "&A另存为...")},
         {kSeparator},
-        {cmd::kFilePrint, QT_TRANSLATE_NOOP("RP58Win", "&P打印...\tCtrl+P"), {K(Qt::CTRL | Qt::Key_P)}},
+        {cmd::kFilePrint,
+         QT_TRANSLATE_NOOP("RP58Win", "&P打印...\tCtrl+P"),
+         {K(Qt::CTRL | Qt::Key_P)}},
         {cmd::kFilePrintPreview, QT_TRANSLATE_NOOP("RP58Win", "&V打印预览")},
         {cmd::kFilePrintSetup, QT_TRANSLATE_NOOP("RP58Win", "&R打印设置...")},
         {cmd::kExportPdf, ReportPrintCommands::kExportPdfText},
@@ -185,10 +226,34 @@ const std::vector<MenuDef>& MenuTable() {
         {kSeparator},
         {cmd::kAppExit, QT_TRANSLATE_NOOP("RP58Win", "&X退出")}}},
       {QT_TRANSLATE_NOOP("RP58Win", "&E编辑"),
-       {{cmd::kEditCopy, QT_TRANSLATE_NOOP("RP58Win", "&C复制\tCtrl+C"),
+       {{cmd::kEditUndo, kUndoText, {K(Qt::CTRL | Qt::Key_Z), K(Qt::ALT | Qt::Key_Backspace)}},
+        {cmd::kEditRedo, kRedoText, {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
+        {kSeparator},
+        {cmd::kEditCopy,
+         QT_TRANSLATE_NOOP("RP58Win", "&C复制\tCtrl+C"),
          {K(Qt::CTRL | Qt::Key_C), K(Qt::CTRL | Qt::Key_Insert)}},
-        {cmd::kEditPaste, QT_TRANSLATE_NOOP("RP58Win", "&P粘贴\tCtrl+V"),
-         {K(Qt::CTRL | Qt::Key_V), K(Qt::SHIFT | Qt::Key_Insert)}}}},
+        {cmd::kEditPaste,
+         QT_TRANSLATE_NOOP("RP58Win", "&P粘贴\tCtrl+V"),
+         {K(Qt::CTRL | Qt::Key_V), K(Qt::SHIFT | Qt::Key_Insert)}},
+        {kSeparator},
+        {cmd::kFillDown,
+         QT_TRANSLATE_NOOP("RP58Win", "&D向下填充\tCtrl+D"),
+         {K(Qt::CTRL | Qt::Key_D)}},
+        {cmd::kChannelInsert,
+         QT_TRANSLATE_NOOP("RP58Win", "&I插入信道\tCtrl++"),
+         {K(Qt::CTRL | Qt::Key_Plus), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)}},
+        {cmd::kChannelDelete,
+         QT_TRANSLATE_NOOP("RP58Win", "&E删除信道\tCtrl+-"),
+         {K(Qt::CTRL | Qt::Key_Minus)}},
+        {cmd::kChannelMoveUp,
+         QT_TRANSLATE_NOOP("RP58Win", "&O上移信道\tAlt+Up"),
+         {K(Qt::ALT | Qt::Key_Up)}},
+        {cmd::kChannelMoveDown,
+         QT_TRANSLATE_NOOP("RP58Win", "&W下移信道\tAlt+Down"),
+         {K(Qt::ALT | Qt::Key_Down)}},
+        {cmd::kChannelClear,
+         QT_TRANSLATE_NOOP("RP58Win", "&L清除信道\tDel"),
+         {K(Qt::Key_Delete)}}}},
       {QT_TRANSLATE_NOOP("RP58Win", "&V显示"),
        {{cmd::kViewToolbar, QT_TRANSLATE_NOOP("RP58Win", "&T工具栏"), {}, true},
         {cmd::kViewStatusBar, QT_TRANSLATE_NOOP("RP58Win", "&S状态栏"), {}, true},
@@ -227,7 +292,6 @@ const std::vector<MenuDef>& MenuTable() {
 const std::vector<MenuItem>& HiddenCommands() {
   static const std::vector<MenuItem> keys = {
       {cmd::kHelp, nullptr, {K(Qt::Key_F1)}},
-      {cmd::kEditUndo, nullptr, {K(Qt::CTRL | Qt::Key_Z), K(Qt::ALT | Qt::Key_Backspace)}},
       {cmd::kEditCut, nullptr, {K(Qt::CTRL | Qt::Key_X), K(Qt::SHIFT | Qt::Key_Delete)}},
       {cmd::kNextPane, nullptr, {K(Qt::Key_F6)}},
       {cmd::kPrevPane, nullptr, {K(Qt::SHIFT | Qt::Key_F6)}},
@@ -334,6 +398,8 @@ void CMainFrame::BuildToolBar() {
   toolbar_->addSeparator();
   add(cmd::kEditCopy);
   add(cmd::kEditPaste);
+  add(cmd::kEditUndo);
+  add(cmd::kEditRedo);
   toolbar_->addSeparator();
   add(cmd::kFilePrint);
   toolbar_->addSeparator();
@@ -480,6 +546,13 @@ void CMainFrame::BuildRoutes() {
   plain(cmd::kAppExit, [this] { close(); });
   plain(cmd::kEditCopy, [this] { OnCopy(); });
   plain(cmd::kEditPaste, [this] { OnPaste(); });
+  plain(cmd::kEditUndo, [this] { OnUndo(false); });
+  plain(cmd::kEditRedo, [this] { OnUndo(true); });
+  for (int id = cmd::kFillDown; id <= cmd::kChannelClear; ++id)
+    plain(id, [this, id] {
+      CommandContext ctx = Context();
+      RunGridCommand(ctx, id);
+    });
   plain(cmd::kViewToolbar, [this] {
     toolbar_->setVisible(toolbar_->isHidden());
     UpdateCommandStates();
@@ -532,7 +605,7 @@ void CMainFrame::BuildRoutes() {
     dlg.SetHelpHandler([this] { OpenHelp(cmd::kCommandTopicBase + cmd::kAbout); });
     dlg.exec();
   });
-  // Undo, Cut, F6 and Shift+F6 have no route: they do nothing.
+  // Cut, F6 and Shift+F6 have no route: they do nothing.
 }
 
 void CMainFrame::RunCommand(int id) {
@@ -559,6 +632,64 @@ void CMainFrame::RunCommand(int id) {
     default:
       RefreshAfterCommand(code);
   }
+  // Whatever the command changed in the document is one undo step, named
+  // after it (steps of their own, such as the grid's, are recorded already).
+  app_.Doc().Core().RecordStep({id, {}});
+}
+
+QString CMainFrame::StepText(const StepName& name) const {
+  QAction* a = actions_.value(name.id, nullptr);
+  if (!a) return FormatStringTr(name.id, name.arg);
+  // "&H硬件" and "&Hardware" name the step "硬件" and "Hardware".
+  QString text = a->text().section('\t', 0, 0);
+  if (text.size() > 2 && text[0] == '&' && text[1].unicode() < 128 && text[2].unicode() >= 128)
+    text.remove(0, 2);
+  text.remove('&');
+  if (text.endsWith(QLatin1String("..."))) text.chop(3);
+  return text.trimmed();
+}
+
+void CMainFrame::UpdateUndoActions() {
+  const DocumentHistory& history = app_.Doc().Core().History();
+  const auto update = [this](int id, bool enabled, const StepName& name, const char* plainText,
+                             const char* stepText) {
+    QAction* a = actions_.value(id);
+    if (!a) return;
+    a->setEnabled(enabled);
+    a->setText(enabled ? Tr(stepText).arg(StepText(name)) : Tr(plainText));
+  };
+  update(cmd::kEditUndo, history.CanUndo(), history.UndoName(), kUndoText, kUndoStepText);
+  update(cmd::kEditRedo, history.CanRedo(), history.RedoName(), kRedoText, kRedoStepText);
+}
+
+void CMainFrame::OnUndo(bool redo) {
+  // In the in-place editor the editor's own text is undone, as Copy and
+  // Paste act on it there.
+  if (QApplication::focusWidget() == view_->Editor()) {
+    redo ? view_->Editor()->redo() : view_->Editor()->undo();
+    return;
+  }
+  CMSFlexGrid* grid = view_->Grid();
+  const int row = grid->Row(), col = grid->Col();
+  Document& doc = app_.Doc().Core();
+  if (redo ? doc.Redo() : doc.Undo()) {
+    // The grid is redrawn from the step's data; the cursor stays where it was.
+    grid->SetRow(row);
+    grid->SetCol(col);
+  }
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedDocument(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  const QString path = DroppedDocument(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // Open's checks and the save-changes question, then the file.
+  app_.Doc().Core().OpenPath(path.toStdString());
+  UpdateTitle();
 }
 
 void CMainFrame::OnLanguage(int id) {
@@ -599,8 +730,12 @@ void CMainFrame::OnCopy() {
   if (focus == view_->Editor()) {
     view_->Editor()->copy();
   } else if (focus && view_->Grid()->isAncestorOf(focus)) {
+    // Tab-separated text for other programs, and the tool's own format.
     CommandContext ctx = Context();
-    QApplication::clipboard()->setText(CopyFromGrid(ctx));
+    auto* mime = new QMimeData;
+    mime->setText(CopyFromGrid(ctx));
+    mime->setData(QString::fromLatin1(grid::kCellsMimeType), CopyCellsFromGrid(ctx).toUtf8());
+    QApplication::clipboard()->setMimeData(mime);
   }
 }
 
@@ -610,7 +745,10 @@ void CMainFrame::OnPaste() {
     view_->Editor()->paste();
   } else if (focus && view_->Grid()->isAncestorOf(focus)) {
     CommandContext ctx = Context();
-    PasteIntoGrid(ctx, QApplication::clipboard()->text());
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    const QString own =
+        mime ? QString::fromUtf8(mime->data(QString::fromLatin1(grid::kCellsMimeType))) : QString();
+    PasteIntoGrid(ctx, QApplication::clipboard()->text(), own);
   }
 }
 

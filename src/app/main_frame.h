@@ -16,6 +16,7 @@
 
 #include "app/commands/command_context.h"
 #include "base/command_routing.h"
+#include "document/document_history.h"
 
 namespace rp58 {
 
@@ -59,6 +60,10 @@ class CMainFrame : public QMainWindow {
   void UpdateCommandStates();
   // "<title> - RP58Win for KR-416/418" or the service-mode title.
   void UpdateTitle();
+  // Undo and Redo enabled by the history, named after its steps.
+  void UpdateUndoActions();
+  // The name of a step as the Undo and Redo items show it.
+  QString StepText(const StepName& name) const;
   void UpdateRecentFiles();
   // Opens help for a topic after the main window's translation.
   void OpenHelp(int topic);
@@ -75,6 +80,8 @@ class CMainFrame : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   CRP58App& app_;
@@ -107,6 +114,7 @@ class CMainFrame : public QMainWindow {
   void OnCopy();
   void OnPaste();
   void OnContextHelp();
+  void OnUndo(bool redo);
 };
 
 }  // namespace rp58

@@ -54,6 +54,25 @@ void RadioArrow(QPainter& p, bool up, const QColor& colour) {
   p.drawPath(arrow);
 }
 
+// A curved arrow turning left (undo) or right (redo).
+void TurnArrow(QPainter& p, bool left) {
+  p.setRenderHint(QPainter::Antialiasing);
+  if (!left) {
+    p.translate(kToolbarButtonWidth, 0);
+    p.scale(-1, 1);
+  }
+  p.setPen(QPen(kBlue, 2));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath arc;
+  arc.moveTo(5, 6);
+  arc.cubicTo(9, 2, 16, 4, 15, 10);
+  arc.cubicTo(14.5, 12, 13, 13, 11, 13);
+  p.drawPath(arc);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kBlue);
+  p.drawPolygon(QPolygonF({QPointF(1, 6), QPointF(7, 2), QPointF(7, 10)}));
+}
+
 QPixmap Draw(int id) {
   QPixmap pm(kToolbarButtonWidth, kToolbarButtonHeight);
   pm.fill(Qt::transparent);
@@ -127,6 +146,10 @@ QPixmap Draw(int id) {
       p.drawRect(4, 10, 10, 4);
       p.setPen(kGreen);
       p.drawPoint(15, 8);
+      break;
+    case cmd::kEditUndo:
+    case cmd::kEditRedo:
+      TurnArrow(p, id == cmd::kEditUndo);
       break;
     case cmd::kUploadButton:
       RadioArrow(p, true, kGreen);

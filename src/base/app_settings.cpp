@@ -36,10 +36,17 @@ bool AppConfig::LoadStartup(AppSettings& settings) const {
   return ini.Save(path_);
 }
 
-void AppConfig::ReadWindowSize(int& width, int& height) const {
+int ClampWindowExtent(int value, int minimum, int maximum) {
+  value = std::max(value, minimum);
+  return maximum > minimum ? std::min(value, maximum) : value;
+}
+
+void AppConfig::ReadWindowSize(int& width, int& height, int maxWidth, int maxHeight) const {
   const IniFile ini = Read();
-  width = std::max(ini.GetInt(kInitialize, "CX", kMinWindowWidth), kMinWindowWidth);
-  height = std::max(ini.GetInt(kInitialize, "CY", kMinWindowHeight), kMinWindowHeight);
+  width = ClampWindowExtent(ini.GetInt(kInitialize, "CX", kMinWindowWidth), kMinWindowWidth,
+                            maxWidth);
+  height = ClampWindowExtent(ini.GetInt(kInitialize, "CY", kMinWindowHeight), kMinWindowHeight,
+                             maxHeight);
 }
 
 bool AppConfig::WriteOnExit(const AppSettings& settings, int width, int height) const {

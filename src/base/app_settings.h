@@ -37,8 +37,10 @@ class AppConfig {
   // Start-up: reads "COM_PORT" (outside 1..4 becomes 1) and ITEM0..ITEM14
   // (default 1), and writes all sixteen keys back at once.
   bool LoadStartup(AppSettings& settings) const;
-  // "CX"/"CY", defaulting to and raised to at least 750 x 540.
-  void ReadWindowSize(int& width, int& height) const;
+  // "CX"/"CY", defaulting to and raised to at least 750 x 540, and lowered
+  // to `maxWidth` x `maxHeight` (the screen's free area) when those are
+  // larger than the minimum; 0 means no upper bound.
+  void ReadWindowSize(int& width, int& height, int maxWidth = 0, int maxHeight = 0) const;
   // Destruction of the main window: port, outer size and the fifteen flags.
   bool WriteOnExit(const AppSettings& settings, int width, int height) const;
   bool WriteColumnVisibility(const ColumnVisibility& flags) const;
@@ -80,6 +82,10 @@ class AppConfig {
   std::string path_;
   IniFile Read() const;
 };
+
+// `value` raised to `minimum` and, when `maximum` is larger than the
+// minimum, lowered to `maximum`.
+int ClampWindowExtent(int value, int minimum, int maximum);
 
 // ITEM flag n governs menu command 32800 + n.
 std::string ItemKey(int n);

@@ -25,6 +25,14 @@ inline constexpr int kEditCopy = 57634;
 inline constexpr int kEditCut = 57635;
 inline constexpr int kEditPaste = 57637;
 inline constexpr int kEditUndo = 57643;
+inline constexpr int kEditRedo = 57644;
+// Bulk editing of the channel grid.
+inline constexpr int kFillDown = 32880;
+inline constexpr int kChannelInsert = 32881;
+inline constexpr int kChannelDelete = 32882;
+inline constexpr int kChannelMoveUp = 32883;
+inline constexpr int kChannelMoveDown = 32884;
+inline constexpr int kChannelClear = 32885;
 // View
 inline constexpr int kViewToolbar = 59392;
 inline constexpr int kViewStatusBar = 59393;

@@ -1,13 +1,11 @@
 #include "base/ini_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
+
+#include "base/safe_file.h"
 
 namespace rp58 {
 namespace {
@@ -38,31 +36,25 @@ bool SameName(std::string_view a, std::string_view b) {
 
 bool IniFile::Load(const std::string& path) {
   lines_.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
   std::string text;
-  char buffer[4096];
-  ssize_t n = 0;
-  while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  if (n < 0) return false;  // a directory, or a read error
+  // Only a regular file of sensible size: a FIFO or a device named like the
+  // INI file must not hang start-up, nor /dev/zero fill the memory.
+  if (ReadFileCapped(path, kMaxIniFileSize, text) != FileRead::Ok) return false;
   Parse(text);
   return true;
 }
 
 void IniFile::Parse(std::string_view text) {
   lines_.clear();
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 mark from an editor
+  // A UTF-8 mark from an editor (all of them, so the text written back reads
+  // the same again).
+  while (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::string section;
   while (!text.empty()) {
     const auto eol = text.find('\n');
     std::string raw(text.substr(0, eol));
     text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    while (!raw.empty() && raw.back() == '\r') raw.pop_back();
     Line line;
     line.text = raw;
     const std::string t = Trim(raw);
@@ -79,23 +71,9 @@ void IniFile::Parse(std::string_view text) {
 }
 
 bool IniFile::Save(const std::string& path) const {
-  const std::string tmp = path + ".tmp" + std::to_string(::getpid());
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
   const std::string text = Text();
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  const bool ok = done == text.size() && ::fsync(fd) == 0;
-  if (::close(fd) != 0 || !ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    return false;
-  }
-  return true;
+  return WriteFileAtomically(path, reinterpret_cast<const std::uint8_t*>(text.data()),
+                             text.size()) == AtomicWrite::Ok;
 }
 
 std::string IniFile::Text() const {

@@ -7,6 +7,7 @@
 // sections, their order) as it was.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,14 +15,19 @@
 
 namespace rp58 {
 
+// A hand-written INI file is a few kB; a larger one is not read.
+inline constexpr std::size_t kMaxIniFileSize = std::size_t{1} << 20;
+
 class IniFile {
  public:
-  // Reads the file; false, with the object empty, when it is missing or
-  // cannot be read.
+  // Reads the file; false, with the object empty, when it is missing, is not
+  // a regular file (it is never opened then), is larger than
+  // kMaxIniFileSize or cannot be read.
   bool Load(const std::string& path);
   void Parse(std::string_view text);
-  // Writes a temporary file beside the target, then renames it over the
-  // target, so an interrupted write never damages the old file.
+  // Writes atomically (WriteFileAtomically), so an interrupted write never
+  // damages the old file; false, and nothing written, when the target is a
+  // folder, FIFO or device.
   bool Save(const std::string& path) const;
 
   std::optional<std::string> Value(std::string_view section, std::string_view key) const;

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "base/string_table.h"
+
 namespace rp58 {
 
 enum class MessageIcon { None, Error, Warning, Information, Question };
@@ -29,6 +31,9 @@ class Prompter {
  public:
   virtual ~Prompter() = default;
 
+  // The string-table text `id` in the language the boxes show, for a
+  // message composed of several texts.
+  virtual std::string Text(int id) { return std::string(StringText(id)); }
   // A modal box with the string-table text `id`, "%1" replaced by `arg`.
   virtual void ShowMessage(int id, const std::string& arg, MessageIcon icon) = 0;
   // Question icon with Yes and No buttons; true for Yes.

@@ -34,25 +34,63 @@ inline constexpr int kBccError = 99;
 inline constexpr int kOverwriteData = 100;  // question
 inline constexpr int kDataError = 101;
 inline constexpr int kRetry = 102;  // status line, "%1": retry number
-// Message 80 followed by the reason line ("%1").
-inline constexpr int kPortErrorWithReason = 4000;
-// Why a port does not open; "%1": the device path.
+// Message 80 with why a port does not open; "%1": the port as chosen.
 inline constexpr int kPortNoPermission = 4001;
 inline constexpr int kPortBusy = 4002;
 inline constexpr int kPortNoDevice = 4003;
 inline constexpr int kPortNotSerial = 4004;
 inline constexpr int kPortSettingsRefused = 4005;
 inline constexpr int kPortOtherError = 4006;
+// Message 81 for a device named by its path; "%1": the path.
+inline constexpr int kCheckConnectionDevice = 4007;
+// "--device COM9": "%1": the name given.
+inline constexpr int kNoSuchComPort = 4008;
 // Cable test verdicts; "%1": the device path.
 inline constexpr int kCableOk = 4010;
 inline constexpr int kCableNoEcho = 4011;
 inline constexpr int kCableWrongEcho = 4012;
 inline constexpr int kCableGone = 4013;
-// Channel list exchange as CSV; "%1": the file name, or the refusal.
+// Channel list exchange as CSV; "%1": the file name, or the refusals.
 inline constexpr int kCsvWriteError = 4100;
 inline constexpr int kCsvReadError = 4101;
 inline constexpr int kCsvRefused = 4102;
-inline constexpr int kDoctorAdapters = 4020; // Connection doctor; "%1" as named
+// Lines of a refusal: "%1" the row, "%2" the channel, the column, the text,
+// the reason (see the table); kCsvMoreRefusals "%1": how many more.
+inline constexpr int kCsvAtRow = 4103;
+inline constexpr int kCsvAtChannelRow = 4104;
+inline constexpr int kCsvFieldRefused = 4105;
+inline constexpr int kCsvRowRefused = 4106;
+inline constexpr int kCsvMoreRefusals = 4107;
+// Why a CSV field, row or file is refused.
+inline constexpr int kCsvQuoteOpen = 4110;
+inline constexpr int kCsvEmpty = 4111;
+inline constexpr int kCsvHeader = 4112;
+inline constexpr int kCsvRowCount = 4113;    // "%1": rows found
+inline constexpr int kCsvFieldCount = 4114;  // "%1": fields found
+inline constexpr int kCsvChannelNumber = 4115;
+inline constexpr int kCsvChannelTwice = 4116;
+inline constexpr int kCsvFlag = 4117;
+inline constexpr int kCsvTagLength = 4118;
+inline constexpr int kCsvTagChar = 4119;  // "%1": the character
+inline constexpr int kCsvNotFrequency = 4120;
+inline constexpr int kCsvOutsideBand = 4121;  // "%1": the limits
+inline constexpr int kCsvStep = 4122;         // "%1": the two steps
+inline constexpr int kCsvNotStorable = 4123;  // "%1": the nearest frequency
+inline constexpr int kCsvStoredCode = 4124;
+inline constexpr int kCsvNotTone = 4125;
+inline constexpr int kCsvVexo = 4126;
+inline constexpr int kCsvWholeNumber = 4127;     // "%1": the range
+inline constexpr int kCsvPriorityTaken = 4128;   // "%1": the channel
+inline constexpr int kCsvDialScanTaken = 4129;   // "%1": the channel
+// Special files, sizes and output places; "%1": the path.
+inline constexpr int kFileNotRegular = 4140;        // reading a document
+inline constexpr int kSaveTargetNotRegular = 4141;  // any save
+inline constexpr int kOutputFolderNotWritable = 4142;
+inline constexpr int kOutputIsInput = 4143;
+inline constexpr int kCsvNotRegular = 4144;
+inline constexpr int kCsvTooLarge = 4145;
+// The connection doctor and the port list.
+inline constexpr int kDoctorAdapters = 4020;  // "%1": the adapters
 inline constexpr int kDoctorNoAdapters = 4021;
 inline constexpr int kDoctorNoPermission = 4022;
 inline constexpr int kDoctorJoinGroup = 4023; // "%1": group

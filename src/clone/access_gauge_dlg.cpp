@@ -57,13 +57,13 @@ CAccessGaugeDlg* CAccessGaugeDlg::current_ = nullptr;
 class CAccessGaugeDlg::Sink : public TransferSink {
  public:
   explicit Sink(CAccessGaugeDlg& dlg) : dlg_(dlg) {}
-  void SetTitle(int stringId) override { dlg_.Post(WM_GAUGE_TITLE, stringId, 0); }
-  void SetRange(int range) override { dlg_.Post(WM_GAUGE_SETRANGE, range, 0); }
-  void SetPosition(int position) override { dlg_.Post(WM_GAUGE_SETPOS, position, 0); }
+  void SetTitle(int stringId) override { dlg_.Post(GaugeMessage::kTitle, stringId, 0); }
+  void SetRange(int range) override { dlg_.Post(GaugeMessage::kSetRange, range, 0); }
+  void SetPosition(int position) override { dlg_.Post(GaugeMessage::kSetPos, position, 0); }
   void SetStatus(int stringId, int number) override {
-    dlg_.Post(WM_GAUGE_STATUS, stringId, number);
+    dlg_.Post(GaugeMessage::kStatus, stringId, number);
   }
-  void Done() override { dlg_.Post(WM_GAUGE_DONE, 0, 0); }
+  void Done() override { dlg_.Post(GaugeMessage::kDone, 0, 0); }
   bool CancelRequested() override { return dlg_.cancelRequest_.exchange(false); }
 
  private:
@@ -154,11 +154,11 @@ void CAccessGaugeDlg::StartWorker() {
   thread_ = std::thread([this] {
     const bool result = worker_ && prompter_ ? worker_(*sink_, *prompter_) : false;
     result_ = result;
-    Post(kWorkerEnded, 0, 0);
+    Post(GaugeMessage::kWorkerEnded, 0, 0);
   });
 }
 
-void CAccessGaugeDlg::Post(int id, int wParam, int lParam) {
+void CAccessGaugeDlg::Post(GaugeMessage id, int wParam, int lParam) {
   bool wake = false;
   {
     std::lock_guard lock(mutex_);
@@ -182,7 +182,7 @@ void CAccessGaugeDlg::DrainMessages() {
 
 void CAccessGaugeDlg::Handle(const Message& m) {
   switch (m.id) {
-    case WM_GAUGE_SETRANGE:
+    case GaugeMessage::kSetRange:
       if (!bar_) {
         bar_ = new QProgressBar(this);
         bar_->setObjectName(QString::number(kBarId));
@@ -195,22 +195,22 @@ void CAccessGaugeDlg::Handle(const Message& m) {
       bar_->setValue(0);
       info_->setText(ProgressText(0, range_));
       break;
-    case WM_GAUGE_SETPOS:
+    case GaugeMessage::kSetPos:
       // A position past the range (steps of a retry) keeps the bar full.
       if (bar_) bar_->setValue(std::clamp(m.wParam, bar_->minimum(), bar_->maximum()));
       info_->setText(ProgressText(m.wParam, range_));
       break;
-    case WM_GAUGE_STATUS:
+    case GaugeMessage::kStatus:
       status_->setText(Text(m.wParam, std::to_string(m.lParam)));
       break;
-    case WM_GAUGE_TITLE:
+    case GaugeMessage::kTitle:
       setWindowTitle(Text(m.wParam));
       break;
-    case WM_GAUGE_DONE:
+    case GaugeMessage::kDone:
       // The worker's last message; the window closes when its thread has
       // ended, which follows at once.
       break;
-    case kWorkerEnded:
+    case GaugeMessage::kWorkerEnded:
       thread_.join();
       ended_ = true;
       if (current_ == this) current_ = nullptr;

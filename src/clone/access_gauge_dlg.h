@@ -23,7 +23,7 @@
 #include <mutex>
 #include <thread>
 
-#include "ui/gui_thread_prompter.h"
+#include "ui/qt_prompter.h"
 #include "clone/transfer_sink.h"
 #include "clone/transfer_workers.h"
 #include "clone/wire_trace.h"
@@ -39,15 +39,17 @@ class CAccessGaugeDlg : public QDialog {
   static constexpr int kStatusId = 1190;
   static constexpr int kBarId = 100;
 
-  // The posted messages, by their fixed numbers. WM_GAUGE_CANCEL never
-  // reaches the window: it is the worker's cancel flag.
-  enum GaugeMessage : int {
-    WM_GAUGE_SETRANGE = 9216,  // wParam: range; creates the bar at 0
-    WM_GAUGE_SETPOS = 9217,    // wParam: position
-    WM_GAUGE_CANCEL = 9218,
-    WM_GAUGE_DONE = 9219,    // the worker has finished
-    WM_GAUGE_STATUS = 9220,  // wParam: string id, lParam: the number for "%1"
-    WM_GAUGE_TITLE = 9221,   // wParam: string id
+  // The posted messages (WM_GAUGE_*), by their fixed numbers. kCancel never
+  // reaches the window: it is the worker's cancel flag. kWorkerEnded is the
+  // window's own: the worker thread has returned.
+  enum class GaugeMessage : int {
+    kWorkerEnded = 0,
+    kSetRange = 9216,  // wParam: range; creates the bar at 0
+    kSetPos = 9217,    // wParam: position
+    kCancel = 9218,
+    kDone = 9219,    // the worker has finished
+    kStatus = 9220,  // wParam: string id, lParam: the number for "%1"
+    kTitle = 9221,   // wParam: string id
   };
 
   // A worker: runs on the worker thread, reports through `sink` (ending with
@@ -80,12 +82,12 @@ class CAccessGaugeDlg : public QDialog {
 
   QLabel* Status() const { return status_; }
   QLabel* ProgressInfo() const { return info_; }
-  QProgressBar* Bar() const { return bar_; }  // null before WM_GAUGE_SETRANGE
+  QProgressBar* Bar() const { return bar_; }  // null before GaugeMessage::kSetRange
   QPushButton* CancelButton() const { return cancel_; }
 
  signals:
   // Each posted message as the window handles it.
-  void GaugeMessageHandled(int message, int wParam, int lParam);
+  void GaugeMessageHandled(rp58::CAccessGaugeDlg::GaugeMessage message, int wParam, int lParam);
 
  public slots:
   // Esc, the Cancel button and a close request: the cancel sequence.
@@ -100,13 +102,13 @@ class CAccessGaugeDlg : public QDialog {
  private:
   class Sink;
   struct Message {
-    int id, wParam, lParam;
+    GaugeMessage id;
+    int wParam, lParam;
   };
   // Posted by the worker thread after the worker returned.
-  static constexpr int kWorkerEnded = 0;
 
   void StartWorker();
-  void Post(int id, int wParam, int lParam);
+  void Post(GaugeMessage id, int wParam, int lParam);
   Q_INVOKABLE void DrainMessages();
   void Handle(const Message& m);
   // Waits, keeping the windows alive, until the worker thread has ended.

@@ -30,45 +30,68 @@ ByteResult PollByte(ByteLink& link, std::uint8_t& b) {
   return r == ByteResult::kTimeout ? ByteResult::kOk : r;
 }
 
-bool EnsurePortOpen(SerialPort& port, int comPort, const ComDeviceMap& devices) {
+bool EnsurePortOpen(SerialPort& port, int comPort, const ComDeviceMap& devices,
+                    bool namedByPath) {
   if (port.IsOpen()) return true;
   PortSettings settings;
   settings.portNumber = static_cast<std::uint8_t>(ClampComPort(comPort));
   settings.device = devices.Device(comPort);
+  settings.namedByPath = namedByPath;
   port.Stage(settings);
   return port.Open();
 }
 
-void ReportPortNotConnected(Prompter& prompter, int comPort) {
+void ReportPortNotConnected(Prompter& prompter, int comPort, const std::string& devicePath) {
+  if (!devicePath.empty()) {
+    prompter.ShowMessage(sid::kCheckConnectionDevice, devicePath, MessageIcon::Error);
+    return;
+  }
   prompter.ShowMessage(sid::kCheckConnection, std::to_string(ClampComPort(comPort)),
                        MessageIcon::Error);
 }
 
-std::string PortOpenFailureLine(const SerialPort& port) {
-  const std::string& device = port.Settings().device;
+std::string ChosenPortName(const PortSettings& settings) {
+  if (settings.namedByPath) return settings.device;
+  return "COM" + std::to_string(ClampComPort(settings.portNumber)) + " (" + settings.device + ")";
+}
+
+int PortOpenFailureId(const SerialPort& port) {
   switch (port.LastError()) {
     case PortError::kNoPermission:
-      return FormatString(sid::kPortNoPermission, device);
+      return sid::kPortNoPermission;
     case PortError::kBusy:
-      return FormatString(sid::kPortBusy, device);
+      return sid::kPortBusy;
     case PortError::kNoDevice:
-      return FormatString(sid::kPortNoDevice, device);
+      return sid::kPortNoDevice;
     case PortError::kNotSerial:
-      return FormatString(sid::kPortNotSerial, device);
+      return sid::kPortNotSerial;
     case PortError::kSettingsRefused:
-      return FormatString(sid::kPortSettingsRefused, device);
+      return sid::kPortSettingsRefused;
     case PortError::kNone:
     case PortError::kOther:
       break;
   }
-  std::string line = FormatString(sid::kPortOtherError, device);
-  if (port.LastErrno() != 0)
-    line += " (" + std::error_code(port.LastErrno(), std::generic_category()).message() + ")";
-  return line + ".";
+  return sid::kPortOtherError;
+}
+
+std::string PortOpenFailureArg(const SerialPort& port) {
+  std::string arg = ChosenPortName(port.Settings());
+  if (PortOpenFailureId(port) == sid::kPortOtherError && port.LastErrno() != 0)
+    arg += " (" + std::error_code(port.LastErrno(), std::generic_category()).message() + ")";
+  return arg;
+}
+
+std::string ReasonLine(std::string_view message) {
+  const auto eol = message.find("\r\n");
+  return std::string(eol == std::string_view::npos ? message : message.substr(eol + 2));
+}
+
+std::string PortOpenFailureLine(const SerialPort& port) {
+  return ReasonLine(FormatString(PortOpenFailureId(port), PortOpenFailureArg(port)));
 }
 
 void ReportPortOpenFailure(Prompter& prompter, const SerialPort& port) {
-  prompter.ShowMessage(sid::kPortErrorWithReason, PortOpenFailureLine(port), MessageIcon::Error);
+  prompter.ShowMessage(PortOpenFailureId(port), PortOpenFailureArg(port), MessageIcon::Error);
 }
 
 }  // namespace rp58

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "clone/byte_link.h"
 
@@ -11,6 +12,7 @@ namespace rp58 {
 class Prompter;
 class ComDeviceMap;
 class SerialPort;
+struct PortSettings;
 
 // Writes `b` and reads its echo (the cable returns every byte sent); the
 // echo's value is not compared. kOk; kLineError when the byte could not be
@@ -30,15 +32,28 @@ ByteResult ReceiveByte(ByteLink& link, std::uint8_t& b);
 ByteResult PollByte(ByteLink& link, std::uint8_t& b);
 
 // True at once when `port` is open; otherwise opens the device that COM
-// `comPort` maps to (a number outside 1..4 means COM1).
-bool EnsurePortOpen(SerialPort& port, int comPort, const ComDeviceMap& devices);
+// `comPort` maps to (a number outside 1..4 means COM1). `namedByPath`: the
+// user gave that device's path rather than a COM port.
+bool EnsurePortOpen(SerialPort& port, int comPort, const ComDeviceMap& devices,
+                    bool namedByPath = false);
 
-// Message 81 with the COM number (1 for a number outside 1..4).
-void ReportPortNotConnected(Prompter& prompter, int comPort);
+// Message 81 with the COM number (1 for a number outside 1..4); message 4007
+// with `devicePath` when the user named the device by its path.
+void ReportPortNotConnected(Prompter& prompter, int comPort, const std::string& devicePath = {});
 
-// The line naming the device, why the last Open failed and what to do.
+// The port as the user chose it: "COM2 (/dev/ttyUSB0)", or the path alone
+// when it was given as a path.
+std::string ChosenPortName(const PortSettings& settings);
+
+// Why the last Open failed: message 4001..4006, each message 80 followed by
+// a line naming the port (PortOpenFailureArg), the reason and what to do.
+int PortOpenFailureId(const SerialPort& port);
+std::string PortOpenFailureArg(const SerialPort& port);
+// `message` without its first line (the reason line alone).
+std::string ReasonLine(std::string_view message);
+// The reason line of PortOpenFailureId, for one-line displays.
 std::string PortOpenFailureLine(const SerialPort& port);
-// Message 80 followed by PortOpenFailureLine.
+// Shows PortOpenFailureId with PortOpenFailureArg.
 void ReportPortOpenFailure(Prompter& prompter, const SerialPort& port);
 
 }  // namespace rp58

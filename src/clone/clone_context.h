@@ -1,6 +1,8 @@
 // What one clone transfer talks through.
 #pragma once
 
+#include <string>
+
 namespace rp58 {
 
 class ByteLink;
@@ -12,6 +14,9 @@ struct CloneContext {
   TransferSink& sink;
   Prompter& prompter;
   int comPort = 1;  // named by message 81
+  // The device, when the user named it by its path instead of a COM port;
+  // the message then names the path.
+  std::string devicePath = {};
 };
 
 }  // namespace rp58

@@ -38,7 +38,7 @@ class Reader {
     return Outcome::kFailure;
   }
   Outcome NotConnected() {
-    ReportPortNotConnected(ctx_.prompter, ctx_.comPort);
+    ReportPortNotConnected(ctx_.prompter, ctx_.comPort, ctx_.devicePath);
     return Outcome::kFailure;
   }
   void Step() { ctx_.sink.SetPosition(++progress_); }

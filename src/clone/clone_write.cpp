@@ -38,7 +38,7 @@ class Writer {
   bool Cancelled() { return ctx_.sink.CancelRequested(); }
   void Step() { ctx_.sink.SetPosition(++progress_); }
   Outcome NotConnected() {
-    ReportPortNotConnected(ctx_.prompter, ctx_.comPort);
+    ReportPortNotConnected(ctx_.prompter, ctx_.comPort, ctx_.devicePath);
     return Outcome::kFailure;
   }
   // A header or image byte that did not go out: message 96, or 81 when the

@@ -252,8 +252,8 @@ PortOpener SerialPortOpener(SerialPort& probe, int comPort, SerialPort* held) {
 }
 
 DoctorReport DiagnosePort(const SystemPaths& paths, const ComDeviceMap& map,
-                          const std::string& device, const PortOpener& open,
-                          const RadioCheck& radio) {
+                          const std::string& device, const std::string& shown,
+                          const PortOpener& open, const RadioCheck& radio) {
   DoctorReport report;
   auto say = [&report](int id, std::string arg = {}) { report.lines.push_back({id, std::move(arg)}); };
   const std::vector<SerialPortInfo> ports = ListSerialPorts(paths, map);
@@ -276,7 +276,7 @@ DoctorReport DiagnosePort(const SystemPaths& paths, const ComDeviceMap& map,
 
   std::error_code ec;
   if (!fs::exists(UnderDev(paths, device), ec)) {
-    say(sid::kPortNoDevice, device);
+    say(sid::kPortNoDevice, shown);
     std::string adapters;
     for (const SerialPortInfo& p : ports) {
       if (p.vidPid.empty()) continue;
@@ -298,12 +298,12 @@ DoctorReport DiagnosePort(const SystemPaths& paths, const ComDeviceMap& map,
   if (link == nullptr) {
     switch (error) {
       case PortError::kNoPermission: {
-        say(sid::kDoctorNoPermission, device);
+        say(sid::kDoctorNoPermission, shown);
         say(sid::kDoctorJoinGroup, GroupOf(UnderDev(paths, device)));
         break;
       }
       case PortError::kBusy: {
-        say(sid::kPortBusy, device);
+        say(sid::kPortBusy, shown);
         const std::vector<ProcessInfo> holders = ProcessesHolding(paths, device);
         if (holders.empty())
           say(sid::kDoctorHolderUnknown);
@@ -313,18 +313,18 @@ DoctorReport DiagnosePort(const SystemPaths& paths, const ComDeviceMap& map,
         break;
       }
       case PortError::kNoDevice:
-        say(sid::kPortNoDevice, device);
+        say(sid::kPortNoDevice, shown);
         grabberNotes(true);
         break;
       case PortError::kNotSerial:
-        say(sid::kPortNotSerial, device);
+        say(sid::kPortNotSerial, shown);
         break;
       case PortError::kSettingsRefused:
-        say(sid::kPortSettingsRefused, device);
+        say(sid::kPortSettingsRefused, shown);
         break;
       case PortError::kNone:
       case PortError::kOther:
-        say(sid::kPortOtherError, device);
+        say(sid::kPortOtherError, shown);
         break;
     }
     report.verdict = DoctorVerdict::kPortProblem;
@@ -333,21 +333,31 @@ DoctorReport DiagnosePort(const SystemPaths& paths, const ComDeviceMap& map,
 
   const CableTestResult cable = RunCableTest(*link);
   if (cable.verdict != CableVerdict::kWorks) {
-    say(CableTestLineId(cable), device);
+    say(CableTestLineId(cable), shown);
     if (cable.verdict == CableVerdict::kWrongEcho) grabberNotes(brlttyClaims);
     report.verdict = DoctorVerdict::kCableProblem;
     return report;
   }
   std::string identity;
   if (radio && radio(*link, identity)) {
-    say(sid::kCableOk, device);
+    say(sid::kCableOk, shown);
     say(sid::kDoctorRadioAnswers, identity);
     report.verdict = DoctorVerdict::kRadioAnswers;
   } else {
-    say(sid::kDoctorSwitchRadioOn, device);
+    say(sid::kDoctorSwitchRadioOn, shown);
     report.verdict = DoctorVerdict::kCableWorks;
   }
   return report;
+}
+
+std::string DoctorText(const DoctorLine& line,
+                       const std::function<std::string(int, const std::string&)>& text) {
+  const std::string words = text(line.stringId, line.arg);
+  const auto eol = words.find('\n');
+  if (line.stringId >= sid::kPortNoPermission && line.stringId <= sid::kPortOtherError &&
+      eol != std::string::npos)
+    return words.substr(eol + 1);
+  return words;
 }
 
 std::vector<std::string> PortListText(const std::vector<SerialPortInfo>& ports,

@@ -81,9 +81,15 @@ using RadioCheck = std::function<bool(ByteLink& link, std::string& identity)>;
 // (else which adapters are), can it be opened (permission with the group and
 // the command that fixes it, busy with the process that holds it), what
 // takes adapters away, the FTDI latency, the cable's echo, then the radio.
+// `shown` names the port in the lines ("COM2 (/dev/ttyUSB0)", or the path).
 DoctorReport DiagnosePort(const SystemPaths& paths, const ComDeviceMap& map,
-                          const std::string& device, const PortOpener& open,
-                          const RadioCheck& radio);
+                          const std::string& device, const std::string& shown,
+                          const PortOpener& open, const RadioCheck& radio);
+
+// The line in words through `text` (the string table in the caller's
+// language); the open-failure messages give their reason line only.
+std::string DoctorText(const DoctorLine& line,
+                       const std::function<std::string(int, const std::string&)>& text);
 
 // The real radio check: sends the read request and waits up to `waitMs` for
 // a radio to send its memory (a radio sends it at once, or after its

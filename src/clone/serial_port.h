@@ -28,6 +28,7 @@ enum class PortError : std::uint8_t {
 struct PortSettings {
   std::uint8_t portNumber = 1;  // COM1..COM4, for the messages
   std::string device;           // e.g. /dev/ttyS0
+  bool namedByPath = false;     // the user gave the device itself, not a COM port
   std::uint32_t baudRate = 9600;
   std::uint8_t dataBits = 8;
   std::uint8_t parity = 0;    // none

@@ -51,8 +51,9 @@ void CAniDlg::OnOK() {
     ani_.code = CommitAniCode(code->text().toStdString());
     MarkModified();
   }
-  SignallingSettings::PackAni(ani_, context_.doc.image);
   QDialog::accept();
 }
+
+void CAniDlg::ApplyTo(DocumentData& doc) const { SignallingSettings::PackAni(ani_, doc.image); }
 
 }  // namespace rp58

@@ -17,6 +17,7 @@ class CAniDlg : public CSettingsDialog {
 
   CAniDlg(DialogContext& context, QWidget* parent = nullptr);
   const AniRecord& Record() const { return ani_; }
+  void ApplyTo(DocumentData& doc) const override;
 
  protected:
   void InitDialog() override;

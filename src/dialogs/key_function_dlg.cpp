@@ -59,9 +59,6 @@ void CKeyFunctionDlg::OnKeyChanged(int key) {
   }
 }
 
-void CKeyFunctionDlg::OnOK() {
-  keys_.Pack(context_.doc.image);
-  QDialog::accept();
-}
+void CKeyFunctionDlg::ApplyTo(DocumentData& doc) const { keys_.Pack(doc.image); }
 
 }  // namespace rp58

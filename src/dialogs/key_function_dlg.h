@@ -17,10 +17,10 @@ class CKeyFunctionDlg : public CSettingsDialog {
 
   CKeyFunctionDlg(DialogContext& context, QWidget* parent = nullptr);
   const KeyFunctionSettings& Settings() const { return keys_; }
+  void ApplyTo(DocumentData& doc) const override;
 
  protected:
   void InitDialog() override;
-  void OnOK() override;
 
  private:
   void FillLists();

@@ -68,9 +68,6 @@ void CPowerSaveDlg::ShowTag() {
       QString::fromStdString(misc_.powerOnMessage).left(8).leftJustified(8));
 }
 
-void CPowerSaveDlg::OnOK() {
-  misc_.Pack(context_.doc.image);
-  QDialog::accept();
-}
+void CPowerSaveDlg::ApplyTo(DocumentData& doc) const { misc_.Pack(doc.image); }
 
 }  // namespace rp58

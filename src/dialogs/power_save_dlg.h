@@ -23,10 +23,10 @@ class CPowerSaveDlg : public CSettingsDialog {
 
   CPowerSaveDlg(DialogContext& context, QWidget* parent = nullptr);
   const MiscSettings& Settings() const { return misc_; }
+  void ApplyTo(DocumentData& doc) const override;
 
  protected:
   void InitDialog() override;
-  void OnOK() override;
 
  private:
   void ShowTag();

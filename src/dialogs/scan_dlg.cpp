@@ -44,9 +44,6 @@ void CScanDlg::InitDialog() {
   }
 }
 
-void CScanDlg::OnOK() {
-  scan_.Pack(context_.doc.image);
-  QDialog::accept();
-}
+void CScanDlg::ApplyTo(DocumentData& doc) const { scan_.Pack(doc.image); }
 
 }  // namespace rp58

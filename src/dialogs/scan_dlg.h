@@ -23,10 +23,10 @@ class CScanDlg : public CSettingsDialog {
 
   CScanDlg(DialogContext& context, QWidget* parent = nullptr);
   const ScanSettings& Settings() const { return scan_; }
+  void ApplyTo(DocumentData& doc) const override;
 
  protected:
   void InitDialog() override;
-  void OnOK() override;
 
  private:
   ScanSettings scan_;

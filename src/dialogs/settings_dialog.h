@@ -56,6 +56,10 @@ class CSettingsDialog : public QDialog {
   int HelpContext() const { return kWindowTopicBase + dialogId_; }
   // The refresh the main window runs after this dialog's run.
   virtual int RefreshCode() const { return kRefreshNone; }
+  // What an accepted run decided, applied by the caller (value in at the
+  // start, value out here). Dialogs that edit the document while they run
+  // (hardware, marketing, 2-tone table) have nothing left to apply.
+  virtual void ApplyTo(DocumentData& doc) const { (void)doc; }
 
   // Shows the help text of string `stringId` (explanation in pane 0, key
   // hint in the key pane); an id without a text keeps the bar as it is.

@@ -71,14 +71,19 @@ void CTwoToneParamDlg::OnOK() {
   }
   const int format = Control<CDropComboBox>(kFormat)->currentIndex();
   if (format >= 0 && format != static_cast<int>(context_.doc.twoToneFormat)) {
-    context_.doc.twoToneFormat = format == 1 ? TwoToneFormat::Custom : TwoToneFormat::Standard;
+    newFormat_ = format == 1 ? TwoToneFormat::Custom : TwoToneFormat::Standard;
     MarkModified();
-    // Channels keep their pair numbers; only the table is emptied.
-    SignallingSettings::PackPairs(TwoTonePairTable{}, context_.doc.twoToneFormat,
-                                  context_.doc.image);
   }
-  SignallingSettings::PackParameters(params_, context_.doc.image);
   QDialog::accept();
+}
+
+void CTwoToneParamDlg::ApplyTo(DocumentData& doc) const {
+  if (newFormat_ && *newFormat_ != doc.twoToneFormat) {
+    doc.twoToneFormat = *newFormat_;
+    // Channels keep their pair numbers; only the table is emptied.
+    SignallingSettings::PackPairs(TwoTonePairTable{}, doc.twoToneFormat, doc.image);
+  }
+  SignallingSettings::PackParameters(params_, doc.image);
 }
 
 }  // namespace rp58

@@ -3,6 +3,8 @@
 // pair table. Marks the document modified at OK only, for changed values.
 #pragma once
 
+#include <optional>
+
 #include "dialogs/settings_dialog.h"
 #include "image/signalling_settings.h"
 
@@ -29,6 +31,7 @@ class CTwoToneParamDlg : public CSettingsDialog {
 
   CTwoToneParamDlg(DialogContext& context, QWidget* parent = nullptr);
   const TwoToneParameters& Record() const { return params_; }
+  void ApplyTo(DocumentData& doc) const override;
 
  protected:
   void InitDialog() override;
@@ -36,6 +39,7 @@ class CTwoToneParamDlg : public CSettingsDialog {
 
  private:
   TwoToneParameters params_;
+  std::optional<TwoToneFormat> newFormat_;  // chosen on OK when it differs
 };
 
 }  // namespace rp58

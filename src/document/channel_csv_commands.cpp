@@ -1,18 +1,12 @@
 #include "document/channel_csv_commands.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "document/document_file.h"
+#include "base/safe_file.h"
 #include "base/string_table.h"
 #include "document/channel_csv.h"
 
 namespace rp58 {
 
 namespace {
-
-constexpr off_t kLargestList = 1 << 20;  // a 16-channel list is a few kB
 
 // The document's name with .csv; "channels.csv" when untitled.
 std::string SuggestedName(const Document& doc) {
@@ -34,28 +28,40 @@ FileDialogOptions CsvDialog(const Document& doc, bool save) {
   return o;
 }
 
-bool ReadSmallFile(const std::string& path, std::string& out) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  struct stat st;
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kLargestList;
-  if (ok) {
-    out.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t got = 0;
-    while (ok && got < out.size()) {
-      const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-      if (n > 0) {
-        got += static_cast<std::size_t>(n);
-      } else {
-        ok = false;
-      }
-    }
+}  // namespace
+
+bool ReadChannelsCsvFile(const std::string& path, std::string& csv, Prompter& prompter) {
+  switch (ReadFileCapped(path, kLargestChannelsCsv, csv)) {
+    case FileRead::Ok:
+      return true;
+    case FileRead::NotRegular:
+      prompter.ShowMessage(sid::kCsvNotRegular, path, MessageIcon::Error);
+      return false;
+    case FileRead::TooLarge:
+      prompter.ShowMessage(sid::kCsvTooLarge, path, MessageIcon::Error);
+      return false;
+    case FileRead::CannotOpen:
+    case FileRead::ReadError:
+      break;
   }
-  ::close(fd);
-  return ok;
+  prompter.ShowMessage(sid::kCsvReadError, path, MessageIcon::Error);
+  return false;
 }
 
-}  // namespace
+bool WriteChannelsCsvFile(const std::string& path, const std::string& csv, Prompter& prompter) {
+  switch (WriteFileAtomically(path, reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size())) {
+    case AtomicWrite::Ok:
+      return true;
+    case AtomicWrite::NotRegular:
+      prompter.ShowMessage(sid::kSaveTargetNotRegular, path, MessageIcon::Error);
+      return false;
+    case AtomicWrite::CannotCreate:
+    case AtomicWrite::CannotWrite:
+      break;
+  }
+  prompter.ShowMessage(sid::kCsvWriteError, path, MessageIcon::Error);
+  return false;
+}
 
 bool ExportChannelsCsvCommand(const Document& doc, Prompter& prompter) {
   const auto path = prompter.ChooseSavePath(CsvDialog(doc, true));
@@ -63,12 +69,7 @@ bool ExportChannelsCsvCommand(const Document& doc, Prompter& prompter) {
 }
 
 bool ExportChannelsCsvTo(const Document& doc, const std::string& path, Prompter& prompter) {
-  const std::string csv = ExportChannelsCsv(doc.Data());
-  if (WriteFileAtomically(path, reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()) ==
-      AtomicWrite::Ok)
-    return true;
-  prompter.ShowMessage(sid::kCsvWriteError, path, MessageIcon::Error);
-  return false;
+  return WriteChannelsCsvFile(path, ExportChannelsCsv(doc.Data()), prompter);
 }
 
 bool ImportChannelsCsvCommand(Document& doc, Prompter& prompter) {
@@ -78,13 +79,12 @@ bool ImportChannelsCsvCommand(Document& doc, Prompter& prompter) {
 
 bool ImportChannelsCsvFrom(Document& doc, const std::string& path, Prompter& prompter) {
   std::string csv;
-  if (!ReadSmallFile(path, csv)) {
-    prompter.ShowMessage(sid::kCsvReadError, path, MessageIcon::Error);
-    return false;
-  }
+  if (!ReadChannelsCsvFile(path, csv, prompter)) return false;
   const CsvImportResult result = ImportChannelsCsv(csv, doc.Data());
   if (!result.ok) {
-    prompter.ShowMessage(sid::kCsvRefused, result.Message(), MessageIcon::Error);
+    prompter.ShowMessage(sid::kCsvRefused,
+                         result.Message([&](int id) { return prompter.Text(id); }),
+                         MessageIcon::Error);
     return false;
   }
   if (result.changed) doc.SetModified();

@@ -2,6 +2,7 @@
 // channel list of the document as a CSV file, through the Prompter.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "document/document.h"
@@ -12,6 +13,15 @@ namespace rp58 {
 inline constexpr const char* kExportChannelsCsvText = "Export Channels (CSV)...";
 inline constexpr const char* kImportChannelsCsvText = "Import Channels (CSV)...";
 inline constexpr const char* kCsvFilter = "CSV Files|*.CSV|All Files|*||";
+// A 16-channel list is a few kB; anything this large is not one.
+inline constexpr std::size_t kLargestChannelsCsv = std::size_t{1} << 20;
+
+// The list file as text: a regular file of at most 1 MiB. Shows message 4144
+// (not a regular file), 4145 (too large) or 4101 and returns false.
+bool ReadChannelsCsvFile(const std::string& path, std::string& csv, Prompter& prompter);
+// Writes the list atomically; message 4141 for a target that is a folder,
+// FIFO or device, 4100 for any other failure (the old file stays).
+bool WriteChannelsCsvFile(const std::string& path, const std::string& csv, Prompter& prompter);
 
 // Asks for a file name and writes the list atomically; message 4100 when it
 // cannot be written. False when cancelled or failed.

@@ -54,7 +54,61 @@ void Document::InitDocument() {
     loadedFromFile_ = ReadDocumentFile(fileName_);
     if (loadedFromFile_) UnpackAll(data_);
   }
+  ResetHistory();
   Refresh();
+}
+
+DocumentState Document::CurrentState() const { return {data_, fileName_, loadedFromFile_}; }
+
+void Document::ResetHistory() {
+  history_.Reset(CurrentState(), !modified_);
+  HistoryChanged();
+}
+
+void Document::HistoryChanged() {
+  if (hooks_.historyChanged) hooks_.historyChanged();
+}
+
+bool Document::RecordStep(StepName name) {
+  const bool recorded = history_.Record(CurrentState(), std::move(name));
+  if (!recorded) history_.Rename(fileName_);
+  if (!modified_) history_.MarkClean(fileName_, IsUntitled());
+  if (recorded) HistoryChanged();
+  return recorded;
+}
+
+void Document::SyncHistory() {
+  if (history_.Differs(CurrentState())) RecordStep({step::kChange, {}});
+}
+
+void Document::Restore(const DocumentState& state, bool fileChanged) {
+  // The grid keeps its place; everything else is the step's.
+  const int current = data_.channels.currentChannel;
+  data_ = state.data;
+  data_.channels.currentChannel = current;
+  loadedFromFile_ = state.loadedFromFile;
+  if (fileChanged) fileName_ = state.fileName;
+  modified_ = !history_.IsClean(fileName_);
+  Refresh();
+  HistoryChanged();
+}
+
+bool Document::Undo() {
+  SyncHistory();
+  bool fileChanged = false;
+  const DocumentState* state = history_.Undo(fileChanged);
+  if (!state) return false;
+  Restore(*state, fileChanged);
+  return true;
+}
+
+bool Document::Redo() {
+  SyncHistory();
+  bool fileChanged = false;
+  const DocumentState* state = history_.Redo(fileChanged);
+  if (!state) return false;
+  Restore(*state, fileChanged);
+  return true;
 }
 
 void Document::NewDocumentStep() {
@@ -74,9 +128,17 @@ void Document::Reinitialise(const std::string& name) {
 
 bool Document::FrameworkOpen(const std::string& path) {
   const std::string full = FullPath(path);
-  if (ProbeFile(full) == FileCheck::CannotOpen) {
-    prompter_.ShowMessage(sid::kFileOpenError, full, MessageIcon::Error);
-    return false;
+  switch (ProbeFile(full)) {
+    case FileCheck::CannotOpen:
+      prompter_.ShowMessage(sid::kFileOpenError, full, MessageIcon::Error);
+      return false;
+    case FileCheck::NotRegular:
+      prompter_.ShowMessage(sid::kFileNotRegular, full, MessageIcon::Error);
+      return false;
+    case FileCheck::Ok:
+    case FileCheck::Unreadable:
+    case FileCheck::WrongSize:
+      break;
   }
   frameworkPath_ = full;
   if (hooks_.addRecentFile) hooks_.addRecentFile(full);
@@ -98,7 +160,10 @@ bool Document::New() {
 bool Document::Open() {
   const auto chosen = prompter_.ChooseOpenPath(OpenOptions());
   if (!chosen || chosen->empty()) return false;
-  const std::string& path = *chosen;
+  return OpenPath(*chosen);
+}
+
+bool Document::OpenPath(const std::string& path) {
   switch (CheckDocumentFile(path)) {
     case FileCheck::CannotOpen:
       prompter_.ShowMessage(sid::kFileOpenError, path, MessageIcon::Error);
@@ -108,6 +173,9 @@ bool Document::Open() {
       return false;
     case FileCheck::WrongSize:
       prompter_.ShowMessage(sid::kUnsupportedFormat, path, MessageIcon::Error);
+      return false;
+    case FileCheck::NotRegular:
+      prompter_.ShowMessage(sid::kFileNotRegular, path, MessageIcon::Error);
       return false;
     case FileCheck::Ok:
       break;
@@ -145,7 +213,10 @@ bool Document::SaveTo(const std::string& name) {
     prompter_.ShowMessage(sid::kFileOpenError, name, MessageIcon::Error);
     return false;
   }
+  SyncHistory();
   if (!WriteDocumentFile(name)) return false;
+  history_.Rename(name);
+  history_.MarkClean(name);
   Refresh();
   return true;
 }

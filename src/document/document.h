@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "document/document_file.h"
 #include "base/prompter.h"
+#include "document/document_file.h"
+#include "document/document_history.h"
 #include "image/document_data.h"
 
 namespace rp58 {
@@ -23,6 +24,8 @@ struct DocumentHooks {
   std::function<void()> refreshViews;
   // The framework opened this full path: it goes into the recently-used list.
   std::function<void(const std::string&)> addRecentFile;
+  // The undo history moved (a step recorded, undone, redone, or forgotten).
+  std::function<void()> historyChanged;
 };
 
 class Document {
@@ -101,6 +104,31 @@ class Document {
   // document becomes untitled.
   bool WriteTemplate(const std::string& name);
 
+  // Undo history. Every change of the document is one step: whoever changes
+  // it calls RecordStep afterwards (the main window does for each command,
+  // the grid for each edit). A change not yet recorded when Undo, Redo or a
+  // save comes is recorded first as a step of its own. New and Open forget
+  // the history; a save keeps it and marks its position as saved.
+  //
+  // Records the change since the last step as one step named `name`; false
+  // (nothing recorded) when the document holds what it held. When the
+  // document is unmodified afterwards (a read from the radio), that state
+  // counts as the saved one.
+  bool RecordStep(StepName name);
+  // Back to the state before the last step (forward again): the data, the
+  // loaded-from-file flag, the file name when that step changed it; the
+  // modified flag is clear exactly at a saved state. False when there is no
+  // such step. Nothing here touches the radio.
+  bool Undo();
+  bool Redo();
+  const DocumentHistory& History() const { return history_; }
+  // The document as a step would record it.
+  DocumentState CurrentState() const;
+
+  // Open of a path chosen elsewhere (a file dropped on the window): the
+  // checks of Open, the save-changes question, then the load.
+  bool OpenPath(const std::string& path);
+
   // The options of the Open and Save As dialogs.
   FileDialogOptions OpenOptions() const;
   FileDialogOptions SaveOptions() const;
@@ -108,6 +136,11 @@ class Document {
  private:
   bool SaveTo(const std::string& name);
   void Refresh();
+  void ResetHistory();
+  // Records a change that no one recorded yet (see RecordStep).
+  void SyncHistory();
+  void HistoryChanged();
+  void Restore(const DocumentState& state, bool fileChanged);
 
   Prompter& prompter_;
   std::string programDirectory_;
@@ -118,6 +151,7 @@ class Document {
   std::string frameworkPath_;  // the path the framework last opened; empty after New
   bool modified_ = false;
   bool loadedFromFile_ = false;
+  DocumentHistory history_;
 };
 
 }  // namespace rp58

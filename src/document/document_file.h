@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "base/prompter.h"
+#include "base/safe_file.h"
 #include "image/document_data.h"
 #include "image/radio_image.h"
 
@@ -48,36 +49,33 @@ enum class FileCheck {
   CannotOpen = 1,  // empty path, no status, or the file does not open
   Unreadable = 2,  // the file opens but not one byte can be read
   WrongSize = 3,   // (CheckDocumentFile only) size is not 430 bytes
+  NotRegular = 4,  // a folder, FIFO, device or socket: never opened
 };
 
-// Opens `path` for reading and tries one byte. Shows nothing.
+// Opens `path` for reading and tries one byte. Shows nothing. Special files
+// are refused before they are opened, so nothing blocks or is consumed.
 FileCheck ProbeFile(const std::string& path);
 // The size check of Open, then ProbeFile. Shows nothing.
 FileCheck CheckDocumentFile(const std::string& path);
 
 // Reads the image and, when the file holds all 8 trailer bytes, the split.
 // True when the 422 image bytes were read; otherwise shows message 32 (does
-// not open) or 34 (shorter than 422 bytes) with `path` and changes nothing.
-// Bytes beyond 430 are ignored.
+// not open), 34 (shorter than 422 bytes) or 4140 (not a regular file) with
+// `path` and changes nothing. Bytes beyond 430 are never read.
 bool ReadDocumentFile(const std::string& path, DocumentData& data, Prompter& prompter);
 
 // Writes the 430 bytes atomically: a temporary file in the target's
 // directory, flushed to disk and renamed over the target (through a symbolic
 // link, the file it points to). An existing file keeps its permissions.
 // Message 35 (with `path`) when the file cannot be created or replaced, 33
-// when the bytes cannot be written; in both cases the target is untouched
-// and no temporary file is left.
+// when the bytes cannot be written, 4141 when the target is a folder, FIFO or
+// device; in every case the target is untouched and no temporary file is
+// left.
 bool WriteDocumentFile(const std::string& path, const DocumentData& data, Prompter& prompter);
 
-// Any file written the same way: a temporary file in the target's directory,
-// flushed and renamed over the target. On failure the target is untouched
-// and no temporary file is left.
-enum class AtomicWrite { Ok, CannotCreate, CannotWrite };
-AtomicWrite WriteFileAtomically(const std::string& path, const std::uint8_t* bytes,
-                                std::size_t size);
-
-// True when `path` does not exist or this user may write it (access(2),
-// W_OK); otherwise shows message 49 with `path` and returns false.
+// True when `path` does not exist, or its owner-write bit is set and this
+// user may write it (access(2), W_OK); otherwise shows message 49 with
+// `path` and returns false. A 0444 file is read-only for root as well.
 bool IsWritable(const std::string& path, Prompter& prompter);
 
 }  // namespace rp58

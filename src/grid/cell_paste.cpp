@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/string_table.h"
-#include "grid/cell_edit.h"
+#include "grid/edit_rules.h"
 #include "grid/input_filters.h"
 
 namespace rp58::grid {
@@ -212,6 +212,12 @@ EditResult PasteIntoCell(DocumentData& doc, int channel, int column, std::string
     case col::kDialScan:
       return PasteRole(t.dialScanChannel, channel, column, text, "D");
     case col::kPair: {
+      // "-", the cell's text for no pair, clears it, so whole rows copied
+      // from the grid paste back.
+      if (text == "-") {
+        e.primaryPair = 0;
+        return Stored(channel, column);
+      }
       const int n = NumberOfText(text);
       if (n < 1 || n > kTwoTonePairs || !PairIsOn(doc, n)) return Refused();
       e.primaryPair = n;
@@ -222,7 +228,7 @@ EditResult PasteIntoCell(DocumentData& doc, int channel, int column, std::string
   }
 }
 
-void CopyChannel(DocumentData& doc, int source, int destination, const GroupFlags& visibility) {
+void CopyChannel(DocumentData& doc, int source, int destination, const ColumnVisibility& visibility) {
   if (source < 1 || source > ChannelTable::kChannels || destination < 1 ||
       destination > ChannelTable::kChannels || source == destination)
     return;

@@ -17,7 +17,7 @@ inline constexpr int kCopyChannelQuestionId = 53;
 std::string CopyChannelQuestion(std::string_view pasted, std::string_view chnCell);
 
 struct PasteContext {
-  GroupFlags visibility{};
+  ColumnVisibility visibility{};
   // The current "Chn" cell's text (for the question).
   std::string chnCellText;
   // Asks the question (string id and the full text) with Yes and No; true
@@ -34,6 +34,6 @@ EditResult PasteIntoCell(DocumentData& doc, int channel, int column, std::string
 // CRP58View::CopyChannel: copies the groups whose flag is 1 from `source`
 // onto `destination` (channels 1..16), and the in-use flag unless the
 // destination is channel 1.
-void CopyChannel(DocumentData& doc, int source, int destination, const GroupFlags& visibility);
+void CopyChannel(DocumentData& doc, int source, int destination, const ColumnVisibility& visibility);
 
 }  // namespace rp58::grid

@@ -10,7 +10,7 @@
 namespace rp58 {
 namespace {
 
-constexpr std::array<const char*, grid::kGroupFlagCount> kBoxTexts = {
+constexpr std::array<const char*, kColumnGroups> kBoxTexts = {
     QT_TRANSLATE_NOOP("RP58Win", "主信道"),
     QT_TRANSLATE_NOOP("RP58Win", "宽/窄"),
     QT_TRANSLATE_NOOP("RP58Win", "信道标识"),
@@ -35,7 +35,7 @@ CColumnSelectDlg::CColumnSelectDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("169"));
   auto* frame = new QGroupBox(this);
   auto* grid = new QGridLayout(frame);
-  for (int i = 0; i < grid::kGroupFlagCount; ++i) {
+  for (int i = 0; i < kColumnGroups; ++i) {
     auto* box = new QCheckBox(Tr(kBoxTexts[static_cast<std::size_t>(i)]), frame);
     box->setObjectName(QString::number(kFirstBoxId + i));
     box->installEventFilter(this);
@@ -60,7 +60,7 @@ CColumnSelectDlg::CColumnSelectDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void CColumnSelectDlg::showEvent(QShowEvent* event) {
-  for (int i = 0; i < grid::kGroupFlagCount; ++i)
+  for (int i = 0; i < kColumnGroups; ++i)
     boxes_[static_cast<std::size_t>(i)]->setChecked(flags[static_cast<std::size_t>(i)] == 1);
   QDialog::showEvent(event);
 }
@@ -89,7 +89,7 @@ void CColumnSelectDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 void CColumnSelectDlg::OnOk() {
-  for (int i = 0; i < grid::kGroupFlagCount; ++i)
+  for (int i = 0; i < kColumnGroups; ++i)
     flags[static_cast<std::size_t>(i)] = boxes_[static_cast<std::size_t>(i)]->isChecked() ? 1 : 0;
   accept();
 }

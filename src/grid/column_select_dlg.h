@@ -23,7 +23,7 @@ class CColumnSelectDlg : public QDialog {
   explicit CColumnSelectDlg(QWidget* parent = nullptr);
 
   // Input, and after OK the result.
-  grid::GroupFlags flags{};
+  ColumnVisibility flags{};
 
   void SetHelpHandler(std::function<void(int topic)> handler) { help_ = std::move(handler); }
   QCheckBox* Box(int flag) const { return boxes_[static_cast<std::size_t>(flag)]; }
@@ -37,7 +37,7 @@ class CColumnSelectDlg : public QDialog {
  private:
   void OnOk();
 
-  std::array<QCheckBox*, grid::kGroupFlagCount> boxes_{};
+  std::array<QCheckBox*, kColumnGroups> boxes_{};
   QPushButton* ok_;
   std::function<void(int)> help_;
 };

@@ -13,7 +13,7 @@
 
 #include "base/app_settings.h"
 #include "grid/document_diff.h"
-#include "grid/grid_edit.h"
+#include "grid/in_place_editor.h"
 #include "grid/ms_flex_grid.h"
 #include "image/document_data.h"
 

@@ -4,7 +4,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "base/app_settings.h"
 
 namespace rp58::grid {
 
@@ -33,9 +37,6 @@ inline constexpr int kSecondary = 19;
 inline constexpr int kCount = 20;
 }  // namespace col
 
-// The visibility flags of the fifteen column groups, 1 shown, 0 hidden.
-inline constexpr int kGroupFlagCount = 15;
-using GroupFlags = std::array<int, kGroupFlagCount>;
 
 // A cell to redraw with CRP58View::RedrawCell: channel 1..16, column 0..19.
 struct CellRef {
@@ -47,6 +48,13 @@ struct CellRef {
 // What the view does after the rule.
 enum class Follow { None, OpenEditor, TonePicker, SquelchPicker, PairPicker };
 
+// A line for the status bar: string id (4740..4743) and its "%1".."%3".
+struct StatusNote {
+  int id = 0;
+  std::vector<std::string> args;
+  friend bool operator==(const StatusNote&, const StatusNote&) = default;
+};
+
 struct EditResult {
   bool accepted = false;
   bool beep = false;      // refused with the system's default beep
@@ -54,6 +62,9 @@ struct EditResult {
   Follow follow = Follow::None;
   std::vector<CellRef> cells;  // RedrawCell, in this order
   std::vector<int> rows;       // then RedrawRow of these channels, in this order
+  // What differs from what was typed (a frequency brought into the band or
+  // onto the step), or why a typed text was refused.
+  std::optional<StatusNote> note;
 };
 
 }  // namespace rp58::grid

@@ -1,20 +1,28 @@
 #include "grid/grid_editing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QStringListModel>
+#include <QToolTip>
 
 #include "base/command_ids.h"
-#include "pickers/choice_picker_dlg.h"
-#include "pickers/code_picker_dlg.h"
 #include "grid/cell_paste.h"
 #include "grid/column_select_dlg.h"
 #include "grid/crp58_view.h"
-#include "grid/grid_edit.h"
+#include "grid/in_place_editor.h"
 #include "grid/grid_texts.h"
+#include "grid/tone_entry.h"
+#include "pickers/choice_picker_dlg.h"
+#include "pickers/code_picker_dlg.h"
+#include "ui/translation.h"
 
 namespace rp58 {
 namespace {
@@ -27,6 +35,37 @@ bool SpaceConsumed(int column) {
 }
 
 int RowOf(int channel) { return channel + grid::kFixedRows - 1; }
+
+// String ids of the column tooltips (4800 + column) and their common line.
+constexpr int kColumnTipBase = 4800;
+constexpr int kColumnTipKeys = 4820;
+constexpr int kPasteRefused = 4730;
+constexpr int kInsertWouldDrop = 4750;
+
+// "Frequency Receive", "Lock out", "SQ": the column as its header names it.
+QString ColumnName(int column) {
+  const grid::ColumnInfo& c = grid::Column(column);
+  const QString sub = QString::fromUtf8(c.subtitle);
+  return *c.title ? QString::fromUtf8(c.title) + ' ' + sub : sub;
+}
+
+// A string-table text with "%1".."%n" replaced in one pass.
+QString WithArgs(int id, const std::vector<QString>& args) {
+  QString text = StringTr(id);
+  QString out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 1 < text.size() && text[i + 1].isDigit()) {
+      const auto n = static_cast<std::size_t>(text[i + 1].digitValue());
+      if (n >= 1 && n <= args.size()) {
+        out += args[n - 1];
+        ++i;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -48,6 +87,9 @@ CGridEditing::CGridEditing(CRP58View& view, DocumentData& data, AppSettings& set
   connect(editor_, &CGridEdit::EnterPressed, this, &CGridEditing::FocusGrid);
   connect(editor_, &CGridEdit::EscapePressed, this, &CGridEditing::CancelEdit);
   connect(editor_, &CGridEdit::FocusLost, this, &CGridEditing::EndEdit);
+  connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (editor_->Mode() == grid::EditorMode::Tone) UpdateToneMatches(text);
+  });
 }
 
 CGridEditing* CGridEditing::Of(const CRP58View& view) {
@@ -62,11 +104,21 @@ bool CGridEditing::eventFilter(QObject* watched, QEvent* event) {
   // Only input is looked at; other events also arrive while the view is
   // being destroyed.
   if (type != QEvent::KeyPress && type != QEvent::MouseButtonDblClick &&
-      type != QEvent::ContextMenu)
+      type != QEvent::ContextMenu && type != QEvent::MouseButtonPress &&
+      type != QEvent::MouseMove && type != QEvent::MouseButtonRelease && type != QEvent::ToolTip)
     return QObject::eventFilter(watched, event);
   QTableWidget* body = view_.Grid()->Body();
   const bool onHeader = watched == body->horizontalHeader()->viewport();
   switch (type) {
+    case QEvent::ToolTip:
+      if (onHeader && HeaderToolTip(event)) return true;
+      break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+      if (watched == body->viewport() && RowHeaderMouse(static_cast<QMouseEvent*>(event)))
+        return true;
+      break;
     case QEvent::KeyPress: {
       if (watched != body) break;
       auto* key = static_cast<QKeyEvent*>(event);
@@ -133,10 +185,19 @@ void CGridEditing::Typed(char32_t ch) {
 
 void CGridEditing::Apply(const grid::EditResult& result, int channel, int column) {
   if (result.beep) Beep();
+  if (result.note) ShowNote(*result.note);
   for (const grid::CellRef& c : result.cells)
     view_.RedrawCell(c.channel, RowOf(c.channel), c.column);
   for (int n : result.rows) view_.RedrawRow(n, RowOf(n));
   if (result.modified && hooks_.markModified) hooks_.markModified();
+  if (result.modified && hooks_.recordStep) {
+    // A paste into "Chn" that copied a channel redraws the source, then it.
+    if (column == grid::col::kChn && result.rows.size() == 2)
+      hooks_.recordStep(
+          {step::kCopy, std::to_string(result.rows[0]) + " \u2192 " + std::to_string(channel)});
+    else
+      hooks_.recordStep({step::kEdit, std::to_string(channel)});
+  }
   switch (result.follow) {
     case grid::Follow::OpenEditor:
       if (const auto start =
@@ -166,6 +227,13 @@ void CGridEditing::OpenEditor(const grid::EditorStart& start, int channel, int c
                        grid->TwipsToPixels(grid->CellWidth()) + 2,
                        grid->TwipsToPixels(grid->CellHeight()) + 2);
   editor_->SetMode(start.mode);
+  if (start.mode == grid::EditorMode::Tone && !toneCompleter_) {
+    toneMatches_ = new QStringListModel(this);
+    toneCompleter_ = new QCompleter(toneMatches_, this);
+    toneCompleter_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    toneCompleter_->setObjectName(QStringLiteral("ToneMatches"));
+  }
+  editor_->setCompleter(start.mode == grid::EditorMode::Tone ? toneCompleter_ : nullptr);
   editor_->setMaxLength(start.limit);
   editor_->setText(QString::fromStdString(start.text));
   editChannel_ = channel;
@@ -177,6 +245,19 @@ void CGridEditing::OpenEditor(const grid::EditorStart& start, int channel, int c
   editor_->setCursorPosition(1);
   editor_->selectAll();
   if (start.typed) editor_->setCursorPosition(editor_->text().size());
+  if (start.mode == grid::EditorMode::Tone) UpdateToneMatches(editor_->text());
+}
+
+void CGridEditing::UpdateToneMatches(const QString& text) {
+  if (!toneCompleter_) return;
+  QStringList list;
+  for (const std::string& m : grid::ToneMatches(text.toStdString()))
+    list << QString::fromStdString(m);
+  toneMatches_->setStringList(list);
+  if (list.isEmpty())
+    toneCompleter_->popup()->hide();
+  else
+    toneCompleter_->complete();
 }
 
 void CGridEditing::CancelEdit() {
@@ -195,6 +276,7 @@ void CGridEditing::EndEdit() {
   if (!editing_) return;
   editing_ = false;
   const std::string text = editor_->text().toStdString();
+  if (toneCompleter_) toneCompleter_->popup()->hide();
   editor_->hide();
   Apply(grid::StoreEditorText(data_, editChannel_, editColumn_, text), editChannel_, editColumn_);
 }
@@ -202,7 +284,9 @@ void CGridEditing::EndEdit() {
 void CGridEditing::RunTonePicker(int channel, int column) {
   const ChannelEntry& e = data_.channels.Entry(channel);
   CCodePickerDlg dlg(view_.window());
-  dlg.kind = static_cast<int>(grid::ToneKindOfColumn(e, column));
+  // No tone yet: the CTCSS list (a double-click opens it on "-------").
+  const ToneKind kind = grid::ToneKindOfColumn(e, column);
+  dlg.kind = static_cast<int>(kind == ToneKind::None ? ToneKind::Ctcss : kind);
   dlg.column = column;
   dlg.index = grid::ToneIndexOfColumn(e, column);
   dlg.SetHelpHandler(hooks_.openHelp);
@@ -225,17 +309,215 @@ void CGridEditing::RunChoicePicker(int mode, int channel) {
 
 QString CGridEditing::CopyText() const { return view_.Grid()->Clip(); }
 
-bool CGridEditing::Paste(const QString& text) {
-  const int channel = CurrentChannel();
-  const int column = CurrentColumn();
-  grid::PasteContext context;
-  context.visibility = settings_.columnVisibility;
-  context.chnCellText = view_.Grid()->TextMatrix(RowOf(channel), grid::col::kChn).toStdString();
-  context.askYesNo = [this](int id, const std::string& q) { return Ask(id, q); };
-  const grid::EditResult r =
-      grid::PasteIntoCell(data_, channel, column, text.toStdString(), context);
-  Apply(r, channel, column);
-  return r.accepted;
+QString CGridEditing::CopyCells() const {
+  const GridSelection sel = Selection();
+  const grid::CopiedCells copied{
+      sel.leftColumn,
+      grid::CellTexts(data_, sel.firstChannel, sel.lastChannel, sel.leftColumn, sel.rightColumn)};
+  return QString::fromStdString(grid::FormatCopiedCells(copied));
+}
+
+GridSelection CGridEditing::Selection() const {
+  const QTableWidget* body = view_.Grid()->Body();
+  const auto ranges = body->selectedRanges();
+  if (ranges.isEmpty()) {
+    const int n = CurrentChannel();
+    return {n, n, CurrentColumn(), CurrentColumn()};
+  }
+  const QTableWidgetSelectionRange& r = ranges.first();
+  return {r.topRow() + 1, r.bottomRow() + 1, r.leftColumn(), r.rightColumn()};
+}
+
+void CGridEditing::Select(const GridSelection& sel) {
+  CMSFlexGrid* grid = view_.Grid();
+  grid->SetRow(RowOf(sel.firstChannel));
+  grid->SetCol(sel.leftColumn);
+  QTableWidget* body = grid->Body();
+  body->clearSelection();
+  body->setRangeSelected(QTableWidgetSelectionRange(sel.firstChannel - 1, sel.leftColumn,
+                                                    sel.lastChannel - 1, sel.rightColumn),
+                         true);
+}
+
+bool CGridEditing::Paste(const QString& text, const QString& ownFormat) {
+  const GridSelection sel = Selection();
+  grid::CellBlock block;
+  int column = sel.leftColumn;
+  if (const auto copied = grid::ParseCopiedCells(ownFormat.toStdString())) {
+    // The tool's own cells go back into their own columns.
+    block = copied->cells;
+    column = copied->firstColumn;
+  } else {
+    block = grid::ParseTsv(text.toStdString());
+    // Whole rows from a spreadsheet start at "Chn" wherever the cursor is.
+    if (!block.empty() && block.front().size() == grid::kColumns) column = 0;
+  }
+  const bool oneCell = block.size() <= 1 && (block.empty() || block.front().size() <= 1);
+  if (oneCell && sel.firstChannel == sel.lastChannel && sel.leftColumn == sel.rightColumn) {
+    const int channel = CurrentChannel();
+    const int current = CurrentColumn();
+    grid::PasteContext context;
+    context.visibility = settings_.columnVisibility;
+    context.chnCellText = view_.Grid()->TextMatrix(RowOf(channel), grid::col::kChn).toStdString();
+    context.askYesNo = [this](int id, const std::string& q) { return Ask(id, q); };
+    const grid::EditResult r =
+        grid::PasteIntoCell(data_, channel, current, text.toStdString(), context);
+    Apply(r, channel, current);
+    return r.accepted;
+  }
+  const grid::BlockResult r =
+      grid::PasteBlock(data_, sel.firstChannel, column, block, sel.lastChannel, sel.rightColumn);
+  if (!r.applied) {
+    Beep();
+    if (r.refusal) ReportRefusal(*r.refusal);
+    return false;
+  }
+  GridSelection pasted = sel;
+  pasted.lastChannel = std::max(r.lastChannel, sel.firstChannel);
+  if (!oneCell) {
+    pasted.leftColumn = std::max(column, 0);
+    pasted.rightColumn = column;
+    for (const auto& row : block)
+      pasted.rightColumn = std::max(pasted.rightColumn, column + static_cast<int>(row.size()) - 1);
+    pasted.rightColumn = std::min(pasted.rightColumn, grid::kColumns - 1);
+  }
+  BulkChanged(pasted, {step::kPaste, ChannelRange(r.firstChannel, r.lastChannel)});
+  return true;
+}
+
+bool CGridEditing::FillDown() {
+  if (editing_) FocusGrid();
+  const GridSelection sel = Selection();
+  if (sel.lastChannel <= sel.firstChannel) {
+    Beep();
+    return false;
+  }
+  const grid::BlockResult r =
+      grid::FillDown(data_, sel.firstChannel, sel.lastChannel, sel.leftColumn, sel.rightColumn);
+  if (!r.applied) {
+    Beep();
+    if (r.refusal) ReportRefusal(*r.refusal);
+    return false;
+  }
+  BulkChanged(sel, {step::kFillDown, ChannelRange(sel.firstChannel, sel.lastChannel)});
+  return true;
+}
+
+bool CGridEditing::InsertChannel() {
+  if (editing_) FocusGrid();
+  const GridSelection sel = Selection();
+  const int count = sel.lastChannel - sel.firstChannel + 1;
+  if (!grid::InsertChannels(data_, sel.firstChannel, count)) {
+    Beep();
+    if (hooks_.showStatus) hooks_.showStatus(StringTr(kInsertWouldDrop));
+    return false;
+  }
+  BulkChanged(sel, {step::kInsert, ChannelRange(sel.firstChannel, sel.lastChannel)});
+  return true;
+}
+
+bool CGridEditing::DeleteChannels() {
+  if (editing_) FocusGrid();
+  const GridSelection sel = Selection();
+  grid::DeleteChannels(data_, sel.firstChannel, sel.lastChannel);
+  BulkChanged(sel, {step::kDelete, ChannelRange(sel.firstChannel, sel.lastChannel)});
+  return true;
+}
+
+bool CGridEditing::MoveChannels(int delta) {
+  if (editing_) FocusGrid();
+  const GridSelection sel = Selection();
+  if (!grid::MoveChannels(data_, sel.firstChannel, sel.lastChannel, delta)) {
+    Beep();
+    return false;
+  }
+  GridSelection moved = sel;
+  moved.firstChannel += delta;
+  moved.lastChannel += delta;
+  BulkChanged(moved, {delta < 0 ? step::kMoveUp : step::kMoveDown,
+                      ChannelRange(sel.firstChannel, sel.lastChannel)});
+  return true;
+}
+
+bool CGridEditing::ClearChannels() {
+  if (editing_) FocusGrid();
+  const GridSelection sel = Selection();
+  grid::ClearChannels(data_, sel.firstChannel, sel.lastChannel);
+  BulkChanged(sel, {step::kClear, ChannelRange(sel.firstChannel, sel.lastChannel)});
+  return true;
+}
+
+void CGridEditing::BulkChanged(const GridSelection& keep, StepName name) {
+  CMSFlexGrid* grid = view_.Grid();
+  grid->SetRedraw(false);
+  for (int n = 1; n <= ChannelTable::kChannels; ++n) view_.RedrawRow(n, RowOf(n));
+  grid->SetRedraw(true);
+  Select(keep);
+  if (hooks_.markModified) hooks_.markModified();
+  if (hooks_.recordStep) hooks_.recordStep(std::move(name));
+}
+
+void CGridEditing::ReportRefusal(const grid::Refusal& r) {
+  const QString reason = FormatStringTr(r.reasonId, r.reasonArg);
+  const QString text = WithArgs(kPasteRefused, {QString::number(r.channel), ColumnName(r.column),
+                                                QString::fromStdString(r.text), reason});
+  if (hooks_.reportRefusal) {
+    hooks_.reportRefusal(text);
+    return;
+  }
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("RP58Win"), text, QMessageBox::Ok,
+                  view_.window());
+  box.setObjectName(QString::number(kPasteRefused));
+  box.exec();
+}
+
+void CGridEditing::ShowNote(const grid::StatusNote& note) {
+  if (!hooks_.showStatus) return;
+  std::vector<QString> args;
+  for (const std::string& a : note.args) args.push_back(QString::fromStdString(a));
+  hooks_.showStatus(WithArgs(note.id, args));
+}
+
+bool CGridEditing::RowHeaderMouse(QMouseEvent* event) {
+  QTableWidget* body = view_.Grid()->Body();
+  const QModelIndex at = body->indexAt(event->position().toPoint());
+  const auto selectRows = [this](int a, int b) {
+    Select({std::min(a, b), std::max(a, b), 0, grid::kColumns - 1});
+  };
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      if (event->button() != Qt::LeftButton || !at.isValid() || at.column() != grid::col::kChn) {
+        rowAnchor_ = 0;
+        return false;
+      }
+      const int channel = at.row() + 1;
+      rowAnchor_ = (event->modifiers() & Qt::ShiftModifier) ? CurrentChannel() : channel;
+      body->setFocus(Qt::MouseFocusReason);
+      selectRows(rowAnchor_, channel);
+      return true;
+    }
+    case QEvent::MouseMove:
+      if (rowAnchor_ == 0 || !(event->buttons() & Qt::LeftButton)) return false;
+      if (at.isValid()) selectRows(rowAnchor_, at.row() + 1);
+      return true;
+    case QEvent::MouseButtonRelease:
+      if (rowAnchor_ == 0) return false;
+      rowAnchor_ = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CGridEditing::HeaderToolTip(QEvent* event) {
+  auto* help = static_cast<QHelpEvent*>(event);
+  QHeaderView* header = view_.Grid()->Body()->horizontalHeader();
+  const int column = header->logicalIndexAt(help->pos());
+  if (column < 0 || column >= grid::kColumns) return false;
+  QToolTip::showText(help->globalPos(),
+                     StringTr(kColumnTipBase + column) + '\n' + StringTr(kColumnTipKeys),
+                     header->viewport());
+  return true;
 }
 
 void CGridEditing::ToggleColumnGroup(int id) {
@@ -262,8 +544,16 @@ void CGridEditing::RunColumnSelect() {
 void CGridEditing::ShowContextMenu(QContextMenuEvent* event) {
   QWidget* frame = view_.window();
   QMenu menu(&view_);
-  for (int id : {cmd::kEditCopy, cmd::kEditPaste})
-    if (auto* action = frame->findChild<QAction*>(QString::number(id))) menu.addAction(action);
+  // The items of the Edit menu; 0 a separator.
+  for (int id : {cmd::kEditUndo, cmd::kEditRedo, 0, cmd::kEditCopy, cmd::kEditPaste, 0,
+                 cmd::kFillDown, cmd::kChannelInsert, cmd::kChannelDelete, cmd::kChannelMoveUp,
+                 cmd::kChannelMoveDown, cmd::kChannelClear}) {
+    if (id == 0) {
+      if (!menu.isEmpty()) menu.addSeparator();
+    } else if (auto* action = frame->findChild<QAction*>(QString::number(id))) {
+      menu.addAction(action);
+    }
+  }
   if (menu.isEmpty()) return;
   QPoint at = event->globalPos();
   if (event->reason() == QContextMenuEvent::Keyboard) {

@@ -11,11 +11,16 @@
 #include <string>
 
 #include "base/app_settings.h"
-#include "grid/cell_edit.h"
+#include "document/document_history.h"
+#include "grid/bulk_edit.h"
+#include "grid/edit_rules.h"
 #include "grid/edit_result.h"
 #include "image/document_data.h"
 
+class QCompleter;
 class QContextMenuEvent;
+class QMouseEvent;
+class QStringListModel;
 
 namespace rp58 {
 
@@ -34,6 +39,21 @@ struct GridEditingHooks {
   std::function<void(const ColumnVisibility&)> writeColumnFlags;
   // The system's default beep. Empty: QApplication::beep.
   std::function<void()> beep;
+  // Every edit that may have changed the document ends with this: the
+  // document records the change, if any, as one undo step.
+  std::function<void(StepName)> recordStep;
+  // A line for the status bar for a few seconds. Empty: nothing shown.
+  std::function<void(const QString&)> showStatus;
+  // The message of a refused bulk paste or fill. Empty: a warning box.
+  std::function<void(const QString&)> reportRefusal;
+};
+
+// The selected block: channels first..last, columns left..right (the current
+// cell alone when nothing else is selected).
+struct GridSelection {
+  int firstChannel = 1, lastChannel = 1;
+  int leftColumn = 0, rightColumn = 0;
+  bool operator==(const GridSelection&) const = default;
 };
 
 class CGridEditing : public QObject {
@@ -48,8 +68,24 @@ class CGridEditing : public QObject {
 
   // The text of the selected cells, for the clipboard.
   QString CopyText() const;
-  // CRP58View::PasteIntoCell with the clipboard's text; a refusal beeps.
-  bool Paste(const QString& text);
+  // The same block in the tool's own format (grid::kCellsMimeType).
+  QString CopyCells() const;
+  // The clipboard's text (and, when it holds it, the tool's own format).
+  // One cell onto one cell: CRP58View::PasteIntoCell, a refusal beeps. A
+  // block, or one cell onto a selected block: every cell by the paste
+  // rules, all or nothing, one undo step; a refused cell is reported.
+  bool Paste(const QString& text, const QString& ownFormat = {});
+  // The bulk commands, on the selection; each is one undo step. False (with
+  // a beep or a report) when nothing changed.
+  bool FillDown();
+  bool InsertChannel();
+  bool DeleteChannels();
+  bool MoveChannels(int delta);
+  bool ClearChannels();
+
+  GridSelection Selection() const;
+  // Selects the block and makes its first cell the current one.
+  void Select(const GridSelection& selection);
   // CRP58View::ToggleColumnGroup: menu id 32800..32814 (32815 does nothing).
   void ToggleColumnGroup(int id);
   // Dialog 169; OK redraws the whole grid; the flags are written either way.
@@ -65,6 +101,15 @@ class CGridEditing : public QObject {
   int CurrentColumn() const;
   void Act(grid::GridAction action);
   void Typed(char32_t ch);
+  // After a bulk change: every row again, the current cell and the selection
+  // kept, the document marked modified and the step recorded.
+  void BulkChanged(const GridSelection& keep, StepName name);
+  void ReportRefusal(const grid::Refusal& refusal);
+  void ShowNote(const grid::StatusNote& note);
+  void UpdateToneMatches(const QString& text);
+  // Clicks and drags on the "Chn" column select whole rows.
+  bool RowHeaderMouse(QMouseEvent* event);
+  bool HeaderToolTip(QEvent* event);
   // Beeps, redraws, marks modified and runs the follow-up of a rule.
   void Apply(const grid::EditResult& result, int channel, int column);
   void OpenEditor(const grid::EditorStart& start, int channel, int column);
@@ -84,6 +129,9 @@ class CGridEditing : public QObject {
   GridEditingHooks hooks_;
   CGridEdit* editor_;
   bool editing_ = false;
+  int rowAnchor_ = 0;  // the channel a drag on the "Chn" column started on; 0 none
+  QCompleter* toneCompleter_ = nullptr;  // made on the first tone edit
+  QStringListModel* toneMatches_ = nullptr;
   int editChannel_ = 0;
   int editColumn_ = 0;
 };

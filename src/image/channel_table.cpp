@@ -6,6 +6,8 @@
 
 namespace rp58 {
 
+namespace la = layout::align;
+
 std::string DefaultTag(int n) { return Format("--CH%2.2d--", n); }
 
 void ChannelTable::SetDefaults() {
@@ -154,18 +156,18 @@ double SlopeFactor(std::uint8_t slope, double r) {
 
 void ChannelTable::DeriveReceiveOffsets(ChannelEntry& entry, const HardwareSettings& hw) {
   const double r = hw.RangeRatio(entry.rx);
-  const int base = hw.AlignmentByte(254);
-  int o = static_cast<int>(hw.AlignmentByte(255) * r);
+  const int base = hw.AlignmentByte(la::kRxSensitivityBase);
+  int o = static_cast<int>(hw.AlignmentByte(la::kRxSensitivitySlope) * r);
   if (base + o > 255) o = 255 - base;
   entry.rxSensitivityOffset = o;
 }
 
 void ChannelTable::DeriveTransmitOffsets(ChannelEntry& entry, const HardwareSettings& hw) {
   const double r = hw.RangeRatio(entry.tx);
-  entry.highPowerOffset = TransmitOffset(hw.AlignmentByte(269), hw.AlignmentByte(256), r, 60) / 4;
-  entry.lowPowerOffset = TransmitOffset(hw.AlignmentByte(270), hw.AlignmentByte(257), r, 15);
-  const int devBase = entry.narrow ? hw.AlignmentByte(259) : hw.AlignmentByte(258);
-  entry.maxDeviationOffset = TransmitOffset(hw.AlignmentByte(271), devBase, r, 15);
+  entry.highPowerOffset = TransmitOffset(hw.AlignmentByte(la::kHighPowerSlope), hw.AlignmentByte(la::kHighPowerBase), r, 60) / 4;
+  entry.lowPowerOffset = TransmitOffset(hw.AlignmentByte(la::kLowPowerSlope), hw.AlignmentByte(la::kLowPowerBase), r, 15);
+  const int devBase = entry.narrow ? hw.AlignmentByte(la::kDeviationNarrow) : hw.AlignmentByte(la::kDeviationWide);
+  entry.maxDeviationOffset = TransmitOffset(hw.AlignmentByte(la::kDeviationSlope), devBase, r, 15);
 }
 
 void ChannelTable::ResetForBand(Band band) {

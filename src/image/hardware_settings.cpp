@@ -31,7 +31,10 @@ const std::array<RangeTableRow, kRangeCount>& RangeTableFor(std::uint8_t serialB
 }
 
 double DividerCrystalLimit(int spacing) {
-  return kMaxDivider * static_cast<double>(kStepTableA[spacing & 3]) / 1e6;
+  // As an unpack of the largest divider gives it, so a limited entry shows
+  // what it will read back as.
+  return static_cast<double>(kMaxDivider * static_cast<std::uint32_t>(kStepTableA[spacing & 3])) *
+         0.000001;
 }
 
 double MaxReferenceCrystal(int spacing) {
@@ -77,10 +80,10 @@ void HardwareSettings::ApplyBandDefaults(Band newBand) {
   adjustmentRange = uhf ? 4 : 1;
   injectionSide = uhf ? 0 : 1;
   squelchReleaseTime = uhf ? 4 : 6;
-  SetAlignmentByte(255, uhf ? 80 : 170);
-  SetAlignmentByte(264, uhf ? 219 : 0);
-  SetAlignmentByte(269, uhf ? 160 : 0);
-  SetAlignmentByte(270, uhf ? 160 : 0);
+  SetAlignmentByte(layout::align::kRxSensitivitySlope, uhf ? 80 : 170);
+  SetAlignmentByte(layout::align::kCtcssLevel, uhf ? 219 : 0);
+  SetAlignmentByte(layout::align::kHighPowerSlope, uhf ? 160 : 0);
+  SetAlignmentByte(layout::align::kLowPowerSlope, uhf ? 160 : 0);
   static constexpr std::array<std::uint8_t, 8> kVhfPresets = {54, 64, 66, 33, 54, 64, 65, 33};
   static constexpr std::array<std::uint8_t, 8> kUhfPresets = {51, 66, 56, 38, 51, 66, 56, 38};
   bandPresets = uhf ? kUhfPresets : kVhfPresets;
@@ -121,11 +124,12 @@ void HardwareSettings::Unpack(const RadioImage& image) {
   UnpackFields(image, *this, kPlainFields);
   spacing = static_cast<int>(image.Get(kSpacingCode));
   band = spacing >= 2 ? Band::Uhf : Band::Vhf;
-  // Whole Hz of divider x step, so the same divider is packed again.
+  // Whole Hz of divider x step, times 0.000001 (not / 1e6: the two differ in
+  // the last bit at exact halves such as 17.655, which then print otherwise).
   crystal_ =
-      static_cast<double>(image.Get(kDividerA) * static_cast<std::uint32_t>(kStepTableA[spacing])) /
-      1e6;
-  firstIf = static_cast<double>(image.Get(kFirstIf)) / 1000.0;
+      static_cast<double>(image.Get(kDividerA) * static_cast<std::uint32_t>(kStepTableA[spacing])) *
+      0.000001;
+  firstIf = static_cast<double>(image.Get(kFirstIf)) * 0.001;
   const int range = static_cast<int>(image.Get(kAdjustmentRange));
   adjustmentRange = range == 7 ? 6 : range;
   serialByte = image[kSerialRangeByte];

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "image/codecs.h"
+#include "image/image_layout.h"
 #include "image/radio_image.h"
 
 namespace rp58 {
@@ -88,8 +89,8 @@ class HardwareSettings {
   bool UpperInjection() const { return injectionSide != 0; }
 
   // Alignment byte at image offset `offset` (254..271).
-  std::uint8_t AlignmentByte(std::size_t offset) const { return alignment[offset - 254]; }
-  void SetAlignmentByte(std::size_t offset, std::uint8_t v) { alignment[offset - 254] = v; }
+  std::uint8_t AlignmentByte(std::size_t offset) const { return alignment[offset - layout::kAlignmentOffset]; }
+  void SetAlignmentByte(std::size_t offset, std::uint8_t v) { alignment[offset - layout::kAlignmentOffset] = v; }
 
  private:
   double crystal_ = 14.6;

@@ -88,6 +88,30 @@ inline constexpr Field kSquelchHysteresis = Bits(253, 3, 0);
 inline constexpr std::size_t kAlignmentOffset = 254;  // 254..271
 inline constexpr std::size_t kAlignmentSize = 18;
 
+// The alignment block byte by byte: bases per item and mode, the slopes that
+// scale them by the channel's frequency, and the levels sent with the tones.
+namespace align {
+inline constexpr std::size_t kRxSensitivityBase = 254;
+inline constexpr std::size_t kRxSensitivitySlope = 255;
+inline constexpr std::size_t kHighPowerBase = 256;
+inline constexpr std::size_t kLowPowerBase = 257;
+inline constexpr std::size_t kDeviationWide = 258;
+inline constexpr std::size_t kDeviationNarrow = 259;
+inline constexpr std::size_t kCtcssDeviationWide = 260;
+inline constexpr std::size_t kCtcssDeviationNarrow = 261;
+inline constexpr std::size_t kDcsDeviationWide = 262;
+inline constexpr std::size_t kDcsDeviationNarrow = 263;
+inline constexpr std::size_t kCtcssLevel = 264;
+inline constexpr std::size_t kDcsLevel = 265;
+inline constexpr std::size_t kRfAuxiliary = 266;
+inline constexpr std::size_t kRfFrequency = 267;
+inline constexpr std::size_t kMicSensitivity = 268;
+inline constexpr std::size_t kHighPowerSlope = 269;
+inline constexpr std::size_t kLowPowerSlope = 270;
+inline constexpr std::size_t kDeviationSlope = 271;
+static_assert(kDeviationSlope == kAlignmentOffset + kAlignmentSize - 1);
+}  // namespace align
+
 inline constexpr std::size_t kPowerOnMessageOffset = 272;  // 8 bytes
 inline constexpr std::size_t kChannelTagsOffset = 280;     // 16 x 8 bytes
 inline constexpr std::size_t kTagLength = 8;

@@ -1,40 +1,35 @@
 #include "print/pdf_file.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPainter>
-#include <QTemporaryFile>
-#include <cstdio>
 
 namespace rp58 {
 
-bool WritePdfFile(const QString& path, const QPageLayout& layout, const QString& docName,
-                  const std::function<bool(QPrinter&)>& draw) {
-  const QFileInfo target(path);
-  // A temporary name beside the target: the rename then stays on one file
-  // system and replaces the target in one step.
-  QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".rp58-pdf-XXXXXX")));
-  if (!temp.open()) return false;
-  temp.close();
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setPageLayout(layout);
-  pdf.setCreator(QStringLiteral("RP58Win"));
-  pdf.setDocName(docName);
-  pdf.setOutputFileName(temp.fileName());
-  if (!draw(pdf) || QFileInfo(temp.fileName()).size() == 0) return false;
-  if (std::rename(QFile::encodeName(temp.fileName()).constData(),
-                  QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-    return false;
-  temp.setAutoRemove(false);
-  QFile::setPermissions(target.absoluteFilePath(),
-                        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-  return true;
+AtomicWrite WritePdfFile(const QString& path, const QPageLayout& layout, const QString& docName,
+                         const std::function<bool(QPrinter&)>& draw) {
+  AtomicFile file;
+  const AtomicWrite begun =
+      file.Begin(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
+  if (begun != AtomicWrite::Ok) return begun;
+  const QString tempName = QFile::decodeName(QByteArray::fromStdString(file.TempName()));
+  {
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageLayout(layout);
+    pdf.setCreator(QStringLiteral("RP58Win"));
+    pdf.setDocName(docName);
+    pdf.setOutputFileName(tempName);
+    if (!draw(pdf) || QFileInfo(tempName).size() == 0) {
+      file.Abandon();
+      return AtomicWrite::CannotWrite;
+    }
+  }
+  return file.Commit();
 }
 
-bool WriteJobSheetPdf(const QString& path, const QStringList& lines, const QString& docName) {
+AtomicWrite WriteJobSheetPdf(const QString& path, const QStringList& lines, const QString& docName) {
   const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                            QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
   return WritePdfFile(path, layout, docName, [&lines](QPrinter& printer) {

@@ -10,10 +10,13 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "base/safe_file.h"
+#include "base/string_table.h"
 #include "document/document.h"
 #include "print/pdf_file.h"
 #include "print/print_setup_dialog.h"
 #include "print/report_printer.h"
+#include "ui/qt_prompter.h"
 
 namespace rp58 {
 namespace {
@@ -109,8 +112,7 @@ void ReportPrintCommands::PrintSetup() {
 
 QString ReportPrintCommands::SuggestedPdfName() const {
   const std::string name = CurrentFileName();
-  if (name.empty() || name == kUntitled)
-    return QDir::current().filePath(QStringLiteral("RP58.pdf"));
+  if (name.empty() || name == kUntitled) return DialogStartPath(QStringLiteral("RP58.pdf"));
   const QFileInfo info(QString::fromStdString(name));
   return info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
 }
@@ -119,6 +121,7 @@ void ReportPrintCommands::ExportPdf() {
   QString path = QFileDialog::getSaveFileName(window_, tr("Export PDF"), SuggestedPdfName(),
                                               tr("PDF Files (*.pdf)"));
   if (path.isEmpty()) return;
+  RememberDialogFolder(path);
   if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0) {
     path += QStringLiteral(".pdf");
   }
@@ -135,11 +138,13 @@ bool ReportPrintCommands::ExportPdfTo(const QString& path) {
                               std::max(m.right(), kPdfMarginMm),
                               std::max(m.bottom(), kPdfMarginMm)));
   const QString docName = QString::fromStdString(ReportFileName(CurrentFileName()));
-  if (!WritePdfFile(path, layout, docName, [this](QPrinter& pdf) { return DrawRun(pdf, false); })) {
-    ShowError(tr("The PDF file %1 could not be written.").arg(shown));
-    return false;
-  }
-  return true;
+  const AtomicWrite written =
+      WritePdfFile(path, layout, docName, [this](QPrinter& pdf) { return DrawRun(pdf, false); });
+  if (written == AtomicWrite::Ok) return true;
+  ShowError(written == AtomicWrite::NotRegular
+                ? MessageText(sid::kSaveTargetNotRegular, shown.toStdString())
+                : tr("The PDF file %1 could not be written.").arg(shown));
+  return false;
 }
 
 }  // namespace rp58

@@ -1,9 +1,11 @@
 #include "ui/qt_prompter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QThread>
 
 #include "ui/translation.h"
@@ -13,17 +15,6 @@ namespace rp58 {
 namespace {
 
 constexpr char kBoxTitle[] = "RP58Win";
-
-// Runs `fn` on the GUI thread and returns its result.
-template <typename Fn>
-auto OnGuiThread(Fn fn) -> decltype(fn()) {
-  QCoreApplication* app = QCoreApplication::instance();
-  if (!app || QThread::currentThread() == app->thread()) return fn();
-  decltype(fn()) result{};
-  QMetaObject::invokeMethod(
-      app, [&] { result = fn(); }, Qt::BlockingQueuedConnection);
-  return result;
-}
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
   switch (icon) {
@@ -46,7 +37,27 @@ int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
   return box.exec();
 }
 
+// The folder of the last file chosen in a dialog; GUI thread only.
+QString& LastDialogFolder() {
+  static QString folder;
+  return folder;
+}
+
 }  // namespace
+
+QString DialogStartPath(const QString& suggested) {
+  if (QDir::isAbsolutePath(suggested)) return suggested;
+  QString folder = LastDialogFolder();
+  if (folder.isEmpty()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  }
+  return suggested.isEmpty() ? folder : QDir(folder).filePath(suggested);
+}
+
+void RememberDialogFolder(const QString& chosenFile) {
+  LastDialogFolder() = QFileInfo(chosenFile).absolutePath();
+}
 
 QString MessageText(int id, const std::string& arg) {
   QString text = FormatStringTr(id, arg);
@@ -72,74 +83,137 @@ QString QtFileFilter(const std::string& filter) {
 
 QtPrompter::QtPrompter(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
 
+std::string QtPrompter::Text(int id) { return StringTr(id).toStdString(); }
+
 void QtPrompter::ShowMessage(int id, const std::string& arg, MessageIcon icon) {
-  OnGuiThread(
-      [&] { return RunBox(Parent(), BoxIcon(icon), MessageText(id, arg), QMessageBox::Ok); });
+  RunBox(Parent(), BoxIcon(icon), MessageText(id, arg), QMessageBox::Ok);
 }
 
 bool QtPrompter::AskYesNo(int id, const std::string& arg) {
-  return OnGuiThread([&] {
-    return RunBox(Parent(), QMessageBox::Question, MessageText(id, arg),
-                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-  });
+  return RunBox(Parent(), QMessageBox::Question, MessageText(id, arg),
+                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtPrompter::AskOkCancel(int id, const std::string& arg, MessageIcon icon) {
-  return OnGuiThread([&] {
-    return RunBox(Parent(), BoxIcon(icon), MessageText(id, arg),
-                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-  });
+  return RunBox(Parent(), BoxIcon(icon), MessageText(id, arg),
+                QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 Answer QtPrompter::AskYesNoCancel(int id, const std::string& arg) {
-  return OnGuiThread([&] {
-    const int r = RunBox(Parent(), QMessageBox::Question, MessageText(id, arg),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    return r == QMessageBox::Yes ? Answer::Yes : r == QMessageBox::No ? Answer::No : Answer::Cancel;
-  });
+  const int r = RunBox(Parent(), QMessageBox::Question, MessageText(id, arg),
+                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  return r == QMessageBox::Yes ? Answer::Yes : r == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
 Answer QtPrompter::AskSaveChanges(const std::string& fileName) {
-  return OnGuiThread([&] {
-    const QString text =
-        QStringLiteral("Save changes to %1?").arg(QString::fromStdString(fileName));
-    const int r = RunBox(Parent(), QMessageBox::Question, text,
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    return r == QMessageBox::Yes ? Answer::Yes : r == QMessageBox::No ? Answer::No : Answer::Cancel;
-  });
+  const QString text =
+      QStringLiteral("Save changes to %1?").arg(QString::fromStdString(fileName));
+  const int r = RunBox(Parent(), QMessageBox::Question, text,
+                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  return r == QMessageBox::Yes ? Answer::Yes : r == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
 std::optional<std::string> QtPrompter::ChooseOpenPath(const FileDialogOptions& options) {
-  return OnGuiThread([&]() -> std::optional<std::string> {
-    QFileDialog dlg(Parent(), QString(), QString::fromStdString(options.initialPath),
-                    QtFileFilter(options.filter));
-    dlg.setAcceptMode(QFileDialog::AcceptOpen);
-    dlg.setFileMode(options.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dlg.setDefaultSuffix(QString::fromStdString(options.defaultExtension));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    return dlg.selectedFiles().first().toStdString();
-  });
+  QFileDialog dlg(Parent(), QString(), DialogStartPath(QString::fromStdString(options.initialPath)),
+                  QtFileFilter(options.filter));
+  dlg.setAcceptMode(QFileDialog::AcceptOpen);
+  dlg.setFileMode(options.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dlg.setDefaultSuffix(QString::fromStdString(options.defaultExtension));
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+  RememberDialogFolder(dlg.selectedFiles().first());
+  return dlg.selectedFiles().first().toStdString();
 }
 
 std::optional<std::string> QtPrompter::ChooseSavePath(const FileDialogOptions& options) {
-  return OnGuiThread([&]() -> std::optional<std::string> {
-    QFileDialog dlg(Parent(), QString(), QString::fromStdString(options.initialPath),
-                    QtFileFilter(options.filter));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setFileMode(QFileDialog::AnyFile);
-    dlg.setDefaultSuffix(QString::fromStdString(options.defaultExtension));
-    dlg.setOption(QFileDialog::DontConfirmOverwrite, !options.promptOverwrite);
-    while (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
-      const QString path = dlg.selectedFiles().first();
-      if (options.promptCreate && !QFileInfo::exists(path) &&
-          RunBox(&dlg, QMessageBox::Question,
-                 QStringLiteral("%1\nThis file does not exist.\nCreate the file?").arg(path),
-                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        continue;
-      return path.toStdString();
-    }
-    return std::nullopt;
-  });
+  QFileDialog dlg(Parent(), QString(), DialogStartPath(QString::fromStdString(options.initialPath)),
+                  QtFileFilter(options.filter));
+  dlg.setAcceptMode(QFileDialog::AcceptSave);
+  dlg.setFileMode(QFileDialog::AnyFile);
+  dlg.setDefaultSuffix(QString::fromStdString(options.defaultExtension));
+  dlg.setOption(QFileDialog::DontConfirmOverwrite, !options.promptOverwrite);
+  while (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
+    const QString path = dlg.selectedFiles().first();
+    if (options.promptCreate && !QFileInfo::exists(path) &&
+        RunBox(&dlg, QMessageBox::Question,
+               QStringLiteral("%1\nThis file does not exist.\nCreate the file?").arg(path),
+               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+      continue;
+    RememberDialogFolder(path);
+    return path.toStdString();
+  }
+  return std::nullopt;
+}
+
+GuiThreadPrompter::GuiThreadPrompter(Prompter& target, QObject* parent)
+    : QObject(parent), target_(target) {}
+
+void GuiThreadPrompter::OnGuiThread(const std::function<void(Prompter&)>& call) {
+  if (QThread::currentThread() == thread()) {
+    call(target_);
+    return;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    pending_ = &call;
+  }
+  QMetaObject::invokeMethod(this, "RunPending", Qt::BlockingQueuedConnection);
+  // Taking the mutex orders the answer written on the GUI thread before the
+  // caller reads it.
+  std::lock_guard lock(mutex_);
+  pending_ = nullptr;
+}
+
+void GuiThreadPrompter::RunPending() {
+  // The worker waits in its call meanwhile, so holding the lock through the
+  // box costs nothing, and the answer is written under it.
+  std::lock_guard lock(mutex_);
+  if (pending_ != nullptr) (*pending_)(target_);
+}
+
+std::string GuiThreadPrompter::Text(int id) {
+  std::string text;
+  OnGuiThread([&](Prompter& p) { text = p.Text(id); });
+  return text;
+}
+
+void GuiThreadPrompter::ShowMessage(int id, const std::string& arg, MessageIcon icon) {
+  OnGuiThread([&](Prompter& p) { p.ShowMessage(id, arg, icon); });
+}
+
+bool GuiThreadPrompter::AskYesNo(int id, const std::string& arg) {
+  bool yes = false;
+  OnGuiThread([&](Prompter& p) { yes = p.AskYesNo(id, arg); });
+  return yes;
+}
+
+bool GuiThreadPrompter::AskOkCancel(int id, const std::string& arg, MessageIcon icon) {
+  bool ok = false;
+  OnGuiThread([&](Prompter& p) { ok = p.AskOkCancel(id, arg, icon); });
+  return ok;
+}
+
+Answer GuiThreadPrompter::AskYesNoCancel(int id, const std::string& arg) {
+  Answer a = Answer::Cancel;
+  OnGuiThread([&](Prompter& p) { a = p.AskYesNoCancel(id, arg); });
+  return a;
+}
+
+Answer GuiThreadPrompter::AskSaveChanges(const std::string& fileName) {
+  Answer a = Answer::Cancel;
+  OnGuiThread([&](Prompter& p) { a = p.AskSaveChanges(fileName); });
+  return a;
+}
+
+std::optional<std::string> GuiThreadPrompter::ChooseOpenPath(const FileDialogOptions& options) {
+  std::optional<std::string> path;
+  OnGuiThread([&](Prompter& p) { path = p.ChooseOpenPath(options); });
+  return path;
+}
+
+std::optional<std::string> GuiThreadPrompter::ChooseSavePath(const FileDialogOptions& options) {
+  std::optional<std::string> path;
+  OnGuiThread([&](Prompter& p) { path = p.ChooseSavePath(options); });
+  return path;
 }
 
 }  // namespace rp58

@@ -1,20 +1,25 @@
-// The Prompter of the desktop tool: message boxes and file dialogs. A call
-// from a worker thread is carried out on the GUI thread, and the worker
-// waits for the user's answer.
+// The Prompters of the desktop tool: QtPrompter shows message boxes and file
+// dialogs on the GUI thread; GuiThreadPrompter is the one way a worker thread
+// reaches a Prompter on the GUI thread.
 #pragma once
 
+#include <QObject>
 #include <QWidget>
 #include <functional>
+#include <mutex>
 
 #include "base/prompter.h"
 
 namespace rp58 {
 
+// Message boxes and file dialogs. Use it on the GUI thread; a worker wraps it
+// in a GuiThreadPrompter.
 class QtPrompter : public Prompter {
  public:
   // Boxes are centred on the parent that `parent` returns at the time.
   explicit QtPrompter(std::function<QWidget*()> parent = {});
 
+  std::string Text(int id) override;
   void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
   bool AskYesNo(int id, const std::string& arg) override;
   bool AskOkCancel(int id, const std::string& arg, MessageIcon icon) override;
@@ -28,9 +33,51 @@ class QtPrompter : public Prompter {
   QWidget* Parent() const { return parent_ ? parent_() : nullptr; }
 };
 
+// A Prompter for a worker thread: each call is carried out by another
+// Prompter on the GUI thread (a message box there), and the worker waits only
+// for the user's answer. Calls made on the GUI thread go straight through.
+//
+// The request and its answer pass under a mutex of ours, so the hand-over is
+// ordered for the thread sanitizer as well as for the CPU; Qt's blocking
+// queued call only wakes the GUI thread and lets the worker wait.
+class GuiThreadPrompter : public QObject, public Prompter {
+  Q_OBJECT
+
+ public:
+  // Create on the GUI thread; `target` is used on that thread only.
+  explicit GuiThreadPrompter(Prompter& target, QObject* parent = nullptr);
+
+  std::string Text(int id) override;
+  void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
+  bool AskYesNo(int id, const std::string& arg) override;
+  bool AskOkCancel(int id, const std::string& arg, MessageIcon icon) override;
+  Answer AskYesNoCancel(int id, const std::string& arg) override;
+  Answer AskSaveChanges(const std::string& fileName) override;
+  std::optional<std::string> ChooseOpenPath(const FileDialogOptions& options) override;
+  std::optional<std::string> ChooseSavePath(const FileDialogOptions& options) override;
+
+ private:
+  // Runs `call` on the GUI thread and waits for it.
+  void OnGuiThread(const std::function<void(Prompter&)>& call);
+  Q_INVOKABLE void RunPending();
+
+  Prompter& target_;
+  std::mutex mutex_;
+  const std::function<void(Prompter&)>* pending_ = nullptr;  // guarded by mutex_
+};
+
 // The Qt form of a filter such as "RP58 Files(*.P58)|*.P58||": each pattern
 // also matches its lower-case spelling, as Linux names are case-sensitive.
 QString QtFileFilter(const std::string& filter);
+
+// Where a file dialog starts for `suggested` (an absolute path, a bare file
+// name, or nothing): an absolute path as it is; anything else in the folder
+// of the last file chosen in a dialog, or before any choice in the user's
+// documents folder (home when there is none). The working directory is not
+// offered: the installed tool runs in its settings folder.
+QString DialogStartPath(const QString& suggested);
+// Notes the folder of a file the user chose in a file dialog.
+void RememberDialogFolder(const QString& chosenFile);
 
 // The string-table text of `id` with "%1" replaced and "\r\n" as a line break.
 QString MessageText(int id, const std::string& arg = {});

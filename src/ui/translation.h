@@ -3,7 +3,10 @@
 // compiled translations/rp58win_en.ts, embedded as a resource) is installed
 // at start-up. GUI texts go through Tr(); string-table texts, which the core
 // keeps in Chinese, are translated here at the GUI boundary by StringTr(), so
-// their ids and Chinese defaults never change.
+// their ids and Chinese defaults never change. Qt's own texts (standard
+// buttons, file, print and page set-up dialogs) follow: Qt's Chinese
+// catalogue (qtbase_zh_CN.qm from Qt's translations folder) is installed in
+// the Chinese interface, nothing in the English one.
 #pragma once
 
 #include <QString>
@@ -25,8 +28,9 @@ UiLanguage ConfiguredLanguage(const AppConfig& config);
 bool WriteConfiguredLanguage(const AppConfig& config, UiLanguage language);
 
 // Installs (English) or removes (Chinese) the translator on the running
-// application; false when the English translation cannot be loaded, in
-// which case the Chinese texts stay.
+// application, and Qt's own Chinese texts with the Chinese interface; false
+// when the English translation cannot be loaded, in which case the Chinese
+// texts stay.
 bool InstallUiLanguage(UiLanguage language);
 UiLanguage CurrentUiLanguage();
 

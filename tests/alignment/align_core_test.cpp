@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "alignment/align_command.h"
+#include "alignment/align_frames.h"
 #include "alignment/align_item.h"
 #include "alignment/align_texts.h"
 #include "image/document_data.h"

@@ -30,8 +30,10 @@ TEST(AccessCode, MalformedSettingsAreRefused) {
         QString("pbkdf2-sha256$10$7$") + QString(64, '0'),
         QString("pbkdf2-sha256$10$73$") + QString(63, '0'),
         QString("pbkdf2-sha256$10$zz$") + QString(64, '0'),
-        QString("pbkdf2-sha256$99999999$73$") + QString(64, '0'), good + "$extra"})
+        QString("pbkdf2-sha256$1000001$73$") + QString(64, '0'), good + "$extra"})
     EXPECT_FALSE(AccessCodeHash::Parse(bad, out)) << bad.toStdString();
+  // The largest count still checks in about two seconds.
+  EXPECT_TRUE(AccessCodeHash::Parse(QString("pbkdf2-sha256$1000000$73$") + QString(64, '0'), out));
   EXPECT_FALSE(ExpectedAccessCode("garbage", out));
   ASSERT_TRUE(ExpectedAccessCode(good, out));
   EXPECT_TRUE(AccessCodeMatches("x", out));
@@ -41,7 +43,7 @@ TEST(AccessCode, ShippedHashIsUsedWithoutASetting) {
   AccessCodeHash expected;
   ASSERT_TRUE(ExpectedAccessCode("", expected));
   EXPECT_EQ(expected.hash.size(), 32);
-  EXPECT_GE(expected.iterations, 10000);
+  EXPECT_GE(expected.iterations, 200000);
   EXPECT_EQ(expected.Text(), ShippedAccessCodeHash().Text());
   EXPECT_FALSE(AccessCodeMatches("", expected));
 }

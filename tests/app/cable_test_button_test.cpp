@@ -78,7 +78,7 @@ TEST(CableTestButton, EchoingCableWorks) {
     });
     app.MainFrame()->RunCommand(cmd::kConfigure);
     EXPECT_EQ(line.toStdString(),
-              pty.SlavePath() + "：电缆正常；打开电台电源来测试电台。");
+              "COM2 (" + pty.SlavePath() + ")：电缆正常；打开电台电源来测试电台。");
     app.ExitInstance();
   }
   QDir::setCurrent(oldCwd);

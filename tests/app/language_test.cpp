@@ -1,17 +1,21 @@
 // The interface language on the offscreen platform: [Initialize] Language=en
 // shows menus, dialogs, messages and status texts in English, without the
-// key they are Chinese; View > Language writes the key and switches the
-// window at once. With English on, every window the tool opens is walked for
-// a text that is still Chinese.
+// key they are Chinese, and Qt's own texts (buttons, file dialog) with them;
+// View > Language writes the key and switches the window at once. With
+// English on, every window the tool opens is walked for a text that is still
+// Chinese.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -28,6 +32,7 @@
 #include "app/crp58_doc.h"
 #include "app/main_frame.h"
 #include "ui/qt_prompter.h"
+#include "document/channel_csv.h"
 #include "ui/translation.h"
 #include "support/app_fixture.h"
 #include "clone/access_gauge_dlg.h"
@@ -72,6 +77,25 @@ QStringList ChineseTexts(QWidget* root) {
   return found;
 }
 
+// Texts Qt itself supplies: a message box's standard buttons, a label of its
+// own file dialog and a file type's name there.
+QStringList QtOwnTexts() {
+  QMessageBox box(QMessageBox::Question, QString(), QString(),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+  QStringList texts;
+  for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok, QMessageBox::Cancel})
+    texts << box.button(b)->text();
+  QFileDialog files;
+  files.setOption(QFileDialog::DontUseNativeDialog);
+  const QLabel* name = files.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+  texts << (name ? name->text() : QString());
+  texts << QMimeDatabase().mimeTypeForName(QStringLiteral("application/pdf")).comment();
+  return texts;
+}
+
+const QStringList kQtChinese = {"是(&Y)", "否(&N)", "确定", "取消", "文件名称(&N)：", "PDF 文档"};
+const QStringList kQtEnglish = {"&Yes", "&No", "OK", "Cancel", "File &name:", "PDF document"};
+
 class LanguageTest : public test::AppTest {
  protected:
   void TearDown() override {
@@ -110,11 +134,22 @@ TEST_F(LanguageTest, EnglishWhenTheKeySaysSo) {
   EXPECT_EQ(MenuTitle(3), "&Settings");
   EXPECT_EQ(StatusTip(cmd::kFileNew), "Create a new document");
   EXPECT_EQ(StatusTip(cmd::kConfigure), "Configure RP58");  // English in the table already
-  EXPECT_EQ(MessageText(sid::kPortErrorWithReason, "x"), "Serial port error\nx");
+  EXPECT_EQ(QtOwnTexts(), kQtEnglish);
+  EXPECT_EQ(MessageText(sid::kPortBusy, "x"),
+            "Serial port error\nx: the port is in use. Close the program that holds it, then try "
+            "again.");
   EXPECT_EQ(Frame().findChild<QLabel*>(QStringLiteral("idle"))->text(),
             "F1 Help   F3 DCS complement   F10 Menu");
   WithDialog(cmd::kHardware, QStringLiteral("102"),
              [](QWidget* dlg) { EXPECT_EQ(dlg->windowTitle(), "Hardware Parameters"); });
+  // A CSV refusal is composed of several texts, each in English.
+  CsvImportResult csv;
+  csv.refusals = {{2, 1, "Narrow", "x", sid::kCsvFlag, ""},
+                  {5, 0, "", "", sid::kCsvFieldCount, "3"}};
+  QtPrompter qt;
+  EXPECT_EQ(csv.Message([&](int id) { return qt.Text(id); }),
+            "Row 2 (channel 1), column \"Narrow\": \"x\" - must be 0 or 1\r\n"
+            "Row 5: expected 26 fields, found 3");
 }
 
 TEST_F(LanguageTest, ChineseWithoutTheKeyOrWithAnotherValue) {
@@ -124,7 +159,8 @@ TEST_F(LanguageTest, ChineseWithoutTheKeyOrWithAnotherValue) {
     EXPECT_EQ(MenuTitle(0), "&F文件");
     EXPECT_EQ(MenuTitle(3), "&C设置");
     EXPECT_EQ(StatusTip(cmd::kFileNew), "建立新文档");
-    EXPECT_EQ(MessageText(sid::kPortErrorWithReason, "x"), "串口错误\nx");
+    EXPECT_EQ(QtOwnTexts(), kQtChinese);
+    EXPECT_EQ(MessageText(sid::kPortBusy, "x"), "串口错误\nx: 端口正被占用。请关闭占用它的程序，然后重试。");
     WithDialog(cmd::kHardware, QStringLiteral("102"),
                [](QWidget* dlg) { EXPECT_EQ(dlg->windowTitle(), "硬件参数"); });
     app->ExitInstance();
@@ -143,6 +179,7 @@ TEST_F(LanguageTest, ViewLanguageWritesTheKeyAndSwitchesAtOnce) {
   ASSERT_TRUE(ini.Load(work / "RP58Win.ini"));
   EXPECT_EQ(ini.Get("Initialize", "Language").value_or(""), "en");
   EXPECT_EQ(CurrentUiLanguage(), UiLanguage::kEnglish);
+  EXPECT_EQ(QtOwnTexts(), kQtEnglish);
   // A new window in English, same size, same document, nothing asked.
   EXPECT_EQ(MenuTitle(0), "&File");
   EXPECT_EQ(Frame().size(), QSize(900, 600));
@@ -158,6 +195,7 @@ TEST_F(LanguageTest, ViewLanguageWritesTheKeyAndSwitchesAtOnce) {
   ASSERT_TRUE(ini.Load(work / "RP58Win.ini"));
   EXPECT_EQ(ini.Get("Initialize", "Language").value_or(""), "zh");
   EXPECT_EQ(MenuTitle(0), "&F文件");
+  EXPECT_EQ(QtOwnTexts(), kQtChinese);
   EXPECT_TRUE(Frame().findChild<QAction*>(QString::number(cmd::kLanguageChinese))->isChecked());
 }
 

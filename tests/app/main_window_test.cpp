@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, StartWithoutFileIsUntitledAndReportsThePort) {
   EXPECT_TRUE(test::Exists(work / "RP58vhf1.p58"));
   // Message 80 with the reason line, once.
   ASSERT_EQ(prompter.log.size(), 1u);
-  EXPECT_EQ(prompter.log[0].rfind("msg 4000 ", 0), 0u) << prompter.log[0];
+  EXPECT_EQ(prompter.log[0].rfind("msg 400", 0), 0u) << prompter.log[0];
   EXPECT_NE(prompter.log[0].find("no-tty"), std::string::npos);
   EXPECT_EQ(prompter.icons[0], MessageIcon::Error);
   EXPECT_EQ(ReadIni(work.path(), "ITEM", "ITEM14"), "1");
@@ -225,7 +225,8 @@ TEST_F(MainWindowTest, MenusToolbarAndStatusBar) {
   QStringList order;
   for (QAction* a : Frame().ToolBar()->actions())
     order << (a->isSeparator() ? "|" : a->objectName());
-  EXPECT_EQ(order.join(' '), "57600 57601 | 57603 | 57634 57637 | 57607 | 32833 32834 | 57664");
+  EXPECT_EQ(order.join(' '),
+            "57600 57601 | 57603 | 57634 57637 57643 57644 | 57607 | 32833 32834 | 57664");
   EXPECT_EQ(Frame().ToolBar()->iconSize(), QSize(18, 15));
 
   EXPECT_EQ(Frame().IdleLabel()->text(), QStringLiteral("F1帮助   F3 DCS补充   F10菜单"));
@@ -245,8 +246,10 @@ TEST_F(MainWindowTest, EnabledStatesAreTheSameInBothModes) {
     for (int id : {32786, 32787, 32788}) EXPECT_FALSE(Frame().Action(id)->isEnabled()) << id;
     for (int id : {57600, 57601, 57603, 57604, 57606, 57607, 57609, 32850, 57665, 57634,
                    57637, 59392, 59393, 32828, 32800, 32814, 32772, 32777, 32783, 32785,
-                   32820, 32821, 32822, 57667, 32840, 32841, 32842, 57643})
+                   32820, 32821, 32822, 57667, 32840, 32841, 32842, 32880, 32885})
       EXPECT_TRUE(Frame().Action(id)->isEnabled()) << id;
+    // Undo and Redo follow the history, which a fresh document does not have.
+    for (int id : {57643, 57644}) EXPECT_FALSE(Frame().Action(id)->isEnabled()) << id;
     app->ExitInstance();
     app.reset();
   }
@@ -303,6 +306,37 @@ TEST_F(MainWindowTest, BandChangeLoadsTheTemplateOrWritesIt) {
   Frame().RefreshAfterCommand(4);
   EXPECT_EQ(Title(), "<none> - RP58Win for KR-416/418");
   EXPECT_TRUE(test::Exists(work / "RP58uhf2.p58"));
+}
+
+// A band change through the hardware dialog is one step, named after the
+// command, that undoes the template it brought in with its file name.
+TEST_F(MainWindowTest, ABandChangeIsOneStepThatUndoes) {
+  ASSERT_TRUE(Start());
+  const std::string title = Title();
+  const RadioImage before = [this] {
+    DocumentData copy = app->Doc().Data();
+    PackAll(copy);
+    return copy.image;
+  }();
+  Frame().Routes()[cmd::kHardware].run = [](CommandContext& ctx) {
+    ctx.doc.Data().hardware.ApplyBandDefaults(Band::Uhf);
+    ctx.doc.Data().hardware.SetSpacing(3);
+    ctx.doc.Data().channels.ResetForBand(Band::Uhf);
+    ctx.doc.Core().SetModified();
+    return int{kRefreshBand};
+  };
+  Frame().RunCommand(cmd::kHardware);
+  EXPECT_EQ(Title(), "<none> - RP58Win for KR-416/418");
+  EXPECT_EQ(View().HeaderValue(1008)->text().trimmed(), "UHF");
+  EXPECT_EQ(Frame().Action(cmd::kEditUndo)->text(), "&U撤销 硬件\tCtrl+Z");
+  Frame().RunCommand(cmd::kEditUndo);
+  EXPECT_EQ(Title(), title);
+  EXPECT_EQ(View().HeaderValue(1008)->text().trimmed(), "VHF");
+  EXPECT_EQ(app->Doc().Data().image, before);
+  EXPECT_FALSE(app->Doc().IsModified());
+  Frame().RunCommand(cmd::kEditRedo);
+  EXPECT_EQ(View().HeaderValue(1008)->text().trimmed(), "UHF");
+  EXPECT_EQ(Title(), "<none> - RP58Win for KR-416/418");
 }
 
 TEST_F(MainWindowTest, SettingsRoutingPacksUnpacksAndRefreshes) {
@@ -422,7 +456,8 @@ TEST_F(MainWindowTest, ComPortDialogTestButtonNamesTheCause) {
     dlg->findChild<QPushButton*>("2")->click();
   });
   Frame().RunCommand(cmd::kConfigure);
-  EXPECT_TRUE(line.startsWith(QString::fromStdString(device) + ": no such device"))
+  // The port as chosen: its COM name and its device.
+  EXPECT_TRUE(line.startsWith("COM2 (" + QString::fromStdString(device) + "): 没有此设备"))
       << line.toStdString();
   // Then the adapters that are plugged in (none or some on this machine).
   const QStringList lines = line.split('\n');

@@ -123,11 +123,11 @@ class TransferCommands : public ::testing::Test {
   void Run(int id, std::function<void(CAccessGaugeDlg&)> onWindow = {}) {
     ShowWatcher watcher([this, onWindow](CAccessGaugeDlg& dlg) {
       QObject::connect(&dlg, &CAccessGaugeDlg::GaugeMessageHandled, &dlg,
-                       [this, &dlg](int message, int, int) {
-                         if (message == CAccessGaugeDlg::WM_GAUGE_SETPOS) ++positions;
-                         if (message == CAccessGaugeDlg::WM_GAUGE_STATUS)
+                       [this, &dlg](CAccessGaugeDlg::GaugeMessage message, int, int) {
+                         if (message == CAccessGaugeDlg::GaugeMessage::kSetPos) ++positions;
+                         if (message == CAccessGaugeDlg::GaugeMessage::kStatus)
                            statuses << dlg.Status()->text();
-                         if (message == CAccessGaugeDlg::WM_GAUGE_DONE) {
+                         if (message == CAccessGaugeDlg::GaugeMessage::kDone) {
                            title = dlg.windowTitle();
                            range = dlg.Bar() ? dlg.Bar()->maximum() : -1;
                          }
@@ -186,6 +186,41 @@ TEST_F(TransferCommands, UploadOfAnUnmodifiedDocument) {
   EXPECT_TRUE(Header().contains(testing::kRadioSerial)) << Header().toStdString();
 }
 
+// The read is one step: undo gives back the document as it was before it,
+// its name included, and never touches the radio; redo the radio's data.
+TEST_F(TransferCommands, UndoOfAnUploadGivesBackTheDocumentBeforeIt) {
+  Start();
+  const RadioImage before = PackedImage();
+  Run(cmd::kUpload);
+  ASSERT_EQ(Doc().Data().image, radioImage);
+  QAction* undo = app->MainFrame()->Action(cmd::kEditUndo);
+  EXPECT_EQ(undo->text(), "&U撤销 读取\tCtrl+Z");
+  app->MainFrame()->RunCommand(cmd::kEditUndo);
+  EXPECT_EQ(PackedImage(), before);
+  EXPECT_EQ(Doc().Title().toStdString(), docPath);
+  EXPECT_EQ(Title(), docPath + " - RP58Win for KR-416/418");
+  EXPECT_FALSE(Doc().IsModified());  // what the file holds
+  EXPECT_FALSE(Doc().Data().cameFromRadio);
+  EXPECT_FALSE(View().Grid()->TextMatrix(2, 4).contains("155.5"));
+  EXPECT_EQ(sim->AcceptedWrites(), 0);
+  app->MainFrame()->RunCommand(cmd::kEditRedo);
+  EXPECT_EQ(Doc().Title(), "<none>");
+  EXPECT_TRUE(View().Grid()->TextMatrix(2, 4).contains("155.5"));
+  EXPECT_FALSE(Doc().IsModified());
+}
+
+// The merge of the radio's own bytes into the document is a step too.
+TEST_F(TransferCommands, UndoOfADownloadTakesBackTheMergedBytes) {
+  Start();
+  const RadioImage before = PackedImage();
+  Run(cmd::kDownload);
+  ASSERT_TRUE(HoldsTheRadiosOwnBytes());
+  EXPECT_EQ(app->MainFrame()->Action(cmd::kEditUndo)->text(), "&U撤销 写入\tCtrl+Z");
+  app->MainFrame()->RunCommand(cmd::kEditUndo);
+  EXPECT_EQ(PackedImage(), before);
+  EXPECT_EQ(sim->AcceptedWrites(), 1);
+}
+
 TEST_F(TransferCommands, UploadOfAModifiedDocumentAnsweredNoChangesNothing) {
   Start();
   Doc().Core().SetModified(true);
@@ -205,8 +240,8 @@ TEST_F(TransferCommands, UploadWithNoRadioAnsweringIsCancelled) {
   const RadioImage before = PackedImage();
   bool endedBeforeClose = false;
   Run(cmd::kUpload, [&](CAccessGaugeDlg& dlg) {
-    QObject::connect(&dlg, &CAccessGaugeDlg::GaugeMessageHandled, &dlg, [&dlg](int m, int w, int) {
-      if (m == CAccessGaugeDlg::WM_GAUGE_STATUS && w == 94) dlg.CancelButton()->click();
+    QObject::connect(&dlg, &CAccessGaugeDlg::GaugeMessageHandled, &dlg, [&dlg](CAccessGaugeDlg::GaugeMessage m, int w, int) {
+      if (m == CAccessGaugeDlg::GaugeMessage::kStatus && w == 94) dlg.CancelButton()->click();
     });
     QObject::connect(&dlg, &QDialog::finished, &dlg, [&] {
       // The worker's Done was handled before the window closed.
@@ -271,7 +306,7 @@ TEST_F(TransferCommands, PortThatCannotBeOpenedClosesTheWindowAtOnce) {
   Start({}, true, work / "no-tty");
   Run(cmd::kUpload);
   ASSERT_EQ(prompter.log.size(), 1u);
-  EXPECT_EQ(prompter.log[0].rfind("msg 4000 ", 0), 0u) << prompter.log[0];
+  EXPECT_EQ(prompter.log[0].rfind("msg 400", 0), 0u) << prompter.log[0];
   EXPECT_NE(prompter.log[0].find("no-tty"), std::string::npos) << prompter.log[0];
   EXPECT_EQ(prompter.icons[0], MessageIcon::Error);
   EXPECT_EQ(title, "Access Gauge");  // closed before any title came

@@ -70,19 +70,26 @@ TEST_F(AppConfigTest, MissingItemIsVisibleAndAdded) {
 }
 
 TEST_F(AppConfigTest, WindowSizeDefaultsAndIsRaisedToTheMinimum) {
+  // The screen's free area, 0 when unknown; a screen smaller than the
+  // minimum leaves the minimum.
   struct Case {
     const char* text;
+    int maxW, maxH;
     int cx, cy;
   } cases[] = {
-      {"", 750, 540},
-      {"[Initialize]\nCX=100\nCY=100\n", 750, 540},
-      {"[Initialize]\nCX=1280\nCY=800\n", 1280, 800},
-      {"[Initialize]\nCX=749\nCY=2000\n", 750, 2000},
+      {"", 0, 0, 750, 540},
+      {"[Initialize]\nCX=100\nCY=100\n", 1920, 1050, 750, 540},
+      {"[Initialize]\nCX=1280\nCY=800\n", 0, 0, 1280, 800},
+      {"[Initialize]\nCX=749\nCY=2000\n", 0, 0, 750, 2000},
+      {"[Initialize]\nCX=2147483647\nCY=2147483647\n", 1920, 1050, 1920, 1050},
+      {"[Initialize]\nCX=99999999999\nCY=-2147483647\n", 1920, 1050, 750, 540},
+      {"[Initialize]\nCX=1280\nCY=800\n", 1024, 600, 1024, 600},
+      {"[Initialize]\nCX=1280\nCY=800\n", 640, 480, 1280, 800},
   };
   for (const Case& c : cases) {
     WriteText(config.Path(), c.text);
     int cx = 0, cy = 0;
-    config.ReadWindowSize(cx, cy);
+    config.ReadWindowSize(cx, cy, c.maxW, c.maxH);
     EXPECT_EQ(cx, c.cx) << c.text;
     EXPECT_EQ(cy, c.cy) << c.text;
   }

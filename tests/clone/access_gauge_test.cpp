@@ -50,11 +50,11 @@ class AccessGauge : public testing::TransferFixture {
 
   // Runs the window modally; a run that would hang is cancelled after 20 s.
   int Exec(Dlg& dlg) {
-    QObject::connect(&dlg, &Dlg::GaugeMessageHandled, [&](int id, int w, int) {
-      if (id == Dlg::WM_GAUGE_SETPOS) ++positions;
-      if (id == Dlg::WM_GAUGE_STATUS) statuses << dlg.Status()->text();
-      if (id == Dlg::WM_GAUGE_TITLE) titles << dlg.windowTitle();
-      if (id == Dlg::WM_GAUGE_SETRANGE) ranges << w;
+    QObject::connect(&dlg, &Dlg::GaugeMessageHandled, [&](Dlg::GaugeMessage id, int w, int) {
+      if (id == Dlg::GaugeMessage::kSetPos) ++positions;
+      if (id == Dlg::GaugeMessage::kStatus) statuses << dlg.Status()->text();
+      if (id == Dlg::GaugeMessage::kTitle) titles << dlg.windowTitle();
+      if (id == Dlg::GaugeMessage::kSetRange) ranges << w;
     });
     QTimer::singleShot(20000, &dlg, [&] {
       ADD_FAILURE() << "the transfer did not end";
@@ -104,8 +104,8 @@ TEST_F(AccessGauge, NoRadioWaitsUntilEscCancelsAndEnterDoesNothing) {
   const RadioImage before = doc.Data().image;
   Dlg dlg;
   Mode(dlg, TransferMode::kUpload);
-  QObject::connect(&dlg, &Dlg::GaugeMessageHandled, [&](int id, int w, int) {
-    if (id != Dlg::WM_GAUGE_STATUS || w != sid::kPowerCycle) return;
+  QObject::connect(&dlg, &Dlg::GaugeMessageHandled, [&](Dlg::GaugeMessage id, int w, int) {
+    if (id != Dlg::GaugeMessage::kStatus || w != sid::kPowerCycle) return;
     QTimer::singleShot(0, &dlg, [&] {
       QTest::keyClick(&dlg, Qt::Key_Return);
       QTest::keyClick(dlg.CancelButton(), Qt::Key_Enter);
@@ -127,8 +127,8 @@ TEST_F(AccessGauge, SilentRadioAddsTheNoAnswerHintAndTheWaitGoesOn) {
   Dlg dlg;
   Mode(dlg, TransferMode::kUpload);
   bool hiddenAtFirst = false, shownLater = false;
-  QObject::connect(&dlg, &Dlg::GaugeMessageHandled, [&](int id, int w, int) {
-    if (id != Dlg::WM_GAUGE_STATUS || w != sid::kPowerCycle) return;
+  QObject::connect(&dlg, &Dlg::GaugeMessageHandled, [&](Dlg::GaugeMessage id, int w, int) {
+    if (id != Dlg::GaugeMessage::kStatus || w != sid::kPowerCycle) return;
     QTimer::singleShot(600, &dlg, [&] {
       hiddenAtFirst = dlg.NoAnswerHint()->isHidden();
       dlg.Activity().Backdate(kNoAnswerHintMs);  // as if ten seconds had passed
@@ -199,10 +199,10 @@ TEST_F(AccessGauge, PortThatDoesNotOpenClosesAtOnce) {
   EXPECT_EQ(Exec(dlg), QDialog::Accepted);
   ASSERT_EQ(gui.log.size(), 1u);
   const std::string& box = gui.log[0];
-  EXPECT_EQ(box.rfind("msg 4000 ", 0), 0u) << box;
+  EXPECT_EQ(box.rfind("msg 4003 ", 0), 0u) << box;  // no such device
   EXPECT_NE(box.find("/nonexistent/ttyRP58"), std::string::npos) << box;
   // "串口错误" with the reason line under it.
-  EXPECT_EQ(FormatString(4000, "x"), "串口错误\r\nx");
+  EXPECT_EQ(FormatString(4003, "x").rfind("串口错误\r\nx: ", 0), 0u);
   EXPECT_EQ(dlg.Bar(), nullptr);
   EXPECT_TRUE(titles.isEmpty());
   EXPECT_EQ(doc.FileName(), "/tmp/mine.P58");

@@ -266,7 +266,7 @@ TEST(PortDoctor, NamesTheCause) {
     std::string group = "dialout";
     if (std::string(c.name).find("device's group") != std::string::npos)
       group = MakeDialoutDevice(sys.paths.dev + "/ttyUSB0");
-    const DoctorReport report = DiagnosePort(sys.paths, ComDeviceMap(), c.device, c.open, c.radioCheck);
+    const DoctorReport report = DiagnosePort(sys.paths, ComDeviceMap(), c.device, c.device, c.open, c.radioCheck);
     EXPECT_EQ(report.verdict, c.verdict);
     ASSERT_EQ(report.lines.size(), c.lines.size());
     for (std::size_t i = 0; i < c.lines.size(); ++i) {

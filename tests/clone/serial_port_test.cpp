@@ -11,6 +11,7 @@
 
 #include "clone/byte_io.h"
 #include "base/com_devices.h"
+#include "base/string_table.h"
 #include "base/ini_file.h"
 #include "support/clone_fakes.h"
 #include "pseudo_terminal.h"
@@ -113,33 +114,43 @@ TEST_F(SerialPortPty, ClosedPortCanBeOpenedAgain) {
 }
 
 TEST(SerialPortOpen, FailuresKeepTheirReason) {
+  // The line names the port as the user chose it: a COM port with its
+  // device, or the device path alone.
   struct Case {
     std::string device;
+    int comPort;  // 0: named by its path
     PortError error;
     const char* advice;
+    std::string named;
+    int id;
   };
   const std::vector<Case> cases = {
-      {"/nonexistent/ttyUSB9", PortError::kNoDevice, "[Devices]"},
-      {"/dev/null", PortError::kNotSerial, "not a serial port"},
+      {"/nonexistent/ttyUSB9", 3, PortError::kNoDevice, "[Devices]", "COM3 (/nonexistent/ttyUSB9)",
+       sid::kPortNoDevice},
+      {"/nonexistent/ttyUSB9", 0, PortError::kNoDevice, "[Devices]", "/nonexistent/ttyUSB9",
+       sid::kPortNoDevice},
+      {"/dev/null", 1, PortError::kNotSerial, "不是串口", "COM1 (/dev/null)", sid::kPortNotSerial},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.device);
+    SCOPED_TRACE(c.named);
     SerialPort port;
     PortSettings s;
     s.device = c.device;
+    s.portNumber = static_cast<std::uint8_t>(c.comPort == 0 ? 1 : c.comPort);
+    s.namedByPath = c.comPort == 0;
     port.Stage(s);
     EXPECT_FALSE(port.Open());
     EXPECT_FALSE(port.IsOpen());
     EXPECT_EQ(port.LastError(), c.error);
     const std::string line = PortOpenFailureLine(port);
-    EXPECT_EQ(line.rfind(c.device + ": ", 0), 0u) << line;
+    EXPECT_EQ(line.rfind(c.named + ": ", 0), 0u) << line;
     EXPECT_NE(line.find(c.advice), std::string::npos) << line;
 
     testing::RecordingPrompter prompter;
     ReportPortOpenFailure(prompter, port);
     ASSERT_EQ(prompter.errors.size(), 1u);
-    EXPECT_EQ(prompter.errors[0].first, 4000);
-    EXPECT_EQ(prompter.errors[0].second, line);
+    EXPECT_EQ(prompter.errors[0].first, c.id);
+    EXPECT_EQ(FormatString(c.id, prompter.errors[0].second), "串口错误\r\n" + line);
   }
 }
 
@@ -155,7 +166,7 @@ TEST(SerialPortOpen, PortHeldByAnotherProgramIsBusy) {
   ASSERT_TRUE(first.Open());
   EXPECT_FALSE(second.Open());
   EXPECT_EQ(second.LastError(), PortError::kBusy);
-  EXPECT_NE(PortOpenFailureLine(second).find("Close the program"), std::string::npos);
+  EXPECT_NE(PortOpenFailureLine(second).find("请关闭占用它的程序"), std::string::npos);
   first.Close();
   EXPECT_TRUE(second.Open());  // the exclusive flag went with the first
 }
@@ -203,7 +214,9 @@ TEST(EnsurePortOpen, PortNumberOutsideOneToFourOpensCom1) {
   EXPECT_EQ(port.Settings().portNumber, 1);
   testing::RecordingPrompter prompter;
   ReportPortNotConnected(prompter, 7);
-  EXPECT_EQ(prompter.errors, (std::vector<std::pair<int, std::string>>{{81, "1"}}));
+  ReportPortNotConnected(prompter, 2, "/dev/ttyUSB0");  // named by its path
+  EXPECT_EQ(prompter.errors,
+            (std::vector<std::pair<int, std::string>>{{81, "1"}, {4007, "/dev/ttyUSB0"}}));
 }
 
 TEST(ComDeviceMap, DefaultsAndIniOverrides) {

@@ -79,7 +79,7 @@ TEST_F(TransferWorkers, PortThatDoesNotOpenEndsAtOnce) {
     const RadioImage before = doc.Data().image;
     EXPECT_FALSE(Run(mode));
     ASSERT_EQ(prompter.log.size(), 1u);
-    EXPECT_EQ(prompter.log[0].rfind("msg 4000 ", 0), 0u) << prompter.log[0];
+    EXPECT_EQ(prompter.log[0].rfind("msg 400", 0), 0u) << prompter.log[0];
     EXPECT_NE(prompter.log[0].find("/nonexistent/ttyRP58"), std::string::npos);
     EXPECT_TRUE(sink.titles.empty());
     EXPECT_EQ(sink.doneCalls, 1);

@@ -48,7 +48,20 @@ class DialogTest : public testing::Test {
 
   static void Enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
 
-  static void ClickOk(CSettingsDialog& dlg) { QTest::mouseClick(dlg.OkButton(), Qt::LeftButton); }
+  // OK, and what the main window does after an accepted run: the dialog's
+  // result applied to the document.
+  void ClickOk(CSettingsDialog& dlg) {
+    QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+    ApplyIfAccepted(dlg);
+  }
+  // The dialog manager's Enter (no focus condition), then the same.
+  void Accept(CSettingsDialog& dlg) {
+    dlg.accept();
+    ApplyIfAccepted(dlg);
+  }
+  void ApplyIfAccepted(CSettingsDialog& dlg) {
+    if (dlg.result() == QDialog::Accepted) dlg.ApplyTo(doc);
+  }
   static void ClickCancel(CSettingsDialog& dlg) {
     QTest::mouseClick(dlg.CancelButton(), Qt::LeftButton);
   }

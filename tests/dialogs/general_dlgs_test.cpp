@@ -3,7 +3,7 @@
 #include "dialogs/marketing_dlg.h"
 #include "dialogs/power_save_dlg.h"
 #include "dialogs/scan_dlg.h"
-#include "dialogs/misc_functions_dlg.h"
+#include "dialogs/special_dlg.h"
 #include "image/general_settings.h"
 
 namespace rp58 {
@@ -100,7 +100,7 @@ TEST_F(GeneralDlgTest, KeyListsOfferAndWithholdUsedFunctions) {
   EXPECT_FALSE(Items(side).contains("Monitor       "));
   EXPECT_EQ(side->currentText(), "None          ");
   side->hidePopup();
-  dlg.accept();  // no focus condition in this dialog
+  Accept(dlg);  // no focus condition in this dialog
   KeyFunctionSettings keys;
   keys.Unpack(doc.image);
   EXPECT_EQ(keys.side, 0);
@@ -158,10 +158,22 @@ TEST_F(GeneralDlgTest, SplitIsLimitedAndCancelRestoresIt) {
   TypeInto(split, "-150");
   Enter(split);
   EXPECT_EQ(split->text(), "-99.9 MHz");
-  EXPECT_DOUBLE_EQ(doc.defaultSplit, -99.9);
+  EXPECT_DOUBLE_EQ(dlg.Split(), -99.9);
   ClickCancel(dlg);
   EXPECT_DOUBLE_EQ(doc.defaultSplit, 5.0);
   EXPECT_TRUE(modified);
+}
+
+TEST_F(GeneralDlgTest, SplitIsTakenAtOk) {
+  doc.defaultSplit = 5.0;
+  CSpecialDlg dlg(context);
+  Show(dlg);
+  auto* split = dlg.Control<CFilterEdit>(CSpecialDlg::kSplit);
+  TypeInto(split, "-150");
+  Enter(split);
+  EXPECT_DOUBLE_EQ(doc.defaultSplit, 5.0);  // not while the dialog is open
+  ClickOk(dlg);
+  EXPECT_DOUBLE_EQ(doc.defaultSplit, -99.9);
 }
 
 TEST_F(GeneralDlgTest, SpecialListsByModel) {

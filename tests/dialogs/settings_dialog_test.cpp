@@ -97,7 +97,7 @@ TEST_F(FrameTest, OkNeedsTheFocusOnOkWhereTheDialogSaysSo) {
   dlg.Control<QWidget>(CScanDlg::kRevert)->setFocus(Qt::TabFocusReason);
   QTest::keyClick(dlg.Control<QWidget>(CScanDlg::kRevert), Qt::Key_Return);  // opens the list
   dlg.Control<QComboBox>(CScanDlg::kRevert)->hidePopup();
-  dlg.accept();  // the dialog manager's Enter
+  Accept(dlg);  // the dialog manager's Enter
   EXPECT_TRUE(dlg.isVisible());
   dlg.OkButton()->setFocus(Qt::TabFocusReason);
   QTest::keyClick(dlg.OkButton(), Qt::Key_Return);
@@ -107,7 +107,7 @@ TEST_F(FrameTest, OkNeedsTheFocusOnOkWhereTheDialogSaysSo) {
   CKeyFunctionDlg keys(context);
   Show(keys);
   keys.Control<QWidget>(CKeyFunctionDlg::kFirstList)->setFocus(Qt::TabFocusReason);
-  keys.accept();
+  Accept(keys);
   EXPECT_EQ(keys.result(), QDialog::Accepted);
 }
 

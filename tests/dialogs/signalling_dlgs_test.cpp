@@ -66,7 +66,7 @@ TEST_F(SignallingDlgTest, AniListChangeMarksAtOkOnly) {
   Show(dlg);
   Choose(dlg.Control<QComboBox>(CAniDlg::kSpeed), 0);
   EXPECT_FALSE(modified);
-  dlg.accept();  // no focus condition
+  Accept(dlg);  // no focus condition
   EXPECT_TRUE(modified);
   EXPECT_EQ(SignallingSettings::UnpackAni(doc.image).dtmfSpeed, 0);
 }
@@ -95,7 +95,7 @@ TEST_F(SignallingDlgTest, FormatChangeClearsThePairTable) {
   CTwoToneParamDlg dlg(context);
   Show(dlg);
   Choose(dlg.Control<QComboBox>(CTwoToneParamDlg::kFormat), 1);
-  dlg.accept();
+  Accept(dlg);
   EXPECT_EQ(doc.twoToneFormat, TwoToneFormat::Custom);
   for (int n = 1; n <= 10; ++n) EXPECT_EQ(StoredPair(n).first, 0xFF) << n;
   EXPECT_EQ(doc.channels.Entry(4).primaryPair, 1) << "channels keep their pair numbers";
@@ -105,7 +105,7 @@ TEST_F(SignallingDlgTest, FormatChangeClearsThePairTable) {
 TEST_F(SignallingDlgTest, UntouchedParametersLeaveTheDocumentUnmarked) {
   CTwoToneParamDlg dlg(context);
   Show(dlg);
-  dlg.accept();
+  Accept(dlg);
   EXPECT_FALSE(modified);
 }
 
@@ -123,7 +123,7 @@ TEST_F(SignallingDlgTest, StandardSystemChoiceStartsAtItsFirstTone) {
   EXPECT_EQ(first->text(), "2:0");
   EXPECT_EQ(second->text(), "2:0");
   EXPECT_EQ(first->BackgroundColor(), QColor(Qt::white));
-  dlg->accept();
+  Accept(*dlg);
   EXPECT_EQ(StoredPair(3), std::make_pair(84, 84));
   EXPECT_TRUE(modified);
   EXPECT_EQ(dlg->RefreshCode(), kRefreshAll);
@@ -150,7 +150,7 @@ TEST_F(SignallingDlgTest, ToneFieldOpensThePicker) {
   QTest::mouseDClick(second, Qt::LeftButton);
   EXPECT_EQ(picks.size(), 2u);
   EXPECT_EQ(second->text(), "picked");
-  dlg->accept();
+  Accept(*dlg);
   EXPECT_EQ(StoredPair(2), std::make_pair(0x55, 84 + 9));
 }
 
@@ -165,7 +165,7 @@ TEST_F(SignallingDlgTest, RemovedPairLeavesEveryChannelThatUsedIt) {
   Show(*dlg);
   Choose(dlg->Control<QComboBox>(CTwoToneTableDlg::SystemListId(2)), 0);
   EXPECT_FALSE(dlg->Control<CColorEdit>(CTwoToneTableDlg::ToneFieldId(2, 0))->isEnabled());
-  dlg->accept();
+  Accept(*dlg);
   EXPECT_EQ(StoredPair(2).first, 0xFF);
   EXPECT_EQ(doc.channels.Entry(5).primaryPair, 0);
   EXPECT_EQ(doc.channels.Entry(7).primaryPair, 0);
@@ -194,7 +194,7 @@ TEST_F(SignallingDlgTest, CustomPairsAreOnOrOff) {
   Enter(dlg->Control<CColorEdit>(CTwoToneTableDlg::ToneFieldId(5, 1)));
   ASSERT_EQ(picks.size(), 1u);
   EXPECT_EQ(picks[0].system, CTwoToneTableDlg::kCustomSystem);
-  dlg->accept();
+  Accept(*dlg);
   EXPECT_EQ(StoredPair(1), std::make_pair(0x55, 0x05));
   EXPECT_EQ(StoredPair(5), std::make_pair(0, 190));
   EXPECT_TRUE(modified);
@@ -218,7 +218,7 @@ TEST_F(SignallingDlgTest, CustomCodeWithoutAToneIsKept) {
   auto dlg = Table();
   Show(*dlg);
   EXPECT_EQ(dlg->PickerPosition(1, 1), -1);
-  dlg->accept();
+  Accept(*dlg);
   EXPECT_EQ(StoredPair(1), std::make_pair(0x00, 0x78));
   EXPECT_FALSE(modified);
 }
@@ -227,7 +227,7 @@ TEST_F(SignallingDlgTest, UntouchedTableLeavesTheDocumentUnmarked) {
   SetPair(1, 0x55, 0x5A);
   auto dlg = Table();
   Show(*dlg);
-  dlg->accept();
+  Accept(*dlg);
   EXPECT_FALSE(modified);
   EXPECT_EQ(StoredPair(1), std::make_pair(0x55, 0x5A));
 }

@@ -41,8 +41,8 @@ TEST_F(CsvCommandsTest, ImportedChangeMarksTheDocumentModified) {
   ASSERT_TRUE(ExportChannelsCsvTo(doc, dir / "list.csv", prompter));
   auto bytes = test::ReadBytes(dir / "list.csv");
   std::string text(bytes.begin(), bytes.end());
-  const std::string from = "\r\n5,1,--CH05--,150.0,";
-  text.replace(text.find(from), from.size(), "\r\n5,0,--CH05--,150.0,");
+  const std::string from = "\r\n5,1,'--CH05--,150.0,";
+  text.replace(text.find(from), from.size(), "\r\n5,0,'--CH05--,150.0,");
   test::WriteBytes(dir / "list.csv", test::Bytes(text.begin(), text.end()));
   EXPECT_TRUE(ImportChannelsCsvFrom(doc, dir / "list.csv", prompter));
   EXPECT_TRUE(doc.IsModified());
@@ -59,7 +59,7 @@ TEST_F(CsvCommandsTest, FailuresAreShownAndChangeNothing) {
   EXPECT_EQ(prompter.log[0],
             "msg " + std::to_string(sid::kCsvReadError) + " " + dir / "missing.csv");
   EXPECT_EQ(prompter.log[1].rfind(
-                "msg " + std::to_string(sid::kCsvRefused) + " Row 1, column \"Channel\"", 0),
+                "msg " + std::to_string(sid::kCsvRefused) + " 第 1 行, 列\"Channel\": \"x\"", 0),
             0u)
       << prompter.log[1];
   EXPECT_EQ(prompter.log[2],

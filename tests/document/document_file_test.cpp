@@ -123,8 +123,9 @@ TEST_F(DocumentFileTest, ProbeAndOpenCheck) {
       {dir / "short", FileCheck::Ok, FileCheck::WrongSize},
       {dir / "good", FileCheck::Ok, FileCheck::Ok},
       {dir / "long", FileCheck::Ok, FileCheck::WrongSize},
-      {dir.path(), FileCheck::Unreadable, FileCheck::WrongSize},
-      {dir / "fifo", FileCheck::Unreadable, FileCheck::WrongSize},  // and does not block
+      {dir.path(), FileCheck::NotRegular, FileCheck::NotRegular},
+      {dir / "fifo", FileCheck::NotRegular, FileCheck::NotRegular},  // and does not block
+      {"/dev/zero", FileCheck::NotRegular, FileCheck::NotRegular},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ProbeFile(c.path), c.probe) << c.path;
@@ -211,6 +212,20 @@ TEST_F(DocumentFileTest, IsWritableAsksWhetherThisUserMayWrite) {
     });
     EXPECT_EQ(result, c.writable ? "1" : "0 msg 49 " + c.path);
   }
+}
+
+// Run as whoever runs the tests, root included: root may write anything,
+// but a file without its owner-write bit is read-only all the same.
+TEST_F(DocumentFileTest, ReadOnlyBitRefusesTheSaveForEveryUser) {
+  const Bytes old = Pattern(430, 7);
+  WriteBytes(dir / "readonly.P58", old);
+  ::chmod((dir / "readonly.P58").c_str(), 0444);
+  WriteBytes(dir / "writable.P58", old);
+  ::chmod((dir / "writable.P58").c_str(), 0644);
+  EXPECT_FALSE(IsWritable(dir / "readonly.P58", prompter));
+  EXPECT_TRUE(IsWritable(dir / "writable.P58", prompter));
+  EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 49 " + dir / "readonly.P58"});
+  EXPECT_EQ(ReadBytes(dir / "readonly.P58"), old);
 }
 
 }  // namespace

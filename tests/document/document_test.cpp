@@ -57,7 +57,8 @@ class DocumentTest : public ::testing::Test {
     ::mkdir(work.c_str(), 0755);
     savedCwd = std::filesystem::current_path();
     ASSERT_EQ(::chdir(work.c_str()), 0);
-    doc.SetHooks({[this] { ++refreshes; }, [this](const std::string& p) { recent.push_back(p); }});
+    doc.SetHooks(
+        {[this] { ++refreshes; }, [this](const std::string& p) { recent.push_back(p); }, {}});
   }
   void TearDown() override { std::filesystem::current_path(savedCwd); }
 

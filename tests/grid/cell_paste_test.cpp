@@ -14,7 +14,7 @@ class PasteTest : public GridDocTest {
   EditResult Paste(int channel, int column, std::string_view text) {
     return PasteIntoCell(doc, channel, column, text, context);
   }
-  PasteContext context{GroupFlags{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, "  2",
+  PasteContext context{ColumnVisibility{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, "  2",
                        [this](int id, const std::string& text) {
                          asked.push_back({id, text});
                          return answer;
@@ -60,7 +60,7 @@ TEST_F(PasteTest, EveryColumnsRule) {
       {col::kLockout, "BC", true, lock, 1},  {col::kLockout, "BT", true, lock, 2},
       {col::kLockout, "--", true, lock, 0},  {col::kLockout, "bc", false, lock, 0},
       {col::kPair, " 3", true, pair, 3},     {col::kPair, "4", false, pair, 0},  // pair 4 off
-      {col::kPair, "-", false, pair, 0},     {col::kPair, "11", false, pair, 0},
+      {col::kPair, "-", true, pair, 0},      {col::kPair, "11", false, pair, 0},
       {col::kPair, "0", false, pair, 0},
   };
   for (const Case& c : cases) {
@@ -242,7 +242,7 @@ TEST_F(PasteTest, ChannelCopyTakesOnlyVisibleGroups) {
   doc.channels.dialScanChannel = 2;
   const ChannelEntry before = Ch(2);
 
-  GroupFlags onlyFrequency{};
+  ColumnVisibility onlyFrequency{};
   onlyFrequency[3] = 1;
   CopyChannel(doc, 5, 2, onlyFrequency);
   const ChannelEntry& d = Ch(2);
@@ -260,13 +260,13 @@ TEST_F(PasteTest, ChannelCopyTakesOnlyVisibleGroups) {
   EXPECT_EQ(doc.channels.dialScanChannel, 2);
 
   // Roles: the source's role moves, the destination's own role is dropped.
-  GroupFlags roles{};
+  ColumnVisibility roles{};
   roles[0] = roles[13] = 1;
   CopyChannel(doc, 5, 2, roles);
   EXPECT_EQ(doc.channels.priorityChannel, 2);
   EXPECT_EQ(doc.channels.dialScanChannel, 0);
 
-  GroupFlags all;
+  ColumnVisibility all;
   all.fill(1);
   CopyChannel(doc, 5, 3, all);
   ChannelEntry expected = s;

@@ -128,7 +128,11 @@ TEST_F(GridEditingAppTest, KeyboardContextMenuOpensAtTheCurrentCell) {
   });
   QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
   QApplication::sendEvent(Body(), &request);
-  EXPECT_EQ(items, (QStringList{"&C复制\tCtrl+C", "&P粘贴\tCtrl+V"}));
+  // The Edit menu's items (a fresh document: nothing to undo or redo).
+  EXPECT_EQ(items,
+            (QStringList{"&U撤销\tCtrl+Z", "&R重做\tCtrl+Y", "", "&C复制\tCtrl+C", "&P粘贴\tCtrl+V",
+                         "", "&D向下填充\tCtrl+D", "&I插入信道\tCtrl++", "&E删除信道\tCtrl+-",
+                         "&O上移信道\tAlt+Up", "&W下移信道\tAlt+Down", "&L清除信道\tDel"}));
   EXPECT_TRUE(cell.contains(at)) << at.x() << "," << at.y();
 }
 

@@ -15,7 +15,7 @@
 
 #include "support/qt_test_app.h"
 #include "grid/crp58_view.h"
-#include "grid/grid_edit.h"
+#include "grid/in_place_editor.h"
 
 namespace rp58 {
 namespace {
@@ -239,6 +239,18 @@ TEST_F(GridEditingTest, TonePickerOnEnterAndBeepForNoTone) {
   Key(Qt::Key_Return);
   EXPECT_EQ(Cell(2, 7), "C-100.0");
   EXPECT_EQ(Ch(2).encodeCtcss, 12);
+
+  // A double-click on no tone opens the CTCSS list; OK gives the tone.
+  Go(3, 6);
+  test::OnModal(QStringLiteral("136"), [](QWidget* dlg) {
+    EXPECT_EQ(dlg->windowTitle(), "CTCSS Frequency");
+    dlg->findChild<QListWidget*>(QStringLiteral("1064"))->setCurrentRow(2);
+    dlg->findChild<QPushButton*>(QStringLiteral("1"))->click();
+  });
+  const QRect cell = Grid().Body()->visualRect(Grid().Body()->model()->index(2, 6));
+  QTest::mouseDClick(Grid().Body()->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(Cell(3, 6), "C- 71.9");
+  EXPECT_EQ(beeps, 1);
 }
 
 TEST_F(GridEditingTest, SquelchPickerCancelStillMarksModified) {

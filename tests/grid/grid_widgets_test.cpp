@@ -5,7 +5,7 @@
 
 #include "support/qt_test_app.h"
 #include "grid/column_select_dlg.h"
-#include "grid/grid_edit.h"
+#include "grid/in_place_editor.h"
 
 namespace rp58 {
 namespace {
@@ -83,7 +83,7 @@ TEST_F(GridWidgetsTest, ColumnSelectDialog) {
   dlg.OkButton()->setFocus();
   QTest::keyClick(dlg.OkButton(), Qt::Key_Return);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
-  EXPECT_EQ(dlg.flags, (grid::GroupFlags{1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}));
+  EXPECT_EQ(dlg.flags, (ColumnVisibility{1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}));
 }
 
 TEST_F(GridWidgetsTest, ColumnSelectCancelKeepsFlags) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <QString>
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/access_code.h"
@@ -93,23 +95,38 @@ std::vector<fs::path> Files(const fs::path& root, const std::set<std::string>& s
   return files;
 }
 
-// The files whose contents hold a text that hashes to `expected`.
+// The files whose contents hold a text that hashes to `expected`. Each text
+// is hashed once, on every core: the shipped hash is slow by design.
 std::vector<std::string> FilesWithCode(const std::vector<fs::path>& files,
                                        const AccessCodeHash& expected) {
+  std::vector<std::set<std::string>> perFile(files.size());
+  std::set<std::string> all;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const auto bytes = Contents(files[i]);
+    Collect(bytes, 1, perFile[i]);
+    Collect(bytes, 2, perFile[i]);
+    all.insert(perFile[i].begin(), perFile[i].end());
+  }
+  const std::vector<std::string> texts(all.begin(), all.end());
+  std::vector<char> hits(texts.size(), 0);
+  std::atomic<std::size_t> next{0};
+  std::vector<std::thread> workers;
+  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  for (unsigned t = 0; t < threads; ++t) {
+    workers.emplace_back([&] {
+      for (std::size_t i; (i = next.fetch_add(1)) < texts.size();)
+        hits[i] = AccessCodeMatches(QString::fromLatin1(texts[i].c_str()), expected) ? 1 : 0;
+    });
+  }
+  for (std::thread& w : workers) w.join();
+  std::set<std::string> matching;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (hits[i]) matching.insert(texts[i]);
   std::vector<std::string> found;
-  std::map<std::string, bool> matches;  // each text is hashed once
-  for (const fs::path& file : files) {
-    const auto bytes = Contents(file);
-    std::set<std::string> candidates;
-    Collect(bytes, 1, candidates);
-    Collect(bytes, 2, candidates);
-    bool hit = false;
-    for (const std::string& c : candidates) {
-      auto [it, fresh] = matches.try_emplace(c, false);
-      if (fresh) it->second = AccessCodeMatches(QString::fromLatin1(c.c_str()), expected);
-      hit = hit || it->second;
-    }
-    if (hit) found.push_back(file.string());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const bool hit = std::any_of(perFile[i].begin(), perFile[i].end(),
+                                 [&](const std::string& c) { return matching.count(c) != 0; });
+    if (hit) found.push_back(files[i].string());
   }
   return found;
 }

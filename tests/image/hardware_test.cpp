@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "image/codecs.h"
 #include "image/hardware_settings.h"
 #include "image/image_layout.h"
 
@@ -47,6 +48,50 @@ TEST(HardwareSettings, EveryStoredDividerAndFirstIfSurvivesUnpackAndPack) {
     hw.Pack(out);
     ASSERT_EQ(out.Get(layout::kFirstIf), khz);
   }
+}
+
+// Unpack multiplies by 0.000001 and 0.001; dividing by 1e6 and 1000 gives
+// another double at exact halves, and so another last printed digit.
+TEST(HardwareSettings, StoredValuesAtExactHalvesPrintAsMultiplied) {
+  struct Case {
+    std::uint32_t spacing, dividerA, firstIfKhz;
+    const char* crystal;  // "%5.2f"
+    const char* firstIf;  // "%4.2f"
+  } cases[] = {
+      {1, 3531, 10075, "17.65", "10.08"},  // 17.655 MHz, 10.075 MHz
+      {0, 10, 175, " 0.02", "0.18"},       // 0.025 MHz, 0.175 MHz
+      {0, 5840, 44250, "14.60", "44.25"},  // the defaults, no half
+  };
+  for (const Case& c : cases) {
+    RadioImage img;
+    img.Set(layout::kSpacingCode, c.spacing);
+    img.Set(layout::kDividerA, c.dividerA);
+    img.Set(layout::kFirstIf, c.firstIfKhz);
+    HardwareSettings hw;
+    hw.Unpack(img);
+    EXPECT_EQ(Format("%5.2f", hw.ReferenceCrystal()), c.crystal) << c.dividerA;
+    EXPECT_EQ(Format("%4.2f", hw.firstIf), c.firstIf) << c.firstIfKhz;
+  }
+  // A receive frequency derived from such an IF: lower injection, IF 34.175
+  // MHz, 3.125 kHz steps, local oscillator 36507 x 3125 Hz = 114.084375 MHz.
+  RadioImage img;
+  img.Set(layout::kSpacingCode, 0);
+  img.Set(layout::kFirstIf, 34175);
+  HardwareSettings hw;
+  hw.Unpack(img);
+  std::uint8_t raw[12] = {};
+  ChannelRecord rec(raw);
+  rec.Set(ChannelRecord::kRxCode, 36507 - 0x8000);
+  const double rx = DecodeRxFrequency(rec, 1, 0, Band::Vhf, hw.firstIf, false);
+  EXPECT_EQ(Format("%9.5f", rx), "148.25938");
+  // Packing finds the same code and IF again.
+  std::uint8_t again[12] = {};
+  ChannelRecord back(again);
+  EncodeRxFrequency(back, rx, 1, 0, Band::Vhf, hw.firstIf, false);
+  EXPECT_EQ(back.Get(ChannelRecord::kRxCode), rec.Get(ChannelRecord::kRxCode));
+  RadioImage out;
+  hw.Pack(out);
+  EXPECT_EQ(out.Get(layout::kFirstIf), 34175u);
 }
 
 TEST(HardwareSettings, CrystalIsLimitedToWhatTheDividersHold) {

@@ -193,12 +193,74 @@ TEST_F(CliRadioTest, CableTest) {
 TEST_F(CliRadioTest, PortThatDoesNotOpenSaysWhy) {
   const CliRun run = Cli({"read", "--device", dir / "missing", dir / "out.p58"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(Contains(run.err, "串口错误\n" + dir / "missing" + ": no such device")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "串口错误\n" + dir / "missing" + ": 没有此设备")) << run.err;
 }
 
 TEST_F(CliRadioTest, DeviceIsRequired) {
   EXPECT_EQ(Cli({"read", dir / "out.p58"}).status, 2);
   EXPECT_EQ(Cli({"cable-test"}).status, 2);
+}
+
+// The output is checked before the radio is asked for anything, so the user
+// never power-cycles the radio for nothing.
+TEST_F(CliRadioTest, ReadChecksTheOutputBeforeTheTransfer) {
+  StartRadio({}, FreshDocument().image);
+  ::mkfifo((dir / "fifo").c_str(), 0666);
+  ::mkdir((dir / "locked").c_str(), 0555);
+  struct Case {
+    std::string out;
+    bool unprivilegedOnly;
+    std::string message;
+  } cases[] = {
+      {dir / "no-such-folder/out.p58", false, "文件打开错误\n" + dir / "no-such-folder/out.p58"},
+      {dir / "fifo", false, "文件打开错误\n" + dir / "fifo" + "\n目标不是普通文件"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli({"read", "--device", dir / "radio", c.out});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
+    EXPECT_FALSE(Contains(run.err, "读取功能")) << run.err;  // the transfer never began
+  }
+}
+
+// Message 81 names the port as the user chose it; a COM name beyond COM4
+// says which exist.
+TEST_F(CliRadioTest, MessagesNameTheChosenPort) {
+  // The cable is pulled while the tool waits for the radio: message 81.
+  const auto pulled = [this](const std::string& device, const std::string& mapTo) {
+    const std::string ini = "[Devices]\nCOM2=" + mapTo + "\n";
+    WriteBytes(dir / "RP58Win.ini", Bytes(ini.begin(), ini.end()));
+    const pid_t pid = Spawn({"read", "--device", device, "out.p58"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    return pid;
+  };
+  {
+    PseudoTerminal bare;
+    ASSERT_TRUE(bare.Open());
+    const pid_t pid = pulled(bare.SlavePath(), "/dev/null");
+    bare.Close();
+    const CliRun run = Wait(pid);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(Contains(run.err, "检查是否连接到" + bare.SlavePath() + "\n")) << run.err;
+  }
+  {
+    PseudoTerminal bare;
+    ASSERT_TRUE(bare.Open());
+    const pid_t pid = pulled("COM2", bare.SlavePath());
+    bare.Close();
+    const CliRun run = Wait(pid);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(Contains(run.err, "检查是否连接到COM 2\n")) << run.err;
+  }
+  CliRun run;
+  for (const char* name : {"COM9", "com0", "COM12"}) {
+    run = Cli({"read", "--device", name, "out.p58"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Contains(run.err, std::string(name) + ": 只有 COM1 到 COM4。")) << run.err;
+  }
+  run = Cli({"read", "--device", "COM3", "out.p58"});  // the default /dev/ttyS2 of COM3
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(Contains(run.err, "串口错误\nCOM3 (/dev/ttyS2): ")) << run.err;
 }
 
 }  // namespace

@@ -272,11 +272,11 @@ TEST_F(CliTest, ChannelCsvExportEditImport) {
   ASSERT_EQ(exported.status, 0);
   auto lines = Lines(exported.out);
   ASSERT_EQ(lines.size(), 17u);
-  EXPECT_EQ(lines[1].rfind("1,1,--CH01--,450.0,5,450.0,5,", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[1].rfind("1,1,'--CH01--,450.0,5,450.0,5,", 0), 0u) << lines[1];
 
   // A user edits channel 2 in a text editor and imports the list.
   std::string csv = exported.out;
-  const std::string from = "2,1,--CH02--,450.0,5,450.0,5,0,0,-------,-------";
+  const std::string from = "2,1,'--CH02--,450.0,5,450.0,5,0,0,-------,-------";
   const std::string to = "2,1,RPT OUT,446.00625,6.25,441.00625,6.25,0,1,C-100.0,D-023";
   csv.replace(csv.find(from), from.size(), to);
   const Bytes text(csv.begin(), csv.end());
@@ -292,10 +292,62 @@ TEST_F(CliTest, ChannelCsvExportEditImport) {
   WriteBytes(dir / "bad.csv", Bytes(bad.begin(), bad.end()));
   const CliRun refused = Cli({"import-csv", dir / "a.p58", dir / "bad.csv", dir / "c.p58"});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_NE(refused.err.find("Row 3 (channel 2), column \"Receive (MHz)\": \"300.0\" - outside the band's limits"),
+  EXPECT_NE(refused.err.find("第 3 行(信道 2), 列\"Receive (MHz)\": \"300.0\" - 超出频段范围 400.0-512.0 MHz"),
             std::string::npos)
       << refused.err;
   EXPECT_FALSE(std::filesystem::exists(dir / "c.p58"));
+}
+
+// The channel list's files: special files as IN.csv and OUT.csv, an output
+// that is one of the inputs, and a failed export that keeps the old file.
+TEST_F(CliTest, ChannelCsvFilesThatAreNotPlainOrAreTheInput) {
+  ASSERT_EQ(Cli({"new", dir / "a.p58"}).status, 0);
+  const std::string csv = Cli({"export-csv", dir / "a.p58"}).out;
+  WriteBytes(dir / "in.csv", Bytes(csv.begin(), csv.end()));
+  ::mkdir((dir / "folder").c_str(), 0755);
+  ::mkfifo((dir / "fifo").c_str(), 0666);
+  ::symlink((dir / "fifo").c_str(), (dir / "link").c_str());
+  WriteBytes(dir / "huge.csv", {});
+  ASSERT_EQ(::truncate((dir / "huge.csv").c_str(), off_t{510} << 20), 0);  // sparse
+  const Bytes original = ReadBytes(dir / "a.p58");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;  // the first line of the refusal on stderr
+  };
+  const Case cases[] = {
+      {{"import-csv", dir / "a.p58", dir / "folder", dir / "o.p58"}, "信道表读取错误"},
+      {{"import-csv", dir / "a.p58", dir / "fifo", dir / "o.p58"}, "信道表读取错误"},
+      {{"import-csv", dir / "a.p58", dir / "link", dir / "o.p58"}, "信道表读取错误"},
+      {{"import-csv", dir / "a.p58", "/dev/zero", dir / "o.p58"}, "信道表读取错误"},
+      {{"import-csv", dir / "a.p58", dir / "huge.csv", dir / "o.p58"}, "信道表读取错误"},
+      {{"import-csv", dir / "a.p58", dir / "in.csv", dir / "in.csv"}, dir / "in.csv"},
+      {{"import-csv", dir / "a.p58", dir / "in.csv", dir / "a.p58"}, dir / "a.p58"},
+      {{"import-csv", dir / "a.p58", dir / "in.csv", dir / "./in.csv"}, dir / "./in.csv"},
+      {{"import-csv", dir / "a.p58", dir / "in.csv", dir / "fifo"}, "文件打开错误"},
+      {{"export-csv", dir / "a.p58", dir / "a.p58"}, dir / "a.p58"},
+      {{"export-csv", dir / "a.p58", dir / "fifo"}, "文件打开错误"},
+      {{"export-csv", dir / "a.p58", dir / "link"}, "文件打开错误"},
+      {{"export-csv", dir / "a.p58", dir / "folder"}, "文件打开错误"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.status, 1) << c.args[2];
+    EXPECT_EQ(run.err.rfind(c.message + "\n", 0), 0u) << run.err;
+  }
+  EXPECT_EQ(ReadBytes(dir / "a.p58"), original);
+  EXPECT_EQ(ReadBytes(dir / "in.csv"), Bytes(csv.begin(), csv.end()));
+  EXPECT_FALSE(std::filesystem::exists(dir / "o.p58"));
+  struct stat st;
+  EXPECT_TRUE(::stat((dir / "fifo").c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+
+  // A failed export keeps the old list whole and leaves no other file.
+  WriteBytes(dir / "old.csv", Pattern(100));
+  test::WithFileSizeLimit(200, [&] {
+    EXPECT_EQ(Cli({"export-csv", dir / "a.p58", dir / "old.csv"}).status, 1);
+  });
+  EXPECT_EQ(ReadBytes(dir / "old.csv"), Pattern(100));
+  for (const std::string& name : test::Listing(dir.path()))
+    EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
 }
 
 }  // namespace

@@ -30,22 +30,32 @@ bool ResolveDeviceOption(const Command& command, const Arguments& args, Context&
     UsageError(command, "--device is required", context);
     return false;
   }
+  // "COM9" is a COM name that does not exist, not a file named COM9.
+  const bool comLike = name->size() > 3 && ((*name)[0] | 0x20) == 'c' &&
+                       ((*name)[1] | 0x20) == 'o' && ((*name)[2] | 0x20) == 'm' &&
+                       name->find_first_not_of("0123456789", 3) == std::string::npos;
+  if (comLike && !ParseComName(*name)) {
+    context.prompter.ShowMessage(sid::kNoSuchComPort, *name, MessageIcon::Error);
+    return false;
+  }
   IniFile ini;
   ini.Load("RP58Win.ini");  // a missing file leaves the default devices
   device = ResolveDevice(*name, ComDeviceMap::FromIni(ini), comPort);
+  if (!ParseComName(*name)) comPort = 0;  // named by its path
   return true;
 }
 
 bool OpenPort(SerialPort& port, const std::string& device, int comPort, Context& context) {
   ComDeviceMap devices;
   devices.SetDevice(comPort, device);
-  if (EnsurePortOpen(port, comPort, devices)) return true;
+  if (EnsurePortOpen(port, comPort, devices, comPort == 0)) return true;
   ReportPortOpenFailure(context.prompter, port);
   return false;
 }
 
 CommandTrace::CommandTrace(std::string_view command, SerialPort& port, Context& context)
-    : trace_(port, {LastTransferTracePath(), context.traceFile}, port.Settings().device,
+    : port_(port),
+      trace_(port, {LastTransferTracePath(), context.traceFile}, port.Settings().device,
              &activity_) {
   for (const std::string& failed : trace_.Failed())
     context.err << "rp58-cli " << command << ": cannot write the trace " << failed << "\n";
@@ -61,7 +71,9 @@ bool RunTransferOn(std::string_view command, int titleId, int range, CommandTrac
     CliTransferSink sink(context.err, &trace.Activity(), stopAfter,
                          stopAfter ? context.prompter.Text(sid::kFleetStopAfterThis) : "",
                          &context.prompter);
-    CloneContext ctx{trace.Link(), sink, context.prompter, comPort};
+    const PortSettings& chosen = trace.Port().Settings();
+    CloneContext ctx{trace.Link(), sink, context.prompter, ClampComPort(comPort),
+                     chosen.namedByPath ? chosen.device : std::string()};
     sink.SetTitle(titleId);
     sink.SetRange(range);
     ok = transfer(ctx);

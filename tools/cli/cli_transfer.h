@@ -15,8 +15,9 @@
 
 namespace rp58::cli {
 
-// --device as a path, or a COM name mapped through ./RP58Win.ini. False
-// (after the usage message) when it is missing.
+// --device as a path, or a COM name mapped through ./RP58Win.ini; `comPort`
+// is 0 for a path. False (after the usage message) when it is missing, and
+// after message 4008 for a COM name other than COM1..COM4.
 bool ResolveDeviceOption(const Command& command, const Arguments& args, Context& context,
                          std::string& device, int& comPort);
 
@@ -36,8 +37,10 @@ class CommandTrace {
   CommandTrace(std::string_view command, SerialPort& port, Context& context);
   ByteLink& Link() { return trace_; }
   LinkActivity& Activity() { return activity_; }
+  const SerialPort& Port() const { return port_; }
 
  private:
+  SerialPort& port_;
   LinkActivity activity_;
   WireTrace trace_;
 };

@@ -1,12 +1,27 @@
-#include <fstream>
-#include <iterator>
-#include <sstream>
-
+#include "base/safe_file.h"
+#include "base/string_table.h"
 #include "cli_files.h"
 #include "commands.h"
 #include "document/channel_csv.h"
+#include "document/channel_csv_commands.h"
 
 namespace rp58::cli {
+
+namespace {
+
+// Message 4143 when `out` is the same file as one of `inputs`.
+bool RefuseOverwritingAnInput(const std::string& out, std::initializer_list<std::string> inputs,
+                              Context& context) {
+  for (const std::string& in : inputs) {
+    if (SameFile(out, in)) {
+      context.prompter.ShowMessage(sid::kOutputIsInput, out, MessageIcon::Error);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 Exit RunExportCsv(const Arguments& args, Context& context) {
   DocumentData data;
@@ -18,31 +33,26 @@ Exit RunExportCsv(const Arguments& args, Context& context) {
     return Exit::Ok;
   }
   const std::string& path = args.operands[1];
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file || !file.write(csv.data(), static_cast<std::streamsize>(csv.size())) || !file.flush()) {
-    context.err << "rp58-cli export-csv: cannot write " << path << "\n";
-    return Exit::Failure;
-  }
-  return Exit::Ok;
+  if (RefuseOverwritingAnInput(path, {args.operands[0]}, context)) return Exit::Failure;
+  return WriteChannelsCsvFile(path, csv, context.prompter) ? Exit::Ok : Exit::Failure;
 }
 
 Exit RunImportCsv(const Arguments& args, Context& context) {
+  const std::string& out = args.operands[2];
+  if (RefuseOverwritingAnInput(out, {args.operands[0], args.operands[1]}, context))
+    return Exit::Failure;
   DocumentData data;
   if (!LoadDocumentFile(args.operands[0], data, context.prompter)) return Exit::Failure;
   UnpackAll(data);
-  std::ifstream file(args.operands[1], std::ios::binary);
-  if (!file) {
-    context.err << "rp58-cli import-csv: cannot read " << args.operands[1] << "\n";
-    return Exit::Failure;
-  }
-  const std::string csv((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string csv;
+  if (!ReadChannelsCsvFile(args.operands[1], csv, context.prompter)) return Exit::Failure;
   const CsvImportResult result = ImportChannelsCsv(csv, data);
   if (!result.ok) {
     context.err << "rp58-cli import-csv: " << args.operands[1] << ": " << result.Message() << "\n";
     return Exit::Failure;
   }
   PackAll(data);
-  return SaveDocumentFile(args.operands[2], data, context.prompter) ? Exit::Ok : Exit::Failure;
+  return SaveDocumentFile(out, data, context.prompter) ? Exit::Ok : Exit::Failure;
 }
 
 }  // namespace rp58::cli

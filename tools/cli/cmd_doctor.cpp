@@ -3,6 +3,7 @@
 #include "base/com_devices.h"
 #include "base/ini_file.h"
 #include "base/string_table.h"
+#include "clone/byte_io.h"
 #include "cli_safety.h"
 #include "cli_transfer.h"
 #include "clone/port_doctor.h"
@@ -58,9 +59,16 @@ Exit RunDoctor(const Arguments& args, Context& context) {
   const RadioCheck radio = [&](ByteLink& link, std::string& identity) {
     return RadioAnswersRead(link, waitSeconds * 1000, identity);
   };
-  const DoctorReport report = DiagnosePort({}, IniDevices(), device, open, radio);
-  for (const DoctorLine& line : report.lines)
-    context.out << context.prompter.Text(line.stringId, line.arg) << "\n";
+  PortSettings chosen;
+  chosen.portNumber = static_cast<std::uint8_t>(ClampComPort(comPort));
+  chosen.device = device;
+  chosen.namedByPath = comPort == 0;
+  const DoctorReport report =
+      DiagnosePort({}, IniDevices(), device, ChosenPortName(chosen), open, radio);
+  const auto text = [&context](int id, const std::string& arg) {
+    return context.prompter.Text(id, arg);
+  };
+  for (const DoctorLine& line : report.lines) context.out << DoctorText(line, text) << "\n";
   return report.verdict == DoctorVerdict::kRadioAnswers ? Exit::Ok : Exit::Failure;
 }
 

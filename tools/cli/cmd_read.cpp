@@ -16,7 +16,7 @@ Exit RunRead(const Arguments& args, Context& context) {
   }
   const std::string& out = args.operands[0];
   // Refuse an unwritable target before the user switches the radio on.
-  if (!IsWritable(out, context.prompter)) return Exit::Failure;
+  if (!CheckOutputFile(out, context.prompter)) return Exit::Failure;
   SerialPort port;
   if (!OpenPort(port, device, comPort, context)) return Exit::Failure;
 

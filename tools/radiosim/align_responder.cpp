@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "alignment/align_command.h"
+#include "alignment/align_frames.h"
 #include "clone/clone_protocol.h"
 
 namespace rp58 {

@@ -18,7 +18,7 @@ int RunSettingsDialog(CommandContext& ctx, int id) {
                    [&ctx](int topic) { ctx.frame.OpenHelp(topic); }};
   const auto dlg = CreateSettingsDialog(id, dc, &ctx.frame);
   if (!dlg) return kRefreshNone;
-  dlg->exec();
+  if (dlg->exec() == QDialog::Accepted) dlg->ApplyTo(ctx.doc.Data());
   ctx.doc.Core().SetModified(modified);
   return dlg->RefreshCode();
 }

@@ -11,8 +11,40 @@ QString CopyFromGrid(CommandContext& ctx) {
   return e ? e->CopyText() : QString();
 }
 
-void PasteIntoGrid(CommandContext& ctx, const QString& text) {
-  if (CGridEditing* e = CGridEditing::Of(ctx.view)) e->Paste(text);
+QString CopyCellsFromGrid(CommandContext& ctx) {
+  const CGridEditing* e = CGridEditing::Of(ctx.view);
+  return e ? e->CopyCells() : QString();
+}
+
+void PasteIntoGrid(CommandContext& ctx, const QString& text, const QString& ownFormat) {
+  if (CGridEditing* e = CGridEditing::Of(ctx.view)) e->Paste(text, ownFormat);
+}
+
+void RunGridCommand(CommandContext& ctx, int id) {
+  CGridEditing* e = CGridEditing::Of(ctx.view);
+  if (!e) return;
+  switch (id) {
+    case cmd::kFillDown:
+      e->FillDown();
+      break;
+    case cmd::kChannelInsert:
+      e->InsertChannel();
+      break;
+    case cmd::kChannelDelete:
+      e->DeleteChannels();
+      break;
+    case cmd::kChannelMoveUp:
+      e->MoveChannels(-1);
+      break;
+    case cmd::kChannelMoveDown:
+      e->MoveChannels(+1);
+      break;
+    case cmd::kChannelClear:
+      e->ClearChannels();
+      break;
+    default:
+      break;
+  }
 }
 
 void RunColumnCommand(CommandContext& ctx, int id) {

@@ -125,7 +125,7 @@ void RunExportJobSheet(CommandContext& ctx) {
   options.promptOverwrite = true;
   const std::optional<std::string> path = prompter.ChooseSavePath(options);
   if (!path) return;
-  if (!WriteJobSheetPdf(QString::fromStdString(*path), lines, lines.value(0)))
+  if (WriteJobSheetPdf(QString::fromStdString(*path), lines, lines.value(0)) != AtomicWrite::Ok)
     QMessageBox::critical(&ctx.frame, Tr("作业单"),
                           Tr("无法写入 PDF 文件 %1").arg(QString::fromStdString(*path)));
 }

@@ -1,9 +1,10 @@
-#include "grid/grid_edit.h"
+#include "grid/in_place_editor.h"
 
 #include <QKeyEvent>
 #include <QValidator>
 
 #include "grid/input_filters.h"
+#include "grid/tone_entry.h"
 
 namespace rp58 {
 namespace {
@@ -16,10 +17,13 @@ class FilterValidator : public QValidator {
 
   State validate(QString& input, int&) const override {
     input = input.toUpper();
-    const bool tag = edit_->Mode() == grid::EditorMode::Tag;
+    const grid::EditorMode mode = edit_->Mode();
     for (const QChar c : input) {
       const char32_t ch = c.unicode();
-      if (!(tag ? grid::TagFilterAccepts(ch) : grid::NumericFilterAccepts(ch))) return Invalid;
+      const bool ok = mode == grid::EditorMode::Tag    ? grid::TagFilterAccepts(ch)
+                      : mode == grid::EditorMode::Tone ? grid::ToneFilterAccepts(ch)
+                                                       : grid::NumericFilterAccepts(ch);
+      if (!ok) return Invalid;
     }
     return Acceptable;
   }
@@ -57,6 +61,8 @@ void CGridEdit::keyPressEvent(QKeyEvent* event) {
 
 void CGridEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  // The list of tone matches pops up without ending the edit.
+  if (event->reason() == Qt::PopupFocusReason) return;
   if (isVisible()) emit FocusLost();
 }
 

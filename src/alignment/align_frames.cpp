@@ -1,6 +1,8 @@
-#include "alignment/align_command.h"
+#include "alignment/align_frames.h"
 
 #include <algorithm>
+
+#include "image/image_layout.h"
 
 namespace rp58 {
 
@@ -15,9 +17,6 @@ AlignCommand Command(std::uint8_t code, std::initializer_list<std::uint8_t> data
   c.waitForAck = waitForAck;
   return c;
 }
-
-constexpr std::size_t kDcsLevelByte = 265;
-constexpr std::size_t kRfAuxiliaryByte = 266;
 
 }  // namespace
 
@@ -76,11 +75,11 @@ std::optional<AlignCommand> ItemCommand(const HardwareSettings& hw, const Channe
         return CtcssDeviationCommand(value, CtcssLevel(hw, channel.narrow),
                                      CtcssToneNumber(channel.encodeCtcss));
       if (channel.encodeKind == ToneKind::Dcs)
-        return DcsDeviationCommand(value, hw.AlignmentByte(kDcsLevelByte),
+        return DcsDeviationCommand(value, hw.AlignmentByte(layout::align::kDcsLevel),
                                    static_cast<std::uint8_t>(channel.encodeDcs + 1));
       return std::nullopt;
     case AlignItem::kRfFrequency:
-      return RfFrequencyCommand(hw.AlignmentByte(kRfAuxiliaryByte), value);
+      return RfFrequencyCommand(hw.AlignmentByte(layout::align::kRfAuxiliary), value);
   }
   return std::nullopt;
 }

@@ -7,7 +7,7 @@
 
 #include <QLineEdit>
 
-#include "grid/cell_edit.h"
+#include "grid/edit_rules.h"
 
 namespace rp58 {
 

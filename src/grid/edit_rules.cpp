@@ -1,12 +1,29 @@
-#include "grid/cell_edit.h"
+#include "grid/edit_rules.h"
+
+#include <cmath>
 
 #include "grid/dcs_complement.h"
 #include "grid/input_filters.h"
+#include "grid/tone_entry.h"
 
 namespace rp58::grid {
 namespace {
 
 constexpr int kTagLength = 8;
+constexpr int kToneTextLimit = 8;
+constexpr int kSnapToUpper = 4740;
+constexpr int kSnapToLower = 4741;
+constexpr int kSnapToStep = 4742;
+constexpr int kNoSuchTone = 4743;
+
+std::string Trimmed(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return std::string(s);
+}
+
+// "174" for 174.0, "6.25" for 6.25.
+std::string Short(double v) { return Format("%g", v); }
 constexpr int kKr418 = 1;
 
 EditResult Changed(int channel, int column) {
@@ -103,6 +120,9 @@ EditResult SpaceOrDoubleClick(DocumentData& doc, int channel, int column, bool d
       return Changed(channel, column);
     case col::kDecode:
     case col::kEncode:
+      // A double-click opens a list even on "-------": the CTCSS tones.
+      if (doubleClick && ToneKindOfColumn(e, column) == ToneKind::None)
+        return Follows(Follow::TonePicker, false);
       return doubleClick ? TonePicker(e, column) : CycleToneKind(doc, e, channel, column);
     case col::kRxSave:
       e.rxPowerSave = !e.rxPowerSave;
@@ -177,13 +197,24 @@ std::optional<EditorStart> EditorFor(const DocumentData& doc, int channel, int c
     if (!ModelHasTags(doc.hardware)) return std::nullopt;
     start.mode = EditorMode::Tag;
     start.limit = kTagLength;
+  } else if (IsToneColumn(column)) {
+    // Only typing opens it: Enter and double-click keep the picker.
+    if (!typed) return std::nullopt;
+    const char32_t ch = *typed;
+    const bool starts =
+        (ch >= '0' && ch <= '9') || ch == 'C' || ch == 'c' || ch == 'D' || ch == 'd' || ch == '-';
+    if (!starts) return std::nullopt;
+    start.mode = EditorMode::Tone;
+    start.limit = kToneTextLimit;
   } else if (column != col::kReceive && column != col::kTransmit) {
     return std::nullopt;
   }
   if (typed) {
     const char32_t ch = *typed;
     if (ch == kBackspace) return std::nullopt;
-    const bool ok = start.mode == EditorMode::Tag ? TagFilterAccepts(ch) : NumericFilterAccepts(ch);
+    const bool ok = start.mode == EditorMode::Tag    ? TagFilterAccepts(ch)
+                    : start.mode == EditorMode::Tone ? ToneFilterAccepts(ch)
+                                                     : NumericFilterAccepts(ch);
     if (!ok) return std::nullopt;
     char c = static_cast<char>(ch);  // ASCII: both filters refuse the rest
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -217,6 +248,48 @@ void StoreTransmit(DocumentData& doc, ChannelEntry& entry, double tx) {
   ChannelTable::DeriveTransmitOffsets(entry, doc.hardware);
 }
 
+std::optional<StatusNote> SnapNote(const HardwareSettings& hw, std::string_view typedText,
+                                   double stored, int family) {
+  const double typed = ReadDecimal(typedText);
+  if (std::abs(typed - stored) < 0.5e-6) return std::nullopt;
+  const auto li = static_cast<std::size_t>(hw.LimitIndex());
+  StatusNote note{kSnapToStep, {Trimmed(typedText), Format("%.5f", stored), {}}};
+  if (typed > kUpperLimit[li]) {
+    note.id = kSnapToUpper;
+    note.args[2] = Short(kUpperLimit[li]);
+  } else if (typed < kLowerLimit[li]) {
+    note.id = kSnapToLower;
+    note.args[2] = Short(kLowerLimit[li]);
+  } else {
+    note.args[2] = Short(StepHz(family, hw.spacing) / 1000.0);
+  }
+  if (note.args[0].empty()) note.args[0] = "0";
+  return note;
+}
+
+namespace {
+
+EditResult StoreTypedTone(DocumentData& doc, ChannelEntry& e, int channel, int column,
+                          std::string_view text) {
+  const auto tone = ParseToneText(text);
+  if (!tone) {
+    EditResult r = Beep();
+    r.note = StatusNote{kNoSuchTone, {Trimmed(text)}};
+    return r;
+  }
+  KindOf(e, column) = tone->kind;
+  if (tone->kind == ToneKind::Ctcss)
+    (column == col::kDecode ? e.decodeCtcss : e.encodeCtcss) = tone->index;
+  else if (tone->kind == ToneKind::Dcs)
+    (column == col::kDecode ? e.decodeDcs : e.encodeDcs) = tone->index;
+  ChannelTable::DeriveTransmitOffsets(e, doc.hardware);
+  // As cycling the kind does: VEXO only stays with DCS both ways.
+  if (!BothDcs(e)) e.vexo = false;
+  return Changed(channel, column);
+}
+
+}  // namespace
+
 EditResult StoreEditorText(DocumentData& doc, int channel, int column, std::string_view text) {
   if (channel < 1 || channel > ChannelTable::kChannels) return {};
   ChannelEntry& e = doc.channels.Entry(channel);
@@ -229,11 +302,19 @@ EditResult StoreEditorText(DocumentData& doc, int channel, int column, std::stri
       StoreReceive(doc, e, ReadDecimal(text));
       EditResult r = Changed(channel, column);
       if (!wasInUse) r.cells.push_back({channel, col::kChn});
+      r.note = SnapNote(doc.hardware, text, e.rx, e.rxFamily);
       return r;
     }
-    case col::kTransmit:
-      StoreTransmit(doc, e, text == "---.-----" ? e.tx : ReadDecimal(text));
-      return Changed(channel, column);
+    case col::kTransmit: {
+      const bool kept = text == "---.-----";
+      StoreTransmit(doc, e, kept ? e.tx : ReadDecimal(text));
+      EditResult r = Changed(channel, column);
+      if (!kept) r.note = SnapNote(doc.hardware, text, e.tx, e.txFamily);
+      return r;
+    }
+    case col::kDecode:
+    case col::kEncode:
+      return StoreTypedTone(doc, e, channel, column, text);
     default:
       return {};
   }
@@ -255,6 +336,13 @@ EditResult StoreToneIndex(DocumentData& doc, int channel, int column, int index)
   ChannelEntry& e = doc.channels.Entry(channel);
   const bool decode = column == col::kDecode;
   switch (ToneKindOfColumn(e, column)) {
+    case ToneKind::None:  // the CTCSS list a double-click opened on no tone
+      if (index < 0 || index >= kCtcssCount) return {};
+      KindOf(e, column) = ToneKind::Ctcss;
+      (decode ? e.decodeCtcss : e.encodeCtcss) = index;
+      ChannelTable::DeriveTransmitOffsets(e, doc.hardware);
+      if (!BothDcs(e)) e.vexo = false;
+      return Changed(channel, column);
     case ToneKind::Ctcss:
       if (index < 0 || index >= kCtcssCount) return {};
       (decode ? e.decodeCtcss : e.encodeCtcss) = index;

@@ -1,4 +1,4 @@
-#include "grid/cell_edit.h"
+#include "grid/edit_rules.h"
 
 #include <functional>
 
@@ -132,7 +132,7 @@ TEST_F(GridDocTest, FollowUpsAndModifiedFlag) {
       {col::kDecode, GridAction::Enter, Follow::TonePicker, false, false},
       {col::kDecode, GridAction::DoubleClick, Follow::TonePicker, false, false},
       {col::kEncode, GridAction::Enter, Follow::None, false, true},  // kind none
-      {col::kEncode, GridAction::DoubleClick, Follow::None, false, true},
+      {col::kEncode, GridAction::DoubleClick, Follow::TonePicker, false, false},
       {col::kSquelch, GridAction::Space, Follow::SquelchPicker, true, false},
       {col::kSquelch, GridAction::DoubleClick, Follow::SquelchPicker, true, false},
       {col::kPair, GridAction::Space, Follow::PairPicker, true, false},

@@ -24,7 +24,8 @@ enum class GridAction { Space, DoubleClick, Enter, F3 };
 // values give its inputs; the Store functions take its result on OK).
 EditResult ApplyAction(DocumentData& doc, int channel, int column, GridAction action);
 
-enum class EditorMode { Tag = 0, Numeric = 1 };
+// Tone: a Dec or Enc cell typed into (tone_entry.h).
+enum class EditorMode { Tag = 0, Numeric = 1, Tone = 2 };
 
 struct EditorStart {
   EditorMode mode = EditorMode::Numeric;
@@ -40,7 +41,9 @@ std::optional<EditorStart> EditorFor(const DocumentData& doc, int channel, int c
                                      std::string_view cellText,
                                      std::optional<char32_t> typed = std::nullopt);
 
-// Ending the edit: stores the editor's text into the column (3, 4 or 5).
+// Ending the edit: stores the editor's text into the column (3, 4 or 5, or a
+// typed tone into 6 or 7). A frequency that had to be changed to fit, and a
+// tone text that names no tone (refused with a beep), come with a note.
 EditResult StoreEditorText(DocumentData& doc, int channel, int column, std::string_view text);
 
 // The tone picker's kind for column 6 or 7: the column's tone kind.
@@ -59,6 +62,11 @@ EditResult StorePrimaryPair(DocumentData& doc, int channel, int pair);
 void StoreTag(ChannelEntry& entry, std::string_view text);
 void StoreReceive(DocumentData& doc, ChannelEntry& entry, double rx);
 void StoreTransmit(DocumentData& doc, ChannelEntry& entry, double tx);
+
+// The note for a typed frequency `typed` (as typed: `typedText`) stored as
+// `stored` in step family `family`; none when they are equal.
+std::optional<StatusNote> SnapNote(const HardwareSettings& hw, std::string_view typedText,
+                                   double stored, int family);
 
 // The model shows and edits tags (KR-418).
 bool ModelHasTags(const HardwareSettings& hw);

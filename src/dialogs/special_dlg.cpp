@@ -1,4 +1,4 @@
-#include "dialogs/misc_functions_dlg.h"
+#include "dialogs/special_dlg.h"
 
 #include "ui/translation.h"
 #include "dialogs/dialog_rules.h"
@@ -25,7 +25,7 @@ CSpecialDlg::CSpecialDlg(DialogContext& context, QWidget* parent)
 
 void CSpecialDlg::InitDialog() {
   CSettingsDialog::InitDialog();
-  splitCopy_ = context_.doc.defaultSplit;
+  split_ = context_.doc.defaultSplit;
   misc_.Unpack(context_.doc.image);
   const bool kr418 = context_.doc.hardware.model == 1;
   auto* split = Control<CFilterEdit>(kSplit);
@@ -60,7 +60,7 @@ void CSpecialDlg::InitDialog() {
 
   ShowSplit();
   WatchEntry(split, [this, split] {
-    context_.doc.defaultSplit = LimitSplit(TextToDouble(split->text().toStdString()));
+    split_ = LimitSplit(TextToDouble(split->text().toStdString()));
     MarkModified();
     ShowSplit();
   });
@@ -68,7 +68,7 @@ void CSpecialDlg::InitDialog() {
 
 void CSpecialDlg::ShowSplit() {
   Control<CFilterEdit>(kSplit)->setText(
-      QString::fromStdString(FormatSplit(context_.doc.defaultSplit)));
+      QString::fromStdString(FormatSplit(split_)));
 }
 
 void CSpecialDlg::FillSquelchTail() {
@@ -87,14 +87,9 @@ void CSpecialDlg::OnSquelchTail(int position) {
   MarkModified();
 }
 
-void CSpecialDlg::OnOK() {
-  misc_.Pack(context_.doc.image);
-  QDialog::accept();
-}
-
-void CSpecialDlg::OnCancel() {
-  context_.doc.defaultSplit = splitCopy_;
-  QDialog::reject();
+void CSpecialDlg::ApplyTo(DocumentData& doc) const {
+  misc_.Pack(doc.image);
+  doc.defaultSplit = split_;
 }
 
 }  // namespace rp58

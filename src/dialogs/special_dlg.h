@@ -27,12 +27,12 @@ class CSpecialDlg : public CSettingsDialog {
 
   CSpecialDlg(DialogContext& context, QWidget* parent = nullptr);
   const MiscSettings& Settings() const { return misc_; }
+  double Split() const { return split_; }
   int RefreshCode() const override { return kRefreshHeader; }
+  void ApplyTo(DocumentData& doc) const override;
 
  protected:
   void InitDialog() override;
-  void OnOK() override;
-  void OnCancel() override;
 
  private:
   void ShowSplit();
@@ -40,7 +40,7 @@ class CSpecialDlg : public CSettingsDialog {
   void OnSquelchTail(int position);
 
   MiscSettings misc_;
-  double splitCopy_ = 0.0;
+  double split_ = 0.0;  // the default split as edited
 };
 
 }  // namespace rp58

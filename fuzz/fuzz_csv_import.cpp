@@ -1,0 +1,71 @@
+// Feeds arbitrary texts to the channel-list import. Besides not crashing:
+// a refused list changes nothing and names at least one refusal; an accepted
+// one leaves a document whose own export is accepted again and kept as it
+// is; a list that changes nothing packs into the same bytes.
+//
+// The document imported into follows from the input's length: a fresh VHF
+// or UHF document, or one unpacked from a fixed random image.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string_view>
+
+#include "document/channel_csv.h"
+#include "image/document_data.h"
+
+namespace {
+
+using namespace rp58;
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+DocumentData Make(int kind) {
+  DocumentData d;
+  SetDocumentDefaults(d);
+  if (kind == 2) {
+    std::mt19937 rng(58);
+    for (auto& b : d.image.bytes) b = static_cast<std::uint8_t>(rng());
+  } else {
+    d.hardware.ApplyBandDefaults(kind ? Band::Uhf : Band::Vhf);
+    d.channels.ResetForBand(kind ? Band::Uhf : Band::Vhf);
+    PackAll(d);
+  }
+  UnpackAll(d);
+  return d;
+}
+
+const DocumentData& Document(std::size_t size) {
+  static const DocumentData docs[3] = {Make(0), Make(1), Make(2)};
+  return docs[size % 3];
+}
+
+RadioImage Packed(DocumentData doc) {
+  PackAll(doc);
+  return doc.image;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const DocumentData& original = Document(size);
+  DocumentData doc = original;
+  const CsvImportResult r =
+      ImportChannelsCsv(std::string_view(reinterpret_cast<const char*>(data), size), doc);
+  Check(!r.Message().empty() == !r.ok);
+  if (!r.ok) {
+    Check(!r.refusals.empty());
+    Check(doc.channels.channels == original.channels.channels);
+    Check(doc.channels.priorityChannel == original.channels.priorityChannel);
+    Check(doc.channels.dialScanChannel == original.channels.dialScanChannel);
+    return 0;
+  }
+  if (!r.changed) Check(Packed(doc).bytes == Packed(original).bytes);
+  DocumentData again = doc;
+  const CsvImportResult back = ImportChannelsCsv(ExportChannelsCsv(doc), again);
+  Check(back.ok && !back.changed);
+  Check(again.channels.channels == doc.channels.channels);
+  return 0;
+}
