@@ -1242,6 +1242,11 @@
         <source>保存日志...</source>
         <translation>Save log...</translation>
     </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>市场信息</source>
+        <translation>Marketing</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

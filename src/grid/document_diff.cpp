@@ -1,5 +1,7 @@
 #include "grid/document_diff.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -287,17 +289,51 @@ std::uint8_t DerivedBits(std::size_t offset) {
          bitsOf(ChannelRecord::kLowPowerOffset) | bitsOf(ChannelRecord::kMaxDeviationOffset);
 }
 
+// Channel 1..16 whose record holds image byte `offset`, or 0.
+int ChannelOfByte(std::size_t offset) {
+  const std::size_t first = layout::kChannelRecordsOffset;
+  const std::size_t end = first + layout::kChannelRecordSize * layout::kChannelCount;
+  if (offset < first || offset >= end) return 0;
+  return static_cast<int>((offset - first) / layout::kChannelRecordSize) + 1;
+}
+
+// The bits the setting groups own: those a pack can set, seen over the two
+// images and a few fill patterns (an unowned bit always packs as 0). The
+// bytes a pack keeps without reading them are owned by nobody; the firmware
+// version is a field.
+std::array<std::uint8_t, kImageSize> OwnedBits(const RadioImage& a, const RadioImage& b) {
+  std::array<std::uint8_t, kImageSize> owned{};
+  std::vector<RadioImage> inputs = {a, b};
+  for (std::uint8_t fill : {0xFF, 0x55, 0xAA}) {
+    RadioImage f;
+    f.bytes.fill(fill);
+    inputs.push_back(f);
+  }
+  for (const RadioImage& input : inputs) {
+    DocumentData d;
+    d.image = input;
+    UnpackAll(d);
+    PackAll(d);
+    for (std::size_t i = 0; i < kImageSize; ++i) owned[i] |= d.image[i];
+  }
+  owned[0] = owned[1] = 0xFF;
+  for (std::size_t i : {std::size_t{22}, std::size_t{23}}) owned[i] = 0;
+  for (std::size_t i = layout::kProductionNumber.offset + 2u; i < layout::kSerialNumberOffset; ++i)
+    owned[i] = 0;
+  return owned;
+}
+
 const char* PlaceName(DiffPlace place, DiffLanguage language) {
   static constexpr Name kPlaces[] = {
-      {"硬件参数", "Hardware"},
+      {"硬件参数", "Hardware Parameters"},
       {"校准", "Alignment"},
-      {"市场编号", "Marketing"},
+      {"市场信息", "Marketing"},
       {"扫描", "Scan"},
       {"省电", "Power save"},
-      {"按键功能", "Key function"},
+      {"按键功能", "Key Function"},
       {"特殊功能", "Miscellaneous"},
-      {"ANI/快速拨号参数", "ANI/Speed dial"},
-      {"双重2音参数", "2-Tone parameters"},
+      {"ANI/快速拨号参数", "ANI/Speed Dial Parameters"},
+      {"双重2音参数", "2-Tone Parameters"},
       {"2音码对", "2-tone pair"},
       {"信道", "channel"},
       {"字节", "byte"},
@@ -322,24 +358,29 @@ std::vector<DiffEntry> DiffDocuments(const DiffSide& from, const DiffSide& to,
     out.push_back(std::move(e));
   }
 
-  // A changed bit is shown when flipping it alone changes a shown value of
-  // either document (a flag may decide whether other bits count); a byte
-  // with a changed bit that neither shows is listed raw.
-  DiffSide probeFrom = from, probeTo = to;
+  // Bytes no field shows are listed raw: changed bits that no setting group
+  // owns, and changes of owned bytes that alter no shown value (neither
+  // way) where no entry of the same channel explains them already.
+  const std::array<std::uint8_t, kImageSize> owned = OwnedBits(from.image, to.image);
   for (std::size_t offset = 0; offset < kImageSize; ++offset) {
     const auto changed =
         static_cast<std::uint8_t>((from.image[offset] ^ to.image[offset]) & ~DerivedBits(offset));
-    bool hidden = false;
-    for (int bit = 0; bit < 8 && !hidden; ++bit) {
-      const auto mask = static_cast<std::uint8_t>(1u << bit);
-      if ((changed & mask) == 0) continue;
-      probeFrom.image[offset] ^= mask;
-      probeTo.image[offset] ^= mask;
-      hidden = SameTexts(a, ShownValues(probeFrom)) && SameTexts(b, ShownValues(probeTo));
-      probeFrom.image[offset] ^= mask;
-      probeTo.image[offset] ^= mask;
+    if (changed == 0) continue;
+    bool raw = (changed & ~owned[offset]) != 0;
+    if (!raw) {
+      const int channel = ChannelOfByte(offset);
+      const bool explained =
+          channel != 0 && std::any_of(out.begin(), out.end(), [channel](const DiffEntry& e) {
+            return e.place == DiffPlace::kChannel && e.number == channel;
+          });
+      if (!explained) {
+        DiffSide probeFrom = from, probeTo = to;
+        probeFrom.image[offset] = to.image[offset];
+        probeTo.image[offset] = from.image[offset];
+        raw = SameTexts(a, ShownValues(probeFrom)) && SameTexts(b, ShownValues(probeTo));
+      }
     }
-    if (!hidden) continue;
+    if (!raw) continue;
     out.push_back(DiffEntry{DiffPlace::kRawByte, static_cast<int>(offset), "",
                             Format("0x%02X", from.image[offset]),
                             Format("0x%02X", to.image[offset]), {}});

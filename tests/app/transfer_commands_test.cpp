@@ -213,6 +213,7 @@ TEST_F(TransferCommands, UndoOfAnUploadGivesBackTheDocumentBeforeIt) {
 TEST_F(TransferCommands, UndoOfADownloadTakesBackTheMergedBytes) {
   Start();
   const RadioImage before = PackedImage();
+  prompter.answers = {Answer::Yes};  // no read of this radio in the archive: write all the same
   Run(cmd::kDownload);
   ASSERT_TRUE(HoldsTheRadiosOwnBytes());
   EXPECT_EQ(app->MainFrame()->Action(cmd::kEditUndo)->text(), "&U撤销 写入\tCtrl+Z");

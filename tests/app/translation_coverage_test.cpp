@@ -167,6 +167,18 @@ TEST_F(TranslationCoverage, EveryChineseStringTableTextIsTranslated) {
   EXPECT_GT(chinese, 0);
 }
 
+// The command-line tool's English twins say what the GUI's English says.
+TEST_F(TranslationCoverage, EnglishTwinsOfStringTableTextsMatchTheTranslation) {
+  const std::vector<int> ids = EnglishStringIds();
+  ASSERT_FALSE(ids.empty());
+  for (int id : ids) {
+    const QString source = QString::fromStdString(std::string(StringText(id)));
+    const TsMessage* m = Find(source, QString::fromLatin1(kStringTableContext));
+    ASSERT_NE(m, nullptr) << id;
+    EXPECT_EQ(m->translation.toStdString(), std::string(EnglishStringText(id))) << id;
+  }
+}
+
 TEST_F(TranslationCoverage, EveryChineseLiteralInTheSourcesIsTranslated) {
   const std::vector<FoundText> found = ChineseSourceLiterals();
   ASSERT_FALSE(found.empty());

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "clone/serial_port.h"
+#include "document/read_archive.h"
+#include "support/test_support.h"
 #include "support/clone_fakes.h"
 #include "base/string_table.h"
 #include "support/transfer_fixture.h"
@@ -169,6 +171,40 @@ TEST(TransferModes, TitlesAndRanges) {
   EXPECT_EQ(ModeInfo(TransferMode::kAlignmentWrite).range, 427);
   EXPECT_EQ(ModeInfo(TransferMode::kAlignmentRead).titleId, sid::kReadTitle);
   EXPECT_EQ(ModeInfo(TransferMode::kDownload).titleId, sid::kWriteTitle);
+}
+
+}  // namespace
+}  // namespace rp58
+
+namespace rp58 {
+namespace {
+
+TEST_F(TransferWorkers, ArchiveFailureIsReportedAndTheTransferGoesOn) {
+  StartRadio();
+  test::TempDir tmp;
+  test::WriteBytes(tmp / "file", {1});
+  job.archiveDir = tmp / "file/reads";  // cannot be made
+  ASSERT_TRUE(Run(TransferMode::kUpload));
+  ASSERT_EQ(prompter.log.size(), 2u);
+  EXPECT_EQ(prompter.log[0].rfind("msg 4203 " + tmp / "file/reads", 0), 0u) << prompter.log[0];
+  EXPECT_EQ(prompter.log[1], "msg 83 ");
+  EXPECT_EQ(doc.Data().image, radioImage);
+}
+
+TEST_F(TransferWorkers, CheckedWriteStopsWhenTheGateSaysNoAndKeepsItsRead) {
+  StartRadio();
+  test::TempDir tmp;
+  job.archiveDir = tmp.path();
+  RadioImage seen{};
+  job.beforeWrite = [&seen](const RadioImage& radio, const RadioImage&) {
+    seen = radio;
+    return false;
+  };
+  EXPECT_FALSE(Run(TransferMode::kDownload));
+  EXPECT_EQ(seen, radioImage);
+  EXPECT_EQ(sim->AcceptedWrites(), 0);
+  EXPECT_TRUE(prompter.log.empty());
+  EXPECT_EQ(ListArchivedReads(tmp.path()).size(), 1u);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ const DiffCase kCases[] = {
        Repack(d);
      },
      {"硬件参数: 静噪开启时间 20 msecs → 25 msecs"},
-     {"Hardware: SQL attack time 20 msecs → 25 msecs"}},
+     {"Hardware Parameters: SQL attack time 20 msecs → 25 msecs"}},
     {"Alignment",
      [](DocumentData& d) {
        d.image[268] = static_cast<std::uint8_t>(d.image[268] + 7);
@@ -115,7 +115,7 @@ const DiffCase kCases[] = {
        d.marketing.productionNumber = "1234";
        Repack(d);
      },
-     {"市场编号: 产品序列号 1C010001 → 1C010002", "市场编号: 市场编号 0000 → 1234"},
+     {"市场信息: 产品序列号 1C010001 → 1C010002", "市场信息: 市场编号 0000 → 1234"},
      {"Marketing: Serial number 1C010001 → 1C010002", "Marketing: Production number 0000 → 1234"}},
     {"PowerSaveKeysMisc",
      [](DocumentData& d) {
@@ -127,7 +127,7 @@ const DiffCase kCases[] = {
      },
      {"省电: 开机显示 SELFTEST → HELLO", "按键功能: [C]按键 None → Low Power",
       "特殊功能: 闹铃 Disabled → Enabled"},
-     {"Power save: Power-on tag SELFTEST → HELLO", "Key function: [C] key None → Low Power",
+     {"Power save: Power-on tag SELFTEST → HELLO", "Key Function: [C] key None → Low Power",
       "Miscellaneous: Bell Disabled → Enabled"}},
     {"Signalling",
      [](DocumentData& d) {
@@ -140,7 +140,7 @@ const DiffCase kCases[] = {
        StoreChecksum(d.image);
      },
      {"ANI/快速拨号参数: DTMF编码 \"\" → 123", "双重2音参数: Duty Off-Duty → On-Duty"},
-     {"ANI/Speed dial: DTMF code \"\" → 123", "2-Tone parameters: Duty Off-Duty → On-Duty"}},
+     {"ANI/Speed Dial Parameters: DTMF code \"\" → 123", "2-Tone Parameters: Duty Off-Duty → On-Duty"}},
     {"TwoTonePair",
      [](DocumentData& d) {
        TwoToneFormat format = d.twoToneFormat;
@@ -172,6 +172,25 @@ const DiffCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Groups, DocumentDiffTable, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DocumentDiff, FrequencyOnAnotherStepListsNoRawBytes) {
+  // 151.075 and 151.5 MHz lie on different step tables: the family bits and
+  // both codes change, and all of it is the two frequency fields.
+  auto tune = [](DocumentData& d, double mhz, int family) {
+    ChannelEntry& e = d.channels.Entry(2);
+    e.rx = e.tx = mhz;
+    e.rxFamily = e.txFamily = family;
+    PackAll(d);
+  };
+  DocumentData a = Fresh();
+  tune(a, 151.075, 0);
+  DocumentData b = a;
+  tune(b, 151.5, 1);
+  ASSERT_NE(a.image[36], b.image[36]);
+  EXPECT_EQ(Lines(DiffSide{a.image, 0.0}, DiffSide{b.image, 0.0}, DiffLanguage::kEnglish),
+            (std::vector<std::string>{"channel 2, Receive frequency: 151.07500 → 151.50000",
+                                      "channel 2, Transmit frequency: 151.07500 → 151.50000"}));
+}
 
 TEST(DocumentDiff, DefaultSplitCountsAsAFieldImagesAlone) {
   const DocumentData d = Fresh();

@@ -71,9 +71,10 @@ class CliRadioTest : public ::testing::Test {
 
   // Starts rp58-cli in `dir` (where it finds RP58Win.ini) with its output
   // going to files.
-  pid_t Spawn(const std::vector<std::string>& args) {
+  pid_t Spawn(const std::vector<std::string>& args, const std::string& input = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!input.empty()) posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDWR, 0);
     posix_spawn_file_actions_addopen(&actions, 1, (io / "out").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, (io / "err").c_str(),
@@ -340,6 +341,30 @@ TEST_F(CliRadioTest, ShownChangesThatTheRadioNoLongerMatchesStopTheWrite) {
   EXPECT_EQ(ListArchivedReads(Archive()).size(), 2u);
 }
 
+TEST_F(CliRadioTest, OnATerminalTheChangesAreAskedAndNoWritesNothing) {
+  const DocumentData radio = FreshDocument();
+  StartRadio({}, radio.image);
+  ASSERT_EQ(Cli({"read", "--device", dir / "radio", dir / "radio.p58"}).status, 0);
+  DocumentData doc = radio;
+  doc.channels.Entry(7).squelchLevel = 2;
+  PackAll(doc);
+  WriteBytes(dir / "doc.p58", FileOf(doc.image));
+  for (const char* answer : {"n\n", "y\n"}) {
+    SCOPED_TRACE(answer);
+    PseudoTerminal terminal;
+    ASSERT_TRUE(terminal.Open());
+    ASSERT_EQ(::write(terminal.Master(), answer, 2), 2);
+    const CliRun run = Wait(Spawn(
+        {"write", "--device", dir / "radio", "--show-changes", dir / "doc.p58"},
+        terminal.SlavePath()));
+    const bool yes = answer[0] == 'y';
+    EXPECT_EQ(run.status, yes ? 0 : 1) << run.err;
+    EXPECT_EQ(run.out, "信道 7, 静噪: 4 → 2\n");
+    EXPECT_TRUE(Contains(run.err, "写入这些更改? [y/N]")) << run.err;
+    EXPECT_EQ(sim->AcceptedWrites(), yes ? 1 : 0);
+  }
+}
+
 TEST_F(CliRadioTest, ShowChangesWithoutAnArchivedReadSaysSoAndWrites) {
   StartRadio({}, FreshDocument().image);
   WriteBytes(dir / "doc.p58", FileOf(FreshDocument().image));
@@ -347,6 +372,7 @@ TEST_F(CliRadioTest, ShowChangesWithoutAnArchivedReadSaysSoAndWrites) {
       Cli({"write", "--device", dir / "radio", "--show-changes", dir / "doc.p58"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(Contains(run.err, "存档中没有序列号 1C010001 的读取记录")) << run.err;
+  EXPECT_FALSE(Contains(run.err, "仍然写入?")) << run.err;  // not asked without a terminal
   EXPECT_EQ(sim->AcceptedWrites(), 1);
 }
 

@@ -34,9 +34,19 @@ bool ShowChanges(const DocumentData& doc, const Arguments& args, DiffLanguage la
   std::string error;
   if (!last || !LoadArchivedRead(dir, *last, archived, error)) {
     if (last) context.prompter.ShowMessage(sid::kArchiveFailed, error, MessageIcon::Warning);
-    context.prompter.ShowMessage(sid::kNoArchivedRead, doc.marketing.serialNumber,
-                                 MessageIcon::Warning);
-    return !ask || AskOnTerminal("", context);
+    if (ask) {
+      context.prompter.ShowMessage(sid::kNoArchivedRead, doc.marketing.serialNumber,
+                                   MessageIcon::Warning);
+      return AskOnTerminal("", context);
+    }
+    // Not asked: the message without its question line.
+    const std::string_view english = EnglishStringText(sid::kNoArchivedRead);
+    const std::string text =
+        SubstituteArg(language == DiffLanguage::kEnglish ? english
+                                                         : StringText(sid::kNoArchivedRead),
+                      doc.marketing.serialNumber);
+    context.err << text.substr(0, text.find('\r')) << "\n";
+    return true;
   }
   shown.archived = archived;
   shown.changes = WriteChanges(doc, archived, false, false, language);

@@ -63,6 +63,7 @@ int RunCompareWithFile(CommandContext& ctx) {
   dlg->setAttribute(Qt::WA_DeleteOnClose);
   CRP58View* view = &ctx.view;
   view->MarkCells(AllCells(entries));
+  QObject::connect(dlg, &QDialog::finished, view, [view] { view->MarkCells({}); });
   QObject::connect(dlg, &QObject::destroyed, view, [view] { view->MarkCells({}); });
   gCompareWindow = dlg;
   dlg->show();
