@@ -43,29 +43,16 @@ const char* const kColumns[] = {
 class CProgramManyDlg::Sink : public TransferSink {
  public:
   explicit Sink(CProgramManyDlg& dlg) : dlg_(dlg) {}
-  void SetTitle(int id) override {
-    QMetaObject::invokeMethod(&dlg_, [d = &dlg_, id] {
-      d->setWindowTitle(Tr("批量写入") + QStringLiteral(" - ") + FormatStringTr(id));
-    }, Qt::QueuedConnection);
-  }
+  void SetTitle(int id) override { dlg_.Post({Message::kTitle, id, 0}); }
   void SetRange(int range) override {
     started_ = false;
-    QMetaObject::invokeMethod(&dlg_, [d = &dlg_, range] {
-      d->bar_->setRange(0, range);
-      d->bar_->setValue(0);
-    }, Qt::QueuedConnection);
+    dlg_.Post({Message::kRange, range, 0});
   }
   void SetPosition(int position) override {
     started_ = started_ || position > 0;
-    QMetaObject::invokeMethod(&dlg_, [d = &dlg_, position] {
-      d->bar_->setValue(std::min(position, d->bar_->maximum()));
-    }, Qt::QueuedConnection);
+    dlg_.Post({Message::kPosition, position, 0});
   }
-  void SetStatus(int id, int number) override {
-    QMetaObject::invokeMethod(&dlg_, [d = &dlg_, id, number] {
-      d->SetStatusText(FormatStringTr(id, std::to_string(number)));
-    }, Qt::QueuedConnection);
-  }
+  void SetStatus(int id, int number) override { dlg_.Post({Message::kStatus, id, number}); }
   void Done() override {}
   bool CancelRequested() override {
     if (!dlg_.interrupt_.exchange(false)) return false;
@@ -76,6 +63,46 @@ class CProgramManyDlg::Sink : public TransferSink {
   CProgramManyDlg& dlg_;
   bool started_ = false;
 };
+
+void CProgramManyDlg::Post(const Message& m) {
+  std::lock_guard lock(mutex_);
+  queue_.push_back(m);
+  if (drainPosted_) return;
+  drainPosted_ = true;
+  QMetaObject::invokeMethod(this, "DrainMessages", Qt::QueuedConnection);
+}
+
+void CProgramManyDlg::DrainMessages() {
+  std::deque<Message> messages;
+  {
+    std::lock_guard lock(mutex_);
+    messages.swap(queue_);
+    drainPosted_ = false;
+  }
+  for (const Message& m : messages) {
+    switch (m.kind) {
+      case Message::kTitle:
+        setWindowTitle(Tr("批量写入") + QStringLiteral(" - ") + FormatStringTr(m.a));
+        break;
+      case Message::kRange:
+        bar_->setRange(0, m.a);
+        bar_->setValue(0);
+        break;
+      case Message::kPosition:
+        bar_->setValue(std::min(m.a, bar_->maximum()));
+        break;
+      case Message::kStatus:
+        SetStatusText(FormatStringTr(m.a, std::to_string(m.b)));
+        break;
+      case Message::kRecord:
+        AddRecord(m.a);
+        break;
+      case Message::kFinished:
+        Finished();
+        break;
+    }
+  }
+}
 
 CProgramManyDlg::CProgramManyDlg(ProgramManySetup setup, QWidget* parent)
     : QDialog(parent), setup_(std::move(setup)) {
@@ -220,11 +247,11 @@ void CProgramManyDlg::Run(long long count, std::string aniStart, bool verify) {
       done_.push_back(record);
       index = static_cast<int>(done_.size()) - 1;
     }
-    QMetaObject::invokeMethod(this, "AddRecord", Qt::QueuedConnection, Q_ARG(int, index));
+    Post({Message::kRecord, index, 0});
     return true;
   };
   RunFleet(count, aniStart, hooks);
-  QMetaObject::invokeMethod(this, "Finished", Qt::QueuedConnection);
+  Post({Message::kFinished, 0, 0});
 }
 
 QString CProgramManyDlg::ResultText(const FleetRadioRecord& r) const {

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <atomic>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -67,12 +68,21 @@ class CProgramManyDlg : public QDialog {
 
  private:
   class Sink;
+  // What the worker tells the window, carried under our mutex (so the
+  // hand-over is ordered for the thread sanitizer too) and handled on the
+  // GUI thread.
+  struct Message {
+    enum Kind { kTitle, kRange, kPosition, kStatus, kRecord, kFinished } kind;
+    int a, b;
+  };
+  void Post(const Message& m);
+  Q_INVOKABLE void DrainMessages();
   void Start();
   void RequestStop();
   void SaveLog();
   void Run(long long count, std::string aniStart, bool verify);  // worker thread
-  Q_INVOKABLE void AddRecord(int index);
-  Q_INVOKABLE void Finished();
+  void AddRecord(int index);
+  void Finished();
   void SetStatusText(const QString& text);
   QString ResultText(const FleetRadioRecord& r) const;
 
@@ -97,6 +107,8 @@ class CProgramManyDlg : public QDialog {
   LinkActivity activity_;
   std::mutex mutex_;
   std::vector<FleetRadioRecord> done_;  // guarded by mutex_: from the worker
+  std::deque<Message> queue_;           // guarded by mutex_
+  bool drainPosted_ = false;            // guarded by mutex_
 };
 
 }  // namespace rp58
