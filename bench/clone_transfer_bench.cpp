@@ -1,11 +1,20 @@
 // Clone read, write and checked write against the paced virtual radio on a
 // pseudo-terminal, each compared with the 9600-baud wire time and with the
-// floor of this set-up: a loop that sends as many bytes one at a time and
-// waits for each echo over the same pseudo-terminal and virtual radio.
+// floor of this set-up: a loop of plain write/poll/read calls that sends as
+// many bytes one at a time and waits for each echo, from a minimal echoer on
+// its own pseudo-terminal that answers each byte one wire time later (none
+// of the tool's port code, none of the virtual radio).
 // Also reports the transfer thread's CPU time as a share of its wall time.
 //
 // Usage: rp58_bench_clone [ROUNDS]   (default 5; the median round is shown)
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
 #include <time.h>
+#include <unistd.h>
+
+#include <atomic>
 
 #include <algorithm>
 #include <chrono>
@@ -58,6 +67,68 @@ constexpr int kReadBytes = 1 + (3 + 422 + 1) + 1;   // echo 70, block, echo 06
 constexpr int kWriteBytes = (1 + 3 + 422 + 1) + 1;  // echoes, answer
 constexpr double kWireMsPerByte = 10.0 * 1000.0 / 9600.0;
 
+// The floor's far end: echoes every byte one wire time after the later of
+// its arrival and the previous echo, as a paced radio would.
+class EchoFloor {
+ public:
+  bool Open() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return false;
+    near_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
+    if (near_ < 0) return false;
+    termios tio{};
+    for (int fd : {near_, master_}) {
+      if (::tcgetattr(fd, &tio) != 0) return false;
+      ::cfmakeraw(&tio);
+      if (::tcsetattr(fd, TCSANOW, &tio) != 0) return false;
+    }
+    thread_ = std::thread([this] { Serve(); });
+    return true;
+  }
+  ~EchoFloor() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (near_ >= 0) ::close(near_);
+    if (master_ >= 0) ::close(master_);
+  }
+  // Sends `bytes` one at a time, each after the echo of the one before.
+  bool Run(int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+      const unsigned char b = 0x55;
+      if (::write(near_, &b, 1) != 1) return false;
+      pollfd p{near_, POLLIN, 0};
+      unsigned char echo = 0;
+      if (::poll(&p, 1, 1000) != 1 || ::read(near_, &echo, 1) != 1 || echo != b) return false;
+    }
+    return true;
+  }
+
+ private:
+  void Serve() {
+    timespec due{};
+    while (!stop_) {
+      pollfd p{master_, POLLIN, 0};
+      if (::poll(&p, 1, 50) != 1) continue;
+      unsigned char b = 0;
+      if (::read(master_, &b, 1) != 1) continue;
+      timespec now{};
+      clock_gettime(CLOCK_MONOTONIC, &now);
+      if (now.tv_sec > due.tv_sec || (now.tv_sec == due.tv_sec && now.tv_nsec > due.tv_nsec)) due = now;
+      due.tv_nsec += static_cast<long>(kWireMsPerByte * 1e6);
+      if (due.tv_nsec >= 1000000000L) {
+        due.tv_nsec -= 1000000000L;
+        ++due.tv_sec;
+      }
+      clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr);
+      [[maybe_unused]] const ssize_t n = ::write(master_, &b, 1);
+    }
+  }
+
+  int master_ = -1, near_ = -1;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
 }  // namespace
 }  // namespace rp58
 
@@ -96,12 +167,15 @@ int main(int argc, char** argv) {
                  prompter.errors.empty() ? 0 : prompter.errors.front().first);
     std::exit(1);
   };
+  EchoFloor floor;
+  if (!floor.Open()) {
+    std::fprintf(stderr, "cannot open the floor's pseudo-terminal\n");
+    return 1;
+  }
   auto echoLoop = [&](int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-      if (SendByte(port, 0x00) != ByteResult::kOk) {
-        std::fprintf(stderr, "echo loop: no echo\n");
-        std::exit(1);
-      }
+    if (!floor.Run(bytes)) {
+      std::fprintf(stderr, "echo loop: no echo\n");
+      std::exit(1);
     }
   };
   struct Row {

@@ -1,10 +1,15 @@
-// Start-up of rp58win against an empty Qt Widgets program, in the same run:
-// the time from exec to the first paint of the main window, and the peak
-// resident memory of the process. Each round starts both programs in a
-// fresh working directory (so rp58win writes its INI file and the default
-// band template, as on a first start) with COM1 mapped to a pseudo-terminal.
+// Start-up of rp58win against an empty Qt Widgets program, in the same run,
+// as whole processes measured two ways:
+//   shown    the process quits as soon as its window's first paint has been
+//            flushed: time from exec to that point, peak resident memory;
+//   settled  the process quits once it has been idle for a while after that
+//            paint, so what a program does right after its window is up
+//            counts: time from exec to the end of that work, peak memory.
+// Each round starts every program in a fresh working directory (so rp58win
+// writes its INI file and the default band template, as on a first start)
+// with COM1 mapped to a pseudo-terminal.
 //
-// Usage: rp58_bench_startup [ROUNDS]   (default 15; medians are shown)
+// Usage: rp58_bench_startup [ROUNDS]   (default 15; min/median/max shown)
 // The platform is QT_QPA_PLATFORM when set, else offscreen.
 #include <fcntl.h>
 #include <poll.h>
@@ -29,12 +34,16 @@ extern char** environ;
 namespace {
 
 // Milestones the child reports, in order: entering main, QApplication
-// made, window built and shown, first paint begun, first paint flushed.
-constexpr const char* kMarks[] = {"main", "qapp", "init", "paint", "shown"};
-constexpr int kMarkCount = 5;
+// made, window built and shown, first paint begun, first paint flushed,
+// idle after it (settled runs only).
+constexpr const char* kMarks[] = {"main", "qapp", "init", "paint", "shown", "settled"};
+constexpr int kMarkCount = 6;
+constexpr int kShown = 4, kSettled = 5;
+
+enum class Mode { kShown, kSettled };
 
 struct Sample {
-  double ms = 0;  // exec to "shown"
+  double ms = 0;  // exec to "shown" or "settled"
   double markMs[kMarkCount] = {};
   long maxRssKiB = 0;
   double cpuMs = 0;  // user + system time of the whole run
@@ -45,7 +54,8 @@ std::string SelfDir() {
   return std::filesystem::canonical("/proc/self/exe").parent_path().string();
 }
 
-Sample RunOnce(const std::string& program, const std::string& ptyName, const char* arg = nullptr) {
+Sample RunOnce(const std::string& program, const std::string& ptyName, Mode mode,
+               const char* arg = nullptr) {
   Sample s;
   char dirTemplate[] = "/tmp/rp58-startup-XXXXXX";
   const std::string dir = ::mkdtemp(dirTemplate) ? dirTemplate : "";
@@ -57,12 +67,14 @@ Sample RunOnce(const std::string& program, const std::string& ptyName, const cha
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return s;
   const int childFd = ::dup(fds[1]);  // inherited: no O_CLOEXEC
-  std::vector<std::string> env = {"RP58_BENCH_FD=" + std::to_string(childFd),
-                                  "XDG_RUNTIME_DIR=" + dir + "/runtime"};
+  std::vector<std::string> env = {
+      "RP58_BENCH_FD=" + std::to_string(childFd), "XDG_RUNTIME_DIR=" + dir + "/runtime",
+      std::string("RP58_BENCH_QUIT=") + (mode == Mode::kShown ? "shown" : "settled")};
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   env.push_back(std::string("QT_QPA_PLATFORM=") + (platform ? platform : "offscreen"));
   for (char** e = environ; *e; ++e) {
-    if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) && std::strncmp(*e, "XDG_RUNTIME_DIR=", 16))
+    if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) && std::strncmp(*e, "XDG_RUNTIME_DIR=", 16) &&
+        std::strncmp(*e, "RP58_BENCH_", 11))
       env.push_back(*e);
   }
   std::vector<char*> envp;
@@ -97,16 +109,17 @@ Sample RunOnce(const std::string& program, const std::string& ptyName, const cha
   ::close(fds[0]);
   const long long start =
       std::chrono::duration_cast<std::chrono::nanoseconds>(t0.time_since_epoch()).count();
+  const int last = mode == Mode::kShown ? kShown : kSettled;
   int found = 0;
-  for (int i = 0; i < kMarkCount; ++i) {
+  for (int i = 0; i <= last; ++i) {
     const std::string key = std::string(kMarks[i]) + " ";
     const auto at = text.find(key);
     if (at == std::string::npos) continue;
     s.markMs[i] = (std::atoll(text.c_str() + at + key.size()) - start) / 1e6;
     ++found;
   }
-  s.ms = s.markMs[kMarkCount - 1];
-  s.ok = found == kMarkCount;
+  s.ms = s.markMs[last];
+  s.ok = found == last + 1;
   if (!s.ok) ::kill(pid, SIGKILL);
   int status = 0;
   rusage usage{};
@@ -119,9 +132,35 @@ Sample RunOnce(const std::string& program, const std::string& ptyName, const cha
   return s;
 }
 
-double Median(std::vector<double> v) {
+struct Stats {
+  double min = 0, median = 0, max = 0;
+};
+
+Stats Summary(std::vector<double> v) {
+  if (v.empty()) return {};
   std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
+  return {v.front(), v[v.size() / 2], v.back()};
+}
+
+// All runs of one program in one mode.
+struct Series {
+  const char* name;
+  std::string program;
+  const char* arg;
+  std::vector<double> ms, kib, cpu, marks[kMarkCount];
+
+  void Add(const Sample& s) {
+    ms.push_back(s.ms);
+    kib.push_back(static_cast<double>(s.maxRssKiB));
+    cpu.push_back(s.cpuMs);
+    for (int m = 0; m < kMarkCount; ++m) marks[m].push_back(s.markMs[m]);
+  }
+};
+
+void PrintStats(const char* name, const Series& s) {
+  const Stats t = Summary(s.ms), m = Summary(s.kib), c = Summary(s.cpu);
+  std::printf("  %-22s %6.1f %6.1f %6.1f  %7.0f %7.0f %7.0f  %6.1f\n", name, t.min, t.median,
+              t.max, m.min, m.median, m.max, c.median);
 }
 
 }  // namespace
@@ -140,57 +179,50 @@ int main(int argc, char** argv) {
   }
   const std::string ptyName = ::ptsname(master);
 
-  std::vector<double> emptyMs, toolMs, textMs, emptyKiB, toolKiB, textKiB, emptyCpu, toolCpu,
-      textCpu;
-  std::vector<double> emptyMarks[kMarkCount], toolMarks[kMarkCount], textMarks[kMarkCount];
-  RunOnce(empty, ptyName);  // warm the file cache for both
-  RunOnce(tool, ptyName);
-  for (int i = 0; i < rounds; ++i) {
-    const Sample a = RunOnce(empty, ptyName);
-    const Sample b = RunOnce(tool, ptyName);
-    const Sample c = RunOnce(empty, ptyName, "--text");
-    if (!a.ok || !b.ok || !c.ok) {
-      std::fprintf(stderr, "round %d failed (empty %d, rp58win %d)\n", i, a.ok, b.ok);
-      return 1;
-    }
-    for (int m = 0; m < kMarkCount; ++m) {
-      emptyMarks[m].push_back(a.markMs[m]);
-      toolMarks[m].push_back(b.markMs[m]);
-      textMarks[m].push_back(c.markMs[m]);
-    }
-    emptyCpu.push_back(a.cpuMs);
-    toolCpu.push_back(b.cpuMs);
-    textCpu.push_back(c.cpuMs);
-    textMs.push_back(c.ms);
-    textKiB.push_back(static_cast<double>(c.maxRssKiB));
-    emptyMs.push_back(a.ms);
-    toolMs.push_back(b.ms);
-    emptyKiB.push_back(static_cast<double>(a.maxRssKiB));
-    toolKiB.push_back(static_cast<double>(b.maxRssKiB));
+  const Mode modes[] = {Mode::kShown, Mode::kSettled};
+  // [mode][program]: empty window, rp58win, empty window with one text line.
+  Series series[2][3];
+  for (auto& m : series) {
+    m[0] = {"empty Qt Widgets", empty, nullptr, {}, {}, {}, {}};
+    m[1] = {"rp58win", tool, nullptr, {}, {}, {}, {}};
+    m[2] = {"empty + one text line", empty, "--text", {}, {}, {}, {}};
   }
-  const double et = Median(emptyMs), tt = Median(toolMs);
-  const double em = Median(emptyKiB), tm = Median(toolKiB);
+  RunOnce(empty, ptyName, Mode::kShown);  // warm the file cache for both
+  RunOnce(tool, ptyName, Mode::kShown);
+  for (int i = 0; i < rounds; ++i) {
+    for (int m = 0; m < 2; ++m) {
+      for (Series& s : series[m]) {
+        const Sample sample = RunOnce(s.program, ptyName, modes[m], s.arg);
+        if (!sample.ok) {
+          std::fprintf(stderr, "round %d: %s failed\n", i, s.name);
+          return 1;
+        }
+        s.Add(sample);
+      }
+    }
+  }
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  std::printf("start-up, %d rounds, platform %s (medians)\n", rounds,
-              platform ? platform : "offscreen");
-  // CPU time covers the whole run (start-up, the work deferred until the
-  // window is up, the idle wait before quitting); it depends less on the
-  // machine's load than the wall time does.
-  std::printf("  %-22s %9s %12s %8s\n", "", "time ms", "peak RSS KiB", "CPU ms");
-  std::printf("  %-22s %9.1f %12.0f %8.1f\n", "empty Qt Widgets", et, em, Median(emptyCpu));
-  std::printf("  %-22s %9.1f %12.0f %8.1f\n", "rp58win", tt, tm, Median(toolCpu));
-  std::printf("  %-22s %9.1f %12.0f %8.1f   (reference: what fonts alone cost)\n",
-              "empty + one text line", Median(textMs), Median(textKiB), Median(textCpu));
-  std::printf("  %-22s %9.2fx %11.2fx   (goal <= 1.5x time, <= 1.3x memory)\n", "ratio", tt / et,
-              tm / em);
-  std::printf("milestones, ms after exec (medians):\n  %-22s", "");
+  std::printf("start-up, %d rounds, platform %s\n", rounds, platform ? platform : "offscreen");
+  for (int m = 0; m < 2; ++m) {
+    const Series* s = series[m];
+    std::printf("%s\n", m == 0 ? "quit when the window is shown (first paint flushed):"
+                               : "quit when idle after the first paint (work right after it counts):");
+    std::printf("  %-22s %20s  %23s  %6s\n", "", "time ms min/med/max", "peak RSS KiB min/med/max",
+                "CPU ms");
+    for (int p = 0; p < 3; ++p) PrintStats(s[p].name, s[p]);
+    const double tt = Summary(s[1].ms).median / Summary(s[0].ms).median;
+    const double tm = Summary(s[1].kib).median / Summary(s[0].kib).median;
+    std::printf("  %-22s %13.2fx %22.2fx   (medians; goal <= 1.5x time, <= 1.3x memory)\n",
+                "rp58win / empty", tt, tm);
+  }
+  // CPU time covers the whole run; it depends less on the machine's load
+  // than the wall time does. The text line shows what fonts alone cost.
+  std::printf("milestones, ms after exec (medians, settled runs):\n  %-22s", "");
   for (const char* m : kMarks) std::printf(" %8s", m);
-  std::printf("\n  %-22s", "empty Qt Widgets");
-  for (auto& v : emptyMarks) std::printf(" %8.1f", Median(v));
-  std::printf("\n  %-22s", "empty + one text line");
-  for (auto& v : textMarks) std::printf(" %8.1f", Median(v));
-  std::printf("\n  %-22s", "rp58win");
-  for (auto& v : toolMarks) std::printf(" %8.1f", Median(v));
+  for (const Series& s : series[1]) {
+    std::printf("\n  %-22s", s.name);
+    for (const auto& v : s.marks) std::printf(" %8.1f", Summary(v).median);
+  }
   std::printf("\n");
   ::close(master);
   return 0;

@@ -1,7 +1,7 @@
 #include "app/access_code.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QStringList>
 
 namespace rp58 {
@@ -11,6 +11,30 @@ namespace {
 // about 1.8 s on a 2020s desktop, the longest wait the dialog should ask.
 constexpr int kMaxIterations = 1'000'000;
 constexpr char kScheme[] = "pbkdf2-sha256";
+
+// PBKDF2 with HMAC-SHA256 (RFC 8018), `length` bytes.
+QByteArray Pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations,
+                        int length) {
+  QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, password);
+  QByteArray key;
+  for (quint32 block = 1; key.size() < length; ++block) {
+    const char index[4] = {char(block >> 24), char(block >> 16), char(block >> 8), char(block)};
+    hmac.reset();
+    hmac.addData(salt);
+    hmac.addData(index, 4);
+    QByteArray u = hmac.result();
+    QByteArray t = u;
+    for (int i = 1; i < iterations; ++i) {
+      hmac.reset();
+      hmac.addData(u);
+      u = hmac.result();
+      for (qsizetype j = 0; j < t.size(); ++j) t[j] = char(t[j] ^ u[j]);
+    }
+    key += t;
+  }
+  key.truncate(length);
+  return key;
+}
 
 }  // namespace
 
@@ -31,9 +55,7 @@ bool AccessCodeHash::Parse(const QString& text, AccessCodeHash& out) {
 }
 
 AccessCodeHash AccessCodeHash::Make(const QString& code, const QByteArray& salt, int iterations) {
-  const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
-                                                            code.toUtf8(), salt, iterations, 32);
-  return AccessCodeHash{iterations, salt, key};
+  return AccessCodeHash{iterations, salt, Pbkdf2Sha256(code.toUtf8(), salt, iterations, 32)};
 }
 
 QString AccessCodeHash::Text() const {

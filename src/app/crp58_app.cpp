@@ -11,6 +11,8 @@
 #include "app/main_frame.h"
 #include "ui/qt_prompter.h"
 #include "app/single_instance.h"
+#include "ui/interface_font.h"
+#include "ui/interface_style.h"
 #include "ui/translation.h"
 #include "clone/access_gauge_dlg.h"
 #include "clone/byte_io.h"
@@ -18,6 +20,7 @@
 #include "clone/port_doctor.h"
 #include "clone/serial_port.h"
 #include "grid/crp58_view.h"
+#include "print/default_printer.h"
 
 namespace rp58 {
 
@@ -64,6 +67,8 @@ QString CRP58App::DocumentArgument(const QStringList& arguments) {
 bool CRP58App::InitInstance() {
   // Menu items show their texts only, as in the original menus.
   QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus);
+  InstallInterfaceFont();
+  InstallInterfaceStyle();
   instance_lock_ =
       std::make_unique<SingleInstance>(options_.instanceName, options_.runtimeDirectory);
   if (!instance_lock_->Acquire()) return false;
@@ -90,18 +95,22 @@ bool CRP58App::InitInstance() {
     doc_->Core().NewDocumentStep();
   }
 
+  // The header shows the default printer's name. Read from the print
+  // system's configuration and its local scheduler, it costs next to
+  // nothing; only when that cannot tell is the print system itself asked,
+  // which loads its plugin and libraries: then once the window is painted.
+  const bool printerKnown = ReadDefaultPrinter(false);
   frame_ = std::make_unique<CMainFrame>(*this);  // its view draws the document
   frame_->show();
   frame_->View()->Grid()->setFocus();
-  // Asking the print system for its default printer loads its plugin and
-  // libraries (about 15 ms of CPU): done once the window has been painted,
-  // then the header shows the name.
-  frame_->WhenFirstPainted([this] {
-    ReadDefaultPrinter();
-    // While a transfer runs its worker owns the document; the refresh after
-    // the transfer redraws the header with the name.
-    if (frame_ && CAccessGaugeDlg::Current() == nullptr) frame_->View()->RedrawHeader();
-  });
+  if (!printerKnown) {
+    frame_->WhenFirstPainted([this] {
+      ReadDefaultPrinter(true);
+      // While a transfer runs its worker owns the document; the refresh
+      // after the transfer redraws the header with the name.
+      if (frame_ && CAccessGaugeDlg::Current() == nullptr) frame_->View()->RedrawHeader();
+    });
+  }
   OpenSerialPort();
   return true;
 }
@@ -145,8 +154,13 @@ bool CRP58App::AskServiceMode() {
   return granted;
 }
 
-void CRP58App::ReadDefaultPrinter() {
-  settings_.printerName = QPrinterInfo::defaultPrinterName().toStdString();
+bool CRP58App::ReadDefaultPrinter(bool askPrintSystem) {
+  const DefaultPrinterLookup found = FindDefaultPrinter(PrintSystemPlaces::FromEnvironment());
+  if (found.known)
+    settings_.printerName = found.name;
+  else if (askPrintSystem)
+    settings_.printerName = QPrinterInfo::defaultPrinterName().toStdString();
+  return found.known || askPrintSystem;
 }
 
 void CRP58App::AddRecentFile(const QString& path) {

@@ -62,8 +62,6 @@ class CRP58App : public QObject {
   // window may be running the command that asks.
   void SwitchLanguage(UiLanguage language);
 
-  // Reads the default printer's name again.
-  void ReadDefaultPrinter();
   // The device COM `port` maps to.
   QString DeviceOf(int port) const;
   // Closes the port and opens the configured one again; message 80 and the
@@ -91,6 +89,10 @@ class CRP58App : public QObject {
   QStringList recent_;
 
   bool AskServiceMode();
+  // Reads the default printer's name from the print system's configuration;
+  // when that cannot tell, asks the print system itself if `askPrintSystem`.
+  // False when the name is still unknown.
+  bool ReadDefaultPrinter(bool askPrintSystem);
   bool OpenSerialPort();
   void RaiseMainWindow();
 };

@@ -1,14 +1,58 @@
 #include "app/single_instance.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QDir>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
 
 namespace rp58 {
 namespace {
 
 constexpr char kRaise[] = "raise\n";
 constexpr int kConnectTimeoutMs = 1000;
+constexpr std::size_t kMaxMessage = 64;  // "raise\n", with room to spare
+
+// The socket address of `path`; false when the path does not fit.
+bool AddressOf(const QString& path, sockaddr_un& addr) {
+  const QByteArray native = QFile::encodeName(path);
+  addr = {};
+  addr.sun_family = AF_UNIX;
+  if (native.size() >= static_cast<qsizetype>(sizeof addr.sun_path)) return false;
+  std::memcpy(addr.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
+  return true;
+}
+
+// Tells the instance listening at `path` to raise its window.
+void AskToRaise(const QString& path) {
+  sockaddr_un addr;
+  if (!AddressOf(path, addr)) return;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return;
+  bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  if (!connected && (errno == EINPROGRESS || errno == EAGAIN)) {
+    // A full backlog: wait a while for the first instance to accept.
+    pollfd p{fd, POLLOUT, 0};
+    int err = 0;
+    socklen_t len = sizeof err;
+    connected = ::poll(&p, 1, kConnectTimeoutMs) == 1 &&
+                ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0;
+  }
+  if (connected) {
+    pollfd p{fd, POLLOUT, 0};
+    if (::poll(&p, 1, kConnectTimeoutMs) == 1) {
+      [[maybe_unused]] const ssize_t n = ::send(fd, kRaise, sizeof kRaise - 1, MSG_NOSIGNAL);
+    }
+  }
+  ::close(fd);
+}
 
 }  // namespace
 
@@ -36,34 +80,76 @@ bool SingleInstance::Acquire() {
     // A lock that cannot be made at all (no such or no writable directory)
     // must not keep the tool from starting: run without the guard.
     if (!heldByAnother) return true;
-    QLocalSocket socket;
-    socket.connectToServer(SocketPath());
-    if (socket.waitForConnected(kConnectTimeoutMs)) {
-      socket.write(kRaise);
-      socket.waitForBytesWritten(kConnectTimeoutMs);
-      socket.disconnectFromServer();
-    }
+    AskToRaise(SocketPath());
     return false;
   }
-  server_ = std::make_unique<QLocalServer>();
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  QLocalServer::removeServer(SocketPath());  // we hold the lock: any socket there is stale
-  server_->listen(SocketPath());
-  connect(server_.get(), &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* s = server_->nextPendingConnection()) {
-      connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-      connect(s, &QLocalSocket::readyRead, this, [this, s] {
-        if (s->readAll().startsWith("raise")) emit RaiseRequested();
-      });
-    }
-  });
+  Listen();
   return true;
 }
 
+void SingleInstance::Listen() {
+  sockaddr_un addr;
+  if (!AddressOf(SocketPath(), addr)) return;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return;
+  ::unlink(addr.sun_path);  // we hold the lock: any socket there is stale
+  // Only this user may connect (the runtime directory is the user's alone
+  // as well).
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::chmod(addr.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+    ::close(fd);
+    return;
+  }
+  listenFd_ = fd;
+  listener_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+  connect(listener_.get(), &QSocketNotifier::activated, this, &SingleInstance::AcceptPending);
+}
+
+void SingleInstance::AcceptPending() {
+  for (;;) {
+    const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0) return;
+    Connection& c = connections_[fd];
+    c.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    connect(c.notifier.get(), &QSocketNotifier::activated, this, [this, fd] { ReadFrom(fd); });
+  }
+}
+
+void SingleInstance::ReadFrom(int fd) {
+  auto it = connections_.find(fd);
+  if (it == connections_.end()) return;
+  char buf[kMaxMessage];
+  const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+  if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
+  if (n > 0) it->second.received.append(buf, static_cast<std::size_t>(n));
+  const std::string& got = it->second.received;
+  const bool raise = got.rfind("raise", 0) == 0;
+  // One message per connection: done once it is whole, the peer has gone,
+  // or what came cannot be the message.
+  if (raise || n <= 0 || got.size() >= kMaxMessage || std::string("raise").rfind(got, 0) != 0) {
+    Close(fd);
+    if (raise) emit RaiseRequested();
+  }
+}
+
+void SingleInstance::Close(int fd) {
+  const auto it = connections_.find(fd);
+  if (it == connections_.end()) return;
+  // Its notifier may be the one reporting: off now, deleted later, and off
+  // before the descriptor closes.
+  it->second.notifier->setEnabled(false);
+  it->second.notifier.release()->deleteLater();
+  connections_.erase(it);
+  ::close(fd);
+}
+
 void SingleInstance::StopListening() {
-  if (server_) {
-    server_->close();
-    server_.reset();
+  while (!connections_.empty()) Close(connections_.begin()->first);
+  if (listenFd_ >= 0) {
+    listener_.reset();
+    ::close(listenFd_);
+    listenFd_ = -1;
+    QFile::remove(SocketPath());
   }
 }
 

@@ -1,13 +1,16 @@
 // One running instance per user and executable name: a lock file in the
-// user's runtime directory, plus a local socket on which a later start asks
-// the first one to bring its window to the front.
+// user's runtime directory, plus a Unix-domain socket on which a later start
+// asks the first one to bring its window to the front.
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <map>
 #include <memory>
+#include <string>
+
+class QSocketNotifier;
 
 namespace rp58 {
 
@@ -31,12 +34,23 @@ class SingleInstance : public QObject {
   void RaiseRequested();
 
  private:
+  struct Connection {
+    std::unique_ptr<QSocketNotifier> notifier;
+    std::string received;
+  };
+
   QString name_;
   QString directory_;
   std::unique_ptr<QLockFile> lock_;
-  std::unique_ptr<QLocalServer> server_;
+  int listenFd_ = -1;
+  std::unique_ptr<QSocketNotifier> listener_;
+  std::map<int, Connection> connections_;
 
   QString SocketPath() const;
+  void Listen();
+  void AcceptPending();
+  void ReadFrom(int fd);
+  void Close(int fd);
 };
 
 }  // namespace rp58

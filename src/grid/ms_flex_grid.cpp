@@ -1,12 +1,18 @@
 #include "grid/ms_flex_grid.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStaticText>
+#include <QHash>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace rp58 {
 
@@ -23,11 +29,9 @@ class FixedRowsHeader : public QHeaderView {
 
   int RowHeight() const { return fontMetrics().height() + 4; }
 
-  QSize sizeHint() const override {
-    QSize s = QHeaderView::sizeHint();
-    s.setHeight(RowHeight() * grid_->FixedRows());
-    return s;
-  }
+  // The table takes only the height of its horizontal header's hint; the
+  // base class would measure every section's title for a width nobody uses.
+  QSize sizeHint() const override { return QSize(length(), RowHeight() * grid_->FixedRows()); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -68,6 +72,78 @@ class FixedRowsHeader : public QHeaderView {
   CMSFlexGrid* grid_;
 };
 
+// Draws a plain cell (not selected, not current, no icon, text that fits)
+// with one text draw instead of the style's layout-measure-elide-layout
+// path; the pixels are the style's. Other cells go the style's way.
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    constexpr QStyle::State kSpecial = QStyle::State_Selected | QStyle::State_HasFocus |
+                                       QStyle::State_MouseOver | QStyle::State_Editing;
+    const bool plain = !(opt.state & kSpecial) &&
+                       opt.features == QStyleOptionViewItem::HasDisplay &&
+                       opt.backgroundBrush.style() == Qt::NoBrush &&
+                       opt.displayAlignment == (Qt::AlignHCenter | Qt::AlignTop) &&
+                       opt.direction == Qt::LeftToRight;
+    QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    if (!plain) {
+      style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+      return;
+    }
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+    const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+    const Shaped& shaped = Shape(opt.text, opt.font);
+    const qreal width = shaped.width;
+    if (width > textRect.width() || opt.text.contains(QLatin1Char('\n'))) {
+      style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+      return;
+    }
+    QPalette::ColorGroup group =
+        (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
+    painter->save();
+    painter->setClipRect(opt.rect);
+    painter->setFont(opt.font);
+    painter->setPen(opt.palette.color(group, QPalette::Text));
+    // Centred in the text rectangle as a text layout centres a line: to
+    // 1/64 pixel, not rounded.
+    const qreal x = textRect.x() + std::floor((textRect.width() - width) / 2 * 64) / 64;
+    painter->drawStaticText(QPointF(x, textRect.y()), shaped.text);
+    painter->restore();
+  }
+
+ private:
+  // A cell text laid out once: the grid shows few distinct texts many times.
+  static constexpr qsizetype kMaxShaped = 4096;  // edits keep adding new ones
+  struct Shaped {
+    qreal width = 0;
+    QStaticText text;
+  };
+  const Shaped& Shape(const QString& text, const QFont& font) const {
+    if (font != font_ || shaped_.size() > kMaxShaped) {
+      shaped_.clear();
+      font_ = font;
+    }
+    auto it = shaped_.find(text);
+    if (it == shaped_.end()) {
+      Shaped s;
+      s.width = QFontMetricsF(font).horizontalAdvance(text);
+      s.text.setText(text);
+      s.text.setTextFormat(Qt::PlainText);
+      s.text.prepare(QTransform(), font);
+      it = shaped_.insert(text, s);
+    }
+    return it.value();
+  }
+  mutable QFont font_;
+  mutable QHash<QString, Shaped> shaped_;
+};
+
 namespace {
 
 constexpr Qt::ItemFlags kCellFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -79,6 +155,7 @@ CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QWidget(parent) {
   body_ = new QTableWidget(this);
   header_ = new FixedRowsHeader(this);
   body_->setHorizontalHeader(header_);
+  body_->setItemDelegate(new CellDelegate(body_));
   body_->verticalHeader()->hide();
   body_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   body_->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -104,6 +181,14 @@ CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QWidget(parent) {
   connect(body_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &CMSFlexGrid::Scrolled);
 }
 
+// The body goes first: while it is taken down its header still asks the
+// grid for its fixed rows, which a half-destroyed grid cannot answer.
+CMSFlexGrid::~CMSFlexGrid() {
+  body_->viewport()->removeEventFilter(this);
+  body_->removeEventFilter(this);
+  delete body_;
+}
+
 void CMSFlexGrid::SetRows(int rows) {
   rows_ = std::max(rows, 0);
   Reshape();
@@ -124,6 +209,9 @@ void CMSFlexGrid::Reshape() {
   const int oldRows = body_->rowCount(), oldCols = body_->columnCount();
   body_->setColumnCount(cols_);
   body_->setRowCount(bodyRows);
+  // New cells change no text the view shows: one repaint afterwards instead
+  // of a change notice for every cell.
+  const QSignalBlocker quiet(body_->model());
   for (int r = 0; r < bodyRows; ++r) {
     for (int c = 0; c < cols_; ++c) {
       if (r < oldRows && c < oldCols && body_->item(r, c)) continue;
@@ -133,6 +221,7 @@ void CMSFlexGrid::Reshape() {
       body_->setItem(r, c, item);
     }
   }
+  body_->viewport()->update();
   fixedTexts_.resize(fixedRows_);
   for (auto& row : fixedTexts_) row.resize(cols_);
   mergeRows_.resize(fixedRows_);

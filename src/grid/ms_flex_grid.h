@@ -22,6 +22,7 @@ class CMSFlexGrid : public QWidget {
   enum class FocusRect { None, Light };
 
   explicit CMSFlexGrid(QWidget* parent = nullptr);
+  ~CMSFlexGrid() override;
 
   void SetRows(int rows);
   int Rows() const { return rows_; }

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include "ui/interface_font.h"
+
 namespace rp58 {
 
 DialogUnits::DialogUnits(const QFont& font) {
@@ -16,7 +18,7 @@ QFont CourierNew(int points) {
   f.setStyleHint(QFont::TypeWriter);
   f.setFixedPitch(true);
   f.setPointSize(points);
-  return f;
+  return WithInterfaceFont(f);
 }
 
 }  // namespace rp58

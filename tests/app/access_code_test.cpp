@@ -22,6 +22,25 @@ TEST(AccessCode, HashRoundTripAndExactMatch) {
     EXPECT_FALSE(AccessCodeMatches(wrong, parsed)) << wrong;
 }
 
+TEST(AccessCode, HashIsPbkdf2HmacSha256) {
+  // RFC 7914's vectors (their first 32 bytes), and a code outside ASCII.
+  struct Case {
+    const char* code;
+    QByteArray salt;
+    int iterations;
+    const char* hex;
+  } cases[] = {
+      {"passwd", "salt", 1, "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"},
+      {"Password", "NaCl", 80000, "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"},
+      {"频率", QByteArray::fromHex("3063a2e43bdfc01e5f958e0377cbf66c"), 20000,
+       "6b9e0ad24d286ecdf05fd6b7e2794cfbb4a8f8933fab61fa17d267d5bf1d7706"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(AccessCodeHash::Make(QString::fromUtf8(c.code), c.salt, c.iterations).hash.toHex(),
+              QByteArray(c.hex))
+        << c.code;
+}
+
 TEST(AccessCode, MalformedSettingsAreRefused) {
   const QString good = AccessCodeHash::Make("x", "s", 10).Text();
   AccessCodeHash out;

@@ -6,6 +6,11 @@
 #include "support/qt_test_app.h"
 #include "grid/column_select_dlg.h"
 #include "grid/in_place_editor.h"
+#include "grid/ms_flex_grid.h"
+#include "ui/dialog_units.h"
+
+#include <QImage>
+#include <QStyledItemDelegate>
 
 namespace rp58 {
 namespace {
@@ -14,6 +19,43 @@ class GridWidgetsTest : public ::testing::Test {
  protected:
   void SetUp() override { test::TestApp(); }
 };
+
+// The grid's cell drawing gives the style's pixels: plain, coloured,
+// greyed, wide (elided), blank, the current cell and a selection.
+TEST_F(GridWidgetsTest, CellsDrawAsTheStyleDrawsThem) {
+  CMSFlexGrid grid;
+  {
+    grid.setFont(CourierNew(8));
+    grid.resize(640, 260);
+    grid.SetRows(12);
+    grid.SetCols(6);
+    grid.SetFixedRows(2);
+    const char* texts[] = {"1", " 12", "--CH01--", "150.00000", "W", "", "-------",
+                           "a text far too wide for its column"};
+    for (int c = 0; c < 6; ++c) grid.SetColWidth(c, c == 5 ? 600 : 1200);
+    for (int r = 2; r < 12; ++r) {
+      grid.SetRow(r);
+      for (int c = 0; c < 6; ++c) {
+        grid.SetCol(c);
+        grid.SetTextMatrix(r, c, QString::fromLatin1(texts[(r * 6 + c) % 8]));
+        grid.SetCellForeColor(r % 3 ? QColor(Qt::black) : QColor(120, 120, 120));
+      }
+    }
+    grid.SetRow(4);
+    grid.SetCol(2);
+    grid.Body()->setRangeSelected(QTableWidgetSelectionRange(5, 1, 6, 3), true);
+    grid.show();
+  }
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  const auto grab = [&grid] {
+    QImage image(grid.size(), QImage::Format_RGB32);
+    grid.render(&image);
+    return image;
+  };
+  const QImage ours = grab();
+  grid.Body()->setItemDelegate(new QStyledItemDelegate(grid.Body()));
+  EXPECT_TRUE(ours == grab());
+}
 
 TEST_F(GridWidgetsTest, EditorFiltersAndUpperCases) {
   QWidget host;

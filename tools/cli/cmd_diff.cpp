@@ -17,12 +17,12 @@ bool LoadForDiff(const std::string& path, DiffSide& side, Context& context) {
     case FileCheck::WrongSize:
       context.prompter.ShowMessage(sid::kFileReadError, path, MessageIcon::Error);
       return false;
-    case FileCheck::NotRegular:
-      context.prompter.ShowMessage(sid::kFileNotRegular, path, MessageIcon::Error);
-      return false;
     case FileCheck::CannotOpen:
     case FileCheck::Unreadable:
       context.prompter.ShowMessage(sid::kFileOpenError, path, MessageIcon::Error);
+      return false;
+    case FileCheck::NotRegular:
+      context.prompter.ShowMessage(sid::kFileNotRegular, path, MessageIcon::Error);
       return false;
   }
   DocumentData data;
