@@ -1093,6 +1093,156 @@
         <translation>Restore the factory values as read</translation>
     </message>
     <message>
+        <location filename="../src/app/com_port_dlg.cpp"/>
+        <source>线路跟踪文件：</source>
+        <translation>Wire trace file:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/com_port_dlg.cpp"/>
+        <source>每次传输的每个字节（方向和时间）也写入此文件，供技术支持使用；留空则不写</source>
+        <translation>Every transfer also writes each byte (direction and time) to this file, for support; leave empty for none</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>导出作业单 (PDF)...</source>
+        <translation>Export Job Sheet (PDF)...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>作业单</source>
+        <translation>Job sheet</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>rp58-cli program 或“批量写入”的日志：列出已编程电台的序列号</source>
+        <translation>A log of rp58-cli program or Program Many: lists the serial numbers programmed</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>浏览...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>编程日志</source>
+        <translation>Fleet log</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>经销商：</source>
+        <translation>Dealer:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>客户：</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>编程日志（可选）：</source>
+        <translation>Fleet log (optional):</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>无法读取编程日志 %1</source>
+        <translation>Cannot read the fleet log %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>无法写入 PDF 文件 %1</source>
+        <translation>The PDF file %1 could not be written.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>批量写入...</source>
+        <translation>Program Many...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>批量写入</source>
+        <translation>Program Many</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>不改变</source>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>直到停止</source>
+        <translation>until stopped</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>文档：</source>
+        <translation>Document:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>ANI 起始编码：</source>
+        <translation>ANI start:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>电台数量：</source>
+        <translation>Number of radios:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>序列号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>生产编号</source>
+        <translation>Production number</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>波段</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>写入的 SHA-256</source>
+        <translation>SHA-256 written</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>读取的 SHA-256</source>
+        <translation>SHA-256 read</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>当前电台完成后停止</source>
+        <translation>Stop after this radio</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>保存日志...</source>
+        <translation>Save log...</translation>
+    </message>
+    <message>
         <location filename="../src/grid/document_diff.cpp"/>
         <source>市场信息</source>
         <translation>Marketing</translation>
@@ -2241,6 +2391,13 @@ File Name = %1</translation>
         <translation>channel %1 is already the dial-scan channel</translation>
     </message>
     <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1</source>
+        <translation>Serial port error&#xd;
+%1</translation>
+    </message>
+    <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>文件打开错误&#xd;
 File Name = %1&#xd;
@@ -2923,6 +3080,317 @@ Toggle StatusBar</source>
         <translation>Show or hide the status bar
 Toggle StatusBar</translation>
     </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>没有粘贴任何内容。&#xd;
+信道%1, %2栏, "%3": %4</source>
+        <translation>Nothing was pasted.&#xd;
+Channel %1, column %2, "%3": %4</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>"%1" 不是CTCSS频率或DCS码</source>
+        <translation>"%1" is not a CTCSS tone or DCS code</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1&#xd;
+&#xd;
+写入这些更改?</source>
+        <translation>%1&#xd;
+&#xd;
+Write these changes?</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>插入的USB串口适配器：%1</source>
+        <translation>USB serial adapters plugged in: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>没有插入USB串口适配器。</source>
+        <translation>No USB serial adapter is plugged in.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>%1：没有访问权限。</source>
+        <translation>%1: permission denied.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>该设备属于用户组 %1。将用户加入该组：sudo usermod -aG %1 $USER，然后注销并重新登录。</source>
+        <translation>The device belongs to the group %1. Add your user to it: sudo usermod -aG %1 $USER, then log out and in again.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>占用端口的程序：%1</source>
+        <translation>Held by: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>无法查明哪个程序占用端口（其他用户的程序不可见）。</source>
+        <translation>Which program holds it cannot be seen (other users&apos; programs are hidden).</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>brltty 正在运行（进程 %1）：它为盲文显示器接管 CH340、CP210x、FTDI 等USB串口适配器，设备随即消失。不使用盲文显示器时：sudo apt remove brltty</source>
+        <translation>brltty is running (process %1): it takes USB serial adapters such as CH340, CP210x and FTDI for braille displays, and the device disappears. Without a braille display: sudo apt remove brltty</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>ModemManager 正在运行（进程 %1）：它会探测新插入的串口适配器并暂时占用端口。停止它：sudo systemctl stop ModemManager</source>
+        <translation>ModemManager is running (process %1): it probes newly plugged serial adapters and holds the port meanwhile. Stop it: sudo systemctl stop ModemManager</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>此 FTDI 适配器的低延迟模式关闭（延迟定时器 %1 ms）。本工具打开端口时会打开低延迟模式。</source>
+        <translation>Low-latency mode is off on this FTDI adapter (latency timer %1 ms). The tool switches it on when it opens the port.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>%1：电缆正常；打开电台电源来测试电台。</source>
+        <translation>%1: cable works; switch the radio on to test it.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>电台应答：%1</source>
+        <translation>The radio answers: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>没有找到串口。</source>
+        <translation>No serial port found.</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>  by-id：%1</source>
+        <translation>  by-id: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>  USB：%1</source>
+        <translation>  USB: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>  驱动程序：%1</source>
+        <translation>  driver: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>  延迟定时器：%1 ms</source>
+        <translation>  latency timer: %1 ms</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>尚无应答：电台已连接并打开电源了吗？文件 &gt; 设置 &gt; Test 可检查电缆</source>
+        <translation>no answer yet: is the radio connected and switched on? File &gt; Configure &gt; Test checks the cable</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>连接下一台电台并打开电源</source>
+        <translation>connect the next radio and switch it on</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>—— 电台 %1 ——</source>
+        <translation>--- radio %1 ---</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>已取消</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>校验时未能读回电台</source>
+        <translation>the verify could not read the radio back</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>当前电台完成后停止</source>
+        <translation>stopping after the current radio</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>无法写入日志：%1</source>
+        <translation>Cannot write the log: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>成功编程的电台：%1</source>
+        <translation>Radios programmed successfully: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>将 %1 逐台写入电台？</source>
+        <translation>Write %1 into one radio after another?</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>电台 %1 编程完成</source>
+        <translation>radio %1 programmed</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>电台编程失败：%1</source>
+        <translation>radio not programmed: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>ANI 编码：%1</source>
+        <translation>ANI code: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>作业单 — Torvane KR-416/-418 手持电台</source>
+        <translation>Job sheet — Torvane KR-416/-418 portable transceiver</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>文档：%1</source>
+        <translation>Document: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>（未保存的文档）</source>
+        <translation>(unsaved document)</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>日期：%1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>经销商：%1</source>
+        <translation>Dealer: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>客户：%1</source>
+        <translation>Customer: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>电台：%1</source>
+        <translation>Radio: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>信道 %1：</source>
+        <translation>Channel %1:</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>标识 %1</source>
+        <translation>tag %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>接收 %1 MHz</source>
+        <translation>receive %1 MHz</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>发射 %1 MHz</source>
+        <translation>transmit %1 MHz</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>禁止发射</source>
+        <translation>no transmit</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>宽带</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>窄带</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>高功率</source>
+        <translation>high power</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>低功率</source>
+        <translation>low power</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>接收亚音 %1</source>
+        <translation>receive tone %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>发射亚音 %1</source>
+        <translation>transmit tone %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>参与扫描</source>
+        <translation>scanned</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>开机显示：%1</source>
+        <translation>Power-on text: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>按键音：%1</source>
+        <translation>Key beep: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>开</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>关</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>发射限时：%1 分钟</source>
+        <translation>Transmit time-out: %1 min</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>按键功能：%1</source>
+        <translation>Keys: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>已编程电台的序列号：%1</source>
+        <translation>Serial numbers programmed: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>映像的 SHA-256：%1</source>
+        <translation>SHA-256 of the image: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>信道</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <location filename="../src/document/string_table.cpp"/>
+        <source>优先信道</source>
+        <translation>priority channel</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -3241,6 +3709,229 @@ printed), 1 different, 2 trouble (a file that cannot be read or is not a
         <location filename="../tools/cli/cmd_write.cpp"/>
         <source>未写入任何内容</source>
         <translation>nothing written</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>按页面所示逐行打印报表 (各列以空格对齐, 保留行尾空格).
+文件名如报表中所示: 名称和扩展名, 不含目录.
+  --job-sheet      改为打印作业单: 给客户的一页浅白说明 (文档, 日期, 经销商和
+                   客户, 信道, 对用户重要的设置, 已编程电台的序列号, 映像的
+                   SHA-256)
+  --dealer TEXT    经销商 (默认: ./RP58Win.ini 的 [JobSheet] Dealer)
+  --customer TEXT  客户 (默认: [JobSheet] Customer)
+  --log LOG.csv    已编程电台的序列号, 取自 rp58-cli program 的批量日志
+                   (默认: 文档自己的)
+  --lang zh|en     作业单的语言 (默认: 按语言环境)
+</source>
+        <translation>Prints the lines of the printed report, one per line, exactly as the page
+shows them (columns aligned with blanks, trailing blanks kept). The file name
+is shown as in the report: name and extension without the directory.
+  --job-sheet      print the job sheet instead: one page for the customer in
+                   plain words (document, date, dealer and customer, channels,
+                   the settings that matter to a user, serial numbers
+                   programmed, the image&apos;s SHA-256)
+  --dealer TEXT    the dealer (default: [JobSheet] Dealer of ./RP58Win.ini)
+  --customer TEXT  the customer (default: [JobSheet] Customer)
+  --log LOG.csv    the serial numbers programmed, from a fleet log of
+                   rp58-cli program (default: the document&apos;s own)
+  --lang zh|en     language of the job sheet (default: the locale)
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>像 电台操作 &gt; 读取 那样读取电台存储器, 并以分割 0.0 的 430 字节文档写入 OUT.p58.
+提示时请将电台关闭再开启. 读取结果也保存在读取档案中 ($XDG_DATA_HOME/rp58win/reads,
+或 ~/.local/share/rp58win/reads); 标准错误输出会给出文件名.
+状态行和进度条输出到标准错误; Ctrl+C 取消, 不写入任何内容.
+  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
+                  (默认 /dev/ttyS0../dev/ttyS3)
+  --trace FILE    同时把线路上的每个字节连同方向和时间以 JSON 行写入 FILE
+                  (最后一次传送的记录总保存在
+                  ~/.local/share/rp58win/last-transfer.jsonl)
+</source>
+        <translation>Reads the radio&apos;s memory as Radio &gt; Upload does and writes it to OUT.p58 as a
+430-byte document with split 0.0. Switch the radio off and on when asked.
+The read is also kept in the archive of reads ($XDG_DATA_HOME/rp58win/reads,
+or ~/.local/share/rp58win/reads); stderr names the file.
+Status lines and a progress bar go to stderr; Ctrl+C cancels and writes
+nothing.
+  --device PATH   the serial device, or COM1..COM4 as mapped in the section
+                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)
+  --trace FILE    also write every byte on the wire, with its direction and
+                  time, to FILE as JSON lines (the last transfer&apos;s trace is
+                  always kept in ~/.local/share/rp58win/last-transfer.jsonl)
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>像 电台操作 &gt; 写入 那样将 FILE.p58 写入电台: 先读取电台, 拒绝硬件不同的电台,
+保留电台自己的出厂校准, 生产编号和序列号, 然后写入. FILE.p58 本身不变.
+读取结果保存在读取档案中. Ctrl+C 取消.
+  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
+                  (默认 /dev/ttyS0../dev/ttyS3)
+  --show-changes  传送前, 对照此文档序列号最后一次存档的读取, 逐个字段打印写入
+                  将改变的内容, 并询问是否继续 (仅在终端上); 如果电台与该读取
+                  不同, 写入停止
+  --yes           不询问
+  --verify        写入后再次读取电台 (提示时将电台关闭再开启) 并比较; 有差异
+                  即为错误
+  --lang zh|en    更改列表的语言 (默认: 按语言环境)
+  --trace FILE    同时把线路上的每个字节连同方向和时间以 JSON 行写入 FILE
+                  (最后一次传送的记录总保存在
+                  ~/.local/share/rp58win/last-transfer.jsonl)
+</source>
+        <translation>Writes FILE.p58 into the radio as Radio &gt; Download does: reads the radio
+first, refuses a radio with other hardware, keeps the radio&apos;s own factory
+adjustments, production and serial numbers, then writes. FILE.p58 itself is
+not changed. The read is kept in the archive of reads. Ctrl+C cancels.
+  --device PATH   the serial device, or COM1..COM4 as mapped in the section
+                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)
+  --show-changes  before the transfer, print what the write changes, field by
+                  field, against the last archived read of the document&apos;s
+                  serial number, and ask whether to go on (only on a terminal);
+                  the write stops if the radio turns out to differ from that read
+  --yes           do not ask
+  --verify        after the write, read the radio again (switch it off and on
+                  when asked) and compare; a difference is an error
+  --lang zh|en    language of the change list (default: the locale)
+  --trace FILE    also write every byte on the wire, with its direction and
+                  time, to FILE as JSON lines (the last transfer&apos;s trace is
+                  always kept in ~/.local/share/rp58win/last-transfer.jsonl)
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>列出串口及 Linux 所知的信息</source>
+        <translation>list the serial ports and what Linux knows about them</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>列出串口: 设备, ./RP58Win.ini 中映射到它的 COM 名, 它的 /dev/serial/by-id 名称,
+USB 厂商和产品 (编号和名称) 及驱动程序, 以及 FTDI 适配器的延迟定时器.
+  --lang zh|en    输出的语言 (默认: 按语言环境)
+</source>
+        <translation>Lists the serial ports: the device, the COM names of ./RP58Win.ini that map
+to it, its /dev/serial/by-id name, the USB vendor and product (ID and
+names) and the driver, and an FTDI adapter&apos;s latency timer.
+  --lang zh|en    language of the lines (default: the locale)
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>查明为何连接不到电台</source>
+        <translation>find out why the radio cannot be reached</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>逐步检查设备, 说出故障的原因及解决办法: 没有此设备 (以及插入了哪些适配器),
+没有权限 (所属用户组和加入该组的命令), 被占用 (被哪个程序), brltty 或
+ModemManager 接管适配器, FTDI 适配器的低延迟模式; 然后通过回波测试电缆, 再看
+--wait 秒内 (默认 3) 是否有电台应答读取请求. 有电台应答时退出状态为 0, 否则为 1.
+  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
+                  (默认 /dev/ttyS0../dev/ttyS3)
+  --lang zh|en    建议的语言 (默认: 按语言环境)
+</source>
+        <translation>Checks the device step by step and names the cause of a failure with its fix:
+no such device (and which adapters are plugged in), no permission (the group
+and the command that adds you to it), in use (by which program), brltty or
+ModemManager taking adapters away, an FTDI adapter&apos;s low-latency mode; then
+the cable test through the echo, then whether a radio answers the read
+request within --wait seconds (default 3). Exit status 0 when a radio
+answered, 1 otherwise.
+  --device PATH   the serial device, or COM1..COM4 as mapped in the section
+                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)
+  --lang zh|en    language of the advice (default: the locale)
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>显示或设置电台的出厂校准 (高级设置模式)</source>
+        <translation>show or set the radio&apos;s factory adjustments (alignment mode)</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>不用对话框的 电台操作 &gt; 高级设置, 用于生产台. 两者都先读取电台 (提示时将电台
+关闭再开启; 读取结果保存在读取档案中), 进入其高级设置模式, 最后再退出.
+  show            按使用中的每个信道, 像高级设置对话框那样打印信道的值和六个项目
+                  的值; 不写入任何内容
+  set             按顺序像调整对话框的确定那样应用每组 --channel/--item/--value
+                  (项目 0 到 4 时电台会发射), 然后将调整后的存储器写入电台
+  --channel C     信道 1..16 (使用中)
+  --item K        0 功率, 1 话筒, 2 频偏, 3 亚音, 4 频率, 5 灵敏度 (数字或名称)
+  --value V       0..255
+  --yes           不询问即确认警告 (没有终端时必须给出)
+  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
+                  (默认 /dev/ttyS0../dev/ttyS3)
+  --trace FILE    同时把线路上的每个字节以 JSON 行写入 FILE
+</source>
+        <translation>Radio &gt; Alignment without the dialogs, for a production bench. Both read the
+radio (switch it off and on when asked; the read is kept in the archive of
+reads), enter its alignment mode and leave it again at the end.
+  show            prints, per channel in use, the channel&apos;s values and the six
+                  item values as the alignment dialog shows them; writes nothing
+  set             applies each --channel/--item/--value in order as the slider
+                  dialog&apos;s OK does (the radio transmits for items 0 to 4), then
+                  writes the adjusted memory into the radio
+  --channel C     channel 1..16 (in use)
+  --item K        0 power, 1 mic, 2 deviation, 3 tone, 4 frequency,
+                  5 sensitivity (the number or the name)
+  --value V       0..255
+  --yes           confirm the caution without asking (needed without a terminal)
+  --device PATH   the serial device, or COM1..COM4 as mapped in the section
+                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)
+  --trace FILE    also write every byte on the wire to FILE as JSON lines
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>将一个文档逐台写入多台电台 (批量)</source>
+        <translation>write a document into one radio after another (a fleet)</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>将 DOC.p58 逐台写入电台, 每台都像 电台操作 &gt; 写入 那样: 先读取电台 (保存在读取
+档案中), 拒绝硬件不同的电台, 保留电台自己的出厂校准, 生产编号和序列号.
+两台之间提示 &quot;连接下一台电台并打开电源&quot; 并等待. 失败的电台记入日志, 接着编程
+下一台. 等待电台时按 Ctrl+C 结束; 编程中按 Ctrl+C 则在该台完成后结束, 决不在
+写入中途. 每台电台 (给出 --count 时全部 N 台) 都编程成功时退出状态为 0, 否则为 1.
+  --count N        N 台后停止 (默认: 直到 Ctrl+C)
+  --ani-start CODE 给电台 ANI 编码 CODE, CODE+1, ... (十进制, 保持 CODE 的位数:
+                   0099 -&gt; 0099, 0100, ...); 最后一个编码需要更多位数时拒绝
+  --log LOG.csv    每台电台追加一行 (新建时带标题行): 时间, 序列号, 生产编号,
+                   型号, 波段, ANI, 结果 (ok 或失败原因), 写入的映像和之前读取的
+                   映像的 SHA-256 (均为分割 0 的 430 字节文档)
+  --verify         每台写入后再读回 (提示时将电台关闭再开启) 并比较; 有差异则该台
+                   失败
+  --yes            开始前不询问 (仅在终端上询问)
+  --lang zh|en     消息和日志结果的语言
+  --device PATH    串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
+                   (默认 /dev/ttyS0../dev/ttyS3)
+  --trace FILE     同时把线路上的每个字节以 JSON 行写入 FILE
+</source>
+        <translation>Writes DOC.p58 into one radio after another, each as Radio &gt; Download does:
+reads the radio first (kept in the archive of reads), refuses other hardware,
+keeps the radio&apos;s own factory adjustments, production and serial numbers.
+Between radios it says &quot;connect the next radio and switch it on&quot; and waits
+for it. A radio that fails is logged and the run goes on with the next one.
+Ctrl+C while waiting for a radio ends the run; during a radio it ends the run
+after that radio, never in the middle of a write. Exit status 0 when every
+radio (all N with --count) was programmed, 1 otherwise.
+  --count N        stop after N radios (default: until Ctrl+C)
+  --ani-start CODE give the radios the ANI codes CODE, CODE+1, ... (decimal,
+                   keeping CODE&apos;s width: 0099 -&gt; 0099, 0100, ...); refused when
+                   the last code would need more digits
+  --log LOG.csv    append one line per radio (created with a header): time,
+                   serial number, production number, model, band, ANI, result
+                   (ok or the failure), SHA-256 of the image written and of the
+                   image read before (each as a 430-byte document with split 0)
+  --verify         read each radio back after its write (switch it off and on
+                   when asked) and compare; a difference fails that radio
+  --yes            do not ask before starting (asked only on a terminal)
+  --lang zh|en     language of the messages and the log&apos;s results
+  --device PATH    the serial device, or COM1..COM4 as mapped in the section
+                   [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)
+  --trace FILE     also write every byte on the wire to FILE as JSON lines
+</translation>
     </message>
 </context>
 </TS>

@@ -124,10 +124,7 @@ CAlignmentDlg::CAlignmentDlg(AlignmentSession& session, QWidget* parent)
   // list, the values and the radio agree.
   const std::vector<int> numbers = AlignmentChannelNumbers(session_.Doc().channels);
   for (const int n : numbers) channels_->addItem(Q(AlignChannelNumberText(n)), n);
-  listIndex_ = numbers.empty() ? -1 : 0;
-  if (!numbers.empty() && numbers.front() - 1 != session_.CurrentChannel() &&
-      !session_.SelectChannel(numbers.front() - 1))
-    listIndex_ = -1;
+  listIndex_ = session_.SelectFirstListedChannel() ? 0 : -1;
   channels_->setCurrentIndex(listIndex_);
   ShowChannel();
 

@@ -1,5 +1,6 @@
 #include "alignment/alignment_session.h"
 
+#include "alignment/align_texts.h"
 #include "clone/byte_io.h"
 #include "clone/clone_protocol.h"
 #include "image/image_layout.h"
@@ -78,6 +79,12 @@ bool AlignmentSession::SelectChannel(int index) {
   channel_ = index;
   Send(LevelCommand(static_cast<std::uint8_t>(ItemValue(AlignItem::kRxSensitivity).value)));
   return true;
+}
+
+bool AlignmentSession::SelectFirstListedChannel() {
+  const std::vector<int> numbers = AlignmentChannelNumbers(doc_.channels);
+  if (numbers.empty()) return false;
+  return numbers.front() - 1 == channel_ || SelectChannel(numbers.front() - 1);
 }
 
 int AlignmentSession::BeginAdjust(AlignItem item) {

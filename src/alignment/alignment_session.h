@@ -70,6 +70,12 @@ class AlignmentSession {
   // stays.
   bool SelectChannel(int index);
 
+  // What the dialog does when it opens: when the first channel of its list
+  // (the first channel in use) is not the current one, selects it on the
+  // radio, so that the list, the values and the radio agree. False when the
+  // radio refused it or no channel is in use.
+  bool SelectFirstListedChannel();
+
   // Prepares the radio for `item` on the current channel (transmitting for
   // items 0 to 4) and returns the starting value.
   int BeginAdjust(AlignItem item);

@@ -76,6 +76,12 @@ CComPortDlg::CComPortDlg(int port, const std::array<QString, 4>& devices, QWidge
   result_->setMinimumHeight(result_->fontMetrics().lineSpacing() * 3);
   connect(test, &QPushButton::clicked, this, &CComPortDlg::RunTest);
 
+  auto* traceLabel = new QLabel(Tr("线路跟踪文件："), this);
+  trace_ = new QLineEdit(this);
+  trace_->setObjectName(QStringLiteral("traceFile"));
+  trace_->setToolTip(Tr("每次传输的每个字节（方向和时间）也写入此文件，供技术支持使用；留空则不写"));
+  traceLabel->setBuddy(trace_);
+
   ok_ = new QPushButton(Tr("确定"), this);
   ok_->setObjectName(QStringLiteral("1"));
   cancel_ = new QPushButton(Tr("取消"), this);
@@ -95,6 +101,10 @@ CComPortDlg::CComPortDlg(int port, const std::array<QString, 4>& devices, QWidge
   left->addWidget(prompt);
   left->addWidget(box);
   left->addLayout(testRow);
+  auto* traceRow = new QHBoxLayout;
+  traceRow->addWidget(traceLabel);
+  traceRow->addWidget(trace_, 1);
+  left->addLayout(traceRow);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(left, 1);
   layout->addLayout(buttons);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -28,6 +29,9 @@ class CComPortDlg : public QDialog {
   int SelectedIndex() const { return index_; }  // 0..3
   std::array<QString, 4> Devices() const;
   QString TestResult() const { return result_->text(); }
+  // The file every transfer also writes its wire trace to; empty for none.
+  void SetTraceFile(const QString& path) { trace_->setText(path); }
+  QString TraceFile() const { return trace_->text().trimmed(); }
 
   // The serial devices present: /dev/serial/by-id, ttyUSB*, ttyACM*, ttyS*.
   static QStringList FindSerialDevices();
@@ -40,6 +44,7 @@ class CComPortDlg : public QDialog {
   QButtonGroup* group_;
   std::array<QComboBox*, 4> devices_{};
   QLabel* result_;
+  QLineEdit* trace_;
   QPushButton* ok_;
   QPushButton* cancel_;
   CableTest test_;

@@ -17,6 +17,7 @@
 #include "clone/access_gauge_dlg.h"
 #include "clone/byte_io.h"
 #include "clone/cable_test.h"
+#include "clone/port_doctor.h"
 #include "clone/serial_port.h"
 #include "grid/crp58_view.h"
 #include "print/default_printer.h"
@@ -189,19 +190,21 @@ bool CRP58App::ReopenSerialPort() {
 
 QString CRP58App::CableTest(int port, const QString& device) {
   const std::string path = device.toStdString();
-  // The port the tool holds is opened exclusively: test through it.
-  if (port_ && port_->IsOpen() && port_->Settings().device == path)
-    return QString::fromStdString(CableTestLine(RunCableTest(*port_), path));
   SerialPort probe;
-  PortSettings settings;
-  settings.portNumber = static_cast<std::uint8_t>(ClampComPort(port));
-  settings.device = path;
-  probe.Stage(settings);
-  if (!probe.Open()) {
-    const QString message = FormatStringTr(PortOpenFailureId(probe), PortOpenFailureArg(probe));
-    return QString::fromStdString(ReasonLine(message.toStdString()));
-  }
-  return QString::fromStdString(CableTestLine(RunCableTest(probe), path));
+  const PortOpener open = SerialPortOpener(probe, port, port_.get());
+  const RadioCheck radio = [](ByteLink& link, std::string& identity) {
+    return RadioAnswersRead(link, 2000, identity);
+  };
+  PortSettings chosen;
+  chosen.portNumber = static_cast<std::uint8_t>(ClampComPort(port));
+  chosen.device = path;
+  const DoctorReport report =
+      DiagnosePort({}, config_.Devices(), path, ChosenPortName(chosen), open, radio);
+  QStringList lines;
+  for (const DoctorLine& line : report.lines) lines << QString::fromStdString(DoctorText(line, [](int id, const std::string& arg) {
+      return FormatStringTr(id, arg).toStdString();
+    }));
+  return lines.join(QLatin1Char('\n'));
 }
 
 void CRP58App::RaiseMainWindow() {

@@ -23,6 +23,7 @@
 #include "app/commands/csv_commands.h"
 #include "app/commands/dialog_commands.h"
 #include "app/commands/grid_commands.h"
+#include "app/commands/job_sheet_commands.h"
 #include "app/commands/print_commands.h"
 #include "app/commands/safety_commands.h"
 #include "app/commands/transfer_commands.h"
@@ -214,6 +215,7 @@ const std::vector<MenuDef>& MenuTable() {
         {cmd::kFilePrintPreview, QT_TRANSLATE_NOOP("RP58Win", "&V打印预览")},
         {cmd::kFilePrintSetup, QT_TRANSLATE_NOOP("RP58Win", "&R打印设置...")},
         {cmd::kExportPdf, QT_TRANSLATE_NOOP("RP58Win", "&D导出PDF...")},
+        {cmd::kExportJobSheet, kExportJobSheetText},
         {kSeparator},
         {cmd::kExportChannelsCsv, QT_TRANSLATE_NOOP("RP58Win", "&W导出信道(CSV)...")},
         {cmd::kImportChannelsCsv, QT_TRANSLATE_NOOP("RP58Win", "&I导入信道(CSV)...")},
@@ -275,6 +277,7 @@ const std::vector<MenuDef>& MenuTable() {
        {{cmd::kUpload, QT_TRANSLATE_NOOP("RP58Win", "&U读取")},
         {cmd::kDownload, QT_TRANSLATE_NOOP("RP58Win", "&D写入")},
         {cmd::kAlignment, QT_TRANSLATE_NOOP("RP58Win", "&A高级设置")},
+        {cmd::kProgramMany, kProgramManyText},
         {kSeparator},
         {cmd::kVerifyAfterDownload, kVerifyAfterDownloadText, {}, true}}},
       {QT_TRANSLATE_NOOP("RP58Win", "&H帮助"),
@@ -533,6 +536,8 @@ void CMainFrame::BuildRoutes() {
   routes_[cmd::kImportChannelsCsv] = {RouteKind::kPlain, RunImportChannelsCsv};
   routes_[cmd::kCompareWithFile] = {RouteKind::kPlain, RunCompareWithFile};
   routes_[cmd::kRadioReads] = {RouteKind::kPlain, RunRadioReads};
+  with(cmd::kExportJobSheet, RouteKind::kPlain, RunExportJobSheet);
+  with(cmd::kProgramMany, RouteKind::kPlain, RunProgramMany);
   with(cmd::kVerifyAfterDownload, RouteKind::kPlain, RunToggleVerify);
   plain(cmd::kConfigure, [this] { OnConfigure(); });
   plain(cmd::kAppExit, [this] { close(); });
@@ -700,7 +705,12 @@ void CMainFrame::OnConfigure() {
   dlg.SetCableTest(
       [this](int port, const QString& device) { return app_.CableTest(port, device); });
   dlg.SetHelpHandler([this](int topic) { OpenHelp(topic); });
+  const QString trace = QString::fromStdString(app_.Config().TraceFile());
+  dlg.SetTraceFile(trace);
   if (dlg.exec() == QDialog::Accepted) {
+    if (dlg.TraceFile() != trace &&
+        !app_.Config().WriteString("Trace", "File", dlg.TraceFile().toStdString()))
+      app_.GetPrompter().ShowMessage(sid::kFileWriteError, {}, MessageIcon::Error);
     app_.Settings().comPort = dlg.SelectedIndex() + 1;
     const auto chosen = dlg.Devices();
     for (int i = 0; i < 4; ++i) {

@@ -99,6 +99,17 @@ bool AppConfig::WriteLanguage(const std::string& language) const {
   return ini.Save(path_);
 }
 
+std::string AppConfig::ReadString(const std::string& section, const std::string& key) const {
+  return Read().Get(section, key).value_or("");
+}
+
+bool AppConfig::WriteString(const std::string& section, const std::string& key,
+                            const std::string& value) const {
+  IniFile ini = Read();
+  ini.Set(section, key, value);
+  return ini.Save(path_);
+}
+
 int AppConfig::ReadArchiveLimit() const {
   const int limit = Read().GetInt("Archive", "MaxReads", 1000);
   return limit < 1 ? 1 : limit;

@@ -58,6 +58,15 @@ class AppConfig {
   std::string Language() const;
   bool WriteLanguage(const std::string& language) const;
 
+  // Any other key of the tool's own sections, "" when missing.
+  std::string ReadString(const std::string& section, const std::string& key) const;
+  bool WriteString(const std::string& section, const std::string& key,
+                   const std::string& value) const;
+
+  // Section "Trace", key "File": where the GUI's transfers also write their
+  // wire trace; "" for none.
+  std::string TraceFile() const { return ReadString("Trace", "File"); }
+
   // Section "Archive": "MaxReads", how many radio reads the archive keeps
   // (default 1000, at least 1); "VerifyAfterDownload", whether Download
   // reads the radio back and compares (default 1).

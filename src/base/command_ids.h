@@ -19,6 +19,7 @@ inline constexpr int kExportChannelsCsv = 32861;
 inline constexpr int kImportChannelsCsv = 32862;
 inline constexpr int kCompareWithFile = 32863;
 inline constexpr int kRadioReads = 32864;
+inline constexpr int kExportJobSheet = 32865;
 // Edit
 inline constexpr int kEditCopy = 57634;
 inline constexpr int kEditCut = 57635;
@@ -60,6 +61,7 @@ inline constexpr int kUpload = 32820;
 inline constexpr int kDownload = 32821;
 inline constexpr int kAlignment = 32822;
 inline constexpr int kVerifyAfterDownload = 32823;
+inline constexpr int kProgramMany = 32824;
 inline constexpr int kUploadButton = 32833;
 inline constexpr int kDownloadButton = 32834;
 // Help

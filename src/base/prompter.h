@@ -50,4 +50,16 @@ class Prompter {
   virtual std::optional<std::string> ChooseSavePath(const FileDialogOptions& options) = 0;
 };
 
+// Shows nothing, answers every question No (or Cancel) and chooses no file.
+class SilentPrompter : public Prompter {
+ public:
+  void ShowMessage(int, const std::string&, MessageIcon) override {}
+  bool AskYesNo(int, const std::string&) override { return false; }
+  bool AskOkCancel(int, const std::string&, MessageIcon) override { return false; }
+  Answer AskYesNoCancel(int, const std::string&) override { return Answer::Cancel; }
+  Answer AskSaveChanges(const std::string&) override { return Answer::Cancel; }
+  std::optional<std::string> ChooseOpenPath(const FileDialogOptions&) override { return {}; }
+  std::optional<std::string> ChooseSavePath(const FileDialogOptions&) override { return {}; }
+};
+
 }  // namespace rp58

@@ -90,6 +90,18 @@ CAccessGaugeDlg::CAccessGaugeDlg(QWidget* parent)
   info_->setObjectName(QStringLiteral("progressInfo"));
   info_->setGeometry(X(10), Y(27), X(175), Y(10));
 
+  hint_ = new QLabel(this);
+  hint_->setObjectName(QStringLiteral("noAnswerHint"));
+  hint_->setGeometry(X(10), Y(40), X(175), Y(36));
+  hint_->setWordWrap(true);
+  hint_->setText(Text(sid::kNoAnswerHint));
+  hint_->hide();
+  hintTimer_ = new QTimer(this);
+  hintTimer_->setInterval(500);
+  connect(hintTimer_, &QTimer::timeout, this, [this] {
+    hint_->setVisible(started_ && !ended_ && activity_.QuietMs() >= kNoAnswerHintMs);
+  });
+
   cancel_ = new QPushButton(Tr("取消"), this);
   cancel_->setObjectName(QString::number(kCancelId));
   cancel_->setGeometry(X(65), Y(80), X(60), Y(15));
@@ -114,9 +126,10 @@ int CAccessGaugeDlg::Y(int du) const { return (du * baseY_ + 4) / 8; }
 void CAccessGaugeDlg::SetTransferMode(TransferMode mode, const TransferJob& job) {
   mode_ = mode;
   SetWorker(
-      [mode, job](TransferSink& sink, Prompter& prompter) {
+      [this, mode, job](TransferSink& sink, Prompter& prompter) {
         TransferJob own = job;
         own.prompter = &prompter;
+        own.activity = &activity_;
         return RunWorker(mode, own, sink);
       },
       *job.prompter);
@@ -135,6 +148,8 @@ void CAccessGaugeDlg::showEvent(QShowEvent* event) {
 void CAccessGaugeDlg::StartWorker() {
   started_ = true;
   current_ = this;
+  activity_.Touch();
+  hintTimer_->start();
   sink_ = std::make_unique<Sink>(*this);
   thread_ = std::thread([this] {
     const bool result = worker_ && prompter_ ? worker_(*sink_, *prompter_) : false;

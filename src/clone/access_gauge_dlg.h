@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "ui/qt_prompter.h"
 #include "clone/transfer_sink.h"
 #include "clone/transfer_workers.h"
+#include "clone/wire_trace.h"
 
 namespace rp58 {
 
@@ -73,6 +75,11 @@ class CAccessGaugeDlg : public QDialog {
   // The window being shown, if any (one at a time).
   static CAccessGaugeDlg* Current() { return current_; }
 
+  // The radio's activity as the worker's link sees it: after 10 s without a
+  // byte the window shows the "no answer yet" hint under the status line.
+  LinkActivity& Activity() { return activity_; }
+  QLabel* NoAnswerHint() const { return hint_; }
+
   QLabel* Status() const { return status_; }
   QLabel* ProgressInfo() const { return info_; }
   QProgressBar* Bar() const { return bar_; }  // null before GaugeMessage::kSetRange
@@ -114,6 +121,9 @@ class CAccessGaugeDlg : public QDialog {
   std::unique_ptr<GuiThreadPrompter> prompter_;
   QLabel* status_;
   QLabel* info_;
+  QLabel* hint_;
+  QTimer* hintTimer_;
+  LinkActivity activity_;
   QPushButton* cancel_;
   QPointer<QProgressBar> bar_;
   int range_ = 0;

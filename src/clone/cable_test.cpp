@@ -64,18 +64,22 @@ CableTestResult RunCableTest(ByteLink& link) {
   return r;
 }
 
-std::string CableTestLine(const CableTestResult& result, const std::string& device) {
+int CableTestLineId(const CableTestResult& result) {
   switch (result.verdict) {
     case CableVerdict::kWorks:
-      return FormatString(sid::kCableOk, device);
+      return sid::kCableOk;
     case CableVerdict::kNoEcho:
-      return FormatString(sid::kCableNoEcho, device);
+      return sid::kCableNoEcho;
     case CableVerdict::kWrongEcho:
       break;
     case CableVerdict::kGone:
-      return FormatString(sid::kCableGone, device);
+      return sid::kCableGone;
   }
-  return FormatString(sid::kCableWrongEcho, device);
+  return sid::kCableWrongEcho;
+}
+
+std::string CableTestLine(const CableTestResult& result, const std::string& device) {
+  return FormatString(CableTestLineId(result), device);
 }
 
 }  // namespace rp58

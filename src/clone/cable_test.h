@@ -35,6 +35,9 @@ std::span<const std::uint8_t> CableTestPattern();
 // reported within about a second.
 CableTestResult RunCableTest(ByteLink& link);
 
+// The string id of that line ("%1": the device).
+int CableTestLineId(const CableTestResult& result);
+
 // One line for `device` saying that cable and port work, or what is wrong.
 std::string CableTestLine(const CableTestResult& result, const std::string& device);
 

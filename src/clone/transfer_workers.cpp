@@ -10,6 +10,7 @@
 #include "clone/clone_verify.h"
 #include "clone/clone_write.h"
 #include "clone/serial_port.h"
+#include "clone/wire_trace.h"
 #include "document/document.h"
 #include "document/read_archive.h"
 #include "base/prompter.h"
@@ -48,6 +49,13 @@ bool Begin(TransferJob& job, TransferSink& sink, TransferMode mode) {
   return true;
 }
 
+// The port as the protocols see it: through the wire trace.
+WireTrace TracedPort(TransferJob& job) {
+  const std::string& device = job.port->Settings().device;
+  if (job.link != nullptr) return WireTrace(*job.link, {}, device, job.activity);
+  return WireTrace(*job.port, {LastTransferTracePath(), job.traceFile}, device, job.activity);
+}
+
 // Keeps a good read in the archive; a failure is only reported.
 void KeepRead(TransferJob& job, const RadioImage& image) {
   if (!job.archiveDir) return;
@@ -55,8 +63,8 @@ void KeepRead(TransferJob& job, const RadioImage& image) {
   if (!kept.ok) job.prompter->ShowMessage(sid::kArchiveFailed, kept.error, MessageIcon::Warning);
 }
 
-CloneContext Context(TransferJob& job, TransferSink& sink) {
-  return CloneContext{*job.port, sink, *job.prompter, ClampComPort(job.comPort)};
+CloneContext Context(TransferJob& job, ByteLink& link, TransferSink& sink) {
+  return CloneContext{link, sink, *job.prompter, ClampComPort(job.comPort)};
 }
 
 }  // namespace
@@ -80,7 +88,8 @@ bool ReadWorker(TransferJob& job, TransferSink& sink) {
   Document& doc = *job.doc;
   RadioImage scratch = doc.Data().image;
   int progress = 0;
-  CloneContext ctx = Context(job, sink);
+  WireTrace traced = TracedPort(job);
+  CloneContext ctx = Context(job, traced, sink);
   if (!CloneRead(ctx, scratch, progress)) return false;
   KeepRead(job, scratch);
 
@@ -102,7 +111,8 @@ bool CheckedWriteWorker(TransferJob& job, TransferSink& sink) {
   int progress = 0;
   bool noFlag = false;
   bool& marketingEdited = job.marketingEdited ? *job.marketingEdited : noFlag;
-  CloneContext ctx = Context(job, sink);
+  WireTrace traced = TracedPort(job);
+  CloneContext ctx = Context(job, traced, sink);
   CheckedWriteHooks hooks;
   hooks.afterRead = [&job](const RadioImage& read) { KeepRead(job, read); };
   hooks.beforeWrite = job.beforeWrite;
@@ -133,7 +143,8 @@ bool DirectWriteWorker(TransferJob& job, TransferSink& sink) {
   // own out of the protocol's hands.
   const RadioImage scratch = job.doc->Data().image;
   int progress = 0;
-  CloneContext ctx = Context(job, sink);
+  WireTrace traced = TracedPort(job);
+  CloneContext ctx = Context(job, traced, sink);
   if (!CloneWrite(ctx, scratch, progress)) return false;
   job.prompter->ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
   return true;

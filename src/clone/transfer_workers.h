@@ -18,6 +18,8 @@ namespace rp58 {
 class Document;
 class Prompter;
 class SerialPort;
+class LinkActivity;
+class ByteLink;
 
 // The progress window's modes.
 enum class TransferMode : int {
@@ -43,6 +45,11 @@ struct TransferJob {
   Prompter* prompter = nullptr;  // called on the worker thread
   bool serviceMode = false;
   bool* marketingEdited = nullptr;  // the checked write reads and clears it
+  std::string traceFile;            // a wire trace beside the last-transfer one; "" none
+  // When set, the protocols talk through this link (already traced by the
+  // caller, e.g. for a whole alignment run) instead of tracing the port.
+  ByteLink* link = nullptr;
+  LinkActivity* activity = nullptr;  // told of every byte from the radio
 
   // The archive of reads: every good read (Upload, alignment entry, the read
   // inside Download, the verify read) is kept there with this limit; a

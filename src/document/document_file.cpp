@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/sha256.h"
 #include "base/string_table.h"
 
 namespace rp58 {
@@ -123,6 +124,11 @@ bool IsWritable(const std::string& path, Prompter& prompter) {
   if ((st.st_mode & S_IWUSR) != 0 && ::access(path.c_str(), W_OK) == 0) return true;
   prompter.ShowMessage(sid::kFileReadOnly, path, MessageIcon::Error);
   return false;
+}
+
+std::string ImageSha256(const RadioImage& image) {
+  const DocumentFileBytes file = EncodeDocumentFile(image, 0.0);
+  return Sha256Hex(file.data(), file.size());
 }
 
 }  // namespace rp58

@@ -30,6 +30,11 @@ using DocumentFileBytes = std::array<std::uint8_t, kDocumentFileSize>;
 
 // The file's bytes for an image and a split.
 DocumentFileBytes EncodeDocumentFile(const RadioImage& image, double split);
+
+// The SHA-256 the fleet log, the job sheet and the archive give an image: of
+// its 430-byte document file with split 0.0, so `sha256sum` of a read saved
+// by rp58-cli read gives the same.
+std::string ImageSha256(const RadioImage& image);
 // Little-endian IEEE 754 on every host.
 std::array<std::uint8_t, kSplitSize> EncodeSplit(double split);
 double DecodeSplit(const std::uint8_t* bytes);

@@ -13,6 +13,7 @@
 #include "base/safe_file.h"
 #include "base/string_table.h"
 #include "document/document.h"
+#include "print/pdf_file.h"
 #include "print/print_setup_dialog.h"
 #include "print/report_printer.h"
 #include "ui/qt_prompter.h"
@@ -129,27 +130,7 @@ void ReportPrintCommands::ExportPdf() {
 }
 
 bool ReportPrintCommands::ExportPdfTo(const QString& path) {
-  const QFileInfo target(path);
-  const QString shown = QDir::toNativeSeparators(target.absoluteFilePath());
-  // The core's atomic file: refuses a folder, FIFO or device as the target,
-  // and the temporary file lies beside the target so the rename replaces it
-  // in one step.
-  AtomicFile file;
-  switch (file.Begin(QFile::encodeName(target.absoluteFilePath()).toStdString())) {
-    case AtomicWrite::Ok:
-      break;
-    case AtomicWrite::NotRegular:
-      ShowError(MessageText(sid::kSaveTargetNotRegular, shown.toStdString()));
-      return false;
-    case AtomicWrite::CannotCreate:
-    case AtomicWrite::CannotWrite:
-      ShowError(Tr("PDF文件 %1 无法写入.").arg(shown));
-      return false;
-  }
-  const QString tempName = QFile::decodeName(QByteArray::fromStdString(file.TempName()));
-
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
+  const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
   // A PDF has no hardware margins of its own; keep those any printer needs.
   QPageLayout layout = printer_.pageLayout();
   layout.setUnits(QPageLayout::Millimeter);
@@ -157,22 +138,14 @@ bool ReportPrintCommands::ExportPdfTo(const QString& path) {
   layout.setMargins(QMarginsF(std::max(m.left(), kPdfMarginMm), std::max(m.top(), kPdfMarginMm),
                               std::max(m.right(), kPdfMarginMm),
                               std::max(m.bottom(), kPdfMarginMm)));
-  pdf.setPageLayout(layout);
-  pdf.setCreator(QStringLiteral("RP58Win"));
-  pdf.setDocName(QString::fromStdString(ReportFileName(CurrentFileName())));
-  pdf.setOutputFileName(tempName);
-  if (!DrawRun(pdf, false) || QFileInfo(tempName).size() == 0) {
-    ShowError(Tr("PDF文件 %1 无法写入.").arg(shown));
-    return false;
-  }
-  const AtomicWrite committed = file.Commit();
-  if (committed != AtomicWrite::Ok) {
-    ShowError(committed == AtomicWrite::NotRegular
-                  ? MessageText(sid::kSaveTargetNotRegular, shown.toStdString())
-                  : Tr("PDF文件 %1 无法写入.").arg(shown));
-    return false;
-  }
-  return true;
+  const QString docName = QString::fromStdString(ReportFileName(CurrentFileName()));
+  const AtomicWrite written =
+      WritePdfFile(path, layout, docName, [this](QPrinter& pdf) { return DrawRun(pdf, false); });
+  if (written == AtomicWrite::Ok) return true;
+  ShowError(written == AtomicWrite::NotRegular
+                ? MessageText(sid::kSaveTargetNotRegular, shown.toStdString())
+                : Tr("PDF文件 %1 无法写入.").arg(shown));
+  return false;
 }
 
 }  // namespace rp58

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QSlider>
@@ -14,6 +15,7 @@
 #include "support/scripted_prompter.h"
 #include "align_fakes.h"
 #include "alignment/adjust_value_dlg.h"
+#include "alignment/align_script.h"
 #include "alignment/alignment_dlg.h"
 #include "alignment/alignment_host_qt.h"
 #include "alignment/raw_view_dlg.h"
@@ -178,6 +180,85 @@ TEST_F(AlignmentDlgTest, EnterOpensSliderWhoseMovesGoLiveAndOkStores) {
       {0x3B, {120}}, {0x3B, {121}}, {0x3B, {200}}, {0x37, {}},
   };
   EXPECT_EQ(got, expected);
+}
+
+// The scripted path (rp58-cli align set) puts the same frames on the wire,
+// in the same order, as a user giving the same values in the dialogs.
+TEST_F(AlignmentDlgTest, ScriptedSettingsSendTheDialogPathsFrames) {
+  doc.channels.Entry(1).inUse = false;  // the dialog opens on channel 2 (DCS, narrow)
+  doc.channels.Entry(4).encodeKind = ToneKind::Ctcss;
+  doc.channels.Entry(4).encodeCtcss = 12;
+  doc.channels.Entry(4).lowPower = true;
+  PackAll(doc);
+  UnpackAll(doc);
+  const DocumentData start = doc;
+  const std::vector<AlignSetting> settings = {
+      {2, AlignItem::kToneDeviation, 90},   {2, AlignItem::kRxSensitivity, 7},
+      {4, AlignItem::kRfPower, 200},        {4, AlignItem::kToneDeviation, 33},
+      {3, AlignItem::kMicSensitivity, 121}, {3, AlignItem::kRfFrequency, 255},
+  };
+
+  Enter();
+  const std::size_t before = link.Frames().size();
+  {
+    auto dlg = Dialog();
+    auto* list = dlg->findChild<QComboBox*>(QStringLiteral("2860"));
+    ASSERT_NE(list, nullptr);
+    for (const AlignSetting& s : settings) {
+      const int index = list->findData(s.channel);
+      if (index != list->currentIndex()) {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+      }
+      OnSliderDialog([&](CAdjustValueDlg& slider) {
+        slider.Slider()->setValue(s.value);
+        slider.OkButton()->click();
+      });
+      QLineEdit* box = dlg->ValueBox(s.item);
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_Return);
+    }
+  }
+  const auto dialogFrames = FramesSince(link, before);
+  const HardwareSettings dialogResult = doc.hardware;
+
+  DocumentData doc2 = start;
+  ResponderLink link2{testing::PollingAtStart()};
+  FakeHost host2;
+  host2.doc = &doc2;
+  AlignmentSession session2{doc2, link2, host2};
+  ASSERT_EQ(session2.Enter(), AlignmentSession::EntryResult::kEntered);
+  const std::size_t before2 = link2.Frames().size();
+  std::size_t failed = 99;
+  for (const AlignSetting& setting : settings) EXPECT_EQ(AlignSettingProblem(doc2, setting), "");
+  EXPECT_EQ(AlignSettingProblem(doc2, {3, AlignItem::kToneDeviation, 1}),
+            "channel 3 has no transmit tone (item 3)");
+  EXPECT_EQ(AlignSettingProblem(doc2, {1, AlignItem::kMicSensitivity, 1}),
+            "channel 1 is not in use");
+  EXPECT_TRUE(ApplyAlignSettings(session2, settings, failed)) << failed;
+  const auto scriptFrames = FramesSince(link2, before2);
+
+  ASSERT_GT(dialogFrames.size(), settings.size() * 3);
+  ASSERT_EQ(scriptFrames.size(), dialogFrames.size());
+  for (std::size_t i = 0; i < dialogFrames.size(); ++i) {
+    EXPECT_EQ(scriptFrames[i].code, dialogFrames[i].code) << "frame " << i;
+    EXPECT_EQ(scriptFrames[i].data, dialogFrames[i].data) << "frame " << i;
+  }
+  for (std::size_t at = 254; at <= 271; ++at)
+    EXPECT_EQ(doc2.hardware.AlignmentByte(at), dialogResult.AlignmentByte(at)) << at;
+}
+
+TEST_F(AlignmentDlgTest, ScriptedSettingRefusedByTheRadioStopsAndStoresNothing) {
+  Enter();
+  link.responder.SetOptions(testing::RefuseCode(0x3B));
+  const DocumentData before = doc;
+  std::size_t failed = 99;
+  EXPECT_FALSE(ApplyAlignSettings(
+      session, {{1, AlignItem::kRxSensitivity, 9}, {1, AlignItem::kMicSensitivity, 50}}, failed));
+  EXPECT_EQ(failed, 1u);
+  EXPECT_EQ(doc.hardware.AlignmentByte(268), before.hardware.AlignmentByte(268));
+  EXPECT_NE(doc.hardware.AlignmentByte(254), before.hardware.AlignmentByte(254));  // the first
+  EXPECT_EQ(link.Frames().back().code, 0x37);  // transmitting stopped
 }
 
 TEST_F(AlignmentDlgTest, DoubleClickAdjustsAndCancelStoresNothing) {

@@ -77,7 +77,8 @@ TEST(CableTestButton, EchoingCableWorks) {
       dlg->findChild<QPushButton*>("2")->click();
     });
     app.MainFrame()->RunCommand(cmd::kConfigure);
-    EXPECT_EQ(line.toStdString(), pty.SlavePath() + ": 电缆和串口正常 (每个字节都已返回).");
+    EXPECT_EQ(line.toStdString(),
+              "COM2 (" + pty.SlavePath() + ")：电缆正常；打开电台电源来测试电台。");
     app.ExitInstance();
   }
   QDir::setCurrent(oldCwd);

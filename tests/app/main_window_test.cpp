@@ -444,7 +444,7 @@ TEST_F(MainWindowTest, ComPortDialogSelectsPortAndDevice) {
   app.reset();
 }
 
-TEST_F(MainWindowTest, ComPortDialogTestButtonShowsOneLine) {
+TEST_F(MainWindowTest, ComPortDialogTestButtonNamesTheCause) {
   ASSERT_TRUE(Start());
   QString line;
   const std::string device = work / "ttyACM9";
@@ -459,8 +459,35 @@ TEST_F(MainWindowTest, ComPortDialogTestButtonShowsOneLine) {
   // The port as chosen: its COM name and its device.
   EXPECT_TRUE(line.startsWith("COM2 (" + QString::fromStdString(device) + "): 没有此设备"))
       << line.toStdString();
-  EXPECT_FALSE(line.contains('\n'));
+  // Then the adapters that are plugged in (none or some on this machine).
+  const QStringList lines = line.split('\n');
+  ASSERT_EQ(lines.size(), 2) << line.toStdString();
+  EXPECT_TRUE(lines[1].contains(QStringLiteral("USB串口适配器"))) << line.toStdString();
   EXPECT_EQ(ReadIni(work.path(), "Devices", "COM2"), work / "no-tty");  // cancelled
+}
+
+TEST_F(MainWindowTest, ExportJobSheetWritesAPdfAndKeepsTheDealerAndCustomer) {
+  ASSERT_TRUE(Start());
+  prompter.paths.push_back(work / "sheet.pdf");
+  test::OnModal(QStringLiteral("jobSheet"), [](QWidget* dlg) {
+    dlg->findChild<QLineEdit*>("dealer")->setText(QStringLiteral("Radio Shop Lee"));
+    dlg->findChild<QLineEdit*>("customer")->setText(QStringLiteral("City Taxi"));
+    dlg->findChild<QPushButton*>("1")->click();
+  });
+  Frame().RunCommand(cmd::kExportJobSheet);
+  const test::Bytes pdf = test::ReadBytes(work / "sheet.pdf");
+  ASSERT_GT(pdf.size(), 1000u);
+  EXPECT_EQ(std::string(pdf.begin(), pdf.begin() + 5), "%PDF-");
+  EXPECT_EQ(ReadIni(work.path(), "JobSheet", "Dealer"), "Radio Shop Lee");
+  EXPECT_EQ(ReadIni(work.path(), "JobSheet", "Customer"), "City Taxi");
+  // The next sheet starts from them.
+  QString dealer;
+  test::OnModal(QStringLiteral("jobSheet"), [&dealer](QWidget* dlg) {
+    dealer = dlg->findChild<QLineEdit*>("dealer")->text();
+    dlg->findChild<QLineEdit*>("dealer")->parentWidget()->close();
+  });
+  Frame().RunCommand(cmd::kExportJobSheet);
+  EXPECT_EQ(dealer, QStringLiteral("Radio Shop Lee"));
 }
 
 TEST_F(MainWindowTest, ComPortDialogCancelChangesNothing) {

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <thread>
 
+#include "app/program_many_dlg.h"
+#include "clone/fleet_program.h"
 #include "support/qt_test_app.h"
 #include "support/scripted_prompter.h"
 #include "support/test_support.h"
@@ -462,6 +464,53 @@ TEST_F(SafeTransfers, CompareWithFileListsAndMarksTheCellsWhileOpen) {
   dlg->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(View().Grid()->CellMarked(4, 13));
+}
+
+}  // namespace
+}  // namespace rp58
+
+namespace rp58 {
+namespace {
+
+// Radio > Program Many... against a bench of three virtual radios.
+TEST_F(TransferCommands, ProgramManyProgramsThreeRadiosWithTheirAniCodesAndSavesTheLog) {
+  RadioSimOptions o;
+  o.fleet.radios = 3;
+  o.fleet.readsAfterWrite = 1;
+  o.fleet.faults[2] = FleetFault::kStoreWrong;
+  Start(o);
+  bool ended = false;
+  QStringList serials, anis, results;
+  test::OnModal(QStringLiteral("programMany"), [&](QWidget* w) {
+    auto* dlg = qobject_cast<CProgramManyDlg*>(w);
+    dlg->AniStart()->setText(QStringLiteral("0099"));
+    dlg->Count()->setValue(3);
+    dlg->Verify()->setChecked(true);
+    QObject::connect(dlg, &CProgramManyDlg::RunEnded, dlg, [&, dlg] {
+      ended = true;
+      for (int r = 0; r < dlg->Table()->rowCount(); ++r) {
+        serials << dlg->Table()->item(r, 1)->text();
+        anis << dlg->Table()->item(r, 5)->text();
+        results << dlg->Table()->item(r, 6)->text();
+      }
+      EXPECT_TRUE(dlg->SaveLogTo(QString::fromStdString(work / "fleet.csv")));
+      dlg->reject();
+    });
+    dlg->StartButton()->click();
+    EXPECT_FALSE(dlg->StartButton()->isEnabled());
+    EXPECT_TRUE(dlg->StopButton()->isEnabled());
+  });
+  app->MainFrame()->RunCommand(cmd::kProgramMany);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(serials, (QStringList{"1D020304", "1D020305", "1D020306"}));  // from the radio's
+  EXPECT_EQ(anis, (QStringList{"0099", "0100", "0101"}));
+  ASSERT_EQ(results.size(), 3);
+  EXPECT_EQ(results[0], QStringLiteral("ok"));
+  EXPECT_TRUE(results[1].startsWith(QStringLiteral("校验失败"))) << results[1].toStdString();
+  EXPECT_EQ(results[2], QStringLiteral("ok"));
+  EXPECT_EQ(ProgrammedSerials(work / "fleet.csv"),
+            (std::vector<std::string>{"1D020304", "1D020306"}));
+  EXPECT_TRUE(prompter.log.empty());  // failures go into the table, not into boxes
 }
 
 }  // namespace

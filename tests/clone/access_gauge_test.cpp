@@ -122,6 +122,29 @@ TEST_F(AccessGauge, NoRadioWaitsUntilEscCancelsAndEnterDoesNothing) {
   EXPECT_EQ(dlg.ProgressInfo()->text(), "已传送 0/424 字节");
 }
 
+TEST_F(AccessGauge, SilentRadioAddsTheNoAnswerHintAndTheWaitGoesOn) {
+  StartRadio({}, /*serve=*/false);
+  Dlg dlg;
+  Mode(dlg, TransferMode::kUpload);
+  bool hiddenAtFirst = false, shownLater = false;
+  QObject::connect(&dlg, &Dlg::GaugeMessageHandled, [&](Dlg::GaugeMessage id, int w, int) {
+    if (id != Dlg::GaugeMessage::kStatus || w != sid::kPowerCycle) return;
+    QTimer::singleShot(600, &dlg, [&] {
+      hiddenAtFirst = dlg.NoAnswerHint()->isHidden();
+      dlg.Activity().Backdate(kNoAnswerHintMs);  // as if ten seconds had passed
+      QTimer::singleShot(700, &dlg, [&] {
+        shownLater = dlg.NoAnswerHint()->isVisible() && dlg.isVisible();
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+      });
+    });
+  });
+  EXPECT_EQ(Exec(dlg), QDialog::Rejected);  // only the user's cancel ended the wait
+  EXPECT_TRUE(hiddenAtFirst);
+  EXPECT_TRUE(shownLater);
+  EXPECT_EQ(dlg.NoAnswerHint()->text().toStdString(), FormatString(sid::kNoAnswerHint));
+  EXPECT_EQ(dlg.Status()->text().toStdString(), FormatString(sid::kPowerCycle));
+}
+
 TEST_F(AccessGauge, WindowClosesOnlyAfterTheWorkerHasEnded) {
   std::atomic<bool> returned{false};
   Dlg dlg;

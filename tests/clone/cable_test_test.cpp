@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "clone/port_doctor.h"
 #include "clone/serial_port.h"
 #include "pseudo_terminal.h"
 #include "radio_sim.h"
@@ -110,6 +111,9 @@ TEST(CableTest, OverAPtyWithTheVirtualRadioAndWithout) {
   port.Stage(s);
   ASSERT_TRUE(port.Open());
   EXPECT_EQ(RunCableTest(port).verdict, CableVerdict::kWorks);
+  std::string identity;
+  EXPECT_TRUE(RadioAnswersRead(port, 2000, identity));
+  EXPECT_EQ(identity.find("KR-4"), 0u) << identity;
   sim.Stop();
   server.join();
 
@@ -119,6 +123,7 @@ TEST(CableTest, OverAPtyWithTheVirtualRadioAndWithout) {
   port.Stage(s);
   ASSERT_TRUE(port.Open());
   EXPECT_EQ(RunCableTest(port).verdict, CableVerdict::kNoEcho);
+  EXPECT_FALSE(RadioAnswersRead(port, 300, identity));  // gives up after the wait
 }
 
 }  // namespace

@@ -8,10 +8,15 @@
 #include <unistd.h>
 
 #include <memory>
+#include <regex>
 #include <thread>
 
 #include "base/com_devices.h"
 #include "document/document_file.h"
+#include "alignment/align_item.h"
+#include "clone/fleet_program.h"
+#include "image/general_settings.h"
+#include "image/signalling_settings.h"
 #include "document/read_archive.h"
 #include "support/test_support.h"
 #include "image/document_data.h"
@@ -397,6 +402,288 @@ TEST_F(CliRadioTest, VerifyFailsNamingTheFieldWhenTheRadioStoresSomethingElse) {
   EXPECT_TRUE(Contains(run.err, "写入完成")) << run.err;
   EXPECT_TRUE(Contains(run.err, "校验失败")) << run.err;
   EXPECT_TRUE(Contains(run.err, "省电: 接收省电模式")) << run.err;
+}
+
+}  // namespace
+}  // namespace rp58
+
+namespace rp58 {
+namespace {
+
+TEST_F(CliRadioTest, AlignShowPrintsTheValuesAndWritesNothing) {
+  DocumentData doc = FreshDocument();
+  doc.hardware.SetAlignmentByte(268, 77);  // MIC sensitivity
+  PackAll(doc);
+  StartRadio({}, doc.image);
+  const CliRun run = Cli({"align", "show", "--device", dir / "radio", "--yes"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, nl; (nl = run.out.find('\n', at)) != std::string::npos; at = nl + 1)
+    lines.push_back(run.out.substr(at, nl - at));
+  ASSERT_EQ(lines.size(), 17u) << run.out;  // header and the 16 channels in use
+  EXPECT_TRUE(Contains(lines[1], "    77")) << lines[1];
+  EXPECT_EQ(sim->AcceptedWrites(), 0);
+  EXPECT_EQ(ListArchivedReads(Archive()).size(), 1u);  // the read was kept first
+  // Entered and left: the first frame selects channel index 0, the last ends the mode.
+  std::vector<std::string> frames;
+  for (const AlignLogEntry& e : sim->Alignment().Log())
+    if (e.framed) frames.push_back(AlignLogText(e));
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames.front().rfind("cmd 30 02 00", 0), 0u) << frames.front();
+  EXPECT_EQ(frames.back().rfind("cmd 38", 0), 0u) << frames.back();
+}
+
+TEST_F(CliRadioTest, AlignSetAppliesEachValueThenWritesTheAdjustedImage) {
+  StartRadio({}, FreshDocument().image);
+  const CliRun run = Cli({"align", "set", "--device", dir / "radio", "--yes", "--channel", "1",
+                          "--item", "mic", "--value", "120", "--channel", "1", "--item", "5",
+                          "--value", "9", "--trace", dir / "trace.jsonl"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(sim->AcceptedWrites(), 1);
+  DocumentData expected = FreshDocument();
+  UnpackAll(expected);
+  StoreAlignItem(expected.hardware, expected.channels, 0, AlignItem::kMicSensitivity, 120);
+  StoreAlignItem(expected.hardware, expected.channels, 0, AlignItem::kRxSensitivity, 9);
+  PackAll(expected);
+  EXPECT_EQ(sim->Image().bytes[268], 120);
+  for (std::size_t at = 244; at <= 271; ++at)
+    EXPECT_EQ(sim->Image().bytes[at], expected.image.bytes[at]) << at;
+  const Bytes trace = ReadBytes(dir / "trace.jsonl");
+  EXPECT_TRUE(Contains(std::string(trace.begin(), trace.end()), R"("dir":"tx","byte":"3B")"));
+}
+
+TEST_F(CliRadioTest, AlignSetRefusesBadSettingsBeforeTheRadioAndAfterTheRead) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* words;
+  };
+  const std::vector<Case> cases = {
+      {{"--channel", "1", "--item", "mic"}, 2, "its own --item and --value"},
+      {{"--channel", "1", "--item", "loud", "--value", "1"}, 2, "--item is 0..5"},
+      {{"--channel", "1", "--item", "tone", "--value", "1"}, 1, "has no transmit tone"},
+      {{"--channel", "2", "--item", "mic", "--value", "300"}, 1, "not 0 to 255"},
+  };
+  StartRadio({}, FreshDocument().image);
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"align", "set", "--device", dir / "radio", "--yes"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.status, c.status) << c.words << run.err;
+    EXPECT_TRUE(Contains(run.err, c.words)) << run.err;
+  }
+  EXPECT_EQ(sim->AcceptedWrites(), 0);
+}
+
+TEST_F(CliRadioTest, DoctorSaysTheCableWorksAndTheRadioAnswers) {
+  StartRadio({}, FreshDocument().image);
+  CliRun run = Cli({"doctor", "--device", dir / "radio", "--lang", "en"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Contains(run.out, "The radio answers: KR-418 VHF, 1C010001")) << run.out;
+  sim->Stop();
+  server.join();
+  run = Cli({"doctor", "--device", dir / "gone", "--lang", "en"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(Contains(run.out, "no such device")) << run.out;
+}
+
+}  // namespace
+}  // namespace rp58
+
+namespace rp58 {
+namespace {
+
+std::vector<std::vector<std::string>> CsvRows(const std::string& path) {
+  std::vector<std::vector<std::string>> rows;
+  const Bytes bytes = ReadBytes(path);
+  std::string text(bytes.begin(), bytes.end());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t nl = std::min(text.find('\n', at), text.size());
+    const std::string line = text.substr(at, nl - at);
+    std::vector<std::string> fields;
+    std::size_t f = 0;
+    while (f <= line.size()) {
+      const std::size_t comma = std::min(line.find(',', f), line.size());
+      fields.push_back(line.substr(f, comma - f));
+      f = comma + 1;
+    }
+    rows.push_back(fields);
+    at = nl + 1;
+  }
+  return rows;
+}
+
+class FleetTest : public CliRadioTest {
+ protected:
+  // A bench of radios made from the fresh document's image; every accepted
+  // image is kept in order.
+  void StartFleet(const FleetOptions& fleet, RadioSimOptions o = {}) {
+    o.fleet = fleet;
+    base = FreshDocument().image;
+    sim = std::make_unique<RadioSim>(base, o);
+    sim->onWrite = [this](const RadioImage& image) { written.push_back(image); };
+    ASSERT_TRUE(sim->Open(dir / "radio"));
+    server = std::thread([this] { sim->Serve(); });
+  }
+  void WriteDocument() {
+    DocumentData doc = FreshDocument();
+    doc.channels.Entry(3).rx = 151.25;
+    PackAll(doc);
+    WriteBytes(dir / "fleet.p58", FileOf(doc.image));
+  }
+  RadioImage base;
+  std::vector<RadioImage> written;  // on the sim's thread until it is stopped
+};
+
+TEST_F(FleetTest, ThreeRadiosWithAniCodesAndAFailingOneInTheMiddleAreLoggedFieldByField) {
+  FleetOptions fleet;
+  fleet.radios = 3;
+  fleet.faults[2] = FleetFault::kRefuseWrite;
+  StartFleet(fleet);
+  WriteDocument();
+  const CliRun run = Cli({"program", "--device", dir / "radio", "--count", "3", "--ani-start",
+                          "0099", "--log", dir / "fleet.csv", "--yes", "--lang", "en",
+                          dir / "fleet.p58"});
+  EXPECT_EQ(run.status, 1) << run.err;  // not every radio succeeded
+  EXPECT_TRUE(Contains(run.err, "connect the next radio and switch it on")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "Radios programmed successfully: 2/3")) << run.err;
+  sim->Stop();
+  server.join();
+
+  const auto rows = CsvRows(dir / "fleet.csv");
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"time", "serial_number", "production_number",
+                                               "model", "band", "ani", "result",
+                                               "written_sha256", "read_sha256"}));
+  ASSERT_EQ(written.size(), 2u);  // radios 1 and 3
+  const std::vector<std::string> serials = {"1C010001", "1C010002", "1C010003"};
+  const std::vector<std::string> anis = {"0099", "0100", "0101"};
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    const auto& row = rows[static_cast<std::size_t>(k)];
+    ASSERT_EQ(row.size(), 9u);
+    EXPECT_TRUE(std::regex_match(row[0],
+                                 std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)")))
+        << row[0];
+    EXPECT_EQ(row[1], serials[static_cast<std::size_t>(k - 1)]);
+    EXPECT_EQ(row[2], "000" + std::to_string(k));
+    EXPECT_EQ(row[3], "KR-418");
+    EXPECT_EQ(row[4], "VHF");
+    EXPECT_EQ(row[5], anis[static_cast<std::size_t>(k - 1)]);
+    EXPECT_EQ(row[8], ImageSha256(FleetRadioImage(base, k)));
+  }
+  EXPECT_EQ(rows[1][6], "ok");
+  EXPECT_EQ(rows[2][6], "Data error");
+  EXPECT_EQ(rows[2][7], "");
+  EXPECT_EQ(rows[3][6], "ok");
+  EXPECT_EQ(rows[1][7], ImageSha256(written[0]));
+  EXPECT_EQ(rows[3][7], ImageSha256(written[1]));
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    // Each radio keeps its own numbers and gets its own code and the channels.
+    MarketingInfo m;
+    m.Unpack(written[i]);
+    EXPECT_EQ(m.serialNumber, i == 0 ? "1C010001" : "1C010003");
+    EXPECT_EQ(SignallingSettings::UnpackAni(written[i]).code, i == 0 ? "0099" : "0101");
+    DocumentData got;
+    got.image = written[i];
+    UnpackAll(got);
+    EXPECT_DOUBLE_EQ(got.channels.Entry(3).rx, 151.25);
+  }
+  EXPECT_EQ(ProgrammedSerials(dir / "fleet.csv"),
+            (std::vector<std::string>{"1C010001", "1C010003"}));
+  EXPECT_EQ(ListArchivedReads(Archive()).size(), 3u);  // every read kept
+}
+
+TEST_F(FleetTest, VerifyFailureAndOtherHardwareFailTheirRadioAndTheRunGoesOn) {
+  FleetOptions fleet;
+  fleet.radios = 3;
+  fleet.readsAfterWrite = 1;  // the verify's read
+  fleet.faults[1] = FleetFault::kOtherHardware;
+  fleet.faults[2] = FleetFault::kStoreWrong;
+  StartFleet(fleet);
+  WriteDocument();
+  const CliRun run = Cli({"program", "--device", dir / "radio", "--count", "3", "--verify",
+                          "--log", dir / "fleet.csv", "--lang", "en", dir / "fleet.p58"});
+  EXPECT_EQ(run.status, 1) << run.err;
+  const auto rows = CsvRows(dir / "fleet.csv");
+  ASSERT_EQ(rows.size(), 4u) << run.err;
+  EXPECT_EQ(rows[1][6], "The hardware settings do not match!");
+  EXPECT_EQ(rows[1][7], "");  // nothing written
+  EXPECT_TRUE(Contains(rows[2][6], "Verify failed")) << rows[2][6];
+  EXPECT_NE(rows[2][7], "");  // written, but the radio keeps something else
+  EXPECT_EQ(rows[3][6], "ok");
+  EXPECT_EQ(rows[3][5], "");  // no ANI codes asked for
+}
+
+TEST_F(FleetTest, CtrlCWhileWaitingForTheNextRadioEndsTheRun) {
+  FleetOptions fleet;
+  fleet.radios = 1;  // the second radio never comes
+  StartFleet(fleet);
+  WriteDocument();
+  const pid_t pid = Spawn({"program", "--device", dir / "radio", "--count", "3", "--log",
+                           dir / "fleet.csv", "--lang", "en", dir / "fleet.p58"});
+  bool waiting = false;
+  for (int i = 0; i < 100 && !waiting; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const Bytes err = ReadBytes(io / "err");
+    waiting = Contains(std::string(err.begin(), err.end()), "--- radio 2 ---");
+  }
+  ASSERT_TRUE(waiting);
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  ::kill(pid, SIGINT);
+  const CliRun run = Wait(pid);
+  EXPECT_EQ(run.status, 1);  // 1 of 3
+  EXPECT_TRUE(Contains(run.err, "Radios programmed successfully: 1/1")) << run.err;
+  EXPECT_EQ(CsvRows(dir / "fleet.csv").size(), 2u);  // the header and radio 1
+}
+
+TEST_F(FleetTest, CtrlCDuringARadioEndsTheRunAfterThatRadio) {
+  FleetOptions fleet;
+  fleet.radios = 3;
+  RadioSimOptions o;
+  o.pace = true;  // a radio takes about a second
+  StartFleet(fleet, o);
+  WriteDocument();
+  const pid_t pid = Spawn({"program", "--device", dir / "radio", "--count", "3", "--log",
+                           dir / "fleet.csv", "--lang", "en", dir / "fleet.p58"});
+  bool sending = false;  // the radio has begun its block
+  for (int i = 0; i < 200 && !sending; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const Bytes err = ReadBytes(io / "err");
+    sending = Contains(std::string(err.begin(), err.end()), "Please wait");
+  }
+  ASSERT_TRUE(sending);
+  ::kill(pid, SIGINT);
+  const CliRun run = Wait(pid);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(Contains(run.err, "stopping after the current radio")) << run.err;
+  EXPECT_EQ(sim->AcceptedWrites(), 1);  // the write went through whole
+  const auto rows = CsvRows(dir / "fleet.csv");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1][6], "ok");
+}
+
+TEST_F(FleetTest, ArgumentsRefusedBeforeAnyRadio) {
+  WriteDocument();
+  struct Case {
+    std::vector<std::string> args;
+    const char* words;
+  };
+  const std::vector<Case> cases = {
+      {{"--count", "3", "--ani-start", "98"}, "would not fit in 2 digits"},
+      {{"--ani-start", "12a"}, "1 to 15 decimal digits"},
+      {{"--ani-start", "1234567890123456"}, "1 to 15 decimal digits"},
+      {{"--count", "0"}, "--count needs a number"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"program", "--device", dir / "none"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back(dir / "fleet.p58");
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.status, 2) << c.words;
+    EXPECT_TRUE(Contains(run.err, c.words)) << run.err;
+  }
 }
 
 }  // namespace

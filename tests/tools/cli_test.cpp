@@ -98,7 +98,9 @@ TEST_F(CliTest, Help) {
       {{"new", dir / "x.p58", "--help"}, "Usage: rp58-cli new [--band vhf|uhf] OUT.p58\n"},
       {{"repack", "--help"}, "Usage: rp58-cli repack IN.p58 OUT.p58\n"},
       {{"hexdump", "-h"}, "Usage: rp58-cli hexdump FILE.p58\n"},
-      {{"report", "--help"}, "Usage: rp58-cli report FILE.p58\n"},
+      {{"report", "--help"},
+       "Usage: rp58-cli report [--job-sheet [--dealer TEXT] [--customer TEXT] [--log LOG.csv] "
+       "[--lang zh|en]] FILE.p58\n"},
   };
   for (const auto& [args, usage] : cases) {
     const CliRun run = Cli(args, false, {"LANG=en_US.UTF-8"});

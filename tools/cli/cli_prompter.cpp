@@ -5,6 +5,10 @@
 namespace rp58::cli {
 
 void CliPrompter::ShowMessage(int id, const std::string& arg, MessageIcon) {
+  err_ << Text(id, arg) << '\n';
+}
+
+std::string CliPrompter::Text(int id, const std::string& arg) const {
   // The table's line breaks are "\r\n"; a terminal wants "\n".
   const std::string_view english = english_ ? EnglishStringText(id) : std::string_view();
   const std::string text = english.empty() ? FormatString(id, arg) : SubstituteArg(english, arg);
@@ -14,7 +18,7 @@ void CliPrompter::ShowMessage(int id, const std::string& arg, MessageIcon) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
     line.push_back(text[i]);
   }
-  err_ << line << '\n';
+  return line;
 }
 
 }  // namespace rp58::cli

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "base/prompter.h"
 
 namespace rp58::cli {
 
-class CliPrompter : public Prompter {
+class CliPrompter : public SilentPrompter {
  public:
   explicit CliPrompter(std::ostream& err) : err_(err) {}
 
@@ -16,12 +17,8 @@ class CliPrompter : public Prompter {
   void SetEnglish(bool english) { english_ = english; }
 
   void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
-  bool AskYesNo(int, const std::string&) override { return false; }
-  bool AskOkCancel(int, const std::string&, MessageIcon) override { return false; }
-  Answer AskYesNoCancel(int, const std::string&) override { return Answer::Cancel; }
-  Answer AskSaveChanges(const std::string&) override { return Answer::Cancel; }
-  std::optional<std::string> ChooseOpenPath(const FileDialogOptions&) override { return {}; }
-  std::optional<std::string> ChooseSavePath(const FileDialogOptions&) override { return {}; }
+  // Text `id` with "%1" replaced, in the chosen language, line breaks "\n".
+  std::string Text(int id, const std::string& arg = {}) const;
 
  private:
   std::ostream& err_;

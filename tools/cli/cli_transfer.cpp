@@ -54,14 +54,26 @@ bool OpenPort(SerialPort& port, const std::string& device, int comPort, Context&
   return false;
 }
 
-bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& port, int comPort,
-                 Context& context, const std::function<bool(CloneContext&)>& transfer) {
+CommandTrace::CommandTrace(std::string_view command, SerialPort& port, Context& context)
+    : port_(port),
+      trace_(port, {LastTransferTracePath(), context.traceFile}, port.Settings().device,
+             &activity_) {
+  for (const std::string& failed : trace_.Failed())
+    context.err << "rp58-cli " << command << ": cannot write the trace " << failed << "\n";
+}
+
+bool RunTransferOn(std::string_view command, int titleId, int range, CommandTrace& trace,
+                   int comPort, Context& context,
+                   const std::function<bool(CloneContext&)>& transfer, bool* stopAfter) {
   bool ok = false;
   bool cancelled = false;
   {
-    CliTransferSink sink(context.err);
-    const PortSettings& chosen = port.Settings();
-    CloneContext ctx{port, sink, context.prompter, ClampComPort(comPort),
+    trace.Activity().Touch();
+    CliTransferSink sink(context.err, &trace.Activity(), stopAfter,
+                         stopAfter ? context.prompter.Text(sid::kFleetStopAfterThis) : "",
+                         &context.prompter);
+    const PortSettings& chosen = trace.Port().Settings();
+    CloneContext ctx{trace.Link(), sink, context.prompter, ClampComPort(comPort),
                      chosen.namedByPath ? chosen.device : std::string()};
     sink.SetTitle(titleId);
     sink.SetRange(range);
@@ -73,7 +85,21 @@ bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& p
   return ok;
 }
 
-CliTransferSink::CliTransferSink(std::ostream& err) : err_(err), terminal_(::isatty(2) != 0) {
+bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& port, int comPort,
+                 Context& context, const std::function<bool(CloneContext&)>& transfer) {
+  CommandTrace trace(command, port, context);
+  return RunTransferOn(command, titleId, range, trace, comPort, context, transfer);
+}
+
+CliTransferSink::CliTransferSink(std::ostream& err, const LinkActivity* activity,
+                                 bool* stopAfter, std::string stopText,
+                                 const CliPrompter* texts)
+    : err_(err),
+      activity_(activity),
+      stopAfter_(stopAfter),
+      stopText_(std::move(stopText)),
+      texts_(texts),
+      terminal_(::isatty(2) != 0) {
   gInterrupt.store(false);
   struct sigaction sa {};
   sa.sa_handler = OnInterrupt;
@@ -93,12 +119,16 @@ void CliTransferSink::EndBar() {
 
 void CliTransferSink::SetTitle(int stringId) {
   EndBar();
-  err_ << FormatString(stringId) << "\n";
+  err_ << (texts_ ? texts_->Text(stringId) : FormatString(stringId)) << "\n";
 }
 
-void CliTransferSink::SetRange(int range) { range_ = range; }
+void CliTransferSink::SetRange(int range) {
+  range_ = range;
+  started_ = false;
+}
 
 void CliTransferSink::SetPosition(int position) {
+  started_ = started_ || position > 0;
   if (!terminal_ || range_ <= 0) return;
   const int cells = std::min(kBarCells, position * kBarCells / range_);
   if (cells == drawn_ && position != range_) return;
@@ -110,13 +140,34 @@ void CliTransferSink::SetPosition(int position) {
 
 void CliTransferSink::SetStatus(int stringId, int number) {
   EndBar();
-  err_ << FormatString(stringId, std::to_string(number)) << "\n";
+  const std::string n = std::to_string(number);
+  err_ << (texts_ ? texts_->Text(stringId, n) : FormatString(stringId, n)) << "\n";
 }
 
 void CliTransferSink::Done() { EndBar(); }
 
 bool CliTransferSink::CancelRequested() {
+  if (activity_ != nullptr) {
+    const bool quiet = activity_->QuietMs() >= kNoAnswerHintMs;
+    if (quiet && !hintShown_) {
+      EndBar();
+      err_ << (texts_ ? texts_->Text(sid::kNoAnswerHint) : FormatString(sid::kNoAnswerHint))
+           << "\n";
+    }
+    hintShown_ = quiet;
+  }
   if (!gInterrupt.exchange(false)) return false;
+  if (stopAfter_ != nullptr) {
+    const bool already = *stopAfter_;
+    *stopAfter_ = true;
+    if (started_) {
+      if (!already) {
+        EndBar();
+        err_ << stopText_ << "\n";
+      }
+      return false;  // never in the middle of a write
+    }
+  }
   cancelled_ = true;
   return true;
 }

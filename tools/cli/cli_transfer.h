@@ -9,6 +9,8 @@
 #include "clone/clone_context.h"
 #include "clone/serial_port.h"
 #include "clone/transfer_sink.h"
+#include "clone/wire_trace.h"
+#include "cli_prompter.h"
 #include "commands.h"
 
 namespace rp58::cli {
@@ -23,15 +25,44 @@ bool ResolveDeviceOption(const Command& command, const Arguments& args, Context&
 bool OpenPort(SerialPort& port, const std::string& device, int comPort, Context& context);
 
 // Shows the title and the range, runs `transfer` with the progress display
-// and notes a cancel on stderr. True when the transfer succeeded.
+// through the wire trace (the last-transfer file and --trace) and notes a
+// cancel on stderr. True when the transfer succeeded.
 bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& port, int comPort,
                  Context& context, const std::function<bool(CloneContext&)>& transfer);
+
+// The wire trace of a command that makes several transfers on one port: the
+// last-transfer file and --trace, open for the command's whole run.
+class CommandTrace {
+ public:
+  CommandTrace(std::string_view command, SerialPort& port, Context& context);
+  ByteLink& Link() { return trace_; }
+  LinkActivity& Activity() { return activity_; }
+  const SerialPort& Port() const { return port_; }
+
+ private:
+  SerialPort& port_;
+  LinkActivity activity_;
+  WireTrace trace_;
+};
+
+// RunTransfer through a trace that is already open. With `stopAfter`, a
+// Ctrl+C once the radio has started sending does not cancel: it sets
+// `*stopAfter` and the transfer runs to its end (a Ctrl+C while waiting for
+// the radio cancels and sets it too).
+bool RunTransferOn(std::string_view command, int titleId, int range, CommandTrace& trace,
+                   int comPort, Context& context,
+                   const std::function<bool(CloneContext&)>& transfer, bool* stopAfter = nullptr);
 
 // Title and status lines on stderr, a progress bar when stderr is a
 // terminal; Ctrl+C (SIGINT) while it lives is the cancel request.
 class CliTransferSink : public TransferSink {
  public:
-  explicit CliTransferSink(std::ostream& err);
+  // `activity`, when given, adds the "no answer yet" hint after 10 s
+  // without a byte from the radio.
+  // `texts`, when given, picks the language of the title and status lines.
+  explicit CliTransferSink(std::ostream& err, const LinkActivity* activity = nullptr,
+                           bool* stopAfter = nullptr, std::string stopText = {},
+                           const CliPrompter* texts = nullptr);
   ~CliTransferSink() override;
   CliTransferSink(const CliTransferSink&) = delete;
   CliTransferSink& operator=(const CliTransferSink&) = delete;
@@ -50,6 +81,12 @@ class CliTransferSink : public TransferSink {
   void EndBar();
 
   std::ostream& err_;
+  const LinkActivity* activity_;
+  bool* stopAfter_;
+  std::string stopText_;
+  const CliPrompter* texts_;
+  bool started_ = false;  // the radio has sent since the last SetRange
+  bool hintShown_ = false;
   bool terminal_;
   int range_ = 0;
   int drawn_ = -1;  // bar cells drawn, -1 when no bar is on the line

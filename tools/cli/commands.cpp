@@ -37,14 +37,23 @@ const std::vector<Command> kCommands = {
      1,
      RunHexdump},
     {"report",
-     "FILE.p58",
+     "[--job-sheet [--dealer TEXT] [--customer TEXT] [--log LOG.csv] [--lang zh|en]] FILE.p58",
      CliNoop("以文本打印文档的打印报表"),
      CliNoop("按页面所示逐行打印报表 (各列以空格对齐, 保留行尾空格).\n"
-             "文件名如报表中所示: 名称和扩展名, 不含目录.\n"),
-     {},
+             "文件名如报表中所示: 名称和扩展名, 不含目录.\n"
+             "  --job-sheet      改为打印作业单: 给客户的一页浅白说明 (文档, 日期, 经销商和\n"
+             "                   客户, 信道, 对用户重要的设置, 已编程电台的序列号, 映像的\n"
+             "                   SHA-256)\n"
+             "  --dealer TEXT    经销商 (默认: ./RP58Win.ini 的 [JobSheet] Dealer)\n"
+             "  --customer TEXT  客户 (默认: [JobSheet] Customer)\n"
+             "  --log LOG.csv    已编程电台的序列号, 取自 rp58-cli program 的批量日志\n"
+             "                   (默认: 文档自己的)\n"
+             "  --lang zh|en     作业单的语言 (默认: 按语言环境)\n"),
+     {"--dealer", "--customer", "--log", "--lang"},
      1,
      1,
-     RunReport},
+     RunReport,
+     {"--job-sheet"}},
     {"export-csv",
      "FILE.p58 [OUT.csv]",
      CliNoop("将信道列表写为CSV"),
@@ -78,20 +87,23 @@ const std::vector<Command> kCommands = {
      0,
      RunCableTest},
     {"read",
-     "--device PATH OUT.p58",
+     "--device PATH [--trace FILE] OUT.p58",
      CliNoop("将电台存储器读入一个新文档"),
      CliNoop("像 电台操作 > 读取 那样读取电台存储器, 并以分割 0.0 的 430 字节文档写入 OUT.p58.\n"
              "提示时请将电台关闭再开启. 读取结果也保存在读取档案中 ($XDG_DATA_HOME/rp58win/reads,\n"
              "或 ~/.local/share/rp58win/reads); 标准错误输出会给出文件名.\n"
              "状态行和进度条输出到标准错误; Ctrl+C 取消, 不写入任何内容.\n"
              "  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4\n"
-             "                  (默认 /dev/ttyS0../dev/ttyS3)\n"),
-     {"--device"},
+             "                  (默认 /dev/ttyS0../dev/ttyS3)\n"
+             "  --trace FILE    同时把线路上的每个字节连同方向和时间以 JSON 行写入 FILE\n"
+             "                  (最后一次传送的记录总保存在\n"
+             "                  ~/.local/share/rp58win/last-transfer.jsonl)\n"),
+     {"--device", "--trace"},
      1,
      1,
      RunRead},
     {"write",
-     "--device PATH [--show-changes [--yes]] [--verify] [--lang zh|en] FILE.p58",
+     "--device PATH [--show-changes [--yes]] [--verify] [--lang zh|en] [--trace FILE] FILE.p58",
      CliNoop("将文档写入电台"),
      CliNoop("像 电台操作 > 写入 那样将 FILE.p58 写入电台: 先读取电台, 拒绝硬件不同的电台,\n"
              "保留电台自己的出厂校准, 生产编号和序列号, 然后写入. FILE.p58 本身不变.\n"
@@ -104,8 +116,11 @@ const std::vector<Command> kCommands = {
              "  --yes           不询问\n"
              "  --verify        写入后再次读取电台 (提示时将电台关闭再开启) 并比较; 有差异\n"
              "                  即为错误\n"
-             "  --lang zh|en    更改列表的语言 (默认: 按语言环境)\n"),
-     {"--device", "--lang"},
+             "  --lang zh|en    更改列表的语言 (默认: 按语言环境)\n"
+             "  --trace FILE    同时把线路上的每个字节连同方向和时间以 JSON 行写入 FILE\n"
+             "                  (最后一次传送的记录总保存在\n"
+             "                  ~/.local/share/rp58win/last-transfer.jsonl)\n"),
+     {"--device", "--lang", "--trace"},
      1,
      1,
      RunWrite,
@@ -121,6 +136,77 @@ const std::vector<Command> kCommands = {
      2,
      2,
      RunDiff},
+    {"ports",
+     "[--lang zh|en]",
+     CliNoop("列出串口及 Linux 所知的信息"),
+     CliNoop("列出串口: 设备, ./RP58Win.ini 中映射到它的 COM 名, 它的 /dev/serial/by-id 名称,\n"
+             "USB 厂商和产品 (编号和名称) 及驱动程序, 以及 FTDI 适配器的延迟定时器.\n"
+             "  --lang zh|en    输出的语言 (默认: 按语言环境)\n"),
+     {"--lang"},
+     0,
+     0,
+     RunPorts},
+    {"doctor",
+     "--device PATH [--wait SECONDS] [--lang zh|en]",
+     CliNoop("查明为何连接不到电台"),
+     CliNoop("逐步检查设备, 说出故障的原因及解决办法: 没有此设备 (以及插入了哪些适配器),\n"
+             "没有权限 (所属用户组和加入该组的命令), 被占用 (被哪个程序), brltty 或\n"
+             "ModemManager 接管适配器, FTDI 适配器的低延迟模式; 然后通过回波测试电缆, 再看\n"
+             "--wait 秒内 (默认 3) 是否有电台应答读取请求. 有电台应答时退出状态为 0, 否则为 1.\n"
+             "  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4\n"
+             "                  (默认 /dev/ttyS0../dev/ttyS3)\n"
+             "  --lang zh|en    建议的语言 (默认: 按语言环境)\n"),
+     {"--device", "--wait", "--lang"},
+     0,
+     0,
+     RunDoctor},
+    {"align",
+     "show|set --device PATH [--channel C --item K --value V ...] [--yes] [--trace FILE]",
+     CliNoop("显示或设置电台的出厂校准 (高级设置模式)"),
+     CliNoop("不用对话框的 电台操作 > 高级设置, 用于生产台. 两者都先读取电台 (提示时将电台\n"
+             "关闭再开启; 读取结果保存在读取档案中), 进入其高级设置模式, 最后再退出.\n"
+             "  show            按使用中的每个信道, 像高级设置对话框那样打印信道的值和六个项目\n"
+             "                  的值; 不写入任何内容\n"
+             "  set             按顺序像调整对话框的确定那样应用每组 --channel/--item/--value\n"
+             "                  (项目 0 到 4 时电台会发射), 然后将调整后的存储器写入电台\n"
+             "  --channel C     信道 1..16 (使用中)\n"
+             "  --item K        0 功率, 1 话筒, 2 频偏, 3 亚音, 4 频率, 5 灵敏度 (数字或名称)\n"
+             "  --value V       0..255\n"
+             "  --yes           不询问即确认警告 (没有终端时必须给出)\n"
+             "  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4\n"
+             "                  (默认 /dev/ttyS0../dev/ttyS3)\n"
+             "  --trace FILE    同时把线路上的每个字节以 JSON 行写入 FILE\n"),
+     {"--device", "--channel", "--item", "--value", "--trace"},
+     1,
+     1,
+     RunAlign,
+     {"--yes"}},
+    {"program",
+     "--device PATH [--count N] [--ani-start CODE] [--log LOG.csv] [--verify] [--yes] DOC.p58",
+     CliNoop("将一个文档逐台写入多台电台 (批量)"),
+     CliNoop("将 DOC.p58 逐台写入电台, 每台都像 电台操作 > 写入 那样: 先读取电台 (保存在读取\n"
+             "档案中), 拒绝硬件不同的电台, 保留电台自己的出厂校准, 生产编号和序列号.\n"
+             "两台之间提示 \"连接下一台电台并打开电源\" 并等待. 失败的电台记入日志, 接着编程\n"
+             "下一台. 等待电台时按 Ctrl+C 结束; 编程中按 Ctrl+C 则在该台完成后结束, 决不在\n"
+             "写入中途. 每台电台 (给出 --count 时全部 N 台) 都编程成功时退出状态为 0, 否则为 1.\n"
+             "  --count N        N 台后停止 (默认: 直到 Ctrl+C)\n"
+             "  --ani-start CODE 给电台 ANI 编码 CODE, CODE+1, ... (十进制, 保持 CODE 的位数:\n"
+             "                   0099 -> 0099, 0100, ...); 最后一个编码需要更多位数时拒绝\n"
+             "  --log LOG.csv    每台电台追加一行 (新建时带标题行): 时间, 序列号, 生产编号,\n"
+             "                   型号, 波段, ANI, 结果 (ok 或失败原因), 写入的映像和之前读取的\n"
+             "                   映像的 SHA-256 (均为分割 0 的 430 字节文档)\n"
+             "  --verify         每台写入后再读回 (提示时将电台关闭再开启) 并比较; 有差异则该台\n"
+             "                   失败\n"
+             "  --yes            开始前不询问 (仅在终端上询问)\n"
+             "  --lang zh|en     消息和日志结果的语言\n"
+             "  --device PATH    串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4\n"
+             "                   (默认 /dev/ttyS0../dev/ttyS3)\n"
+             "  --trace FILE     同时把线路上的每个字节以 JSON 行写入 FILE\n"),
+     {"--device", "--count", "--ani-start", "--log", "--lang", "--trace"},
+     1,
+     1,
+     RunProgram,
+     {"--verify", "--yes"}},
 };
 
 }  // namespace

@@ -24,11 +24,15 @@ struct Context {
   std::ostream& out;
   std::ostream& err;
   CliPrompter& prompter;  // prints the program's messages to `err`
+  std::string traceFile = {};  // --trace: every transfer's wire trace goes here too
 };
 
 struct Arguments {
   std::vector<std::string> operands;
   std::map<std::string, std::string, std::less<>> options;  // "--name" -> value
+  std::vector<std::pair<std::string, std::string>> ordered;  // every option given, in order
+
+  bool Flag(std::string_view name) const { return options.find(name) != options.end(); }
 
   const std::string* Option(std::string_view name) const {
     const auto it = options.find(name);
@@ -66,6 +70,10 @@ Exit RunImportCsv(const Arguments& args, Context& context);
 Exit RunCableTest(const Arguments& args, Context& context);
 Exit RunRead(const Arguments& args, Context& context);
 Exit RunWrite(const Arguments& args, Context& context);
+Exit RunPorts(const Arguments& args, Context& context);
+Exit RunDoctor(const Arguments& args, Context& context);
+Exit RunAlign(const Arguments& args, Context& context);
+Exit RunProgram(const Arguments& args, Context& context);
 Exit RunDiff(const Arguments& args, Context& context);
 
 }  // namespace rp58::cli

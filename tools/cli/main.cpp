@@ -67,6 +67,7 @@ std::string ParseArguments(const Command& command, const std::vector<std::string
                       command.flagOptions.end();
     if (flag && equals == std::string::npos) {
       args.options[name] = "";
+      args.ordered.emplace_back(name, std::string());
       continue;
     }
     const bool known = std::find(command.valueOptions.begin(), command.valueOptions.end(), name) !=
@@ -79,6 +80,7 @@ std::string ParseArguments(const Command& command, const std::vector<std::string
     } else {
       return CliFormat("选项 '%1' 需要一个值", name);
     }
+    args.ordered.emplace_back(name, args.options[name]);
   }
   if (help) return {};
   if (args.operands.size() < command.minOperands) return CliText("缺少文件名");
@@ -150,6 +152,7 @@ int Main(int argc, char** argv) {
   }
   if (!problem.empty()) return static_cast<int>(UsageError(*command, problem, context));
 
+  if (const std::string* trace = args.Option("--trace")) context.traceFile = *trace;
   const Exit result = command->run(args, context);
   if (!std::cout.flush()) {
     std::cerr << CliText("rp58-cli: 无法写出输出\n");

@@ -40,7 +40,17 @@ constexpr const char* kUsage =
     "  --store-wrong OFFSET accept writes but keep image byte OFFSET one higher\n"
     "  --identity B238,B239,B240,B241,B252\n"
     "                       other hardware identity bytes (hexadecimal)\n"
-    "  --header H2,H3       other read block header bytes (hexadecimal)\n";
+    "  --header H2,H3       other read block header bytes (hexadecimal)\n"
+    "Several radios in turn (a dealer's bench):\n"
+    "  --radios N           N radios one after another, serial numbers counting up\n"
+    "                       from the image's (last four digits), production numbers\n"
+    "                       0001, 0002, ...; the next one answers the read request\n"
+    "                       after the current one was written\n"
+    "  --reads-after-write N  reads a radio still answers after its write (1 when\n"
+    "                       the tool verifies)\n"
+    "  --radio-fault K:refuse|hardware|store-wrong\n"
+    "                       radio K refuses its write, has other hardware, or keeps\n"
+    "                       a byte wrong (repeat for more radios)\n";
 
 RadioSim* gSim = nullptr;
 
@@ -119,6 +129,20 @@ int Main(int argc, char** argv) {
       if (a == "--vanish-after") options.vanishAfter = n;
       if (a == "--silent-writes") options.silentWrites = n;
       if (a == "--store-wrong") options.storeWrong = n;
+    } else if (a == "--radios" || a == "--reads-after-write") {
+      int n = 0;
+      if (!value(v) || !ParseInt(v, n)) return Usage("option '" + a + "' needs a number");
+      (a == "--radios" ? options.fleet.radios : options.fleet.readsAfterWrite) = n;
+    } else if (a == "--radio-fault") {
+      const std::size_t colon = value(v) ? v.find(':') : std::string::npos;
+      int k = 0;
+      const std::string kind = colon == std::string::npos ? "" : v.substr(colon + 1);
+      if (colon == std::string::npos || !ParseInt(v.substr(0, colon), k) || k < 1 ||
+          (kind != "refuse" && kind != "hardware" && kind != "store-wrong"))
+        return Usage("--radio-fault needs K:refuse, K:hardware or K:store-wrong");
+      options.fleet.faults[k] = kind == "refuse"     ? FleetFault::kRefuseWrite
+                                : kind == "hardware" ? FleetFault::kOtherHardware
+                                                     : FleetFault::kStoreWrong;
     } else if (a == "--identity") {
       if (!value(v) || !ParseHexList(v, 5, bytes)) {
         return Usage("--identity needs five hexadecimal bytes, e.g. 2A,10,C5,96,3C");

@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "clone/clone_protocol.h"
+#include "image/general_settings.h"
 
 namespace rp58 {
 
@@ -32,6 +35,52 @@ RadioSim::RadioSim(const RadioImage& image, const RadioSimOptions& options)
   if (options_.identity) {
     for (int i = 0; i < 5; ++i) image_[kIdentityOffsets[i]] = (*options_.identity)[i];
   }
+  fleetBase_ = image_;
+}
+
+RadioImage FleetRadioImage(const RadioImage& image, int number) {
+  RadioImage out = image;
+  MarketingInfo marketing;
+  marketing.Unpack(out);
+  std::string& serial = marketing.serialNumber;
+  if (serial.size() == 8) {
+    const int tail = std::atoi(serial.substr(4).c_str());
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04d", (tail + number - 1) % 10000);
+    serial = serial.substr(0, 4) + digits;
+  }
+  char production[8];
+  std::snprintf(production, sizeof production, "%04d", number % 10000);
+  marketing.productionNumber = production;
+  marketing.Pack(out);
+  StoreChecksum(out);
+  return out;
+}
+
+FleetFault RadioSim::CurrentFleetFault() const {
+  const auto it = options_.fleet.faults.find(fleetRadio_.load());
+  return it == options_.fleet.faults.end() ? FleetFault::kNone : it->second;
+}
+
+bool RadioSim::FleetReadRequest() {
+  const int radios = options_.fleet.radios;
+  if (radios <= 0) return true;
+  if (fleetRadio_.load() == 0 || fleetTurnOver_) {
+    const int next = fleetRadio_.load() + 1;
+    fleetRadio_.store(next);
+    fleetTurnOver_ = false;
+    readsSinceWrite_ = -1;
+    if (next > radios) return false;
+    RadioImage image = FleetRadioImage(fleetBase_, next);
+    if (CurrentFleetFault() == FleetFault::kOtherHardware) image[241] ^= 0x01;
+    std::lock_guard lock(mutex_);
+    image_ = image;
+  }
+  return fleetRadio_.load() <= radios;
+}
+
+void RadioSim::FleetTurnEnds() {
+  if (options_.fleet.radios > 0) fleetTurnOver_ = true;
 }
 
 RadioSim::~RadioSim() {
@@ -113,6 +162,9 @@ void RadioSim::QueueReadBlock(Clock::time_point now) {
   for (const std::uint8_t b : block) sum = static_cast<std::uint8_t>(sum + b);
   block.push_back(options_.badSum ? static_cast<std::uint8_t>(sum + 1) : sum);
   readBlocks_.fetch_add(1);
+  if (readsSinceWrite_ >= 0 && ++readsSinceWrite_ >= options_.fleet.readsAfterWrite)
+    FleetTurnEnds();
+  if (CurrentFleetFault() == FleetFault::kOtherHardware) FleetTurnEnds();
   for (std::size_t i = 0; i < block.size(); ++i) {
     const int imageIndex = static_cast<int>(i) - 3;
     if (imageIndex >= 0 && imageIndex == options_.vanishAfter) {
@@ -173,8 +225,11 @@ void RadioSim::FinishWrite(Clock::time_point now) {
   for (std::size_t i = 0; i + 1 < kBlockSize; ++i) {
     sum = static_cast<std::uint8_t>(sum + writeBlock_[i]);
   }
-  if (sum != writeBlock_.back() || options_.refuseWrite || spoiled) {
+  const FleetFault fleetFault = CurrentFleetFault();
+  if (sum != writeBlock_.back() || options_.refuseWrite || spoiled ||
+      fleetFault == FleetFault::kRefuseWrite) {
     Queue(kNak, now);
+    FleetTurnEnds();
     return;
   }
   if (silentWritesLeft_ > 0) {
@@ -183,10 +238,13 @@ void RadioSim::FinishWrite(Clock::time_point now) {
   }
   RadioImage written;
   for (std::size_t i = 0; i < kImageSize; ++i) written[i] = writeBlock_[3 + i];
-  if (options_.storeWrong >= 0 && options_.storeWrong < static_cast<int>(kImageSize)) {
-    auto& kept = written[static_cast<std::size_t>(options_.storeWrong)];
+  const int wrong = fleetFault == FleetFault::kStoreWrong ? 30 : options_.storeWrong;
+  if (wrong >= 0 && wrong < static_cast<int>(kImageSize)) {
+    auto& kept = written[static_cast<std::size_t>(wrong)];
     kept = static_cast<std::uint8_t>(kept + 1);
   }
+  readsSinceWrite_ = 0;
+  if (options_.fleet.readsAfterWrite <= 0) FleetTurnEnds();
   {
     std::lock_guard lock(mutex_);
     image_ = written;
@@ -262,6 +320,7 @@ void RadioSim::Receive(std::uint8_t b, Clock::time_point now) {
     writeBlock_.clear();
     state_ = State::kWriting;
   } else if (b == kReadRequest) {
+    if (!FleetReadRequest()) return;  // no radio left on the cable
     if (options_.answer == RadioSimOptions::Answer::kDirect) {
       QueueReadBlock(now);
     } else {

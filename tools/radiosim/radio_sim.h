@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -41,6 +42,23 @@ struct BlockFault {
   int position = 0;
 };
 
+// A dealer's bench: several radios connected one after another. Each has
+// its own serial and production numbers; any of them can misbehave.
+enum class FleetFault : std::uint8_t {
+  kNone,
+  kRefuseWrite,    // answers 0x15 to its write block
+  kOtherHardware,  // another band or model: the checked write refuses it
+  kStoreWrong,     // accepts the write but keeps one byte wrong (a verify finds it)
+};
+
+struct FleetOptions {
+  int radios = 0;  // 0: one radio as configured; N: N radios in turn
+  // Reads a radio serves after its write before it is taken away (1 when the
+  // tool verifies). A refused write or other hardware ends its turn at once.
+  int readsAfterWrite = 0;
+  std::map<int, FleetFault> faults;  // by radio number 1..N
+};
+
 struct RadioSimOptions {
   enum class Answer : std::uint8_t { kDirect, kPoll };
   Answer answer = Answer::kDirect;
@@ -57,7 +75,13 @@ struct RadioSimOptions {
   std::uint8_t header2 = 0x01, header3 = 0xA9;          // read block header
   AlignResponderOptions align;                          // the alignment link
   BlockFault fault;
+  FleetOptions fleet;
 };
+
+// Radio `number` (1..) of a fleet made from `image`: the last four digits of
+// the serial number count up from the image's (1C010001, 1C010002, ...), the
+// production number is the radio's number.
+RadioImage FleetRadioImage(const RadioImage& image, int number);
 
 class RadioSim {
  public:
@@ -81,6 +105,9 @@ class RadioSim {
   RadioImage Image() const;  // the image served; after a write, the one written
   int AcceptedWrites() const { return acceptedWrites_.load(); }
   int ReadBlocksSent() const { return readBlocks_.load(); }
+  // The fleet radio now on the cable (1..), 0 before the first read; above
+  // the fleet's size when every radio has had its turn (nothing answers).
+  int FleetRadio() const { return fleetRadio_.load(); }
 
   // The alignment link's side of the radio: its log, and options changed
   // while serving.
@@ -103,6 +130,11 @@ class RadioSim {
   void QueueReadBlock(Clock::time_point now);
   void FinishWrite(Clock::time_point now);
   void Vanish();
+  // A read request: the next fleet radio takes the cable when the current one
+  // has had its turn. False when no radio is left to answer.
+  bool FleetReadRequest();
+  FleetFault CurrentFleetFault() const;
+  void FleetTurnEnds();
   // The fault for byte `index` of a block, once.
   BlockFault::Kind FaultAt(bool write, int index);
   // Alignment link (radio_sim_align.cpp): takes a byte the clone protocols
@@ -134,6 +166,10 @@ class RadioSim {
   bool writeSpoiled_ = false;   // a byte arrived wrong: answered 0x15
   std::atomic<int> acceptedWrites_{0};
   std::atomic<int> readBlocks_{0};
+  RadioImage fleetBase_;
+  std::atomic<int> fleetRadio_{0};
+  bool fleetTurnOver_ = false;
+  int readsSinceWrite_ = -1;  // -1: no write yet in this turn
 };
 
 }  // namespace rp58

@@ -6,6 +6,7 @@
 #include "app/crp58_doc.h"
 #include "app/main_frame.h"
 #include "clone/serial_port.h"
+#include "clone/wire_trace.h"
 #include "app/commands/transfer_commands.h"
 
 namespace rp58 {
@@ -19,9 +20,18 @@ void RunAlignmentCommand(CommandContext& ctx) {
   // the run waits here, so only the worker uses the port and the document.
   // A read that was cancelled, failed or declined leaves the came-from-radio
   // flag clear, which ends the entry.
-  host.readRadio = [&ctx] { return RunTransferWindow(ctx, TransferMode::kAlignmentRead); };
-  host.writeRadio = [&ctx] { RunTransferWindow(ctx, TransferMode::kAlignmentWrite); };
-  AlignmentSession session(ctx.doc.Data(), *job.port, host);
+  // One wire trace for the whole run: the frames and the two transfers.
+  WireTrace traced(*job.port, {LastTransferTracePath(), job.traceFile},
+                   job.port->Settings().device);
+  TransferJob tracedJob = job;
+  tracedJob.link = &traced;
+  host.readRadio = [&ctx, &tracedJob] {
+    return RunTransferWindow(ctx, TransferMode::kAlignmentRead, tracedJob);
+  };
+  host.writeRadio = [&ctx, &tracedJob] {
+    RunTransferWindow(ctx, TransferMode::kAlignmentWrite, tracedJob);
+  };
+  AlignmentSession session(ctx.doc.Data(), traced, host);
   session.Run([&ctx](AlignmentSession& s) {
     CAlignmentDlg dlg(s, &ctx.frame);
     return dlg.exec() == QDialog::Accepted;

@@ -18,6 +18,7 @@ TransferJob ApplicationTransferJob(CommandContext& ctx) {
   job.marketingEdited = &ctx.doc.Data().marketingEdited;
   job.port = ctx.app.Port();
   job.devices = ctx.app.Config().Devices();
+  job.traceFile = ctx.app.Config().TraceFile();
   job.archiveDir = DefaultReadArchiveDir();
   job.archiveLimit = ctx.app.Config().ReadArchiveLimit();
   return job;

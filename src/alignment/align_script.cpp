@@ -1,0 +1,75 @@
+#include "alignment/align_script.h"
+
+#include <cstdio>
+
+#include "alignment/align_texts.h"
+
+namespace rp58 {
+
+namespace {
+
+constexpr std::string_view kItemNames[kAlignItemCount] = {
+    "power", "mic", "deviation", "tone", "frequency", "sensitivity"};
+
+}  // namespace
+
+std::optional<AlignItem> ParseAlignItem(std::string_view text) {
+  for (int i = 0; i < kAlignItemCount; ++i) {
+    if (text == kItemNames[i] || (text.size() == 1 && text[0] == '0' + i))
+      return static_cast<AlignItem>(i);
+  }
+  return std::nullopt;
+}
+
+std::string AlignSettingProblem(const DocumentData& doc, const AlignSetting& s) {
+  if (s.channel < 1 || s.channel > ChannelTable::kChannels)
+    return "channel " + std::to_string(s.channel) + " does not exist (1 to 16)";
+  const ChannelEntry& ch = doc.channels.channels[static_cast<std::size_t>(s.channel - 1)];
+  if (!ch.inUse) return "channel " + std::to_string(s.channel) + " is not in use";
+  if (s.item == AlignItem::kToneDeviation && ch.encodeKind == ToneKind::None)
+    return "channel " + std::to_string(s.channel) + " has no transmit tone (item 3)";
+  if (s.value < 0 || s.value > 255) return "value " + std::to_string(s.value) + " is not 0 to 255";
+  return {};
+}
+
+bool ApplyAlignSettings(AlignmentSession& session, const std::vector<AlignSetting>& settings,
+                        std::size_t& failed) {
+  failed = 0;
+  if (!session.SelectFirstListedChannel()) return false;  // as the dialog opens
+  for (std::size_t i = 0; i < settings.size(); ++i) {
+    const AlignSetting& s = settings[i];
+    failed = i;
+    if (s.channel - 1 != session.CurrentChannel() && !session.SelectChannel(s.channel - 1))
+      return false;
+    session.BeginAdjust(s.item);
+    const bool taken = session.MoveTo(s.value);
+    session.EndAdjust(taken);
+    if (!taken) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> AlignShowLines(const AlignmentSession& session) {
+  const DocumentData& doc = session.Doc();
+  std::vector<std::string> lines = {
+      "CH  RX         TX         PWR   TONE                BW       POWER   MIC   DEV  TONE  FREQ   RXS"};
+  for (const int n : AlignmentChannelNumbers(doc.channels)) {
+    const ChannelEntry& ch = doc.channels.Entry(n);
+    const AlignChannelTexts t = AlignmentChannelTexts(ch);
+    std::string values;
+    for (int i = 0; i < kAlignItemCount; ++i) {
+      const auto item = static_cast<AlignItem>(i);
+      const bool hidden = item == AlignItem::kToneDeviation && ch.encodeKind == ToneKind::None;
+      values += "   " + (hidden ? std::string("---") :
+                                  AlignValueText(AlignItemValue(doc.hardware, ch, item).value));
+    }
+    char line[160];
+    std::snprintf(line, sizeof line, "%s  %s %s %s  %s %-13s %s%s",
+                  AlignChannelNumberText(n).c_str(), t.rx.c_str(), t.tx.c_str(), t.power.c_str(),
+                  t.toneKind.c_str(), t.toneValue.c_str(), t.bandwidth.c_str(), values.c_str());
+    lines.emplace_back(line);
+  }
+  return lines;
+}
+
+}  // namespace rp58

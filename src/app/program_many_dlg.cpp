@@ -1,0 +1,334 @@
+#include "app/program_many_dlg.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <ctime>
+
+#include "app/diff_list_dlg.h"
+#include "base/prompter.h"
+#include "base/string_table.h"
+#include "clone/clone_context.h"
+#include "clone/serial_port.h"
+#include "clone/transfer_sink.h"
+#include "document/read_archive.h"
+#include "grid/document_diff.h"
+#include "grid/write_changes.h"
+#include "ui/translation.h"
+
+namespace rp58 {
+
+namespace {
+
+constexpr int kCheckedWriteRange = 853;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+const char* const kColumns[] = {
+    QT_TRANSLATE_NOOP("RP58Win", "时间"),     QT_TRANSLATE_NOOP("RP58Win", "序列号"),
+    QT_TRANSLATE_NOOP("RP58Win", "生产编号"), QT_TRANSLATE_NOOP("RP58Win", "型号"),
+    QT_TRANSLATE_NOOP("RP58Win", "波段"),     QT_TRANSLATE_NOOP("RP58Win", "ANI"),
+    QT_TRANSLATE_NOOP("RP58Win", "结果"),     QT_TRANSLATE_NOOP("RP58Win", "写入的 SHA-256"),
+    QT_TRANSLATE_NOOP("RP58Win", "读取的 SHA-256"),
+};
+
+}  // namespace
+
+// The worker's side: every call is a queued call into the window; a stop
+// request cancels only while the tool still waits for a radio.
+class CProgramManyDlg::Sink : public TransferSink {
+ public:
+  explicit Sink(CProgramManyDlg& dlg) : dlg_(dlg) {}
+  void SetTitle(int id) override { dlg_.Post({Message::kTitle, id, 0}); }
+  void SetRange(int range) override {
+    started_ = false;
+    dlg_.Post({Message::kRange, range, 0});
+  }
+  void SetPosition(int position) override {
+    started_ = started_ || position > 0;
+    dlg_.Post({Message::kPosition, position, 0});
+  }
+  void SetStatus(int id, int number) override { dlg_.Post({Message::kStatus, id, number}); }
+  void Done() override {}
+  bool CancelRequested() override {
+    if (!dlg_.interrupt_.exchange(false)) return false;
+    return !started_;  // never in the middle of a radio
+  }
+
+ private:
+  CProgramManyDlg& dlg_;
+  bool started_ = false;
+};
+
+void CProgramManyDlg::Post(const Message& m) {
+  std::lock_guard lock(mutex_);
+  queue_.push_back(m);
+  if (drainPosted_) return;
+  drainPosted_ = true;
+  QMetaObject::invokeMethod(this, "DrainMessages", Qt::QueuedConnection);
+}
+
+void CProgramManyDlg::DrainMessages() {
+  std::deque<Message> messages;
+  {
+    std::lock_guard lock(mutex_);
+    messages.swap(queue_);
+    drainPosted_ = false;
+  }
+  for (const Message& m : messages) {
+    switch (m.kind) {
+      case Message::kTitle:
+        setWindowTitle(Tr("批量写入") + QStringLiteral(" - ") + FormatStringTr(m.a));
+        break;
+      case Message::kRange:
+        bar_->setRange(0, m.a);
+        bar_->setValue(0);
+        break;
+      case Message::kPosition:
+        bar_->setValue(std::min(m.a, bar_->maximum()));
+        break;
+      case Message::kStatus:
+        SetStatusText(FormatStringTr(m.a, std::to_string(m.b)));
+        break;
+      case Message::kRecord:
+        AddRecord(m.a);
+        break;
+      case Message::kFinished:
+        Finished();
+        break;
+    }
+  }
+}
+
+CProgramManyDlg::CProgramManyDlg(ProgramManySetup setup, QWidget* parent)
+    : QDialog(parent), setup_(std::move(setup)) {
+  setObjectName(QStringLiteral("programMany"));
+  setWindowTitle(Tr("批量写入"));
+  auto* document = new QLabel(Q(setup_.documentName), this);
+  ani_ = new QLineEdit(this);
+  ani_->setObjectName(QStringLiteral("aniStart"));
+  ani_->setPlaceholderText(Tr("不改变"));
+  count_ = new QSpinBox(this);
+  count_->setObjectName(QStringLiteral("count"));
+  count_->setRange(0, 100000);
+  count_->setSpecialValueText(Tr("直到停止"));
+  verify_ = new QCheckBox(Tr("写入后校验"), this);
+  verify_->setObjectName(QStringLiteral("verify"));
+  auto* form = new QFormLayout;
+  form->addRow(Tr("文档："), document);
+  form->addRow(Tr("ANI 起始编码："), ani_);
+  form->addRow(Tr("电台数量："), count_);
+  form->addRow(QString(), verify_);
+
+  table_ = new QTableWidget(0, static_cast<int>(std::size(kColumns)), this);
+  table_->setObjectName(QStringLiteral("radios"));
+  QStringList headers;
+  for (const char* c : kColumns) headers << Tr(c);
+  table_->setHorizontalHeaderLabels(headers);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setMinimumSize(720, 200);
+
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("status"));
+  status_->setWordWrap(true);
+  hint_ = new QLabel(FormatStringTr(sid::kNoAnswerHint), this);
+  hint_->setObjectName(QStringLiteral("noAnswerHint"));
+  hint_->setWordWrap(true);
+  hint_->hide();
+  bar_ = new QProgressBar(this);
+  bar_->setTextVisible(false);
+
+  start_ = new QPushButton(Tr("开始"), this);
+  start_->setObjectName(QStringLiteral("start"));
+  stop_ = new QPushButton(Tr("当前电台完成后停止"), this);
+  stop_->setObjectName(QStringLiteral("stop"));
+  stop_->setEnabled(false);
+  save_ = new QPushButton(Tr("保存日志..."), this);
+  save_->setObjectName(QStringLiteral("saveLog"));
+  close_ = new QPushButton(Tr("关闭"), this);
+  close_->setObjectName(QStringLiteral("2"));
+  for (QPushButton* b : {start_, stop_, save_, close_}) b->setAutoDefault(false);
+  connect(start_, &QPushButton::clicked, this, &CProgramManyDlg::Start);
+  connect(stop_, &QPushButton::clicked, this, &CProgramManyDlg::RequestStop);
+  connect(save_, &QPushButton::clicked, this, &CProgramManyDlg::SaveLog);
+  connect(close_, &QPushButton::clicked, this, &CProgramManyDlg::reject);
+
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {start_, stop_, save_}) buttons->addWidget(b);
+  buttons->addStretch();
+  buttons->addWidget(close_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(table_, 1);
+  layout->addWidget(status_);
+  layout->addWidget(hint_);
+  layout->addWidget(bar_);
+  layout->addLayout(buttons);
+
+  auto* timer = new QTimer(this);
+  timer->setInterval(500);
+  connect(timer, &QTimer::timeout, this,
+          [this] { hint_->setVisible(running_ && activity_.QuietMs() >= kNoAnswerHintMs); });
+  timer->start();
+}
+
+CProgramManyDlg::~CProgramManyDlg() {
+  if (thread_.joinable()) {
+    stopAfter_ = true;
+    interrupt_ = true;
+    thread_.join();
+  }
+}
+
+void CProgramManyDlg::SetStatusText(const QString& text) {
+  QString t = text;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  status_->setText(t);
+}
+
+void CProgramManyDlg::Start() {
+  if (running_) return;
+  const std::string ani = ani_->text().trimmed().toStdString();
+  const long long count = count_->value();
+  if (!ani.empty()) {
+    std::string problem;
+    if (!AniSequence::Check(ani, count, problem)) {
+      SetStatusText(Q(problem));
+      return;
+    }
+  }
+  running_ = true;
+  stopAfter_ = false;
+  interrupt_ = false;
+  for (QWidget* w : std::initializer_list<QWidget*>{start_, ani_, count_, verify_, close_, save_})
+    w->setEnabled(false);
+  stop_->setEnabled(true);
+  activity_.Touch();
+  thread_ = std::thread([this, count, ani, verify = verify_->isChecked()] { Run(count, ani, verify); });
+}
+
+void CProgramManyDlg::RequestStop() {
+  stopAfter_ = true;
+  interrupt_ = true;
+  stop_->setEnabled(false);
+  SetStatusText(FormatStringTr(sid::kFleetStopAfterThis));
+}
+
+void CProgramManyDlg::Run(long long count, std::string aniStart, bool verify) {
+  WireTrace traced(*setup_.port, {LastTransferTracePath(), setup_.traceFile},
+                   setup_.port->Settings().device, &activity_);
+  SilentPrompter quiet;  // failures go into the table
+  Sink sink(*this);
+  FleetStep step;
+  step.afterRead = [this](const RadioImage& image) {
+    if (!setup_.archiveDir.empty())
+      (void)ArchiveRead(setup_.archiveDir, image, setup_.archiveLimit, std::time(nullptr));
+  };
+  FleetRunHooks hooks;
+  hooks.stop = [this] { return stopAfter_.load(); };
+  hooks.announce = [&sink](long long index, const std::string&) {
+    if (index > 0) sink.SetStatus(sid::kFleetNextRadio, 0);
+    sink.SetTitle(sid::kWriteTitle);
+    sink.SetRange(kCheckedWriteRange);
+  };
+  hooks.program = [&](const std::string& code) {
+    CloneContext ctx{traced, sink, quiet, setup_.port->Settings().portNumber};
+    return ProgramRadio(ctx, setup_.doc, code, verify, step);
+  };
+  hooks.record = [this](const FleetRadioRecord& record) {
+    int index = 0;
+    {
+      std::lock_guard lock(mutex_);
+      done_.push_back(record);
+      index = static_cast<int>(done_.size()) - 1;
+    }
+    Post({Message::kRecord, index, 0});
+    return true;
+  };
+  RunFleet(count, aniStart, hooks);
+  Post({Message::kFinished, 0, 0});
+}
+
+QString CProgramManyDlg::ResultText(const FleetRadioRecord& r) const {
+  if (r.Ok()) return QStringLiteral("ok");
+  std::string arg = r.messageArg;
+  if (r.messageId == sid::kVerifyFailed && r.readBack) {
+    const DiffLanguage language = CurrentDiffLanguage();
+    arg = DiffLines(VerifyDifferences(r.written, *r.readBack, language), language);
+  }
+  QString text = FormatStringTr(r.messageId, arg);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return text;
+}
+
+void CProgramManyDlg::AddRecord(int index) {
+  FleetRadioRecord record;
+  {
+    std::lock_guard lock(mutex_);
+    record = done_[static_cast<std::size_t>(index)];
+  }
+  records_.push_back(record);
+  const int row = table_->rowCount();
+  table_->insertRow(row);
+  const QString cells[] = {Q(record.time),  Q(record.serialNumber), Q(record.productionNumber),
+                           Q(record.model), Q(record.band),         Q(record.ani),
+                           ResultText(record), Q(record.writtenSha256), Q(record.readSha256)};
+  for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
+    auto* item = new QTableWidgetItem(cells[c]);
+    item->setToolTip(cells[c]);  // the result and the checksums are long
+    table_->setItem(row, c, item);
+  }
+  table_->resizeColumnsToContents();
+  table_->scrollToBottom();
+  SetStatusText(record.Ok() ? FormatStringTr(sid::kFleetRadioOk, record.serialNumber)
+                            : FormatStringTr(sid::kFleetRadioFailed, ResultText(record).toStdString()));
+  emit RadioDone(row);
+}
+
+void CProgramManyDlg::Finished() {
+  if (thread_.joinable()) thread_.join();
+  running_ = false;
+  hint_->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{start_, ani_, count_, verify_, close_, save_})
+    w->setEnabled(true);
+  stop_->setEnabled(false);
+  long long good = 0;
+  for (const FleetRadioRecord& r : records_) good += r.Ok() ? 1 : 0;
+  SetStatusText(FormatStringTr(sid::kFleetSummary,
+                               std::to_string(good) + "/" + std::to_string(records_.size())));
+  emit RunEnded();
+}
+
+bool CProgramManyDlg::SaveLogTo(const QString& path) {
+  for (const FleetRadioRecord& r : records_) {
+    std::string error;
+    if (!AppendFleetLog(path.toStdString(), FleetLogLine(r, ResultText(r).toStdString()), error)) {
+      SetStatusText(FormatStringTr(sid::kFleetLogFailed, error));
+      return false;
+    }
+  }
+  return true;
+}
+
+void CProgramManyDlg::SaveLog() {
+  const QString path = QFileDialog::getSaveFileName(this, Tr("保存日志..."), QStringLiteral("fleet-log.csv"),
+                                                    Tr("CSV 文件 (*.csv)"), nullptr,
+                                                    QFileDialog::DontConfirmOverwrite);
+  if (!path.isEmpty()) SaveLogTo(path);
+}
+
+void CProgramManyDlg::reject() {
+  if (running_) {
+    RequestStop();  // the window closes when the run has ended
+    connect(this, &CProgramManyDlg::RunEnded, this, &QDialog::reject, Qt::SingleShotConnection);
+    return;
+  }
+  QDialog::reject();
+}
+
+}  // namespace rp58

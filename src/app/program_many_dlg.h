@@ -1,0 +1,114 @@
+// Radio > Program Many...: the fleet run of rp58-cli program in a window.
+// The document, the ANI start, the count and verify are chosen first; Start
+// runs the radios one after another on a worker thread (each as Download
+// does, each read archived), the table shows the log's columns as each
+// radio ends, the bar and status line the current radio, "Stop after this
+// radio" ends the run once the radio in hand is done (at once while the
+// tool still waits for one), and "Save log..." appends the table to a CSV
+// log. While the run goes on the window is modal, so only the worker uses
+// the port; failures go into the table instead of message boxes.
+#pragma once
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "clone/fleet_program.h"
+#include "clone/wire_trace.h"
+#include "image/document_data.h"
+
+namespace rp58 {
+
+class SerialPort;
+
+struct ProgramManySetup {
+  DocumentData doc;           // packed, as Download sends it
+  std::string documentName;   // shown
+  SerialPort* port = nullptr;  // open or openable by the caller
+  std::string traceFile;      // the GUI's wire trace setting
+  std::string archiveDir;     // "" keeps no reads
+  int archiveLimit = 1000;
+};
+
+class CProgramManyDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CProgramManyDlg(ProgramManySetup setup, QWidget* parent = nullptr);
+  ~CProgramManyDlg() override;
+
+  QLineEdit* AniStart() const { return ani_; }
+  QSpinBox* Count() const { return count_; }
+  QCheckBox* Verify() const { return verify_; }
+  QPushButton* StartButton() const { return start_; }
+  QPushButton* StopButton() const { return stop_; }
+  QTableWidget* Table() const { return table_; }
+  QLabel* Status() const { return status_; }
+  bool Running() const { return running_; }
+  const std::vector<FleetRadioRecord>& Records() const { return records_; }
+  // Appends every row to the CSV log `path` (a header first in a new file).
+  bool SaveLogTo(const QString& path);
+
+ signals:
+  void RadioDone(int row);
+  void RunEnded();
+
+ public slots:
+  void reject() override;  // closing while running stops the run first
+
+ private:
+  class Sink;
+  // What the worker tells the window, carried under our mutex (so the
+  // hand-over is ordered for the thread sanitizer too) and handled on the
+  // GUI thread.
+  struct Message {
+    enum Kind { kTitle, kRange, kPosition, kStatus, kRecord, kFinished } kind;
+    int a, b;
+  };
+  void Post(const Message& m);
+  Q_INVOKABLE void DrainMessages();
+  void Start();
+  void RequestStop();
+  void SaveLog();
+  void Run(long long count, std::string aniStart, bool verify);  // worker thread
+  void AddRecord(int index);
+  void Finished();
+  void SetStatusText(const QString& text);
+  QString ResultText(const FleetRadioRecord& r) const;
+
+  ProgramManySetup setup_;
+  QLineEdit* ani_;
+  QSpinBox* count_;
+  QCheckBox* verify_;
+  QPushButton* start_;
+  QPushButton* stop_;
+  QPushButton* save_;
+  QPushButton* close_;
+  QTableWidget* table_;
+  QLabel* status_;
+  QLabel* hint_;
+  QProgressBar* bar_;
+  std::vector<FleetRadioRecord> records_;  // GUI thread
+
+  std::thread thread_;
+  std::atomic<bool> stopAfter_{false};
+  std::atomic<bool> interrupt_{false};  // a stop request not yet seen by the sink
+  bool running_ = false;
+  LinkActivity activity_;
+  std::mutex mutex_;
+  std::vector<FleetRadioRecord> done_;  // guarded by mutex_: from the worker
+  std::deque<Message> queue_;           // guarded by mutex_
+  bool drainPosted_ = false;            // guarded by mutex_
+};
+
+}  // namespace rp58

@@ -1,0 +1,93 @@
+// Programming a fleet: the same document into one radio after another, each
+// with its own ANI code, each recorded in a log line. The per-radio step is
+// Download's checked write (read first, identity check, the radio's own
+// bytes kept) with an optional read-back verify.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "clone/clone_context.h"
+#include "document/document_file.h"
+#include "image/document_data.h"
+
+namespace rp58 {
+
+// ANI codes counting up from a decimal start, keeping its width: "0099" for
+// three radios gives 0099, 0100, 0101.
+class AniSequence {
+ public:
+  // False with `problem` set when `start` is not 1 to 15 decimal digits, or
+  // when the code of radio `count` (0: no limit known yet) would need more
+  // digits than `start` has.
+  static bool Check(const std::string& start, long long count, std::string& problem);
+  explicit AniSequence(std::string start) : start_(std::move(start)) {}
+  // The code of radio `index` (0 for the first); nothing when it no longer
+  // fits the start's width.
+  std::optional<std::string> Code(long long index) const;
+
+ private:
+  std::string start_;
+};
+
+// What happened to one radio of the run: a line of the log.
+struct FleetRadioRecord {
+  std::string time;  // ISO 8601, local time with its offset
+  std::string serialNumber, productionNumber, model, band;  // as read; "" when nothing was read
+  std::string ani;                                          // written; "" when none
+  int messageId = 0;    // 0: ok; else the failure's message (string id)
+  std::string messageArg;
+  std::string writtenSha256, readSha256;  // of the 430-byte document form (split 0.0)
+  RadioImage written;                     // what was sent, after the merge
+  std::optional<RadioImage> readBack;     // the verify's read, when it differs
+  bool Ok() const { return messageId == 0; }
+};
+
+// The log file: CSV with a header, one line per radio, each line appended
+// in one write so that a crash never leaves half a line.
+inline constexpr const char kFleetLogHeader[] =
+    "time,serial_number,production_number,model,band,ani,result,written_sha256,read_sha256";
+// The line of `record`; `result` is "ok" or the failure's message text.
+std::string FleetLogLine(const FleetRadioRecord& record, const std::string& result);
+// Appends `line` (the header first when the file is missing or empty).
+// False with `error` set when the file cannot be written.
+bool AppendFleetLog(const std::string& path, const std::string& line, std::string& error);
+// The serial numbers of the radios logged ok in a fleet log, in order.
+std::vector<std::string> ProgrammedSerials(const std::string& path);
+
+// One radio: the checked write of `doc` with `ani` (when not empty) as its
+// ANI code, then, with `verify`, the read-back compare. `afterRead` sees
+// every image read from the radio (for the archive). Each failure's message
+// is shown through the context's prompter as usual and also kept in the
+// record; a verify that finds differences is kVerifyFailed with the read in
+// `readBack`, shown by the caller (which names the fields).
+struct FleetStep {
+  std::function<void(const RadioImage&)> afterRead;
+  // The verify runs as its own transfer (a new title and range): the caller
+  // passes the runner that gives it a context.
+  std::function<bool(const std::function<bool(CloneContext&)>&)> runVerify;
+};
+FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const std::string& ani,
+                              bool verify, const FleetStep& step);
+
+// The run: radio after radio until `count` (0: no limit) or a stop. Before
+// each radio `announce` (its index and ANI code), then `program` does it;
+// `record` keeps its outcome (false ends the run: the log could not be
+// written). A radio cancelled while the tool still waited for it ends the
+// run without a record. `stop` is asked before each radio.
+struct FleetRunHooks {
+  std::function<void(long long index, const std::string& ani)> announce;
+  std::function<FleetRadioRecord(const std::string& ani)> program;
+  std::function<bool(const FleetRadioRecord& record)> record;
+  std::function<bool()> stop;
+};
+struct FleetRunResult {
+  long long done = 0;  // radios recorded
+  long long good = 0;  // of them programmed
+  bool aniExhausted = false;  // the next code would not have fit
+};
+FleetRunResult RunFleet(long long count, const std::string& aniStart, const FleetRunHooks& hooks);
+
+}  // namespace rp58

@@ -1,0 +1,75 @@
+#include <cstdlib>
+
+#include "base/com_devices.h"
+#include "base/ini_file.h"
+#include "base/string_table.h"
+#include "clone/byte_io.h"
+#include "cli_safety.h"
+#include "cli_transfer.h"
+#include "clone/port_doctor.h"
+#include "commands.h"
+
+namespace rp58::cli {
+
+namespace {
+
+ComDeviceMap IniDevices() {
+  IniFile ini;
+  ini.Load("RP58Win.ini");  // a missing file leaves the default devices
+  return ComDeviceMap::FromIni(ini);
+}
+
+// --lang or the locale picks the language of the lines.
+bool SetLanguage(const Command& command, const Arguments& args, Context& context) {
+  DiffLanguage language = DiffLanguage::kChinese;
+  if (!ResolveLanguage(args, language)) {
+    UsageError(command, "--lang must be zh or en", context);
+    return false;
+  }
+  context.prompter.SetEnglish(language == DiffLanguage::kEnglish);
+  return true;
+}
+
+}  // namespace
+
+Exit RunPorts(const Arguments& args, Context& context) {
+  if (!SetLanguage(*FindCommand("ports"), args, context)) return Exit::Usage;
+  const auto text = [&context](const DoctorLine& l) { return context.prompter.Text(l.stringId, l.arg); };
+  for (const std::string& line : PortListText(ListSerialPorts({}, IniDevices()), text))
+    context.out << line << "\n";
+  return Exit::Ok;
+}
+
+Exit RunDoctor(const Arguments& args, Context& context) {
+  const Command& command = *FindCommand("doctor");
+  std::string device;
+  int comPort = 1;
+  if (!ResolveDeviceOption(command, args, context, device, comPort)) return Exit::Usage;
+  if (!SetLanguage(command, args, context)) return Exit::Usage;
+  int waitSeconds = 3;
+  if (const std::string* wait = args.Option("--wait")) {
+    char* end = nullptr;
+    const long v = std::strtol(wait->c_str(), &end, 10);
+    if (wait->empty() || *end != '\0' || v < 0 || v > 600)
+      return UsageError(command, "--wait needs a number of seconds (0 to 600)", context);
+    waitSeconds = static_cast<int>(v);
+  }
+  SerialPort port;
+  const PortOpener open = SerialPortOpener(port, comPort);
+  const RadioCheck radio = [&](ByteLink& link, std::string& identity) {
+    return RadioAnswersRead(link, waitSeconds * 1000, identity);
+  };
+  PortSettings chosen;
+  chosen.portNumber = static_cast<std::uint8_t>(ClampComPort(comPort));
+  chosen.device = device;
+  chosen.namedByPath = comPort == 0;
+  const DoctorReport report =
+      DiagnosePort({}, IniDevices(), device, ChosenPortName(chosen), open, radio);
+  const auto text = [&context](int id, const std::string& arg) {
+    return context.prompter.Text(id, arg);
+  };
+  for (const DoctorLine& line : report.lines) context.out << DoctorText(line, text) << "\n";
+  return report.verdict == DoctorVerdict::kRadioAnswers ? Exit::Ok : Exit::Failure;
+}
+
+}  // namespace rp58::cli

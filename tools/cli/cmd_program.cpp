@@ -1,0 +1,120 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/string_table.h"
+#include "cli_files.h"
+#include "cli_safety.h"
+#include "cli_transfer.h"
+#include "clone/fleet_program.h"
+#include "commands.h"
+#include "grid/document_diff.h"
+
+namespace rp58::cli {
+
+namespace {
+
+constexpr long long kMaxCount = 1000000;
+
+// The failure's message in the CLI's language; a verify names the fields.
+std::string ResultText(const FleetRadioRecord& r, DiffLanguage language, Context& context) {
+  if (r.Ok()) return "ok";
+  std::string arg = r.messageArg;
+  if (r.messageId == sid::kVerifyFailed && r.readBack) {
+    arg.clear();
+    for (const DiffEntry& e : VerifyDifferences(r.written, *r.readBack, language))
+      arg += (arg.empty() ? "" : "; ") + DiffLine(e, language);
+  }
+  std::string text = context.prompter.Text(r.messageId, arg);
+  for (char& c : text) {
+    if (c == '\n') c = ' ';
+  }
+  return text;
+}
+
+}  // namespace
+
+Exit RunProgram(const Arguments& args, Context& context) {
+  const Command& command = *FindCommand("program");
+  std::string device;
+  int comPort = 1;
+  if (!ResolveDeviceOption(command, args, context, device, comPort)) return Exit::Usage;
+  DiffLanguage language = DiffLanguage::kChinese;
+  if (!ResolveLanguage(args, language)) return UsageError(command, "--lang must be zh or en", context);
+  context.prompter.SetEnglish(language == DiffLanguage::kEnglish);
+  long long count = 0;
+  if (const std::string* c = args.Option("--count")) {
+    char* end = nullptr;
+    count = std::strtoll(c->c_str(), &end, 10);
+    if (c->empty() || *end != '\0' || count < 1 || count > kMaxCount)
+      return UsageError(command, "--count needs a number from 1 to 1000000", context);
+  }
+  if (const std::string* start = args.Option("--ani-start")) {
+    std::string problem;
+    if (!AniSequence::Check(*start, count, problem)) return UsageError(command, problem, context);
+  }
+  const std::string* log = args.Option("--log");
+  const bool verify = args.Flag("--verify");
+
+  DocumentData doc;
+  if (!LoadDocumentFile(args.operands[0], doc, context.prompter)) return Exit::Failure;
+  UnpackAll(doc);
+  PackAll(doc);  // as Download does before the transfer
+  const std::string name = std::filesystem::path(args.operands[0]).filename().string();
+  if (!args.Flag("--yes") && InteractiveInput() &&
+      !AskOnTerminal(context.prompter.Text(sid::kFleetConfirm, name), context)) {
+    context.err << "rp58-cli program: nothing written\n";
+    return Exit::Failure;
+  }
+  SerialPort port;
+  if (!OpenPort(port, device, comPort, context)) return Exit::Failure;
+  CommandTrace trace("program", port, context);
+
+  FleetStep step;
+  step.afterRead = [&context](const RadioImage& image) { KeepRead(image, context); };
+  bool stop = false;
+  FleetRunHooks hooks;
+  hooks.stop = [&stop] { return stop; };
+  hooks.announce = [&context](long long index, const std::string& code) {
+    if (index > 0) context.err << context.prompter.Text(sid::kFleetNextRadio) << "\n";
+    context.err << context.prompter.Text(sid::kFleetRadio, std::to_string(index + 1)) << "\n";
+    if (!code.empty()) context.err << context.prompter.Text(sid::kFleetAniUsed, code) << "\n";
+  };
+  hooks.program = [&](const std::string& code) {
+    FleetRadioRecord record;
+    RunTransferOn("program", sid::kWriteTitle, 853, trace, comPort, context,
+                  [&](CloneContext& ctx) {
+                    record = ProgramRadio(ctx, doc, code, verify, step);
+                    return record.Ok();
+                  },
+                  &stop);
+    return record;
+  };
+  hooks.record = [&](const FleetRadioRecord& record) {
+    const std::string result = ResultText(record, language, context);
+    if (record.Ok()) {
+      context.err << context.prompter.Text(sid::kFleetRadioOk, record.serialNumber) << "\n";
+    } else {
+      if (record.messageId == sid::kVerifyFailed)
+        context.prompter.ShowMessage(sid::kVerifyFailed, result, MessageIcon::Error);
+      context.err << context.prompter.Text(sid::kFleetRadioFailed, result) << "\n";
+    }
+    if (log == nullptr) return true;
+    std::string error;
+    if (AppendFleetLog(*log, FleetLogLine(record, result), error)) return true;
+    context.prompter.ShowMessage(sid::kFleetLogFailed, error, MessageIcon::Error);
+    return false;
+  };
+  const std::string* aniStart = args.Option("--ani-start");
+  const FleetRunResult run = RunFleet(count, aniStart ? *aniStart : "", hooks);
+  if (run.aniExhausted)
+    context.err << "rp58-cli program: the next ANI code would not fit in " << aniStart->size()
+                << " digits\n";
+  const long long done = run.done, good = run.good;
+  context.err << context.prompter.Text(sid::kFleetSummary,
+                                       std::to_string(good) + "/" + std::to_string(done))
+              << "\n";
+  const bool complete = count == 0 ? done > 0 : done == count;
+  return complete && good == done ? Exit::Ok : Exit::Failure;
+}
+
+}  // namespace rp58::cli
