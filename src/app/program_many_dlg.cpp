@@ -316,7 +316,7 @@ bool CProgramManyDlg::SaveLogTo(const QString& path) {
 }
 
 void CProgramManyDlg::SaveLog() {
-  const QString path = QFileDialog::getSaveFileName(this, Tr("保存日志..."), QStringLiteral("fleet-log.csv"),
+  const QString path = QFileDialog::getSaveFileName(this, Tr("保存日志..."), Verbatim("fleet-log.csv"),
                                                     Tr("CSV 文件 (*.csv)"), nullptr,
                                                     QFileDialog::DontConfirmOverwrite);
   if (!path.isEmpty()) SaveLogTo(path);
