@@ -5,10 +5,10 @@
 namespace rp58::cli {
 
 void CliPrompter::ShowMessage(int id, const std::string& arg, MessageIcon) {
-  err_ << Text(id, arg) << '\n';
+  err_ << MessageText(id, arg) << '\n';
 }
 
-std::string CliPrompter::Text(int id, const std::string& arg) const {
+std::string CliPrompter::MessageText(int id, const std::string& arg) const {
   // The table's line breaks are "\r\n"; a terminal wants "\n".
   const std::string_view english = english_ ? EnglishStringText(id) : std::string_view();
   const std::string text = english.empty() ? FormatString(id, arg) : SubstituteArg(english, arg);

@@ -18,7 +18,7 @@ class CliPrompter : public SilentPrompter {
 
   void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
   // Text `id` with "%1" replaced, in the chosen language, line breaks "\n".
-  std::string Text(int id, const std::string& arg = {}) const;
+  std::string MessageText(int id, const std::string& arg = {}) const;
 
  private:
   std::ostream& err_;

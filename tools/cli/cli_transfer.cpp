@@ -70,7 +70,7 @@ bool RunTransferOn(std::string_view command, int titleId, int range, CommandTrac
   {
     trace.Activity().Touch();
     CliTransferSink sink(context.err, &trace.Activity(), stopAfter,
-                         stopAfter ? context.prompter.Text(sid::kFleetStopAfterThis) : "",
+                         stopAfter ? context.prompter.MessageText(sid::kFleetStopAfterThis) : "",
                          &context.prompter);
     const PortSettings& chosen = trace.Port().Settings();
     CloneContext ctx{trace.Link(), sink, context.prompter, ClampComPort(comPort),
@@ -119,7 +119,7 @@ void CliTransferSink::EndBar() {
 
 void CliTransferSink::SetTitle(int stringId) {
   EndBar();
-  err_ << (texts_ ? texts_->Text(stringId) : FormatString(stringId)) << "\n";
+  err_ << (texts_ ? texts_->MessageText(stringId) : FormatString(stringId)) << "\n";
 }
 
 void CliTransferSink::SetRange(int range) {
@@ -141,7 +141,7 @@ void CliTransferSink::SetPosition(int position) {
 void CliTransferSink::SetStatus(int stringId, int number) {
   EndBar();
   const std::string n = std::to_string(number);
-  err_ << (texts_ ? texts_->Text(stringId, n) : FormatString(stringId, n)) << "\n";
+  err_ << (texts_ ? texts_->MessageText(stringId, n) : FormatString(stringId, n)) << "\n";
 }
 
 void CliTransferSink::Done() { EndBar(); }
@@ -151,7 +151,7 @@ bool CliTransferSink::CancelRequested() {
     const bool quiet = activity_->QuietMs() >= kNoAnswerHintMs;
     if (quiet && !hintShown_) {
       EndBar();
-      err_ << (texts_ ? texts_->Text(sid::kNoAnswerHint) : FormatString(sid::kNoAnswerHint))
+      err_ << (texts_ ? texts_->MessageText(sid::kNoAnswerHint) : FormatString(sid::kNoAnswerHint))
            << "\n";
     }
     hintShown_ = quiet;

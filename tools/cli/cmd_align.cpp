@@ -29,7 +29,7 @@ class CliAlignmentHost final : public AlignmentHost {
       : doc_(doc), trace_(trace), comPort_(comPort), confirmed_(confirmed), context_(context) {}
 
   bool AskCaution() override {
-    context_.err << context_.prompter.Text(kCautionId) << "\n";
+    context_.err << context_.prompter.MessageText(kCautionId) << "\n";
     if (confirmed_) return true;
     if (!InteractiveInput()) {
       context_.err << "rp58-cli align: add --yes to confirm\n";

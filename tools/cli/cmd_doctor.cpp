@@ -34,7 +34,7 @@ bool SetLanguage(const Command& command, const Arguments& args, Context& context
 
 Exit RunPorts(const Arguments& args, Context& context) {
   if (!SetLanguage(*FindCommand("ports"), args, context)) return Exit::Usage;
-  const auto text = [&context](const DoctorLine& l) { return context.prompter.Text(l.stringId, l.arg); };
+  const auto text = [&context](const DoctorLine& l) { return context.prompter.MessageText(l.stringId, l.arg); };
   for (const std::string& line : PortListText(ListSerialPorts({}, IniDevices()), text))
     context.out << line << "\n";
   return Exit::Ok;
@@ -66,7 +66,7 @@ Exit RunDoctor(const Arguments& args, Context& context) {
   const DoctorReport report =
       DiagnosePort({}, IniDevices(), device, ChosenPortName(chosen), open, radio);
   const auto text = [&context](int id, const std::string& arg) {
-    return context.prompter.Text(id, arg);
+    return context.prompter.MessageText(id, arg);
   };
   for (const DoctorLine& line : report.lines) context.out << DoctorText(line, text) << "\n";
   return report.verdict == DoctorVerdict::kRadioAnswers ? Exit::Ok : Exit::Failure;

@@ -24,7 +24,7 @@ std::string ResultText(const FleetRadioRecord& r, DiffLanguage language, Context
     for (const DiffEntry& e : VerifyDifferences(r.written, *r.readBack, language))
       arg += (arg.empty() ? "" : "; ") + DiffLine(e, language);
   }
-  std::string text = context.prompter.Text(r.messageId, arg);
+  std::string text = context.prompter.MessageText(r.messageId, arg);
   for (char& c : text) {
     if (c == '\n') c = ' ';
   }
@@ -61,7 +61,7 @@ Exit RunProgram(const Arguments& args, Context& context) {
   PackAll(doc);  // as Download does before the transfer
   const std::string name = std::filesystem::path(args.operands[0]).filename().string();
   if (!args.Flag("--yes") && InteractiveInput() &&
-      !AskOnTerminal(context.prompter.Text(sid::kFleetConfirm, name), context)) {
+      !AskOnTerminal(context.prompter.MessageText(sid::kFleetConfirm, name), context)) {
     context.err << "rp58-cli program: nothing written\n";
     return Exit::Failure;
   }
@@ -75,9 +75,9 @@ Exit RunProgram(const Arguments& args, Context& context) {
   FleetRunHooks hooks;
   hooks.stop = [&stop] { return stop; };
   hooks.announce = [&context](long long index, const std::string& code) {
-    if (index > 0) context.err << context.prompter.Text(sid::kFleetNextRadio) << "\n";
-    context.err << context.prompter.Text(sid::kFleetRadio, std::to_string(index + 1)) << "\n";
-    if (!code.empty()) context.err << context.prompter.Text(sid::kFleetAniUsed, code) << "\n";
+    if (index > 0) context.err << context.prompter.MessageText(sid::kFleetNextRadio) << "\n";
+    context.err << context.prompter.MessageText(sid::kFleetRadio, std::to_string(index + 1)) << "\n";
+    if (!code.empty()) context.err << context.prompter.MessageText(sid::kFleetAniUsed, code) << "\n";
   };
   hooks.program = [&](const std::string& code) {
     FleetRadioRecord record;
@@ -92,11 +92,11 @@ Exit RunProgram(const Arguments& args, Context& context) {
   hooks.record = [&](const FleetRadioRecord& record) {
     const std::string result = ResultText(record, language, context);
     if (record.Ok()) {
-      context.err << context.prompter.Text(sid::kFleetRadioOk, record.serialNumber) << "\n";
+      context.err << context.prompter.MessageText(sid::kFleetRadioOk, record.serialNumber) << "\n";
     } else {
       if (record.messageId == sid::kVerifyFailed)
         context.prompter.ShowMessage(sid::kVerifyFailed, result, MessageIcon::Error);
-      context.err << context.prompter.Text(sid::kFleetRadioFailed, result) << "\n";
+      context.err << context.prompter.MessageText(sid::kFleetRadioFailed, result) << "\n";
     }
     if (log == nullptr) return true;
     std::string error;
@@ -110,7 +110,7 @@ Exit RunProgram(const Arguments& args, Context& context) {
     context.err << "rp58-cli program: the next ANI code would not fit in " << aniStart->size()
                 << " digits\n";
   const long long done = run.done, good = run.good;
-  context.err << context.prompter.Text(sid::kFleetSummary,
+  context.err << context.prompter.MessageText(sid::kFleetSummary,
                                        std::to_string(good) + "/" + std::to_string(done))
               << "\n";
   const bool complete = count == 0 ? done > 0 : done == count;

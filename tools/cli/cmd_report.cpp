@@ -34,7 +34,7 @@ Exit PrintJobSheet(const Arguments& args, const DocumentData& data, Context& con
     info.serials = ProgrammedSerials(*log);
   }
   const JobSheetText text = [&context](int id, const std::string& arg) {
-    return context.prompter.Text(id, arg);
+    return context.prompter.MessageText(id, arg);
   };
   for (const std::string& line : JobSheetLines(data, info, text)) context.out << line << '\n';
   return Exit::Ok;
