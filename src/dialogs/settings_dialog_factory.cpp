@@ -7,7 +7,7 @@
 #include "dialogs/marketing_dlg.h"
 #include "dialogs/power_save_dlg.h"
 #include "dialogs/scan_dlg.h"
-#include "dialogs/special_dlg.h"
+#include "dialogs/misc_functions_dlg.h"
 #include "dialogs/two_tone_param_dlg.h"
 #include "dialogs/two_tone_table_dlg.h"
 

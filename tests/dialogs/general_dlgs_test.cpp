@@ -3,7 +3,7 @@
 #include "dialogs/marketing_dlg.h"
 #include "dialogs/power_save_dlg.h"
 #include "dialogs/scan_dlg.h"
-#include "dialogs/special_dlg.h"
+#include "dialogs/misc_functions_dlg.h"
 #include "image/general_settings.h"
 
 namespace rp58 {

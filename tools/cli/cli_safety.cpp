@@ -12,12 +12,9 @@
 
 namespace rp58::cli {
 
-bool ResolveLanguage(const Arguments&, DiffLanguage& language) {
-  // main() took --lang and the locale already: the change list speaks the
-  // language of the messages.
-  language = CurrentTextLanguage() == TextLanguage::kEnglish ? DiffLanguage::kEnglish
-                                                             : DiffLanguage::kChinese;
-  return true;
+DiffLanguage ChangeListLanguage() {
+  return CurrentTextLanguage() == TextLanguage::kEnglish ? DiffLanguage::kEnglish
+                                                         : DiffLanguage::kChinese;
 }
 
 void KeepRead(const RadioImage& image, Context& context) {

@@ -11,9 +11,9 @@
 
 namespace rp58::cli {
 
-// --lang zh|en, else the locale (LC_ALL, LC_MESSAGES, LANG: "en..." is
-// English, anything else the Chinese default). False for another --lang.
-bool ResolveLanguage(const Arguments& args, DiffLanguage& language);
+// The language of the change lists: the one main() chose for the messages
+// (--lang, else the locale).
+DiffLanguage ChangeListLanguage();
 
 // Keeps `image` in the archive of reads (./RP58Win.ini [Archive] MaxReads)
 // and says where on stderr; a failure is reported there and changes nothing

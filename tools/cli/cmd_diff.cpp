@@ -34,10 +34,7 @@ bool LoadForDiff(const std::string& path, DiffSide& side, Context& context) {
 }  // namespace
 
 Exit RunDiff(const Arguments& args, Context& context) {
-  DiffLanguage language = DiffLanguage::kChinese;
-  if (!ResolveLanguage(args, language)) {
-    return UsageError(*FindCommand("diff"), "--lang must be zh or en", context);
-  }
+  const DiffLanguage language = ChangeListLanguage();
   context.prompter.SetEnglish(language == DiffLanguage::kEnglish);
   DiffSide a, b;
   // Trouble is 2, as diff(1) has it.

@@ -19,21 +19,15 @@ ComDeviceMap IniDevices() {
   return ComDeviceMap::FromIni(ini);
 }
 
-// --lang or the locale picks the language of the lines.
-bool SetLanguage(const Command& command, const Arguments& args, Context& context) {
-  DiffLanguage language = DiffLanguage::kChinese;
-  if (!ResolveLanguage(args, language)) {
-    UsageError(command, "--lang must be zh or en", context);
-    return false;
-  }
-  context.prompter.SetEnglish(language == DiffLanguage::kEnglish);
-  return true;
+// The lines speak the language main() chose (--lang or the locale).
+void SetLanguage(Context& context) {
+  context.prompter.SetEnglish(ChangeListLanguage() == DiffLanguage::kEnglish);
 }
 
 }  // namespace
 
-Exit RunPorts(const Arguments& args, Context& context) {
-  if (!SetLanguage(*FindCommand("ports"), args, context)) return Exit::Usage;
+Exit RunPorts(const Arguments&, Context& context) {
+  SetLanguage(context);
   const auto text = [&context](const DoctorLine& l) { return context.prompter.MessageText(l.stringId, l.arg); };
   for (const std::string& line : PortListText(ListSerialPorts({}, IniDevices()), text))
     context.out << line << "\n";
@@ -45,7 +39,7 @@ Exit RunDoctor(const Arguments& args, Context& context) {
   std::string device;
   int comPort = 1;
   if (!ResolveDeviceOption(command, args, context, device, comPort)) return Exit::Usage;
-  if (!SetLanguage(command, args, context)) return Exit::Usage;
+  SetLanguage(context);
   int waitSeconds = 3;
   if (const std::string* wait = args.Option("--wait")) {
     char* end = nullptr;

@@ -38,8 +38,7 @@ Exit RunProgram(const Arguments& args, Context& context) {
   std::string device;
   int comPort = 1;
   if (!ResolveDeviceOption(command, args, context, device, comPort)) return Exit::Usage;
-  DiffLanguage language = DiffLanguage::kChinese;
-  if (!ResolveLanguage(args, language)) return UsageError(command, "--lang must be zh or en", context);
+  const DiffLanguage language = ChangeListLanguage();
   context.prompter.SetEnglish(language == DiffLanguage::kEnglish);
   long long count = 0;
   if (const std::string* c = args.Option("--count")) {

@@ -13,9 +13,7 @@ namespace rp58::cli {
 namespace {
 
 Exit PrintJobSheet(const Arguments& args, const DocumentData& data, Context& context) {
-  const Command& command = *FindCommand("report");
-  DiffLanguage language = DiffLanguage::kChinese;
-  if (!ResolveLanguage(args, language)) return UsageError(command, "--lang must be zh or en", context);
+  const DiffLanguage language = ChangeListLanguage();
   context.prompter.SetEnglish(language == DiffLanguage::kEnglish);
   const AppConfig config(".");
   JobSheetInfo info;

@@ -69,10 +69,7 @@ Exit RunWrite(const Arguments& args, Context& context) {
   if (!ResolveDeviceOption(*FindCommand("write"), args, context, device, comPort)) {
     return Exit::Usage;
   }
-  DiffLanguage language = DiffLanguage::kChinese;
-  if (!ResolveLanguage(args, language)) {
-    return UsageError(*FindCommand("write"), "--lang must be zh or en", context);
-  }
+  const DiffLanguage language = ChangeListLanguage();
   context.prompter.SetEnglish(language == DiffLanguage::kEnglish);
   DocumentData data;
   if (!LoadDocumentFile(args.operands[0], data, context.prompter)) return Exit::Failure;

@@ -1,6 +1,6 @@
-// Dialog 164 "特殊功能": the default split and the special functions of a
-// temporary MiscSettings. A committed split is the document's at once;
-// Cancel puts the split from before the dialog back.
+// Dialog 164 "特殊功能": the default split and the miscellaneous functions,
+// edited on copies (a MiscSettings and the split); an accepted run's result
+// reaches the document through ApplyTo, a cancelled one changes nothing.
 #pragma once
 
 #include "dialogs/settings_dialog.h"

@@ -1,4 +1,4 @@
-#include "dialogs/special_dlg.h"
+#include "dialogs/misc_functions_dlg.h"
 
 #include "ui/translation.h"
 #include "dialogs/dialog_rules.h"

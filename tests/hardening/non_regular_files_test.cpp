@@ -1,6 +1,6 @@
 // Every file the tool reads or writes, given a path that is not a plain
 // file: a folder, a FIFO, a device node, a symbolic link to a FIFO, a huge
-// sparse file. Nothing blocks, nothing grows without bound, no special file
+// sparse file. Nothing blocks, nothing grows without bound, no non-regular file
 // is replaced, and each refusal has its own message.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -33,22 +33,22 @@ using test::WriteBytes;
 
 enum class Kind { Folder, Fifo, Device, LinkToFifo, HugeSparse, DevZero };
 
-struct Special {
+struct NonRegular {
   const char* name;
   Kind kind;
 };
 
-const Special kSpecials[] = {
+const NonRegular kNonRegulars[] = {
     {"folder", Kind::Folder},       {"fifo", Kind::Fifo},
     {"device", Kind::Device},       {"link-to-fifo", Kind::LinkToFifo},
     {"huge-sparse", Kind::HugeSparse}, {"dev-zero", Kind::DevZero},
 };
 
-class SpecialFilesTest : public ::testing::Test {
+class NonRegularFilesTest : public ::testing::Test {
  protected:
-  // Makes the special file; false when this user cannot (a device node
+  // Makes the non-regular file; false when this user cannot (a device node
   // needs root).
-  bool Make(const Special& s, std::string& path) {
+  bool Make(const NonRegular& s, std::string& path) {
     path = dir / s.name;
     switch (s.kind) {
       case Kind::Folder:
@@ -97,8 +97,8 @@ bool FinishesBounded(const std::function<void()>& action) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-TEST_F(SpecialFilesTest, ReadingRefusesWithoutBlockingOrGrowing) {
-  for (const Special& s : kSpecials) {
+TEST_F(NonRegularFilesTest, ReadingRefusesWithoutBlockingOrGrowing) {
+  for (const NonRegular& s : kNonRegulars) {
     std::string path;
     if (!Make(s, path)) {
       if (s.kind == Kind::Device) continue;  // not root
@@ -110,7 +110,7 @@ TEST_F(SpecialFilesTest, ReadingRefusesWithoutBlockingOrGrowing) {
       std::string text;
       if (ReadFileCapped(path, 1 << 20, text) != expected || !text.empty()) ::_exit(1);
       // A document reads its 430 bytes from a large file, nothing from a
-      // special one.
+      // non-regular one.
       const FileRead prefix = ReadFilePrefix(path, kDocumentFileSize, text);
       if (s.kind == Kind::HugeSparse ? prefix != FileRead::Ok || text.size() != 430
                                      : prefix != FileRead::NotRegular)
@@ -137,11 +137,11 @@ TEST_F(SpecialFilesTest, ReadingRefusesWithoutBlockingOrGrowing) {
   }
 }
 
-TEST_F(SpecialFilesTest, WritingNeverReplacesASpecialFile) {
+TEST_F(NonRegularFilesTest, WritingNeverReplacesANonRegularFile) {
   DocumentData data;
   SetDocumentDefaults(data);
   PackAll(data);
-  for (const Special& s : kSpecials) {
+  for (const NonRegular& s : kNonRegulars) {
     if (s.kind == Kind::HugeSparse || s.kind == Kind::DevZero) continue;
     std::string path;
     if (!Make(s, path)) {
@@ -167,12 +167,12 @@ TEST_F(SpecialFilesTest, WritingNeverReplacesASpecialFile) {
       EXPECT_EQ(TypeOf(dir / "target-fifo"), S_IFIFO);
     }
   }
-  // Only the special files themselves: no temporary file was left.
+  // Only the non-regular files themselves: no temporary file was left.
   for (const std::string& name : test::Listing(dir.path()))
     EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
 }
 
-TEST_F(SpecialFilesTest, OutputCheckBeforeAnyWrite) {
+TEST_F(NonRegularFilesTest, OutputCheckBeforeAnyWrite) {
   WriteBytes(dir / "existing", Pattern(10));
   ::mkdir((dir / "locked").c_str(), 0555);
   struct Case {
@@ -202,7 +202,7 @@ TEST_F(SpecialFilesTest, OutputCheckBeforeAnyWrite) {
 
 // Temporary files of a save that was killed are removed by the next save
 // into that folder; those of a process that still runs stay.
-TEST_F(SpecialFilesTest, TemporariesOfDeadProcessesAreRemovedOnTheNextSave) {
+TEST_F(NonRegularFilesTest, TemporariesOfDeadProcessesAreRemovedOnTheNextSave) {
   const pid_t dead = ::fork();
   if (dead == 0) ::_exit(0);
   ::waitpid(dead, nullptr, 0);
@@ -226,7 +226,7 @@ TEST_F(SpecialFilesTest, TemporariesOfDeadProcessesAreRemovedOnTheNextSave) {
   EXPECT_EQ(test::Listing(dir.path()), expected);
 }
 
-TEST_F(SpecialFilesTest, SameFileFollowsLinksAndHardLinks) {
+TEST_F(NonRegularFilesTest, SameFileFollowsLinksAndHardLinks) {
   WriteBytes(dir / "a", Pattern(1));
   WriteBytes(dir / "b", Pattern(1));
   ::symlink((dir / "a").c_str(), (dir / "sym").c_str());
