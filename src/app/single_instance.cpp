@@ -1,6 +1,8 @@
 #include "app/single_instance.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -63,7 +65,12 @@ SingleInstance::SingleInstance(QString name, QString directory, QObject* parent)
   if (directory_.isEmpty()) directory_ = QDir::tempPath();
 }
 
-SingleInstance::~SingleInstance() { StopListening(); }
+SingleInstance::~SingleInstance() {
+  StopListening();
+  // The file stays: removing a file another start may be about to lock
+  // would let two instances hold locks on different files.
+  if (lockFd_ >= 0) ::close(lockFd_);
+}
 
 QString SingleInstance::SocketPath() const {
   return QDir(directory_).filePath(name_ + QStringLiteral(".socket"));
@@ -71,18 +78,19 @@ QString SingleInstance::SocketPath() const {
 
 bool SingleInstance::Acquire() {
   QDir().mkpath(directory_);
-  lock_ = std::make_unique<QLockFile>(QDir(directory_).filePath(name_ + QStringLiteral(".lock")));
-  // A lock left by a process that died is taken over (QLockFile checks the
-  // owner's process id).
-  if (!lock_->tryLock(0)) {
-    const bool heldByAnother = lock_->error() == QLockFile::LockFailedError;
-    lock_.reset();
-    // A lock that cannot be made at all (no such or no writable directory)
-    // must not keep the tool from starting: run without the guard.
+  const QByteArray path = QFile::encodeName(QDir(directory_).filePath(name_ + QStringLiteral(".lock")));
+  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // A lock that cannot be made at all (no such or no writable directory)
+  // must not keep the tool from starting: run without the guard.
+  if (fd < 0) return true;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool heldByAnother = errno == EWOULDBLOCK;
+    ::close(fd);
     if (!heldByAnother) return true;
     AskToRaise(SocketPath());
     return false;
   }
+  lockFd_ = fd;
   Listen();
   return true;
 }

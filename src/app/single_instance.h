@@ -1,9 +1,10 @@
 // One running instance per user and executable name: a lock file in the
-// user's runtime directory, plus a Unix-domain socket on which a later start
-// asks the first one to bring its window to the front.
+// user's runtime directory held with flock() (the kernel drops the lock when
+// its holder dies, so nothing is ever stale and nothing has to be synced to
+// disk), plus a Unix-domain socket on which a later start asks the first one
+// to bring its window to the front.
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <map>
@@ -41,7 +42,7 @@ class SingleInstance : public QObject {
 
   QString name_;
   QString directory_;
-  std::unique_ptr<QLockFile> lock_;
+  int lockFd_ = -1;
   int listenFd_ = -1;
   std::unique_ptr<QSocketNotifier> listener_;
   std::map<int, Connection> connections_;

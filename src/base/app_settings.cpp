@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/safe_file.h"
+
 namespace rp58 {
 namespace {
 
@@ -25,7 +27,10 @@ IniFile AppConfig::Read() const {
 }
 
 bool AppConfig::LoadStartup(AppSettings& settings) const {
-  IniFile ini = Read();
+  std::string before;
+  const bool read = ReadFileCapped(path_, kMaxIniFileSize, before) == FileRead::Ok;
+  IniFile ini;
+  if (read) ini.Parse(before);  // an unreadable file gives the defaults
   const int port = ClampComPort(ini.GetInt(kInitialize, "COM_PORT", 1));
   settings.comPort = port;
   ini.SetInt(kInitialize, "COM_PORT", port);
@@ -33,6 +38,9 @@ bool AppConfig::LoadStartup(AppSettings& settings) const {
     settings.columnVisibility[n] = ini.GetInt(kItem, ItemKey(n), 1);
     ini.SetInt(kItem, ItemKey(n), settings.columnVisibility[n]);
   }
+  // A file that already reads as it would be written stays as it is: the
+  // write would change nothing but cost a flush to disk on every start.
+  if (read && ini.Text() == before) return true;
   return ini.Save(path_);
 }
 

@@ -35,7 +35,8 @@ class AppConfig {
   const std::string& Path() const { return path_; }
 
   // Start-up: reads "COM_PORT" (outside 1..4 becomes 1) and ITEM0..ITEM14
-  // (default 1), and writes all sixteen keys back at once.
+  // (default 1), and writes all sixteen keys back at once (not when the
+  // file already holds exactly what would be written).
   bool LoadStartup(AppSettings& settings) const;
   // "CX"/"CY", defaulting to and raised to at least 750 x 540, and lowered
   // to `maxWidth` x `maxHeight` (the screen's free area) when those are

@@ -2,7 +2,11 @@
 #include "app/single_instance.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -73,6 +77,36 @@ TEST_F(SingleInstanceTest, OnlyTheRaiseMessageRaises) {
   EXPECT_FALSE(second.Acquire());
   EXPECT_TRUE(raised.wait(3000));
   EXPECT_EQ(raised.count(), 1);
+}
+
+TEST_F(SingleInstanceTest, ALiveHolderKeepsTheLockADeadOneGivesItUp) {
+  const QByteArray lock = QFile::encodeName(dir.filePath(QStringLiteral("tool.lock")));
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {  // another instance: holds the lock until killed
+    const int fd = ::open(lock.constData(), O_RDWR | O_CREAT, 0600);
+    const char ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+    [[maybe_unused]] const ssize_t n = ::write(ready[1], &ok, 1);
+    for (;;) ::pause();
+  }
+  char ok = 0;
+  ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+  ASSERT_EQ(ok, 'y');
+  {
+    SingleInstance second(QStringLiteral("tool"), dir.path());
+    EXPECT_FALSE(second.Acquire());
+  }
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  // The file is still there; its lock went with the process.
+  ASSERT_TRUE(QFile::exists(QString::fromLocal8Bit(lock)));
+  SingleInstance next(QStringLiteral("tool"), dir.path());
+  EXPECT_TRUE(next.Acquire());
+  EXPECT_TRUE(QFile::exists(Socket()));
 }
 
 }  // namespace

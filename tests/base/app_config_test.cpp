@@ -2,6 +2,8 @@
 // exit write, recently-used list, devices, and that other content survives.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -39,6 +41,25 @@ TEST_F(AppConfigTest, FreshFileIsCompleteAfterStartup) {
   EXPECT_EQ(ini.Get("Initialize", "COM_PORT"), "1");
   for (int n = 0; n < kColumnGroups; ++n) EXPECT_EQ(ini.Get("ITEM", ItemKey(n)), "1") << n;
   EXPECT_EQ(config.Path(), dir / "RP58Win.ini");
+}
+
+TEST_F(AppConfigTest, StartupRewritesOnlyAFileThatWouldChange) {
+  AppSettings s;
+  ASSERT_TRUE(config.LoadStartup(s));
+  const std::string written = ReadText(config.Path());
+  struct stat first {};
+  ASSERT_EQ(::stat(config.Path().c_str(), &first), 0);
+  // Already as it would be written: the same file, not a new one.
+  ASSERT_TRUE(config.LoadStartup(s));
+  struct stat again {};
+  ASSERT_EQ(::stat(config.Path().c_str(), &again), 0);
+  EXPECT_EQ(again.st_ino, first.st_ino);
+  // The same settings with CRLF line ends: written back the program's way.
+  std::string crlf;
+  for (char c : written) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  WriteText(config.Path(), crlf);
+  ASSERT_TRUE(config.LoadStartup(s));
+  EXPECT_EQ(ReadText(config.Path()), written);
 }
 
 TEST_F(AppConfigTest, PortOutsideOneToFourBecomesOneAndIsRewritten) {
