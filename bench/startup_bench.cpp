@@ -214,6 +214,14 @@ int main(int argc, char** argv) {
     const double tm = Summary(s[1].kib).median / Summary(s[0].kib).median;
     std::printf("  %-22s %13.2fx %22.2fx   (medians; goal <= 1.5x time, <= 1.3x memory)\n",
                 "rp58win / empty", tt, tm);
+    // What Qt alone needs to show any text against the empty window: a floor
+    // under every program that shows its texts, this one included.
+    std::printf("  %-22s %13.2fx %22.2fx\n", "text line / empty",
+                Summary(s[2].ms).median / Summary(s[0].ms).median,
+                Summary(s[2].kib).median / Summary(s[0].kib).median);
+    std::printf("  %-22s %13.2fx %22.2fx\n", "rp58win / text line",
+                Summary(s[1].ms).median / Summary(s[2].ms).median,
+                Summary(s[1].kib).median / Summary(s[2].kib).median);
   }
   // CPU time covers the whole run; it depends less on the machine's load
   // than the wall time does. The text line shows what fonts alone cost.

@@ -5,9 +5,11 @@
 #include "app/crp58_app.h"
 #include "app/main_frame.h"
 #include "startup_probe.h"
+#include "ui/font_preload.h"
 
 int main(int argc, char** argv) {
   rp58::bench::Mark("main");
+  const rp58::FontPreload fonts;
   QApplication qapp(argc, argv);
   rp58::bench::Mark("qapp");
   QApplication::setApplicationName(QStringLiteral("RP58Win"));

@@ -67,7 +67,8 @@ QString CRP58App::DocumentArgument(const QStringList& arguments) {
 bool CRP58App::InitInstance() {
   // Menu items show their texts only, as in the original menus.
   QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus);
-  InstallInterfaceFont();
+  // What needs no font comes first: the font configuration may still be
+  // loading (FontPreload), and InstallInterfaceFont waits for it.
   InstallInterfaceStyle();
   instance_lock_ =
       std::make_unique<SingleInstance>(options_.instanceName, options_.runtimeDirectory);
@@ -77,6 +78,12 @@ bool CRP58App::InitInstance() {
   config_.LoadStartup(settings_);
   InstallUiLanguage(ConfiguredLanguage(config_));
   for (const std::string& f : config_.ReadRecentFiles()) recent_ << QString::fromStdString(f);
+  // The header shows the default printer's name. Read from the print
+  // system's configuration and its local scheduler, it costs next to
+  // nothing; only when that cannot tell is the print system itself asked,
+  // which loads its plugin and libraries: then once the window is painted.
+  const bool printerKnown = ReadDefaultPrinter(false);
+  InstallInterfaceFont();
 
   const bool serviceRequested = IsServiceRequest(options_.arguments);
   if (serviceRequested) settings_.serviceMode = AskServiceMode();
@@ -95,11 +102,6 @@ bool CRP58App::InitInstance() {
     doc_->Core().NewDocumentStep();
   }
 
-  // The header shows the default printer's name. Read from the print
-  // system's configuration and its local scheduler, it costs next to
-  // nothing; only when that cannot tell is the print system itself asked,
-  // which loads its plugin and libraries: then once the window is painted.
-  const bool printerKnown = ReadDefaultPrinter(false);
   frame_ = std::make_unique<CMainFrame>(*this);  // its view draws the document
   frame_->show();
   frame_->View()->Grid()->setFocus();

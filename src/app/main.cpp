@@ -2,8 +2,10 @@
 #include <QApplication>
 
 #include "app/crp58_app.h"
+#include "ui/font_preload.h"
 
 int main(int argc, char** argv) {
+  const rp58::FontPreload fonts;  // before anything else: it runs alongside
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("RP58Win"));
   rp58::StartOptions options;

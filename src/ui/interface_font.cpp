@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QHash>
 
+#include "ui/font_preload.h"
+
 namespace rp58 {
 namespace {
 
@@ -17,6 +19,7 @@ QString& Family() {
 
 QString InstallInterfaceFont() {
   static const bool once = [] {
+    FontPreload::Wait();
     if (kInterfaceFontSize == 0) return true;
     const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(kInterfaceFontData),
                                                     static_cast<qsizetype>(kInterfaceFontSize));
