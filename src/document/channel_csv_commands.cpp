@@ -3,6 +3,7 @@
 #include "base/safe_file.h"
 #include "base/string_table.h"
 #include "document/channel_csv.h"
+#include "document/document_file.h"
 
 namespace rp58 {
 
@@ -49,18 +50,9 @@ bool ReadChannelsCsvFile(const std::string& path, std::string& csv, Prompter& pr
 }
 
 bool WriteChannelsCsvFile(const std::string& path, const std::string& csv, Prompter& prompter) {
-  switch (WriteFileAtomically(path, reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size())) {
-    case AtomicWrite::Ok:
-      return true;
-    case AtomicWrite::NotRegular:
-      prompter.ShowMessage(sid::kSaveTargetNotRegular, path, MessageIcon::Error);
-      return false;
-    case AtomicWrite::CannotCreate:
-    case AtomicWrite::CannotWrite:
-      break;
-  }
-  prompter.ShowMessage(sid::kCsvWriteError, path, MessageIcon::Error);
-  return false;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(csv.data());
+  return ReportWriteOutcome(WriteFileAtomically(path, bytes, csv.size()), path, prompter,
+                            sid::kCsvWriteError, sid::kCsvWriteError);
 }
 
 bool ExportChannelsCsvCommand(const Document& doc, Prompter& prompter) {

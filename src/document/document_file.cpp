@@ -99,19 +99,27 @@ bool ReadDocumentFile(const std::string& path, DocumentData& data, Prompter& pro
 
 bool WriteDocumentFile(const std::string& path, const DocumentData& data, Prompter& prompter) {
   const DocumentFileBytes bytes = EncodeDocumentFile(data.image, data.defaultSplit);
-  switch (WriteFileAtomically(path, bytes.data(), bytes.size())) {
+  return ReportWriteOutcome(WriteFileAtomically(path, bytes.data(), bytes.size()), path, prompter,
+                            sid::kFileCreateError, sid::kFileWriteError);
+}
+
+bool ReportWriteOutcome(AtomicWrite outcome, const std::string& path, Prompter& prompter,
+                        int cannotCreate, int cannotWrite) {
+  int message = 0;
+  switch (outcome) {
     case AtomicWrite::Ok:
       return true;
-    case AtomicWrite::CannotWrite:
-      prompter.ShowMessage(sid::kFileWriteError, path, MessageIcon::Error);
-      return false;
     case AtomicWrite::NotRegular:
-      prompter.ShowMessage(sid::kSaveTargetNotRegular, path, MessageIcon::Error);
-      return false;
+      message = sid::kSaveTargetNotRegular;
+      break;
     case AtomicWrite::CannotCreate:
+      message = cannotCreate;
+      break;
+    case AtomicWrite::CannotWrite:
+      message = cannotWrite;
       break;
   }
-  prompter.ShowMessage(sid::kFileCreateError, path, MessageIcon::Error);
+  prompter.ShowMessage(message, path, MessageIcon::Error);
   return false;
 }
 

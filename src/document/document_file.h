@@ -73,6 +73,13 @@ bool ReadDocumentFile(const std::string& path, DocumentData& data, Prompter& pro
 // left.
 bool WriteDocumentFile(const std::string& path, const DocumentData& data, Prompter& prompter);
 
+// Shows what a write or save check (WriteFileAtomically, CheckSaveTarget)
+// came to for `path`: message 4141 for a target that is a folder, FIFO or
+// device, `cannotCreate` or `cannotWrite` for those failures, nothing when it
+// succeeded. True when it succeeded.
+bool ReportWriteOutcome(AtomicWrite outcome, const std::string& path, Prompter& prompter,
+                        int cannotCreate, int cannotWrite);
+
 // True when `path` does not exist, or its owner-write bit is set and this
 // user may write it (access(2), W_OK); otherwise shows message 49 with
 // `path` and returns false. A 0444 file is read-only for root as well.

@@ -27,26 +27,10 @@
 namespace rp58 {
 namespace {
 
-class BulkEditingAppTest : public test::AppTest {
+class BulkEditingAppTest : public test::GridAppTest {
  protected:
-  void SetUp() override {
-    test::AppTest::SetUp();
-    ASSERT_TRUE(Start());
-    Frame().show();
-    QApplication::setActiveWindow(&Frame());
-    Body()->setFocus();
-  }
-
-  CRP58View& View() { return *Frame().View(); }
-  QTableWidget* Body() { return View().Grid()->Body(); }
   Document& Doc() { return app->Doc().Core(); }
   ChannelEntry& Ch(int n) { return app->Doc().Data().channels.Entry(n); }
-  QString Cell(int channel, int col) { return View().Grid()->TextMatrix(channel + 1, col); }
-  void Go(int channel, int col) {
-    View().Grid()->SetRow(channel + 1);
-    View().Grid()->SetCol(col);
-    Body()->setFocus();
-  }
   void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(Body(), static_cast<Qt::Key>(key), mods);
   }

@@ -28,24 +28,8 @@
 namespace rp58 {
 namespace {
 
-class GridEditingAppTest : public test::AppTest {
+class GridEditingAppTest : public test::GridAppTest {
  protected:
-  void SetUp() override {
-    test::AppTest::SetUp();
-    ASSERT_TRUE(Start());
-    Frame().show();
-    QApplication::setActiveWindow(&Frame());
-    Body()->setFocus();
-  }
-
-  CRP58View& View() { return *Frame().View(); }
-  QWidget* Body() { return View().Grid()->Body(); }
-  QString Cell(int channel, int col) { return View().Grid()->TextMatrix(channel + 1, col); }
-  void Go(int channel, int col) {
-    View().Grid()->SetRow(channel + 1);
-    View().Grid()->SetCol(col);
-    Body()->setFocus();
-  }
   std::string Ini(const std::string& key) {
     IniFile ini;
     ini.Load(work / "RP58Win.ini");

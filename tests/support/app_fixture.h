@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QStringList>
 #include <fstream>
@@ -15,6 +16,8 @@
 #include "support/test_support.h"
 #include "app/crp58_app.h"
 #include "app/main_frame.h"
+#include "grid/crp58_view.h"
+#include "grid/ms_flex_grid.h"
 #include "support/qt_test_app.h"
 
 namespace rp58::test {
@@ -62,6 +65,29 @@ class AppTest : public ::testing::Test {
     return app->InitInstance();
   }
   CMainFrame& Frame() { return *app->MainFrame(); }
+};
+
+// The tool started and its main window shown and active, the grid focused,
+// for tests that drive the grid as a user would.
+class GridAppTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    ASSERT_TRUE(Start());
+    Frame().show();
+    QApplication::setActiveWindow(&Frame());
+    Body()->setFocus();
+  }
+
+  CRP58View& View() { return *Frame().View(); }
+  QTableWidget* Body() { return View().Grid()->Body(); }
+  QString Cell(int channel, int col) { return View().Grid()->TextMatrix(channel + 1, col); }
+  // Makes (channel, col) the current cell and focuses the grid.
+  void Go(int channel, int col) {
+    View().Grid()->SetRow(channel + 1);
+    View().Grid()->SetCol(col);
+    Body()->setFocus();
+  }
 };
 
 }  // namespace rp58::test

@@ -13,19 +13,9 @@ bool LoadDocumentFile(const std::string& path, DocumentData& data, Prompter& pro
 }
 
 bool CheckOutputFile(const std::string& path, Prompter& prompter) {
-  if (!IsWritable(path, prompter)) return false;
-  switch (CheckSaveTarget(path)) {
-    case AtomicWrite::Ok:
-      return true;
-    case AtomicWrite::NotRegular:
-      prompter.ShowMessage(sid::kSaveTargetNotRegular, path, MessageIcon::Error);
-      return false;
-    case AtomicWrite::CannotCreate:
-    case AtomicWrite::CannotWrite:
-      break;
-  }
-  prompter.ShowMessage(sid::kOutputFolderNotWritable, path, MessageIcon::Error);
-  return false;
+  return IsWritable(path, prompter) &&
+         ReportWriteOutcome(CheckSaveTarget(path), path, prompter, sid::kOutputFolderNotWritable,
+                            sid::kOutputFolderNotWritable);
 }
 
 bool SaveDocumentFile(const std::string& path, const DocumentData& data, Prompter& prompter) {
