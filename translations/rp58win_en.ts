@@ -3183,8 +3183,8 @@ Write these changes?</translation>
     </message>
     <message>
         <location filename="../src/document/string_table.cpp"/>
-        <source>尚无应答：电台已连接并打开电源了吗？文件 &gt; 设置 &gt; Test 可检查电缆</source>
-        <translation>no answer yet: is the radio connected and switched on? File &gt; Configure &gt; Test checks the cable</translation>
+        <source>尚无应答：电台已连接并打开电源了吗？文件 &gt; 设置 &gt; 测试 可检查电缆。</source>
+        <translation>No answer yet: is the radio connected and switched on? File &gt; Configure &gt; Test checks the cable.</translation>
     </message>
     <message>
         <location filename="../src/document/string_table.cpp"/>
