@@ -13,7 +13,7 @@ namespace {
 DocumentData Fresh() {
   DocumentData doc;
   SetDocumentDefaults(doc);
-  UnpackAll(doc);
+  doc.RereadGroups();
   return doc;
 }
 
@@ -106,9 +106,9 @@ TEST(FleetPlan, RowsAreFoundBySerialFirstAndApplyTheirValues) {
 
   DocumentData c = doc;  // an empty row changes nothing
   ASSERT_TRUE(FleetPlan::Apply(*plan.Find("", 3), c));
-  PackAll(c);
+  c.Packed();
   DocumentData packed = doc;
-  PackAll(packed);
+  packed.Packed();
   EXPECT_EQ(c.image.bytes, packed.image.bytes);
 }
 

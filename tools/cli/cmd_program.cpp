@@ -76,8 +76,7 @@ Exit RunProgram(const Arguments& args, Context& context) {
 
   DocumentData doc;
   if (!LoadDocumentFile(args.operands[0], doc, context.prompter)) return Exit::Failure;
-  UnpackAll(doc);
-  PackAll(doc);  // as Download does before the transfer
+  doc.Repacked();  // as Download does before the transfer
   FleetPlan plan;
   if (const std::string* path = args.Option("--plan")) {
     if (!LoadPlan(*path, doc, plan, context)) return Exit::Failure;
