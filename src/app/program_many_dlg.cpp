@@ -134,6 +134,7 @@ CProgramManyDlg::CProgramManyDlg(ProgramManySetup setup, QWidget* parent)
   count_->setSpecialValueText(Tr("直到停止"));
   verify_ = new QCheckBox(Tr("写入后校验"), this);
   verify_->setObjectName(QStringLiteral("verify"));
+  verify_->setChecked(setup_.verify);
   plan_ = new QLineEdit(this);
   plan_->setObjectName(QStringLiteral("plan"));
   plan_->setPlaceholderText(Tr("无（每台电台相同）"));
