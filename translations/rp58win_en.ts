@@ -2302,18 +2302,13 @@ File Name = %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>表头不符; 导出一个信道表可看到应有的列</source>
-        <translation>the header does not match; export a channel list to see the expected columns</translation>
+        <source>最多 16 行信道，实际为 %1 行</source>
+        <translation>at most 16 channel rows, found %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>应有 16 行信道, 实际为 %1 行</source>
-        <translation>expected 16 channel rows, found %1</translation>
-    </message>
-    <message>
-        <location filename="../src/base/string_table.cpp"/>
-        <source>应有 26 个字段, 实际为 %1 个</source>
-        <translation>expected 26 fields, found %1</translation>
+        <source>字段数与表头不同（%1）</source>
+        <translation>the number of fields differs from the header (%1)</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
@@ -2389,6 +2384,150 @@ File Name = %1</translation>
         <location filename="../src/base/string_table.cpp"/>
         <source>信道 %1 已是拨号扫描信道</source>
         <translation>channel %1 is already the dial-scan channel</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>“%1”不是信道表的列；导出一个信道表可看到各列的名称</source>
+        <translation>&quot;%1&quot; is not a column of the channel list; export a channel list to see the column names</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>列“%1”出现了两次</source>
+        <translation>the column &quot;%1&quot; appears twice</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>缺少列“%1”，无法知道各行是哪个信道</source>
+        <translation>the column &quot;%1&quot; is missing, so the rows name no channel</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>文件中没有信道行</source>
+        <translation>the file has no channel rows</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CHIRP 信道表缺少列“%1”</source>
+        <translation>the CHIRP list has no column &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是信道号：Location 应为 1 到 16（从 0 起编号的文件为 0 到 15）</source>
+        <translation>not a channel number: Location must be 1 to 16 (0 to 15 in a file counted from 0)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>电台无法存储这个频率：它不在 %1 kHz 的步进上（表格编辑会调整到最近的步进点，导入则拒绝）</source>
+        <translation>the radio cannot store this frequency: it is not on the %1 kHz steps (the grid would move it to the nearest step; the import refuses it)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是 CHIRP 的双工方式（空、+、-、split、off）</source>
+        <translation>not a CHIRP duplex (empty, +, -, split, off)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是 CHIRP 的音频方式（空、Tone、TSQL、DTCS、Cross）</source>
+        <translation>not a CHIRP tone mode (empty, Tone, TSQL, DTCS, Cross)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>本电台没有反向静噪（TSQL-R、DTCS-R）</source>
+        <translation>this radio has no reverse squelch (TSQL-R, DTCS-R)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是 CHIRP 的交叉方式（如 Tone-&gt;DTCS、-&gt;Tone）</source>
+        <translation>not a CHIRP cross mode (such as Tone-&gt;DTCS, -&gt;Tone)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是本电台 CTCSS 音频表中的音频</source>
+        <translation>not a tone of this radio&apos;s CTCSS list</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是本电台 DCS 代码表中的代码</source>
+        <translation>not a code of this radio&apos;s DCS list</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>DCS 极性应为两个字母（发射、接收），各为 N（正常）或 R（反相）</source>
+        <translation>the DCS polarity must be two letters (transmit, receive), each N (normal) or R (reversed)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>此侧的 DCS 极性与电台的 DCS 极性设置不同，而 DCS 补码表中代码 %1 没有配对的代码</source>
+        <translation>this side&apos;s DCS polarity differs from the radio&apos;s DCS polarity setting, and the DCS complement table has no pair for code %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>本电台只有 FM（25 kHz）和 NFM（12.5 kHz）</source>
+        <translation>this radio has only FM (25 kHz) and NFM (12.5 kHz)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Skip 应为空、S 或 P</source>
+        <translation>Skip must be empty, S or P</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道 %1 已标为 P（优先信道）</source>
+        <translation>channel %1 is already marked P (the priority channel)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是以瓦为单位的功率（如 5.0W）</source>
+        <translation>not a power in watts (such as 5.0W)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1&#xd;
+&#xd;
+导入这个信道表吗？</source>
+        <translation>%1&#xd;
+&#xd;
+Import this channel list?</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>文件中只有信道 %1 的行；其余信道保持不变。</source>
+        <translation>The file has rows for channels %1 only; the other channels stay as they are.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>文件中没有的列保持原值：%1</source>
+        <translation>Columns the file does not have keep their values: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CHIRP 信道表就是整个信道表：没有行的信道 %1 将设为未用。</source>
+        <translation>A CHIRP list is the whole channel list: channels %1, which have no row, become unused.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>文件的 Location 从 0 起编号：Location 0 为信道 1。</source>
+        <translation>The file counts Location from 0: Location 0 is channel 1.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道 %1：名称“%2”改为“%3”（大写，最多 8 个字符）。</source>
+        <translation>Channel %1: the name &quot;%2&quot; becomes &quot;%3&quot; (capitals, at most 8 characters).</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CSV文件|*.CSV|CHIRP CSV|*.CSV|所有文件|*||</source>
+        <translation>CSV Files|*.CSV|CHIRP CSV|*.CSV|All Files|*||</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CHIRP CSV 没有以下内容的列，未导出：ANI、二音、繁忙锁定、VEXO、发射限时、静噪等级、省电、扫描 B、功率（高/低）、优先信道和拨号扫描信道。</source>
+        <translation>CHIRP CSV has no columns for these, so they were not exported: ANI, 2-tone, busy lockout, VEXO, time-out timer, squelch level, power save, scan B, power (high/low), the priority and dial-scan channels.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道 %1 的存储音频代码不在音频表中，已按无音频导出。</source>
+        <translation>Channels %1 hold a stored tone code that no tone list names; it was exported as no tone.</translation>
     </message>
     <message>
         <location filename="../src/document/string_table.cpp"/>

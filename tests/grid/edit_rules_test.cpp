@@ -216,7 +216,9 @@ TEST(DcsComplement, TableFollowsListAndPairs) {
     const std::string_view code = kDcsTexts[static_cast<std::size_t>(i)];
     const bool unpaired = code == "435" || code == "250";
     EXPECT_EQ(DcsPairIndex(i), unpaired ? -1 : c) << code;
-    if (!unpaired) EXPECT_EQ(DcsComplementIndex(c), i) << code;
+    if (!unpaired) {
+      EXPECT_EQ(DcsComplementIndex(c), i) << code;
+    }
   }
   EXPECT_EQ(DcsComplementIndex(106), -1);
   EXPECT_EQ(DcsComplementIndex(-1), -1);
