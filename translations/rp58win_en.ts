@@ -3703,31 +3703,58 @@ is shown as in the report: name and extension without the directory.
         <source>将 FILE.p58 的 16 个信道写为CSV (RFC 4180, UTF-8): 一行表头, 然后每个信道一行,
 包含所有信道字段; 频率以 MHz 为单位, 保留全部位数及其步进; 音码如表格所示
 (&quot;C- 67.0&quot;, &quot;D-023&quot;, &quot;-------&quot;), 标志为 0/1. 不给出 OUT.csv 时, 列表写到标准输出.
+  --format chirp  改为写 CHIRP 的 CSV：每个使用中的信道一行（Location 为信道号，
+                  Name 为标签），发射为单工、split 或 off，音频为 Tone、TSQL、DTCS 或
+                  Cross，DCS 极性取自硬件设置；CHIRP 没有列的内容（ANI、二音等）
+                  不写出，并在标准错误输出上说明一次
 </source>
         <translation>Writes the 16 channels of FILE.p58 as CSV (RFC 4180, UTF-8): a header line,
 then one row per channel with every channel field, frequencies in MHz with
 all their digits and their step, tones as the grid shows them (&quot;C- 67.0&quot;,
 &quot;D-023&quot;, &quot;-------&quot;), flags as 0/1. Without OUT.csv the list goes to stdout.
+  --format chirp  write CHIRP&apos;s CSV instead: one row per channel in use (Location
+                  the channel number, Name the tag), the transmit side as simplex,
+                  split or off, tones as Tone, TSQL, DTCS or Cross, the DCS polarity
+                  from the hardware settings; what CHIRP has no column for (ANI,
+                  2-tone, ...) is left out, and stderr says so once
 </translation>
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>从CSV替换信道列表</source>
-        <translation>replace the channel list from CSV</translation>
+        <source>从CSV更改信道列表</source>
+        <translation>change the channel list from CSV</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_csv.cpp"/>
+        <source>--format 应为 rp58 或 chirp，而不是“%1”</source>
+        <translation>--format must be rp58 or chirp, not &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>载入 FILE.p58, 用 IN.csv (由 export-csv 写出) 的信道替换其 16 个信道, 并将结果
-写入 OUT.p58. 先检查每个字段: 频率在波段内且可按其步进存储, 音码在音码表中,
-数字在范围内, 信道标识字符在允许的字符集中, 至多一个主信道和一个拨号扫描信道.
-有任何字段被拒绝时不写入任何内容, 并打印行, 列, 文本和原因.
+        <source>载入 FILE.p58，用 IN.csv 的信道更改它，并将结果写入 OUT.p58。
+我们自己的 CSV（由 export-csv 写出）：各列按名称查找，顺序不限，可以只有部分列（其余列
+保持原值）和部分行（只更改有行的信道）；分隔符为逗号、分号或制表符（由表头判断），
+分隔符不是逗号时数字可用小数逗号。表头以 Location 开始的文件是 CHIRP 的 CSV：
+它就是整个信道表，第 k 行（按 Location）成为信道 k，没有行的信道设为未用；
+名称改为大写并截为 8 个字符，每处更改都会打印出来。
+先检查每个字段：频率在波段内且可存储，音码在音码表中，数字在范围内，信道标识字符
+在允许的字符集中，至多一个主信道和一个拨号扫描信道。有任何字段被拒绝时不写入
+任何内容，并打印行、列、文本和原因。
 </source>
-        <translation>Loads FILE.p58, replaces its 16 channels with those of IN.csv (as written by
-export-csv) and writes the result to OUT.p58. Every field is checked first:
-frequencies inside the band and storable with their step, tones from the
-lists, numbers in range, tag characters from the tag set, at most one priority
-and one dial-scan channel. On any refused field nothing is written and the
-row, column, text and reason are printed.
+        <translation>Loads FILE.p58, changes its channels with those of IN.csv and writes the
+result to OUT.p58.
+Our own CSV (as export-csv writes it): columns are found by name, in any order;
+a subset of the columns (the others keep their values) and of the rows (only
+the channels with a row change) will do; the separator is a comma, semicolon or
+tab (as the header has it), and numbers may use a decimal comma where it is not
+a comma. A file whose header starts with Location is CHIRP&apos;s CSV: it is the
+whole channel list, row k (by Location) becomes channel k, and the channels
+without a row become unused; names are upper-cased and cut to 8 characters, and
+every such change is printed.
+Every field is checked first: frequencies inside the band and storable, tones
+from the tone lists, numbers in range, tag characters from the allowed set, at
+most one priority and one dial-scan channel. If any field is refused, nothing is
+written, and the row, column, text and reason are printed.
 </translation>
     </message>
     <message>

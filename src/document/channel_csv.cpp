@@ -365,7 +365,7 @@ bool Importer::ReadHeader(const CsvRecord& header) {
     const auto rule = std::find_if(kRules.begin(), kRules.end(),
                                    [&](const ColumnRule& r) { return name == r.name; });
     if (rule == kRules.end()) {
-      RefuseFile(header.row, sid::kCsvUnknownColumn, name);
+      RefuseFile(header.row, sid::kCsvUnknownColumn, csv::Excerpt(name));
       ok = false;
     } else if (position_[rule - kRules.begin()] >= 0) {
       RefuseFile(header.row, sid::kCsvColumnTwice, name);

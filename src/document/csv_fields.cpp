@@ -79,6 +79,14 @@ std::string Shown(const std::string& c) {
   return printable ? c : Format("\\x%02X", static_cast<unsigned char>(c[0]));
 }
 
+std::string Excerpt(std::string_view field) {
+  constexpr std::size_t kLongest = 24;
+  const std::vector<std::string> chars = Utf8Characters(field);
+  std::string out;
+  for (std::size_t i = 0; i < chars.size() && i < kLongest; ++i) out += Shown(chars[i]);
+  return chars.size() > kLongest ? out + "…" : out;
+}
+
 char TagCharacter(const std::string& c) {
   if (c.size() != 1) return 0;
   const char u = c[0] >= 'a' && c[0] <= 'z' ? static_cast<char>(c[0] - 32) : c[0];

@@ -35,6 +35,9 @@ std::string BothStepsKhz(int spacing);
 std::vector<std::string> Utf8Characters(std::string_view s);
 // A character as a message shows it: itself, or "\x09" for a control byte.
 std::string Shown(const std::string& character);
+// A field as a message quotes it: control bytes as "\x09", at most 24
+// characters, then "…".
+std::string Excerpt(std::string_view field);
 // The tag character of `c` (lower-case letters as capitals); 0 when it has
 // none.
 char TagCharacter(const std::string& c);
