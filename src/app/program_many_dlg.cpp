@@ -118,6 +118,7 @@ CProgramManyDlg::CProgramManyDlg(ProgramManySetup setup, QWidget* parent)
   count_->setSpecialValueText(Tr("直到停止"));
   verify_ = new QCheckBox(Tr("写入后校验"), this);
   verify_->setObjectName(QStringLiteral("verify"));
+  verify_->setChecked(setup_.verify);
   auto* form = new QFormLayout;
   form->addRow(Tr("文档："), document);
   form->addRow(Tr("ANI 起始编码："), ani_);

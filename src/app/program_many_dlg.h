@@ -37,6 +37,7 @@ struct ProgramManySetup {
   SerialPort* port = nullptr;  // open or openable by the caller
   std::string traceFile;      // the GUI's wire trace setting
   std::string archiveDir;     // "" keeps no reads
+  bool verify = true;         // the verify's first state: Radio > Verify after Download
   int archiveLimit = 1000;
 };
 

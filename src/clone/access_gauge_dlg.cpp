@@ -92,21 +92,33 @@ CAccessGaugeDlg::CAccessGaugeDlg(QWidget* parent)
 
   hint_ = new QLabel(this);
   hint_->setObjectName(QStringLiteral("noAnswerHint"));
-  hint_->setGeometry(X(10), Y(40), X(175), Y(36));
   hint_->setWordWrap(true);
   hint_->setText(Text(sid::kNoAnswerHint));
   hint_->hide();
   hintTimer_ = new QTimer(this);
   hintTimer_->setInterval(500);
-  connect(hintTimer_, &QTimer::timeout, this, [this] {
-    hint_->setVisible(started_ && !ended_ && activity_.QuietMs() >= kNoAnswerHintMs);
-  });
+  connect(hintTimer_, &QTimer::timeout, this,
+          [this] { ShowHint(started_ && !ended_ && activity_.QuietMs() >= kNoAnswerHintMs); });
 
   cancel_ = new QPushButton(Tr("取消"), this);
   cancel_->setObjectName(QString::number(kCancelId));
   cancel_->setGeometry(X(65), Y(80), X(60), Y(15));
   cancel_->setAutoDefault(false);
   connect(cancel_, &QPushButton::clicked, this, &CAccessGaugeDlg::reject);
+}
+
+void CAccessGaugeDlg::ShowHint(bool show) {
+  if (show == hint_->isVisible()) return;
+  // The hint goes under the bar, and the window grows by its height while
+  // it shows, so that neither the bar nor the button covers it.
+  const int width = X(175);
+  const int top = kBarRect.bottom() + 1 + Y(4);
+  const int height = show ? hint_->heightForWidth(width) : 0;
+  hint_->setGeometry(X(10), top, width, height);
+  const int cancelTop = show ? std::max(Y(80), top + height + Y(4)) : Y(80);
+  cancel_->move(X(65), cancelTop);
+  setFixedSize(X(189), cancelTop + Y(15) + Y(14));
+  hint_->setVisible(show);
 }
 
 CAccessGaugeDlg::~CAccessGaugeDlg() {

@@ -108,6 +108,7 @@ class CAccessGaugeDlg : public QDialog {
   // Posted by the worker thread after the worker returned.
 
   void StartWorker();
+  void ShowHint(bool show);
   void Post(GaugeMessage id, int wParam, int lParam);
   Q_INVOKABLE void DrainMessages();
   void Handle(const Message& m);

@@ -39,7 +39,7 @@ Exit RunExportCsv(const Arguments& args, Context& context) {
                       context);
   DocumentData data;
   if (!LoadDocumentFile(args.operands[0], data, context.prompter)) return Exit::Failure;
-  UnpackAll(data);
+  data.RereadGroups();
   ChirpExport exported;
   if (chirp) exported = ExportChirpCsv(data);
   const std::string csv = chirp ? exported.csv : ExportChannelsCsv(data);
@@ -60,7 +60,7 @@ Exit RunImportCsv(const Arguments& args, Context& context) {
     return Exit::Failure;
   DocumentData data;
   if (!LoadDocumentFile(args.operands[0], data, context.prompter)) return Exit::Failure;
-  UnpackAll(data);
+  data.RereadGroups();
   std::string csv;
   if (!ReadChannelsCsvFile(args.operands[1], csv, context.prompter)) return Exit::Failure;
   const CsvImportResult result = ImportChannelsCsv(csv, data);
@@ -68,7 +68,7 @@ Exit RunImportCsv(const Arguments& args, Context& context) {
     context.err << "rp58-cli import-csv: " << args.operands[1] << ": " << result.Message() << "\n";
     return Exit::Failure;
   }
-  PackAll(data);
+  data.Packed();
   if (!SaveDocumentFile(out, data, context.prompter)) return Exit::Failure;
   if (const std::string notes = result.Notes(); !notes.empty()) context.out << Lines(notes) << "\n";
   return Exit::Ok;
