@@ -138,6 +138,19 @@ inline constexpr int kPortsById = 4032;
 inline constexpr int kPortsUsb = 4033;
 inline constexpr int kPortsDriver = 4034;
 inline constexpr int kPortsLatency = 4035;
+// The connection doctor on Windows.
+inline constexpr int kPortsProblemCode = 5700;  // "%1": Device Manager problem code
+inline constexpr int kDoctorProlificDriver = 5701;  // "%1": the driver version
+inline constexpr int kDoctorDeviceProblem = 5702;  // "%1": Device Manager problem code
+inline constexpr int kDoctorFtdiLatencyWin = 5703;  // "%1": ms
+inline constexpr int kPortNoDeviceWin = 5704;  // "%1": the port as chosen
+// The no-such-device message of this platform: a Windows port has no /dev
+// path to map.
+#ifdef _WIN32
+inline constexpr int kPortNoDeviceHere = kPortNoDeviceWin;
+#else
+inline constexpr int kPortNoDeviceHere = kPortNoDevice;
+#endif
 inline constexpr int kNoAnswerHint = 4040; // appended to the status line while the radio is silent
 // Safety around the transfers: verify, archive of reads, changes shown
 // before a write.
