@@ -383,6 +383,9 @@ constexpr StringEntry kStrings[] = {
     {4820,
      "Shift+方向键或拖动: 选择; Ctrl+C/Ctrl+V: 复制/粘贴; Ctrl+D: 向下填充; Del: 清除; Ctrl+Z: "
      "撤销"},
+    {5050, "连接的电台是 %1，所显示的更改是针对 %2 的。没有写入。\r\n这台电台的读取已存档——请再次写入以查看它的更改。"},
+    {5051, "%1"},
+    {5052, "读取已替换修改过的文档：撤销（Ctrl+Z）可恢复您的修改。"},
     {32772, "Hardware dependent data\nHardware"},
     {32773, "Scanning options\nScanning"},
     {32774, "Power Saving parameters\nPower Saving"},
