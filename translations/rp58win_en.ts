@@ -3742,6 +3742,11 @@ Its read is archived — Download again to see its changes.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
+        <source>已写入，校验已取消</source>
+        <translation>written, verify cancelled</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
         <source>写入后读回电台校验：共需将电台关闭并重新开启两次（写入一次，校验一次）。</source>
         <translation>After the write the radio is read back to verify it: switch it off and on twice in all (once for the write, once for the verify).</translation>
     </message>

@@ -2,6 +2,8 @@
 // which serves on a thread of the test.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -831,6 +833,60 @@ TEST_F(FleetTest, CtrlCDuringARadioEndsTheRunAfterThatRadio) {
   const auto rows = CsvRows(dir / "fleet.csv");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1][6], "ok");
+}
+
+// Ctrl+C while the verify waits for the radio's second power cycle: the
+// radio was written, so the outcome says that, not a failure.
+TEST_F(FleetTest, CtrlCDuringTheVerifyWaitIsWrittenVerifyCancelled) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* lang;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"program", {"program", "--verify", "--count", "1", "--log", dir / "fleet.csv"}, "en",
+       "written, verify cancelled"},
+      {"program in Chinese", {"program", "--verify", "--count", "1", "--log", dir / "fleet.csv"},
+       "zh", "已写入，校验已取消"},
+      {"write", {"write", "--verify"}, "en", "written, verify cancelled"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    std::filesystem::remove(dir / "fleet.csv");
+    FleetOptions fleet;
+    fleet.radios = 1;  // taken away once written: the verify waits
+    StartFleet(fleet);
+    WriteDocument();
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--device", dir / "radio", "--yes", "--lang", c.lang, dir / "fleet.p58"});
+    const pid_t pid = Spawn(args);
+    bool waiting = false;
+    for (int i = 0; i < 200 && !waiting; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      const Bytes err = ReadBytes(io / "err");
+      const std::string text(err.begin(), err.end());
+      waiting = Contains(text, "(2nd time of 2)") || Contains(text, "（第 2 次，共 2 次）");
+    }
+    ASSERT_TRUE(waiting);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(pid, SIGINT);
+    const CliRun run = Wait(pid);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Contains(run.err, c.says)) << run.err;
+    EXPECT_FALSE(Contains(run.err, "could not read the radio back")) << run.err;
+    EXPECT_EQ(sim->AcceptedWrites(), 1);
+    if (c.args[0] == std::string("program")) {
+      EXPECT_EQ(CsvRows(dir / "fleet.csv").size(), 2u);  // the header and the radio
+      const Bytes log = ReadBytes(dir / "fleet.csv");
+      const std::string text(log.begin(), log.end());
+      const std::string field = std::string(c.says).find(',') == std::string::npos
+                                    ? "," + std::string(c.says) + ","
+                                    : ",\"" + std::string(c.says) + "\",";
+      EXPECT_TRUE(Contains(text, field)) << text;
+    }
+  }
 }
 
 TEST_F(FleetTest, ArgumentsRefusedBeforeAnyRadio) {
