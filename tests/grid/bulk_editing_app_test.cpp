@@ -123,7 +123,7 @@ TEST_F(BulkEditingAppTest, ARefusedCellIsReportedAndNothingIsPasted) {
   });
   Key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_TRUE(shown.contains("信道4")) << shown.toStdString();
-  EXPECT_TRUE(shown.contains("Frequency Receive"));
+  EXPECT_TRUE(shown.contains("接收频率栏")) << shown.toStdString();  // not the header's "Frequency Receive"
   EXPECT_TRUE(shown.contains("“14x”"));
   EXPECT_EQ(Cell(3, 4), "150.00000");
   EXPECT_FALSE(Frame().Action(57643)->isEnabled());

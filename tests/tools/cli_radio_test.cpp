@@ -350,7 +350,7 @@ TEST_F(CliRadioTest, ShownChangesThatTheRadioNoLongerMatchesStopTheWrite) {
   const CliRun run =
       Cli({"write", "--device", dir / "radio", "--show-changes", dir / "doc.p58"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(Contains(run.out, "信道 3, 静噪: 4 → 9")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "信道 3，静噪：4 → 9")) << run.out;
   EXPECT_TRUE(Contains(run.err, "电台与其最近一次存档的读取不同")) << run.err;
   EXPECT_EQ(sim->AcceptedWrites(), 0);
   // The read that showed the difference is archived: the next try lists right.
@@ -375,7 +375,7 @@ TEST_F(CliRadioTest, OnATerminalTheChangesAreAskedAndNoWritesNothing) {
         terminal.SlavePath()));
     const bool yes = answer[0] == 'y';
     EXPECT_EQ(run.status, yes ? 0 : 1) << run.err;
-    EXPECT_EQ(run.out, "信道 7, 静噪: 4 → 2\n");
+    EXPECT_EQ(run.out, "信道 7，静噪：4 → 2\n");
     EXPECT_TRUE(Contains(run.err, "写入这些更改？ [y/N]")) << run.err;
     EXPECT_EQ(sim->AcceptedWrites(), yes ? 1 : 0);
   }
@@ -401,7 +401,7 @@ TEST_F(CliRadioTest, VerifyFailsNamingTheFieldWhenTheRadioStoresSomethingElse) {
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(Contains(run.err, "写入完成")) << run.err;
   EXPECT_TRUE(Contains(run.err, "校验失败")) << run.err;
-  EXPECT_TRUE(Contains(run.err, "省电: 接收省电模式")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "省电：接收省电模式")) << run.err;
 }
 
 }  // namespace
