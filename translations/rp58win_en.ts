@@ -4,6 +4,36 @@
 <context>
     <name>RP58Win</name>
     <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>标签</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>计划</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>无（每台电台相同）</source>
+        <translation>none (the same for every radio)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>计划（CSV）：</source>
+        <translation>Plan (CSV):</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>从日志继续...</source>
+        <translation>Resume from Log...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>计划：%1 台电台</source>
+        <translation>Plan: %1 radios</translation>
+    </message>
+    <message>
         <location filename="../src/alignment/alignment_dlg.cpp"/>
         <source>接收频率</source>
         <translation>Receive frequency</translation>
@@ -1395,6 +1425,142 @@ Use it only with Torvane radios.</translation>
 </context>
 <context>
     <name>StringTable</name>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1：不是普通文件（是文件夹、管道或设备）</source>
+        <translation>%1: not a regular file (a folder, pipe or device)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1：文件过大</source>
+        <translation>%1: the file is too large</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1：无法读取</source>
+        <translation>%1: cannot be read</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>未知的列</source>
+        <translation>unknown column</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>该列出现两次</source>
+        <translation>the column appears twice</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>标题行需要 Serial 或 Position 列</source>
+        <translation>the header needs a Serial or a Position column</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>需要 Serial 或 Position 之一（不能两者都有）</source>
+        <translation>needs either a Serial or a Position (not both)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>位置须为 1 到 1000000 的整数</source>
+        <translation>the position must be a whole number from 1 to 1000000</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>与第 %1 行重复</source>
+        <translation>the same radio as row %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>ANI 编码须为 1 到 15 个键盘字符（0-9、A-D、*、#）</source>
+        <translation>an ANI code is 1 to 15 keypad characters (0-9, A-D, *, #)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>计划无法使用，未写入任何电台：&#xd;
+%1</source>
+        <translation>The plan cannot be used; nothing was written:&#xd;
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>计划：%1</source>
+        <translation>Plan: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>电台 %1 已在日志中记为编程完成，未写入</source>
+        <translation>Radio %1 is already logged as programmed; not written</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>从日志继续：下一台为第 %1 台</source>
+        <translation>Resuming from the log: the next radio is number %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>无法读取计划：%1</source>
+        <translation>Cannot read the plan: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1&#xd;
+&#xd;
+写回上次读取？</source>
+        <translation>%1&#xd;
+&#xd;
+Write back the last read?</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写入失败：可写回电台 %1 的上次读取（电台操作 &gt; 写回上次读取）</source>
+        <translation>The write failed: the last read of radio %1 can be written back (Radio &gt; Write Back Last Read)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>没有电台 %1 的读取记录可写回</source>
+        <translation>There is no read of radio %1 to write back</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>连接的电台（%1）不是该读取的电台，未写入</source>
+        <translation>The connected radio (%1) is not the radio of this read; nothing was written</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写回 %1 的读取将在电台中更改：</source>
+        <translation>Writing back the read of %1 changes in the radio:</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写回这些更改？</source>
+        <translation>Write back these changes?</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>支持信息已保存到 %1</source>
+        <translation>The support information was saved to %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>无法保存支持信息：%1</source>
+        <translation>Cannot save the support information: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>没有序列号 %1 的读取记录</source>
+        <translation>There are no reads of serial number %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>序列号 %1 只有一次读取，无可比较</source>
+        <translation>Serial number %1 has only one read; there is nothing to compare</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>两次读取相同</source>
+        <translation>The two reads are the same</translation>
+    </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>文件打开错误&#xd;
@@ -3192,6 +3358,33 @@ Write these changes?</translation>
         <translation>  latency timer: %1 ms</translation>
     </message>
     <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>  设备管理器问题代码：%1</source>
+        <translation>  Device Manager problem code: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Prolific PL2303 驱动程序 %1 拒绝此适配器（设备管理器显示代码 10，“PHASED OUT SINCE 2012. PLEASE CONTACT YOUR SUPPLIER”）：新版驱动程序不再支持旧型号或仿制的 PL2303 芯片。解决：在设备管理器中对此端口选择“更新驱动程序”&gt;“浏览我的电脑以查找驱动程序”&gt;“让我从计算机上的可用驱动程序列表中选取”，选择 2012 年以前的版本（例如 3.3.2.105），并阻止 Windows 更新再次替换它；或者换用 FTDI 芯片的连接线。</source>
+        <translation>The Prolific PL2303 driver %1 refuses this adapter (Device Manager shows code 10, “PHASED OUT SINCE 2012. PLEASE CONTACT YOUR SUPPLIER”): newer drivers no longer support older or counterfeit PL2303 chips. Fix: in Device Manager choose Update driver &gt; Browse my computer for drivers &gt; Let me pick from a list of available drivers for this port, pick a version from before 2012 (for example 3.3.2.105), and keep Windows Update from replacing it again; or use a cable with an FTDI chip.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Windows 报告此适配器有问题（设备管理器代码 %1）。请在设备管理器中重新安装它的驱动程序，或换一个 USB 插口。</source>
+        <translation>Windows reports a problem with this adapter (Device Manager code %1). Reinstall its driver in Device Manager, or try another USB socket.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>此 FTDI 适配器的延迟定时器为 %1 ms：每个字节的回波都要等这么久，写入电台会慢很多。在设备管理器中打开此端口的“属性”&gt;“端口设置”&gt;“高级”，把“延迟定时器”设为 1 ms。</source>
+        <translation>This FTDI adapter’s latency timer is %1 ms: every echoed byte waits that long, so writing a radio takes far longer. In Device Manager open the port’s Properties &gt; Port Settings &gt; Advanced and set Latency Timer (msec) to 1.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1: 没有此设备。请插上连接线；USB 适配器的 COM 号显示在设备管理器的“端口 (COM 和 LPT)”下，可在 RP58Win.ini 的 [Devices] 节中映射（例如 COM1=COM7）。</source>
+        <translation>Serial port error&#xd;
+%1: no such device. Plug in the cable; a USB adapter’s COM number is shown in Device Manager under Ports (COM &amp; LPT) and can be mapped in RP58Win.ini, section [Devices] (for example COM1=COM7).</translation>
+    </message>
+    <message>
         <location filename="../src/document/string_table.cpp"/>
         <source>尚无应答：电台已连接并打开电源了吗？文件 &gt; 设置 &gt; 测试 可检查电缆。</source>
         <translation>No answer yet: is the radio connected and switched on? File &gt; Configure &gt; Test checks the cable.</translation>
@@ -3947,7 +4140,12 @@ reads), enter its alignment mode and leave it again at the end.
                    0099 -&gt; 0099, 0100, ...); 最后一个编码需要更多位数时拒绝
   --log LOG.csv    每台电台追加一行 (新建时带标题行): 时间, 序列号, 生产编号,
                    型号, 波段, ANI, 结果 (ok 或失败原因), 写入的映像和之前读取的
-                   映像的 SHA-256 (均为分割 0 的 430 字节文档)
+                   映像的 SHA-256 (均为分割 0 的 430 字节文档), 位置, 标签和计划值
+  --plan PLAN.csv  每台电台自己的值: 标题行给出 Serial 或 Position (1 = 第一台),
+                   以及 ANI, Label 和 &lt;信道&gt;.&lt;列&gt; (信道表 CSV 的列名, 如 3.Tag,
+                   5.Receive); 开始前检查整个计划, 有不合适的行则不写入任何电台
+  --resume         按 --log 继续: 日志中已编程的序列号不再写入, ANI 编码和位置
+                   从最后一台已编程的电台之后继续 (--count 为整个批次的数量)
   --verify         每台写入后再读回 (提示时将电台关闭再开启) 并比较; 有差异则该台
                    失败
   --yes            开始前不询问 (仅在终端上询问)
@@ -3971,7 +4169,16 @@ radio (all N with --count) was programmed, 1 otherwise.
   --log LOG.csv    append one line per radio (created with a header): time,
                    serial number, production number, model, band, ANI, result
                    (ok or the failure), SHA-256 of the image written and of the
-                   image read before (each as a 430-byte document with split 0)
+                   image read before (each as a 430-byte document with split 0),
+                   position, label and the plan&apos;s values
+  --plan PLAN.csv  each radio&apos;s own values: the header names Serial or Position
+                   (1 = the first radio), then ANI, Label and &lt;channel&gt;.&lt;column&gt;
+                   (the channel CSV&apos;s column names, e.g. 3.Tag, 5.Receive); the
+                   whole plan is checked first, and nothing is written when a row
+                   does not fit
+  --resume         go on from --log: serial numbers the log has as programmed
+                   are not written again, the ANI codes and positions go on after
+                   the last programmed radio (--count is the whole run&apos;s size)
   --verify         read each radio back after its write (switch it off and on
                    when asked) and compare; a difference fails that radio
   --yes            do not ask before starting (asked only on a terminal)

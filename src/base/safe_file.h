@@ -66,7 +66,11 @@ class AtomicFile {
  private:
   std::string target_;
   std::string temp_;
+#ifdef _WIN32
+  std::intptr_t fd_ = -1;  // the temporary file's HANDLE (-1: none)
+#else
   int fd_ = -1;
+#endif
 };
 
 // Removes the ".rp58-<pid>-<n>.tmp" files in `directory` whose process no

@@ -107,6 +107,19 @@ inline constexpr int kPortsById = 4032;
 inline constexpr int kPortsUsb = 4033;
 inline constexpr int kPortsDriver = 4034;
 inline constexpr int kPortsLatency = 4035;
+// The connection doctor on Windows.
+inline constexpr int kPortsProblemCode = 5700;  // "%1": Device Manager problem code
+inline constexpr int kDoctorProlificDriver = 5701;  // "%1": the driver version
+inline constexpr int kDoctorDeviceProblem = 5702;  // "%1": Device Manager problem code
+inline constexpr int kDoctorFtdiLatencyWin = 5703;  // "%1": ms
+inline constexpr int kPortNoDeviceWin = 5704;  // "%1": the port as chosen
+// The no-such-device message of this platform: a Windows port has no /dev
+// path to map.
+#ifdef _WIN32
+inline constexpr int kPortNoDeviceHere = kPortNoDeviceWin;
+#else
+inline constexpr int kPortNoDeviceHere = kPortNoDevice;
+#endif
 inline constexpr int kNoAnswerHint = 4040; // appended to the status line while the radio is silent
 // Safety around the transfers: verify, archive of reads, changes shown
 // before a write.
@@ -135,6 +148,33 @@ inline constexpr int kFleetConfirm = 4057; // question, "%1": the document
 inline constexpr int kFleetRadioOk = 4058; // "%1": serial number
 inline constexpr int kFleetRadioFailed = 4059; // "%1": the failure
 inline constexpr int kFleetAniUsed = 4060;
+// Fleet plans, resume, per-radio history, write-back, support bundle.
+inline constexpr int kPlanUnknownColumn = 5600;
+inline constexpr int kPlanColumnTwice = 5601;
+inline constexpr int kPlanNoKeyColumn = 5602;
+inline constexpr int kPlanNeedsKey = 5603;
+inline constexpr int kPlanPosition = 5604;
+inline constexpr int kPlanRowTwice = 5605;
+inline constexpr int kPlanAniCode = 5606;
+inline constexpr int kPlanRefused = 5607;
+inline constexpr int kFleetPlanUsed = 5608;
+inline constexpr int kFleetAlreadyProgrammed = 5609;
+inline constexpr int kFleetResumeFrom = 5610;
+inline constexpr int kPlanReadError = 5611;
+inline constexpr int kVerifyFailedWriteBack = 5612;
+inline constexpr int kWriteBackStatus = 5613;
+inline constexpr int kWriteBackNoRead = 5614;
+inline constexpr int kWriteBackOtherRadio = 5615;
+inline constexpr int kWriteBackChanges = 5616;
+inline constexpr int kWriteBackQuestion = 5617;
+inline constexpr int kBundleSaved = 5618;
+inline constexpr int kBundleFailed = 5619;
+inline constexpr int kHistoryNone = 5620;
+inline constexpr int kHistoryOne = 5621;
+inline constexpr int kHistorySame = 5622;
+inline constexpr int kPathNotRegular = 5623;  // "%1": the path
+inline constexpr int kPathTooLarge = 5624;  // "%1": the path
+inline constexpr int kPathCannotRead = 5625;  // "%1": the path
 inline constexpr int kJsTitle = 4300; // Job sheet
 inline constexpr int kJsDocument = 4301;
 inline constexpr int kJsUnsaved = 4302;

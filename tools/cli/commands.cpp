@@ -182,7 +182,7 @@ const std::vector<Command> kCommands = {
      RunAlign,
      {"--yes"}},
     {"program",
-     "--device PATH [--count N] [--ani-start CODE] [--log LOG.csv] [--verify] [--yes] DOC.p58",
+     "--device PATH [--count N] [--ani-start CODE] [--plan PLAN.csv] [--log LOG.csv [--resume]] [--verify] [--yes] DOC.p58",
      CliNoop("将一个文档逐台写入多台电台 (批量)"),
      CliNoop("将 DOC.p58 逐台写入电台, 每台都像 电台操作 > 写入 那样: 先读取电台 (保存在读取\n"
              "档案中), 拒绝硬件不同的电台, 保留电台自己的出厂校准, 生产编号和序列号.\n"
@@ -194,7 +194,12 @@ const std::vector<Command> kCommands = {
              "                   0099 -> 0099, 0100, ...); 最后一个编码需要更多位数时拒绝\n"
              "  --log LOG.csv    每台电台追加一行 (新建时带标题行): 时间, 序列号, 生产编号,\n"
              "                   型号, 波段, ANI, 结果 (ok 或失败原因), 写入的映像和之前读取的\n"
-             "                   映像的 SHA-256 (均为分割 0 的 430 字节文档)\n"
+             "                   映像的 SHA-256 (均为分割 0 的 430 字节文档), 位置, 标签和计划值\n"
+             "  --plan PLAN.csv  每台电台自己的值: 标题行给出 Serial 或 Position (1 = 第一台),\n"
+             "                   以及 ANI, Label 和 <信道>.<列> (信道表 CSV 的列名, 如 3.Tag,\n"
+             "                   5.Receive); 开始前检查整个计划, 有不合适的行则不写入任何电台\n"
+             "  --resume         按 --log 继续: 日志中已编程的序列号不再写入, ANI 编码和位置\n"
+             "                   从最后一台已编程的电台之后继续 (--count 为整个批次的数量)\n"
              "  --verify         每台写入后再读回 (提示时将电台关闭再开启) 并比较; 有差异则该台\n"
              "                   失败\n"
              "  --yes            开始前不询问 (仅在终端上询问)\n"
@@ -202,11 +207,11 @@ const std::vector<Command> kCommands = {
              "  --device PATH    串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4\n"
              "                   (默认 /dev/ttyS0../dev/ttyS3)\n"
              "  --trace FILE     同时把线路上的每个字节以 JSON 行写入 FILE\n"),
-     {"--device", "--count", "--ani-start", "--log", "--lang", "--trace"},
+     {"--device", "--count", "--ani-start", "--plan", "--log", "--lang", "--trace"},
      1,
      1,
      RunProgram,
-     {"--verify", "--yes"}},
+     {"--verify", "--yes", "--resume"}},
 };
 
 }  // namespace
