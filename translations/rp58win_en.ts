@@ -3380,7 +3380,7 @@ Write these changes?</translation>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>串口错误&#xd;
-%1: 没有此设备。请插上连接线；USB 适配器的 COM 号显示在设备管理器的“端口 (COM 和 LPT)”下，可在 RP58Win.ini 的 [Devices] 节中映射（例如 COM1=COM7）。</source>
+%1：没有此设备。请插上连接线；USB 适配器的 COM 号显示在设备管理器的“端口 (COM 和 LPT)”下，可在 RP58Win.ini 的 [Devices] 节中映射（例如 COM1=COM7）。</source>
         <translation>Serial port error&#xd;
 %1: no such device. Plug in the cable; a USB adapter’s COM number is shown in Device Manager under Ports (COM &amp; LPT) and can be mapped in RP58Win.ini, section [Devices] (for example COM1=COM7).</translation>
     </message>

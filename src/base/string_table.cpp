@@ -421,7 +421,9 @@ constexpr StringEntry kStrings[] = {
     {5701, "Prolific PL2303 驱动程序 %1 拒绝此适配器（设备管理器显示代码 10，“PHASED OUT SINCE 2012. PLEASE CONTACT YOUR SUPPLIER”）：新版驱动程序不再支持旧型号或仿制的 PL2303 芯片。解决：在设备管理器中对此端口选择“更新驱动程序”>“浏览我的电脑以查找驱动程序”>“让我从计算机上的可用驱动程序列表中选取”，选择 2012 年以前的版本（例如 3.3.2.105），并阻止 Windows 更新再次替换它；或者换用 FTDI 芯片的连接线。"},
     {5702, "Windows 报告此适配器有问题（设备管理器代码 %1）。请在设备管理器中重新安装它的驱动程序，或换一个 USB 插口。"},
     {5703, "此 FTDI 适配器的延迟定时器为 %1 ms：每个字节的回波都要等这么久，写入电台会慢很多。在设备管理器中打开此端口的“属性”>“端口设置”>“高级”，把“延迟定时器”设为 1 ms。"},
-    {5704, "串口错误\r\n%1: 没有此设备。请插上连接线；USB 适配器的 COM 号显示在设备管理器的“端口 (COM 和 LPT)”下，可在 RP58Win.ini 的 [Devices] 节中映射（例如 COM1=COM7）。"},
+    {5704,
+     "串口错误\r\n"
+     "%1：没有此设备。请插上连接线；USB 适配器的 COM 号显示在设备管理器的“端口 (COM 和 LPT)”下，可在 RP58Win.ini 的 [Devices] 节中映射（例如 COM1=COM7）。"},
     {32772, "Hardware dependent data\nHardware"},
     {32773, "Scanning options\nScanning"},
     {32774, "Power Saving parameters\nPower Saving"},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace rp58 {
 namespace {
 
@@ -44,7 +46,8 @@ namespace {
 
 // The texts this tool added (ids 4000-32767 and the added commands' prompts)
 // are written as Chinese is: full-width ，。：；？！（）next to Chinese, never
-// the ASCII marks. The original texts keep their own punctuation.
+// the ASCII marks; a name in “” stays as its program spells it. The
+// original texts keep their own punctuation.
 bool AddedText(int id) { return (id >= 4000 && id < 32768) || (id >= 32860 && id < 32900); }
 
 // The first ASCII mark that stands next to a Chinese character (spaces
@@ -55,6 +58,10 @@ std::string AsciiMarkInChinese(const std::u32string& text) {
   };
   const std::u32string marks = U",.:;?!";
   for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == U'“') {  // a quoted name stays as its program writes it
+      i = std::min(text.find(U'”', i), text.size() - 1);
+      continue;
+    }
     if (text[i] == U'(') {
       const std::size_t close = text.find(U')', i);
       for (std::size_t k = i + 1; k < close && close != std::u32string::npos; ++k)
@@ -87,6 +94,7 @@ TEST(StringTable, AddedChineseTextsUseFullWidthPunctuation) {
   EXPECT_EQ(AsciiMarkInChinese(Utf32("没有回波. 电缆未插在此串口上, 或未连接.")), ".");
   EXPECT_EQ(AsciiMarkInChinese(Utf32("第 %1 行(信道 %2)")), "(...)");
   EXPECT_EQ(AsciiMarkInChinese(Utf32("%1：只允许 0-9、A-Z 和 ()+-=*/[\\]:_")), "");
+  EXPECT_EQ(AsciiMarkInChinese(Utf32("在“端口 (COM 和 LPT)”下")), "");
   for (const int id : StringIds()) {
     if (!AddedText(id)) continue;
     EXPECT_EQ(AsciiMarkInChinese(Utf32(StringText(id))), "") << id << ": " << StringText(id);
