@@ -362,6 +362,7 @@ void CProgramManyDlg::Run(long long count, std::string aniStart, bool verify, lo
 }
 
 QString CProgramManyDlg::ResultText(const FleetRadioRecord& r) const {
+  if (r.verifyCancelled) return StringTr(sid::kWrittenVerifyCancelled);
   if (r.Ok()) return QStringLiteral("ok");
   std::string arg = r.messageArg;
   if (r.messageId == sid::kVerifyFailed && r.readBack) {
@@ -407,7 +408,8 @@ void CProgramManyDlg::AddRecord(int index) {
   }
   table_->resizeColumnsToContents();
   table_->scrollToItem(table_->item(row, 0));
-  SetStatusText(record.Ok() ? FormatStringTr(sid::kFleetRadioOk, record.serialNumber)
+  SetStatusText(record.verifyCancelled ? Q(record.serialNumber) + QStringLiteral(": ") + ResultText(record)
+                : record.Ok()         ? FormatStringTr(sid::kFleetRadioOk, record.serialNumber)
                             : FormatStringTr(sid::kFleetRadioFailed, ResultText(record).toStdString()));
   if (!log_.isEmpty()) {
     std::string error;

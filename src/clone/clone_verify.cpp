@@ -22,10 +22,17 @@ class VerifySink : public TransferSink {
     sink_.SetStatus(id == sid::kPowerCycle ? sid::kVerifyPowerCycle : id, number);
   }
   void Done() override { sink_.Done(); }
-  bool CancelRequested() override { return sink_.CancelRequested(); }
+  bool CancelRequested() override {
+    const bool cancel = sink_.CancelRequested();
+    cancelled_ = cancelled_ || cancel;
+    return cancel;
+  }
+  // A cancel request was taken: a read that failed then was cancelled.
+  bool Cancelled() const { return cancelled_; }
 
  private:
   TransferSink& sink_;
+  bool cancelled_ = false;
 };
 }  // namespace
 
@@ -44,7 +51,10 @@ VerifyResult VerifyWritten(CloneContext& ctx, const RadioImage& written) {
   sink.SetTitle(sid::kVerifyWindowTitle);
   sink.SetRange(clone::kReadSteps);
   int progress = 0;
-  if (!CloneRead(own, result.readBack, progress)) return result;
+  if (!CloneRead(own, result.readBack, progress)) {
+    if (sink.Cancelled()) result.outcome = VerifyOutcome::kCancelled;
+    return result;
+  }
   result.offsets = DifferingBytes(written, result.readBack);
   result.outcome = result.offsets.empty() ? VerifyOutcome::kSame : VerifyOutcome::kDiffers;
   return result;

@@ -124,7 +124,8 @@ bool CheckedWriteWorker(TransferJob& job, TransferSink& sink) {
   if (!job.verify) return true;
 
   const VerifyResult verify = VerifyWritten(ctx, job.doc->Data().image);
-  if (verify.outcome == VerifyOutcome::kNotRead) return false;
+  if (verify.outcome == VerifyOutcome::kNotRead || verify.outcome == VerifyOutcome::kCancelled)
+    return false;
   KeepRead(job, verify.readBack);
   if (verify.outcome == VerifyOutcome::kDiffers) {
     const std::string what = job.describeVerify

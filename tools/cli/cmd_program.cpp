@@ -36,6 +36,7 @@ bool LoadPlan(const std::string& path, const DocumentData& doc, FleetPlan& plan,
 
 // The failure's message in the CLI's language; a verify names the fields.
 std::string ResultText(const FleetRadioRecord& r, DiffLanguage language, Context& context) {
+  if (r.verifyCancelled) return context.prompter.MessageText(sid::kWrittenVerifyCancelled);
   if (r.Ok()) return "ok";
   std::string arg = r.messageArg;
   if (r.messageId == sid::kVerifyFailed && r.readBack) {
@@ -139,7 +140,9 @@ Exit RunProgram(const Arguments& args, Context& context) {
                          sid::kFleetPlanUsed,
                          record.label.empty() ? record.plan : record.label + " (" + record.plan + ")")
                   << "\n";
-    if (record.Ok()) {
+    if (record.verifyCancelled) {
+      context.err << record.serialNumber << ": " << result << "\n";
+    } else if (record.Ok()) {
       context.err << context.prompter.MessageText(sid::kFleetRadioOk, record.serialNumber) << "\n";
     } else {
       if (record.messageId == sid::kVerifyFailed)

@@ -120,6 +120,11 @@ Exit RunWrite(const Arguments& args, Context& context) {
                 return verify.outcome != VerifyOutcome::kNotRead;
               });
   if (verify.outcome == VerifyOutcome::kNotRead) return Exit::Failure;
+  if (verify.outcome == VerifyOutcome::kCancelled) {
+    // The radio was written; only its check was cancelled.
+    context.prompter.ShowMessage(sid::kWrittenVerifyCancelled, {}, MessageIcon::Warning);
+    return Exit::Ok;
+  }
   KeepRead(verify.readBack, context);
   if (verify.outcome == VerifyOutcome::kDiffers) {
     const std::string lines =
