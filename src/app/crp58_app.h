@@ -7,11 +7,12 @@
 #include <memory>
 
 #include "base/app_settings.h"
+#include "base/language.h"
 #include "base/prompter.h"
 
 namespace rp58 {
 
-enum class UiLanguage;
+using UiLanguage = TextLanguage;
 
 class CMainFrame;
 class CRP58Doc;
