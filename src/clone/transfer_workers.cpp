@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "clone/clone_protocol.h"
 #include "clone/byte_io.h"
 #include "clone/clone_context.h"
 #include "clone/clone_read.h"
@@ -19,10 +20,6 @@
 namespace rp58 {
 
 namespace {
-
-constexpr int kReadRange = 424;
-constexpr int kCheckedWriteRange = 853;
-constexpr int kDirectWriteRange = 427;
 
 // Posts Done when the worker leaves, whichever way.
 class DoneOnExit {
@@ -73,14 +70,14 @@ TransferModeInfo ModeInfo(TransferMode mode) {
   switch (mode) {
     case TransferMode::kDownload:
     case TransferMode::kWriteBack:
-      return {sid::kWriteTitle, kCheckedWriteRange};
+      return {sid::kWriteTitle, clone::kCheckedWriteSteps};
     case TransferMode::kAlignmentWrite:
-      return {sid::kWriteTitle, kDirectWriteRange};
+      return {sid::kWriteTitle, clone::kDirectWriteSteps};
     case TransferMode::kUpload:
     case TransferMode::kAlignmentRead:
       break;
   }
-  return {sid::kReadTitle, kReadRange};
+  return {sid::kReadTitle, clone::kReadSteps};
 }
 
 bool ReadWorker(TransferJob& job, TransferSink& sink) {
@@ -95,7 +92,8 @@ bool ReadWorker(TransferJob& job, TransferSink& sink) {
   KeepRead(job, scratch);
 
   if (doc.IsModified()) {
-    if (!job.prompter->AskYesNo(sid::kOverwriteData, {})) return false;
+    // Enter keeps the edits: No is the default.
+    if (!job.prompter->AskYesNoDefaultNo(sid::kOverwriteData, {})) return false;
     doc.SetModified(false);
   }
   doc.TakeImage(scratch, ImageSource::kRadio);
@@ -111,7 +109,8 @@ namespace {
 // worker.
 bool VerifyAfterWrite(TransferJob& job, CloneContext& ctx, const RadioImage& written) {
   const VerifyResult verify = VerifyWritten(ctx, written);
-  if (verify.outcome == VerifyOutcome::kNotRead) return false;
+  if (verify.outcome == VerifyOutcome::kNotRead || verify.outcome == VerifyOutcome::kCancelled)
+    return false;
   KeepRead(job, verify.readBack);
   if (verify.outcome == VerifyOutcome::kDiffers) {
     const std::string what =
@@ -137,11 +136,7 @@ CheckedWriteHooks WriteHooks(TransferJob& job) {
     if (job.outcome) job.outcome->readBeforeWrite = read;
   };
   hooks.beforeWrite = [&job](const RadioImage& radio, const RadioImage& merged) {
-    if (job.beforeWrite && !job.beforeWrite(radio, merged)) return false;
-    if (job.expectChanges && !job.expectChanges(radio, merged)) {
-      job.prompter->ShowMessage(sid::kRadioNotAsArchived, {}, MessageIcon::Error);
-      return false;
-    }
+    if (job.beforeWrite && !job.beforeWrite(radio, merged, *job.prompter)) return false;
     if (job.outcome) job.outcome->writeStarted = true;
     return true;
   };

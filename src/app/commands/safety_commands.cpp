@@ -35,14 +35,6 @@ std::vector<GridCell> AllCells(const std::vector<DiffEntry>& entries) {
   return cells;
 }
 
-// Whether a radio as read gets exactly `changes` from the image to write.
-std::function<bool(const RadioImage&, const RadioImage&)> ExpectChanges(std::vector<DiffEntry> changes,
-                                                                        DiffLanguage language) {
-  return [changes = std::move(changes), language](const RadioImage& radio, const RadioImage& merged) {
-    return SameChanges(DiffImages(radio, merged, language), changes);
-  };
-}
-
 // The one compare window; a new compare replaces it.
 QPointer<CDiffListDlg> gCompareWindow;
 
@@ -68,7 +60,7 @@ int RunCompareWithFile(CommandContext& ctx) {
   if (gCompareWindow) gCompareWindow->close();
   const QString file = QFileInfo(Q(*path)).fileName();
   auto* dlg = new CDiffListDlg(CDiffListDlg::Mode::kList,
-                               Tr("打开的文档与 %1 相比:").arg(Q(*path)), Tr("打开的文档"), file,
+                               Tr("打开的文档与 %1 相比：").arg(Q(*path)), Tr("打开的文档"), file,
                                entries, language, prompter, {}, &ctx.frame);
   dlg->setWindowTitle(Tr("比较文件") + QStringLiteral(" - ") + file);
   dlg->setAttribute(Qt::WA_DeleteOnClose);
@@ -146,9 +138,17 @@ bool PrepareDownload(CommandContext& ctx, TransferJob& job) {
   if (dlg.exec() != QDialog::Accepted) return false;
 
   // The radio cannot wait for an answer between the read and the write, so
-  // the list came from the archive: the write goes on only if the radio as
-  // read inside it gets exactly these changes.
-  job.expectChanges = ExpectChanges(changes, language);
+  // the list came from the archive: the write goes on only if it changes
+  // nothing in the radio as read inside it that the list did not show. The
+  // hook runs on the worker thread and tells the user through the worker's
+  // own prompter.
+  const std::string shownSerial = last->serialNumber;
+  job.beforeWrite = [changes, shownSerial, language](const RadioImage& radio,
+                                                     const RadioImage& merged,
+                                                     WorkerPrompter& worker) {
+    return WriteMatchesShown(radio, DiffImages(radio, merged, language), changes, shownSerial,
+                             worker);
+  };
   return true;
 }
 
@@ -187,7 +187,10 @@ bool WriteBackRead(CommandContext& ctx, const ArchivedRead& read) {
   job.describeVerify = [language](const RadioImage& written, const RadioImage& back) {
     return DiffLines(VerifyDifferences(written, back, language), language);
   };
-  job.expectChanges = ExpectChanges(changes, language);
+  job.beforeWrite = [changes, serial = read.serialNumber, language](
+                        const RadioImage& radio, const RadioImage& merged, WorkerPrompter& worker) {
+    return WriteMatchesShown(radio, DiffImages(radio, merged, language), changes, serial, worker);
+  };
   job.writeBackImage = image;
   const bool written = RunTransferWindow(ctx, TransferMode::kWriteBack, job);
   if (written) ctx.app.WriteBackOffer().reset();
