@@ -3391,6 +3391,16 @@ Write these changes?</translation>
         <source>优先信道</source>
         <translation>priority channel</translation>
     </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>已安装写频线的 udev 规则 %1，但它只把设备交给在本机座席登录的用户：通过 SSH 的登录没有座席，容器里的程序也得不到这个权限。请在桌面会话中运行本工具并重新插拔写频线，或者把用户加入下面的用户组。</source>
+        <translation>The cable&apos;s udev rule %1 is installed, but it gives the device only to the user logged in at this computer&apos;s seat: a login over SSH has no seat, and a program in a container does not get this access. Run the tool in the desktop session and plug the cable in again, or add your user to the group below.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>已安装写频线的 udev 规则，但它不包括此适配器（%1）。</source>
+        <translation>The cable&apos;s udev rule is installed but does not cover this adapter (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>

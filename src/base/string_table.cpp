@@ -383,6 +383,11 @@ constexpr StringEntry kStrings[] = {
     {4820,
      "Shift+方向键或拖动: 选择; Ctrl+C/Ctrl+V: 复制/粘贴; Ctrl+D: 向下填充; Del: 清除; Ctrl+Z: "
      "撤销"},
+    // The connection doctor on the cable's udev rule.
+    {5500,
+     "已安装写频线的 udev 规则 %1，但它只把设备交给在本机座席登录的用户：通过 SSH 的登录没有座席，"
+     "容器里的程序也得不到这个权限。请在桌面会话中运行本工具并重新插拔写频线，或者把用户加入下面的用户组。"},
+    {5501, "已安装写频线的 udev 规则，但它不包括此适配器（%1）。"},
     {32772, "Hardware dependent data\nHardware"},
     {32773, "Scanning options\nScanning"},
     {32774, "Power Saving parameters\nPower Saving"},

@@ -108,6 +108,8 @@ inline constexpr int kPortsUsb = 4033;
 inline constexpr int kPortsDriver = 4034;
 inline constexpr int kPortsLatency = 4035;
 inline constexpr int kNoAnswerHint = 4040; // appended to the status line while the radio is silent
+inline constexpr int kDoctorCableRule = 5500; // "%1": the rule file; permission still fails
+inline constexpr int kDoctorCableRuleOtherAdapter = 5501; // "%1": vendor:product
 // Safety around the transfers: verify, archive of reads, changes shown
 // before a write.
 inline constexpr int kVerifyTitle = 4200;
