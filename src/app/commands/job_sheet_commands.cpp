@@ -90,8 +90,7 @@ void RunExportJobSheet(CommandContext& ctx) {
     prompter.ShowMessage(sid::kFileWriteError, {}, MessageIcon::Error);
 
   Document& doc = ctx.doc.Core();
-  DocumentData data = doc.Data();
-  PackAll(data);
+  const DocumentData data = doc.Data().PackedCopy();
   JobSheetInfo info;
   if (!doc.IsUntitled())
     info.documentName = QFileInfo(QString::fromStdString(doc.FileName())).fileName().toStdString();
@@ -139,8 +138,7 @@ void RunProgramMany(CommandContext& ctx) {
     return;
   }
   ProgramManySetup setup;
-  setup.doc = ctx.doc.Data();
-  PackAll(setup.doc);  // as Download does before the transfer
+  setup.doc = ctx.doc.Data().PackedCopy();  // as Download does before the transfer
   const Document& doc = ctx.doc.Core();
   setup.documentName = doc.IsUntitled() ? std::string(kUntitled) : doc.FileName();
   setup.port = port;

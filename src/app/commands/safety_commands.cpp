@@ -47,8 +47,7 @@ int RunCompareWithFile(CommandContext& ctx) {
   DocumentData other;
   SetDocumentDefaults(other);
   if (!ReadDocumentFile(*path, other, prompter)) return kRefreshNone;
-  DocumentData current = ctx.doc.Data();
-  PackAll(current);
+  const DocumentData current = ctx.doc.Data().PackedCopy();
   const DiffLanguage language = CurrentDiffLanguage();
   const std::vector<DiffEntry> entries =
       DiffDocuments(DiffSide{current.image, current.defaultSplit},
@@ -86,10 +85,9 @@ int RunRadioReads(CommandContext& ctx) {
   Document& doc = ctx.doc.Core();
   if (!doc.SaveChangesQuestion()) return kRefreshNone;
   // Untitled, so that a Save never changes the archived file.
-  doc.Data().image = image;
   doc.Data().defaultSplit = 0.0;
   doc.Data().cameFromRadio = false;
-  UnpackAll(doc.Data());
+  doc.TakeImage(image, ImageSource::kArchive);
   doc.SetModified(false);
   ctx.doc.MakeUntitled();
   return kRefreshAll;
@@ -109,8 +107,7 @@ bool PrepareDownload(CommandContext& ctx, TransferJob& job) {
     return DiffLines(VerifyDifferences(written, read, language), language);
   };
 
-  DocumentData doc = ctx.doc.Data();
-  PackAll(doc);
+  const DocumentData doc = ctx.doc.Data().PackedCopy();
   const std::string dir = job.archiveDir.value_or(std::string());
   const std::optional<ArchivedRead> last = LastReadOfSerial(dir, doc.marketing.serialNumber);
   RadioImage archived;
