@@ -68,7 +68,7 @@ done
 if [ ! -f "$ini" ]; then
   printf '[Initialize]\nCOM_PORT=1\n[Devices]\nCOM1=%s\n' "$device" >"$ini"
 elif ! grep -qxF "COM1=$device" "$ini"; then
-  say "$ini no longer maps COM1 to the virtual radio ($device); choose it again under File > Settings" \
+  say "$ini no longer maps COM1 to the virtual radio ($device); choose it again under File > Configure" \
       "$ini 中的 COM1 不再指向虚拟电台（$device）；请在 文件 > 设置 中重新选择"
 fi
 cd "$try"

@@ -3183,8 +3183,8 @@ Write these changes?</translation>
     </message>
     <message>
         <location filename="../src/document/string_table.cpp"/>
-        <source>尚无应答：电台已连接并打开电源了吗？文件 &gt; 设置 &gt; Test 可检查电缆</source>
-        <translation>no answer yet: is the radio connected and switched on? File &gt; Configure &gt; Test checks the cable</translation>
+        <source>尚无应答：电台已连接并打开电源了吗？文件 &gt; 设置 &gt; 测试 可检查电缆。</source>
+        <translation>No answer yet: is the radio connected and switched on? File &gt; Configure &gt; Test checks the cable.</translation>
     </message>
     <message>
         <location filename="../src/document/string_table.cpp"/>
@@ -3400,6 +3400,44 @@ Write these changes?</translation>
         <location filename="../src/base/string_table.cpp"/>
         <source>已安装写频线的 udev 规则，但它不包括此适配器（%1）。</source>
         <translation>The cable&apos;s udev rule is installed but does not cover this adapter (%1).</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写入后读回电台校验：共需将电台关闭并重新开启两次（写入一次，校验一次）。</source>
+        <translation>After the write the radio is read back to verify it: switch it off and on twice in all (once for the write, once for the verify).</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写入需将电台关闭并重新开启一次；写入后不校验（电台操作 &gt; 写入后校验）。</source>
+        <translation>The write needs the radio switched off and on once; it is not verified afterwards (Radio &gt; Verify after Download).</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>存档中没有序列号 %1 的读取记录，写入前无法显示更改。&#xd;
+写入后读回电台校验：共需将电台关闭并重新开启两次（写入一次，校验一次）。&#xd;
+仍然写入？</source>
+        <translation>The archive holds no read of serial number %1, so the changes cannot be shown before the write.&#xd;
+After the write the radio is read back to verify it: switch it off and on twice in all (once for the write, once for the verify).&#xd;
+Write anyway?</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>存档中没有序列号 %1 的读取记录，写入前无法显示更改。&#xd;
+写入需将电台关闭并重新开启一次；写入后不校验。&#xd;
+仍然写入？</source>
+        <translation>The archive holds no read of serial number %1, so the changes cannot be shown before the write.&#xd;
+The write needs the radio switched off and on once; it is not verified afterwards.&#xd;
+Write anyway?</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>校验写入：读回电台</source>
+        <translation>Verify: reading the radio back</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写入完成。为校验，请再次将设备关闭并重新开启（第 2 次，共 2 次）</source>
+        <translation>Written. To verify, switch the radio off and on again (2nd time of 2)</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,14 @@ inline constexpr int kJsTimeout = 4326;
 inline constexpr int kJsKeys = 4327;
 inline constexpr int kJsSerials = 4328;
 inline constexpr int kJsSha256 = 4329;
+// The write with its verify, announced: the change list's line on the power
+// cycles, the no-archive question with it, the verify's title and status.
+inline constexpr int kCyclesWithVerify = 5300;
+inline constexpr int kCyclesWithoutVerify = 5301;
+inline constexpr int kNoArchivedReadVerify = 5302;    // question, "%1": serial number
+inline constexpr int kNoArchivedReadNoVerify = 5303;  // question, "%1": serial number
+inline constexpr int kVerifyWindowTitle = 5304;
+inline constexpr int kVerifyPowerCycle = 5305;  // the verify's status line in place of 94
 }  // namespace sid
 
 // The text of `id` as stored, in Chinese ("\r\n" is a line break), or an

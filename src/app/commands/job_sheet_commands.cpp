@@ -145,6 +145,7 @@ void RunProgramMany(CommandContext& ctx) {
   setup.traceFile = ctx.app.Config().TraceFile();
   setup.archiveDir = DefaultReadArchiveDir();
   setup.archiveLimit = ctx.app.Config().ReadArchiveLimit();
+  setup.verify = ctx.app.Config().VerifyAfterDownload();
   CProgramManyDlg dlg(std::move(setup), &ctx.frame);
   dlg.exec();
 }

@@ -114,14 +114,17 @@ bool PrepareDownload(CommandContext& ctx, TransferJob& job) {
   std::string error;
   if (!last || !LoadArchivedRead(dir, *last, archived, error)) {
     if (last) prompter.ShowMessage(sid::kArchiveFailed, error, MessageIcon::Warning);
-    return prompter.AskYesNo(sid::kNoArchivedRead, doc.marketing.serialNumber);
+    return prompter.AskYesNo(job.verify ? sid::kNoArchivedReadVerify : sid::kNoArchivedReadNoVerify,
+                             doc.marketing.serialNumber);
   }
   const bool marketingEdited = job.marketingEdited != nullptr && *job.marketingEdited;
   const std::vector<DiffEntry> changes =
       WriteChanges(doc, archived, job.serviceMode, marketingEdited, language);
   CDiffListDlg dlg(CDiffListDlg::Mode::kQuestion, FormatStringTr(sid::kChangesAgainstRead, last->time),
                    Tr("电台"), Tr("写入后"), changes, language, prompter,
-                   StringTr(sid::kWriteTheseChanges), &ctx.frame);
+                   StringTr(job.verify ? sid::kCyclesWithVerify : sid::kCyclesWithoutVerify) +
+                       QLatin1Char('\n') + StringTr(sid::kWriteTheseChanges),
+                   &ctx.frame);
   dlg.setWindowTitle(StringTr(sid::kWriteTitle));
   if (dlg.exec() != QDialog::Accepted) return false;
 
