@@ -1382,6 +1382,31 @@ Use it only with Torvane radios.</translation>
         <source>&amp;A纸张...</source>
         <translation>P&amp;aper...</translation>
     </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>信道表</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>每行一个信道：方向键移动，空格、回车或键入即可修改当前单元格，F1 说明当前列</source>
+        <translation>One channel per row: the arrow keys move; Space, Enter or typing changes the current cell; F1 explains the current column</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>单元格编辑</source>
+        <translation>Cell editor</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>回车确认，Esc 取消</source>
+        <translation>Enter confirms, Esc cancels</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>信道 %1</source>
+        <translation>Channel %1</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
