@@ -271,13 +271,4 @@ void AtomicFile::Abandon() {
   temp_.clear();
 }
 
-AtomicWrite WriteFileAtomically(const std::string& path, const std::uint8_t* bytes,
-                                std::size_t size) {
-  AtomicFile file;
-  const AtomicWrite begun = file.Begin(path);
-  if (begun != AtomicWrite::Ok) return begun;
-  if (!file.Write(bytes, size)) return AtomicWrite::CannotWrite;
-  return file.Commit();
-}
-
 }  // namespace rp58

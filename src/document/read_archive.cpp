@@ -81,14 +81,6 @@ void Prune(const std::string& dir, std::vector<ArchivedRead>& reads, std::size_t
 
 }  // namespace
 
-std::string DefaultReadArchiveDir() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg != nullptr && xdg[0] == '/') return Join(Join(xdg, "rp58win"), "reads");
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] == '/') return Join(home, ".local/share/rp58win/reads");
-  return {};
-}
-
 ArchiveResult ArchiveRead(const std::string& dir, const RadioImage& image, int limit,
                           std::time_t now) {
   ArchiveResult result;
