@@ -2696,6 +2696,13 @@ Import this channel list?</translation>
         <translation>Channels %1 hold a stored tone code that no tone list names; it was exported as no tone.</translation>
     </message>
     <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CHIRP CSV 已写入。&#xd;
+%1</source>
+        <translation>The CHIRP CSV file was written.&#xd;
+%1</translation>
+    </message>
+    <message>
         <location filename="../src/document/string_table.cpp"/>
         <source>串口错误&#xd;
 %1</source>

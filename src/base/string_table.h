@@ -114,6 +114,7 @@ inline constexpr int kCsvNoteName = 5235;  // "%1" channel, "%2" name, "%3" tag
 inline constexpr int kChirpExportFilter = 5240;
 inline constexpr int kChirpLeftOut = 5241;
 inline constexpr int kChirpToneLeftOut = 5242;  // "%1": the channels
+inline constexpr int kChirpExported = 5243;     // "%1": the note
 // Special files, sizes and output places; "%1": the path.
 inline constexpr int kFileNotRegular = 4140;        // reading a document
 inline constexpr int kSaveTargetNotRegular = 4141;  // any save
