@@ -45,7 +45,15 @@
 namespace rp58 {
 namespace {
 
-constexpr int kClockTimerPeriodMs = 1000;
+// The clock shows hours and minutes: it wakes just after each minute turns,
+// re-armed from the wall clock every time (so a clock change or a resume is
+// right by the next minute at the latest).
+constexpr int kClockMarginMs = 50;
+
+int MsToNextMinute() {
+  const QTime now = QTime::currentTime();
+  return (60 - now.second()) * 1000 - now.msec() + kClockMarginMs;
+}
 constexpr int kClockPaneWidth = 30;
 constexpr int kStatusNoteMs = 5000;
 
@@ -103,9 +111,7 @@ CMainFrame::CMainFrame(CRP58App& app, QWidget* parent) : QMainWindow(parent), ap
   editingHooks.recordStep = [this](StepName name) {
     app_.Doc().Core().RecordStep(std::move(name));
   };
-  editingHooks.showStatus = [this](const QString& text) {
-    statusBar()->showMessage(text, kStatusNoteMs);
-  };
+  editingHooks.showStatus = [this](const QString& text) { ShowStatusNote(text); };
   new CGridEditing(*view_, app_.Doc().Data(), app_.Settings(), std::move(editingHooks));
   new CRawViewKey(*view_, app_.Doc().Data(), [this] { return app_.IsServiceMode(); });
 
@@ -119,7 +125,6 @@ CMainFrame::CMainFrame(CRP58App& app, QWidget* parent) : QMainWindow(parent), ap
   UpdateTitle();
   setAcceptDrops(true);
 
-  clockTimer_.start(kClockTimerPeriodMs, this);
   UpdateClock();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
@@ -439,7 +444,11 @@ QString CMainFrame::ClockText() const {
   return QString::asprintf(" %i:%02i", now.hour(), now.minute());
 }
 
-void CMainFrame::UpdateClock() { clock_->setText(ClockText()); }
+void CMainFrame::UpdateClock() {
+  const QString text = ClockText();
+  if (clock_->text() != text) clock_->setText(text);
+  clockTimer_.start(MsToNextMinute(), Qt::PreciseTimer, this);
+}
 
 void CMainFrame::timerEvent(QTimerEvent* event) {
   if (event->timerId() == clockTimer_.timerId())
@@ -447,6 +456,8 @@ void CMainFrame::timerEvent(QTimerEvent* event) {
   else
     QMainWindow::timerEvent(event);
 }
+
+void CMainFrame::ShowStatusNote(const QString& text) { statusBar()->showMessage(text, kStatusNoteMs); }
 
 void CMainFrame::UpdateCommandStates() {
   for (auto it = actions_.begin(); it != actions_.end(); ++it) {

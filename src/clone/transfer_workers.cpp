@@ -94,7 +94,8 @@ bool ReadWorker(TransferJob& job, TransferSink& sink) {
   KeepRead(job, scratch);
 
   if (doc.IsModified()) {
-    if (!job.prompter->AskYesNo(sid::kOverwriteData, {})) return false;
+    // Enter keeps the edits: No is the default.
+    if (!job.prompter->AskYesNoDefaultNo(sid::kOverwriteData, {})) return false;
     doc.SetModified(false);
   }
   doc.TakeImage(scratch, ImageSource::kRadio);
@@ -114,7 +115,11 @@ bool CheckedWriteWorker(TransferJob& job, TransferSink& sink) {
   CloneContext ctx = Context(job, traced, sink);
   CheckedWriteHooks hooks;
   hooks.afterRead = [&job](const RadioImage& read) { KeepRead(job, read); };
-  hooks.beforeWrite = job.beforeWrite;
+  if (job.beforeWrite) {
+    hooks.beforeWrite = [&job](const RadioImage& read, const RadioImage& merged) {
+      return job.beforeWrite(read, merged, *job.prompter);
+    };
+  }
   if (!CloneWriteChecked(ctx, job.doc->Data(), radio, progress, job.serviceMode, marketingEdited,
                          hooks))
     return false;
