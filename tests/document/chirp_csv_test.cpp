@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "base/string_table.h"
+#include "base/text.h"
 #include "document/csv_records.h"
 #include "image/dcs_complement.h"
 #include "image/tone_text.h"
