@@ -244,6 +244,8 @@ inline constexpr int kOtherRadioConnected = 5050;
 inline constexpr int kComposedMessage = 5051;
 // Status line after a read replaced a modified document.
 inline constexpr int kReadReplacedEdits = 5052;
+// A fleet radio's or a write's outcome when the verify was cancelled.
+inline constexpr int kWrittenVerifyCancelled = 5053;
 // The write with its verify, announced: the change list's line on the power
 // cycles, the no-archive question with it, the verify's title and status.
 inline constexpr int kCyclesWithVerify = 5300;

@@ -413,13 +413,29 @@ std::string DiffPlaceText(const DiffEntry& entry, DiffLanguage language) {
 }
 
 std::string DiffLine(const DiffEntry& entry, DiffLanguage language) {
+  static constexpr Name kColon{"：", ": "}, kComma{"，", ", "};
+  const std::string colon = kColon.In(language);
   const std::string place = DiffPlaceText(entry, language);
   const std::string change = entry.oldText + " → " + entry.newText;
-  if (entry.place == DiffPlace::kRawByte) return place + ": " + change;
+  if (entry.place == DiffPlace::kRawByte) return place + colon + change;
   if (entry.place == DiffPlace::kChannel || entry.place == DiffPlace::kTwoTonePair) {
-    return place + ", " + entry.field + ": " + change;
+    return place + kComma.In(language) + entry.field + colon + change;
   }
-  return place + ": " + entry.field + " " + change;
+  return place + colon + entry.field + " " + change;
+}
+
+std::string ChannelColumnName(int column, DiffLanguage language) {
+  static constexpr ChannelColumn kOthers[] = {
+      {0, {"信道", "Channel"}},
+      {1, {"优先信道", "Priority channel"}},
+      {3, {"信道标识", "Channel tag"}},
+      {17, {"双扫描位置", "Dial scan position"}},
+  };
+  for (const ChannelColumn& c : kChannelColumns)
+    if (c.column == column) return c.name.In(language);
+  for (const ChannelColumn& c : kOthers)
+    if (c.column == column) return c.name.In(language);
+  return {};
 }
 
 DiffLanguage DiffLanguageOfLocale(const std::string& locale) {
