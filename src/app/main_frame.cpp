@@ -395,6 +395,12 @@ void CMainFrame::BuildToolBar() {
     if (!a) a = MakeAction(id, QString());
     a->setIcon(ToolbarIcon(id));
     toolbar_->addAction(a);
+    // A screen reader names the button by its tooltip ("新建"), not by the
+    // menu text with its shortcut, and describes it by its status prompt.
+    if (QWidget* button = toolbar_->widgetForAction(a)) {
+      button->setAccessibleName(a->toolTip());
+      button->setAccessibleDescription(a->statusTip());
+    }
   };
   add(cmd::kFileNew);
   add(cmd::kFileOpen);
