@@ -116,6 +116,7 @@ inline constexpr int kCsvNoteName = 5235;  // "%1" channel, "%2" name, "%3" tag
 inline constexpr int kChirpExportFilter = 5240;
 inline constexpr int kChirpLeftOut = 5241;
 inline constexpr int kChirpToneLeftOut = 5242;  // "%1": the channels
+inline constexpr int kChirpExported = 5243;     // "%1": the note
 // Special files, sizes and output places; "%1": the path.
 inline constexpr int kFileNotRegular = 4140;        // reading a document
 inline constexpr int kSaveTargetNotRegular = 4141;  // any save
@@ -154,6 +155,8 @@ inline constexpr int kPortNoDeviceHere = kPortNoDeviceWin;
 inline constexpr int kPortNoDeviceHere = kPortNoDevice;
 #endif
 inline constexpr int kNoAnswerHint = 4040; // appended to the status line while the radio is silent
+inline constexpr int kDoctorCableRule = 5500; // "%1": the rule file; permission still fails
+inline constexpr int kDoctorCableRuleOtherAdapter = 5501; // "%1": vendor:product
 // Safety around the transfers: verify, archive of reads, changes shown
 // before a write.
 inline constexpr int kVerifyTitle = 4200;
