@@ -4,6 +4,76 @@
 <context>
     <name>RP58Win</name>
     <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>%1 次读取</source>
+        <translation>%1 reads</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;B写回上次读取</source>
+        <translation>Write &amp;Back Last Read</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;B写回此读取</source>
+        <translation>Write &amp;Back This Read</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;C比较</source>
+        <translation>&amp;Compare</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;S保存支持信息...</source>
+        <translation>&amp;Save Support Information...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>写回后</source>
+        <translation>After the write-back</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>比较读取</source>
+        <translation>Compare Reads</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>电台 %1：%2 与 %3 相比：</source>
+        <translation>Radio %1: %2 compared with %3:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>标签</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>计划</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>无（每台电台相同）</source>
+        <translation>none (the same for every radio)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>计划（CSV）：</source>
+        <translation>Plan (CSV):</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>从日志继续...</source>
+        <translation>Resume from Log...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>计划：%1 台电台</source>
+        <translation>Plan: %1 radios</translation>
+    </message>
+    <message>
         <location filename="../src/alignment/alignment_dlg.cpp"/>
         <source>接收频率</source>
         <translation>Receive frequency</translation>
@@ -1049,7 +1119,7 @@
     </message>
     <message>
         <location filename="../src/app/commands/safety_commands.cpp"/>
-        <source>打开的文档与 %1 相比:</source>
+        <source>打开的文档与 %1 相比：</source>
         <translation>The open document compared with %1:</translation>
     </message>
     <message>
@@ -1279,12 +1349,12 @@
     </message>
     <message>
         <location filename="../src/app/com_port_dlg.cpp"/>
-        <source>不能进行电缆测试.</source>
+        <source>不能进行电缆测试。</source>
         <translation>The cable test is not available.</translation>
     </message>
     <message>
         <location filename="../src/app/com_port_dlg.cpp"/>
-        <source>正在测试...</source>
+        <source>正在测试……</source>
         <translation>Testing...</translation>
     </message>
     <message>
@@ -1309,14 +1379,14 @@
     </message>
     <message>
         <location filename="../src/ui/qt_prompter.cpp"/>
-        <source>是否保存对 %1 的修改?</source>
+        <source>是否保存对 %1 的修改？</source>
         <translation>Save changes to %1?</translation>
     </message>
     <message>
         <location filename="../src/ui/qt_prompter.cpp"/>
         <source>%1
-此文件不存在.
-是否创建此文件?</source>
+此文件不存在。
+是否创建此文件？</source>
         <translation>%1
 This file does not exist.
 Create the file?</translation>
@@ -1332,14 +1402,14 @@ Ask your Torvane dealer for service</translation>
     </message>
     <message>
         <location filename="../src/dialogs/about_dlg.cpp"/>
-        <source>本程序受版权保护.
-仅可用于 Torvane 电台.</source>
+        <source>本程序受版权保护。
+仅可用于 Torvane 电台。</source>
         <translation>This program is protected by copyright.
 Use it only with Torvane radios.</translation>
     </message>
     <message>
         <location filename="../src/print/report_print_commands.cpp"/>
-        <source>报表无法在 %1 上打印.</source>
+        <source>报表无法在 %1 上打印。</source>
         <translation>The report could not be printed on %1.</translation>
     </message>
     <message>
@@ -1354,12 +1424,12 @@ Use it only with Torvane radios.</translation>
     </message>
     <message>
         <location filename="../src/print/report_print_commands.cpp"/>
-        <source>PDF文件 %1 无法写入: %2</source>
+        <source>PDF文件 %1 无法写入：%2</source>
         <translation>The PDF file %1 could not be written: %2</translation>
     </message>
     <message>
         <location filename="../src/print/report_print_commands.cpp"/>
-        <source>PDF文件 %1 无法写入.</source>
+        <source>PDF文件 %1 无法写入。</source>
         <translation>The PDF file %1 could not be written.</translation>
     </message>
     <message>
@@ -1369,12 +1439,12 @@ Use it only with Torvane radios.</translation>
     </message>
     <message>
         <location filename="../src/print/print_setup_dialog.cpp"/>
-        <source>&amp;P打印机:</source>
+        <source>&amp;P打印机：</source>
         <translation>&amp;Printer:</translation>
     </message>
     <message>
         <location filename="../src/print/print_setup_dialog.cpp"/>
-        <source>没有安装打印机.</source>
+        <source>没有安装打印机。</source>
         <translation>No printer is installed.</translation>
     </message>
     <message>
@@ -1382,9 +1452,180 @@ Use it only with Torvane radios.</translation>
         <source>&amp;A纸张...</source>
         <translation>P&amp;aper...</translation>
     </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>信道表</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>每行一个信道：方向键移动，空格、回车或键入即可修改当前单元格，F1 说明当前列</source>
+        <translation>One channel per row: the arrow keys move; Space, Enter or typing changes the current cell; F1 explains the current column</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>单元格编辑</source>
+        <translation>Cell editor</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>回车确认，Esc 取消</source>
+        <translation>Enter confirms, Esc cancels</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>信道 %1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1：不是普通文件（是文件夹、管道或设备）</source>
+        <translation>%1: not a regular file (a folder, pipe or device)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1：文件过大</source>
+        <translation>%1: the file is too large</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1：无法读取</source>
+        <translation>%1: cannot be read</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>未知的列</source>
+        <translation>unknown column</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>该列出现两次</source>
+        <translation>the column appears twice</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>标题行需要 Serial 或 Position 列</source>
+        <translation>the header needs a Serial or a Position column</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>需要 Serial 或 Position 之一（不能两者都有）</source>
+        <translation>needs either a Serial or a Position (not both)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>位置须为 1 到 1000000 的整数</source>
+        <translation>the position must be a whole number from 1 to 1000000</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>与第 %1 行重复</source>
+        <translation>the same radio as row %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>ANI 编码须为 1 到 15 个键盘字符（0-9、A-D、*、#）</source>
+        <translation>an ANI code is 1 to 15 keypad characters (0-9, A-D, *, #)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>计划无法使用，未写入任何电台：&#xd;
+%1</source>
+        <translation>The plan cannot be used; nothing was written:&#xd;
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>计划：%1</source>
+        <translation>Plan: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>电台 %1 已在日志中记为编程完成，未写入</source>
+        <translation>Radio %1 is already logged as programmed; not written</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>从日志继续：下一台为第 %1 台</source>
+        <translation>Resuming from the log: the next radio is number %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>无法读取计划：%1</source>
+        <translation>Cannot read the plan: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1&#xd;
+&#xd;
+写回上次读取？</source>
+        <translation>%1&#xd;
+&#xd;
+Write back the last read?</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写入失败：可写回电台 %1 的上次读取（电台操作 &gt; 写回上次读取）</source>
+        <translation>The write failed: the last read of radio %1 can be written back (Radio &gt; Write Back Last Read)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>没有电台 %1 的读取记录可写回</source>
+        <translation>There is no read of radio %1 to write back</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>连接的电台（%1）不是该读取的电台，未写入</source>
+        <translation>The connected radio (%1) is not the radio of this read; nothing was written</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写回 %1 的读取将在电台中更改：</source>
+        <translation>Writing back the read of %1 changes in the radio:</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写回这些更改？</source>
+        <translation>Write back these changes?</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>支持信息已保存到 %1</source>
+        <translation>The support information was saved to %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>无法保存支持信息：%1</source>
+        <translation>Cannot save the support information: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>没有序列号 %1 的读取记录</source>
+        <translation>There are no reads of serial number %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>序列号 %1 只有一次读取，无可比较</source>
+        <translation>Serial number %1 has only one read; there is nothing to compare</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>两次读取相同</source>
+        <translation>The two reads are the same</translation>
+    </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>文件打开错误&#xd;
@@ -2170,42 +2411,42 @@ RP58 Document</translation>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>串口错误&#xd;
-%1: 没有权限。请把用户加入 dialout 组（sudo usermod -aG dialout $USER），然后重新登录。</source>
+%1：没有权限。请把用户加入 dialout 组（sudo usermod -aG dialout $USER），然后重新登录。</source>
         <translation>Serial port error&#xd;
 %1: permission denied. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log in again.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>串口错误&#xd;
-%1: 端口正被占用。请关闭占用它的程序，然后重试。</source>
+%1：端口正被占用。请关闭占用它的程序，然后重试。</source>
         <translation>Serial port error&#xd;
 %1: the port is in use. Close the program that holds it, then try again.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>串口错误&#xd;
-%1: 没有此设备。请插上连接线，或在 RP58Win.ini 的 [Devices] 节中设置此 COM 端口的设备（例如 COM1=/dev/ttyUSB0）。</source>
+%1：没有此设备。请插上连接线，或在 RP58Win.ini 的 [Devices] 节中设置此 COM 端口的设备（例如 COM1=/dev/ttyUSB0）。</source>
         <translation>Serial port error&#xd;
 %1: no such device. Plug in the cable, or set this COM port&apos;s device in RP58Win.ini, section [Devices] (for example COM1=/dev/ttyUSB0).</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>串口错误&#xd;
-%1: 不是串口。请在 RP58Win.ini 的 [Devices] 节中设置此 COM 端口的设备。</source>
+%1：不是串口。请在 RP58Win.ini 的 [Devices] 节中设置此 COM 端口的设备。</source>
         <translation>Serial port error&#xd;
 %1: not a serial port. Set this COM port&apos;s device in RP58Win.ini, section [Devices].</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>串口错误&#xd;
-%1: 端口不接受 9600 波特、8 个数据位、无校验、1 个停止位。</source>
+%1：端口不接受 9600 波特、8 个数据位、无校验、1 个停止位。</source>
         <translation>Serial port error&#xd;
 %1: the port does not accept 9600 baud, 8 data bits, no parity, one stop bit.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>串口错误&#xd;
-%1: 端口无法打开。</source>
+%1：端口无法打开。</source>
         <translation>Serial port error&#xd;
 %1: the port cannot be opened.</translation>
     </message>
@@ -2216,27 +2457,27 @@ RP58 Document</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1: 只有 COM1 到 COM4。</source>
+        <source>%1：只有 COM1 到 COM4。</source>
         <translation>%1: there are only COM1 to COM4.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1: 电缆和串口正常 (每个字节都已返回).</source>
+        <source>%1：电缆和串口正常（每个字节都已返回）。</source>
         <translation>%1: cable and port work (every byte came back).</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1: 没有回波. 电缆未插在此串口上, 或未连接.</source>
+        <source>%1：没有回波。电缆未插在此串口上，或未连接。</source>
         <translation>%1: no echo at all. The cable is not plugged into this port, or not connected.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1: 返回的字节错误. 线路有干扰, 速率不对, 或串口上接有其他设备.</source>
+        <source>%1：返回的字节错误。线路有干扰，速率不对，或串口上接有其他设备。</source>
         <translation>%1: wrong bytes came back. Noise on the line, a wrong speed, or another device on the port.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1: 测试中设备已断开.</source>
+        <source>%1：测试中设备已断开。</source>
         <translation>%1: the device went away during the test.</translation>
     </message>
     <message>
@@ -2255,7 +2496,7 @@ File Name = %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>信道表有错误，未导入任何内容.&#xd;
+        <source>信道表有错误，未导入任何内容。&#xd;
 %1</source>
         <translation>Nothing was imported: the channel list has an error.&#xd;
 %1</translation>
@@ -2267,17 +2508,17 @@ File Name = %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>第 %1 行(信道 %2)</source>
+        <source>第 %1 行（信道 %2）</source>
         <translation>Row %1 (channel %2)</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1, 列&quot;%2&quot;: &quot;%3&quot; - %4</source>
+        <source>%1，列“%2”的“%3”：%4</source>
         <translation>%1, column &quot;%2&quot;: &quot;%3&quot; - %4</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1: %2</source>
+        <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -2302,18 +2543,13 @@ File Name = %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>表头不符; 导出一个信道表可看到应有的列</source>
-        <translation>the header does not match; export a channel list to see the expected columns</translation>
+        <source>最多 16 行信道，实际为 %1 行</source>
+        <translation>at most 16 channel rows, found %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>应有 16 行信道, 实际为 %1 行</source>
-        <translation>expected 16 channel rows, found %1</translation>
-    </message>
-    <message>
-        <location filename="../src/base/string_table.cpp"/>
-        <source>应有 26 个字段, 实际为 %1 个</source>
-        <translation>expected 26 fields, found %1</translation>
+        <source>字段数与表头不同（%1）</source>
+        <translation>the number of fields differs from the header (%1)</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
@@ -2337,7 +2573,7 @@ File Name = %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>&quot;%1&quot; 不是标签字符; 只允许 0-9, A-Z, 空格和 ()+-=*/[\]:_</source>
+        <source>“%1”不是标签字符；只允许 0-9、A-Z、空格和 ()+-=*/[\]:_</source>
         <translation>&quot;%1&quot; is not a tag character; only 0-9, A-Z, blank and ()+-=*/[\]:_ are allowed</translation>
     </message>
     <message>
@@ -2352,22 +2588,22 @@ File Name = %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>按电台的信道间隔, 步进必须是 %1 kHz</source>
+        <source>按电台的信道间隔，步进必须是 %1 kHz</source>
         <translation>the step must be %1 kHz for this radio&apos;s channel spacing</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>电台无法以此步进存储这个频率 (最接近的: %1)</source>
+        <source>电台无法以此步进存储这个频率（最接近的：%1）</source>
         <translation>the radio cannot store this frequency with this step (nearest: %1)</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>&quot;#n&quot; 形式只用于音频表中没有的存储代码</source>
+        <source>“#n”形式只用于音频表中没有的存储代码</source>
         <translation>a stored code &quot;#n&quot; is only kept for codes no tone list names</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>不是音频: 请用 &quot;-------&quot;, &quot;C- 67.0&quot; (CTCSS) 或 &quot;D-023&quot; (DCS)</source>
+        <source>不是音频：请用“-------”、“C- 67.0”（CTCSS）或“D-023”（DCS）</source>
         <translation>not a tone: use &quot;-------&quot;, &quot;C- 67.0&quot; (CTCSS) or &quot;D-023&quot; (DCS)</translation>
     </message>
     <message>
@@ -2389,6 +2625,157 @@ File Name = %1</translation>
         <location filename="../src/base/string_table.cpp"/>
         <source>信道 %1 已是拨号扫描信道</source>
         <translation>channel %1 is already the dial-scan channel</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>“%1”不是信道表的列；导出一个信道表可看到各列的名称</source>
+        <translation>&quot;%1&quot; is not a column of the channel list; export a channel list to see the column names</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>列“%1”出现了两次</source>
+        <translation>the column &quot;%1&quot; appears twice</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>缺少列“%1”，无法知道各行是哪个信道</source>
+        <translation>the column &quot;%1&quot; is missing, so the rows name no channel</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>文件中没有信道行</source>
+        <translation>the file has no channel rows</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CHIRP 信道表缺少列“%1”</source>
+        <translation>the CHIRP list has no column &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是信道号：Location 应为 1 到 16（从 0 起编号的文件为 0 到 15）</source>
+        <translation>not a channel number: Location must be 1 to 16 (0 to 15 in a file counted from 0)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>电台无法存储这个频率：它不在 %1 kHz 的步进上（表格编辑会调整到最近的步进点，导入则拒绝）</source>
+        <translation>the radio cannot store this frequency: it is not on the %1 kHz steps (the grid would move it to the nearest step; the import refuses it)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是 CHIRP 的双工方式（空、+、-、split、off）</source>
+        <translation>not a CHIRP duplex (empty, +, -, split, off)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是 CHIRP 的音频方式（空、Tone、TSQL、DTCS、Cross）</source>
+        <translation>not a CHIRP tone mode (empty, Tone, TSQL, DTCS, Cross)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>本电台没有反向静噪（TSQL-R、DTCS-R）</source>
+        <translation>this radio has no reverse squelch (TSQL-R, DTCS-R)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是 CHIRP 的交叉方式（如 Tone-&gt;DTCS、-&gt;Tone）</source>
+        <translation>not a CHIRP cross mode (such as Tone-&gt;DTCS, -&gt;Tone)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是本电台 CTCSS 音频表中的音频</source>
+        <translation>not a tone of this radio&apos;s CTCSS list</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是本电台 DCS 代码表中的代码</source>
+        <translation>not a code of this radio&apos;s DCS list</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>DCS 极性应为两个字母（发射、接收），各为 N（正常）或 R（反相）</source>
+        <translation>the DCS polarity must be two letters (transmit, receive), each N (normal) or R (reversed)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>此侧的 DCS 极性与电台的 DCS 极性设置不同，而 DCS 补码表中代码 %1 没有配对的代码</source>
+        <translation>this side&apos;s DCS polarity differs from the radio&apos;s DCS polarity setting, and the DCS complement table has no pair for code %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>本电台只有 FM（25 kHz）和 NFM（12.5 kHz）</source>
+        <translation>this radio has only FM (25 kHz) and NFM (12.5 kHz)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Skip 应为空、S 或 P</source>
+        <translation>Skip must be empty, S or P</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道 %1 已标为 P（优先信道）</source>
+        <translation>channel %1 is already marked P (the priority channel)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是以瓦为单位的功率（如 5.0W）</source>
+        <translation>not a power in watts (such as 5.0W)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1&#xd;
+&#xd;
+导入这个信道表吗？</source>
+        <translation>%1&#xd;
+&#xd;
+Import this channel list?</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>文件中只有信道 %1 的行；其余信道保持不变。</source>
+        <translation>The file has rows for channels %1 only; the other channels stay as they are.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>文件中没有的列保持原值：%1</source>
+        <translation>Columns the file does not have keep their values: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CHIRP 信道表就是整个信道表：没有行的信道 %1 将设为未用。</source>
+        <translation>A CHIRP list is the whole channel list: channels %1, which have no row, become unused.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>文件的 Location 从 0 起编号：Location 0 为信道 1。</source>
+        <translation>The file counts Location from 0: Location 0 is channel 1.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道 %1：名称“%2”改为“%3”（大写，最多 8 个字符）。</source>
+        <translation>Channel %1: the name &quot;%2&quot; becomes &quot;%3&quot; (capitals, at most 8 characters).</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CSV文件|*.CSV|CHIRP CSV|*.CSV|所有文件|*||</source>
+        <translation>CSV Files|*.CSV|CHIRP CSV|*.CSV|All Files|*||</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CHIRP CSV 没有以下内容的列，未导出：ANI、二音、繁忙锁定、VEXO、发射限时、静噪等级、省电、扫描 B、功率（高/低）、优先信道和拨号扫描信道。</source>
+        <translation>CHIRP CSV has no columns for these, so they were not exported: ANI, 2-tone, busy lockout, VEXO, time-out timer, squelch level, power save, scan B, power (high/low), the priority and dial-scan channels.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道 %1 的存储音频代码不在音频表中，已按无音频导出。</source>
+        <translation>Channels %1 hold a stored tone code that no tone list names; it was exported as no tone.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CHIRP CSV 已写入。&#xd;
+%1</source>
+        <translation>The CHIRP CSV file was written.&#xd;
+%1</translation>
     </message>
     <message>
         <location filename="../src/document/string_table.cpp"/>
@@ -2456,14 +2843,14 @@ The file is larger than 1 MiB and is no channel list.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>校验失败: 电台中的数据与写入的不同&#xd;
+        <source>校验失败：电台中的数据与写入的不同&#xd;
 %1</source>
         <translation>Verify failed: the radio holds something other than what was written&#xd;
 %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>校验完成: 电台中的数据与写入的相同</source>
+        <source>校验完成：电台中的数据与写入的相同</source>
         <translation>Verify complete: the radio holds what was written</translation>
     </message>
     <message>
@@ -2475,7 +2862,7 @@ The file is larger than 1 MiB and is no channel list.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>写入这些更改?</source>
+        <source>写入这些更改？</source>
         <translation>Write these changes?</translation>
     </message>
     <message>
@@ -2485,41 +2872,41 @@ The file is larger than 1 MiB and is no channel list.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>存档中没有序列号 %1 的读取记录, 写入前无法显示更改.&#xd;
-仍然写入?</source>
+        <source>存档中没有序列号 %1 的读取记录，写入前无法显示更改。&#xd;
+仍然写入？</source>
         <translation>The archive holds no read of serial number %1, so the changes cannot be shown before the write.&#xd;
 Write anyway?</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>电台与其最近一次存档的读取不同, 所显示的更改不准确. 没有写入.&#xd;
-请再次写入以查看正确的更改.</source>
+        <source>电台与其最近一次存档的读取不同，所显示的更改不准确。没有写入。&#xd;
+请再次写入以查看正确的更改。</source>
         <translation>The radio differs from its last archived read, so the changes shown were not right. Nothing was written.&#xd;
 Download again to see the right changes.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>与电台最近一次存档的读取 (%1) 相比:</source>
+        <source>与电台最近一次存档的读取（%1）相比：</source>
         <translation>Compared with the radio&apos;s last archived read (%1):</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>读取已存档: %1</source>
+        <source>读取已存档：%1</source>
         <translation>Read kept in the archive: %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>没有数据文件夹 ($XDG_DATA_HOME 和 $HOME 都未设置)</source>
+        <source>没有数据文件夹（$XDG_DATA_HOME 和 $HOME 都未设置）</source>
         <translation>no data folder ($XDG_DATA_HOME and $HOME are unset)</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1: 不是 430 字节的文档文件</source>
+        <source>%1：不是 430 字节的文档文件</source>
         <translation>%1: not a document file of 430 bytes</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1: SHA-256 与索引不符</source>
+        <source>%1：SHA-256 与索引不符</source>
         <translation>%1: SHA-256 differs from the index</translation>
     </message>
     <message>
@@ -2584,12 +2971,12 @@ Download again to see the right changes.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>信道标识最多8个字符, 且只用电台的标识字符</source>
+        <source>信道标识最多8个字符，且只用电台的标识字符</source>
         <translation>a tag has at most 8 characters, all from the radio&apos;s tag characters</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>频率最多9个字符, 只用数字和小数点</source>
+        <source>频率最多9个字符，只用数字和小数点</source>
         <translation>a frequency has at most 9 characters: digits and a point</translation>
     </message>
     <message>
@@ -2614,29 +3001,29 @@ Download again to see the right changes.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>此栏只接受: %1</source>
+        <source>此栏只接受：%1</source>
         <translation>this column takes only: %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>没有粘贴任何内容。&#xd;
-信道%1, %2栏, &quot;%3&quot;: %4</source>
+信道%1，%2栏，“%3”：%4</source>
         <translation>Nothing was pasted.&#xd;
 Channel %1, column %2, &quot;%3&quot;: %4</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1 → %2: 波段上限为%3 MHz</source>
+        <source>%1 → %2：波段上限为%3 MHz</source>
         <translation>%1 → %2: the band ends at %3 MHz</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1 → %2: 波段下限为%3 MHz</source>
+        <source>%1 → %2：波段下限为%3 MHz</source>
         <translation>%1 → %2: the band starts at %3 MHz</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1 → %2: 频率移到%3 kHz步进上</source>
+        <source>%1 → %2：频率移到%3 kHz步进上</source>
         <translation>%1 → %2: moved onto the %3 kHz step</translation>
     </message>
     <message>
@@ -2646,112 +3033,112 @@ Channel %1, column %2, &quot;%3&quot;: %4</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>插入会丢掉信道16: 请先删除或清除它</source>
+        <source>插入会丢掉信道16：请先删除或清除它</source>
         <translation>An insert would drop channel 16: delete or clear it first</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>信道号。空格: 使用/不使用; 点击此栏选择整行, 拖动选择多行</source>
-        <translation>Channel number. Space: in use or not; click here to select the whole row, drag for several rows</translation>
+        <source>信道号。空格：使用/不使用；整行复制和粘贴：编辑 &gt; 复制信道行、粘贴信道行</source>
+        <translation>Channel number. Space: in use or not; whole rows: Edit &gt; Copy Channel Rows, Paste Channel Rows</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>主信道 (P)。空格或双击: 设为/取消主信道</source>
+        <source>主信道（P）。空格或双击：设为/取消主信道</source>
         <translation>Priority channel (P). Space or double-click: make it or clear it</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>带宽: W 宽带, N 窄带。空格或双击: 切换</source>
+        <source>带宽：W 宽带，N 窄带。空格或双击：切换</source>
         <translation>Bandwidth: W wide, N narrow. Space or double-click: toggle</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>信道标识 (仅KR-418), 8个字符。输入或回车: 编辑</source>
+        <source>信道标识（仅KR-418），8个字符。输入或回车：编辑</source>
         <translation>Channel tag (KR-418 only), 8 characters. Type or Enter: edit</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>接收频率 (MHz)。输入或回车: 编辑; 发射频率 = 接收频率 + 默认差频</source>
+        <source>接收频率（MHz）。输入或回车：编辑；发射频率 = 接收频率 + 默认差频</source>
         <translation>Receive frequency (MHz). Type or Enter: edit; transmit = receive + default split</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>发射频率 (MHz)。输入或回车: 编辑; 空格: 禁止/允许发射</source>
+        <source>发射频率（MHz）。输入或回车：编辑；空格：禁止/允许发射</source>
         <translation>Transmit frequency (MHz). Type or Enter: edit; Space: inhibit or allow transmit</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>解码亚音 (C- CTCSS, D- DCS)。输入 67、C67、D023、023I; 空格: 种类; 回车或双击: 列表; F3: DCS补码</source>
+        <source>解码亚音（C- CTCSS，D- DCS）。输入 67、C67、D023、023I；空格：种类；回车或双击：列表；F3：DCS补码</source>
         <translation>Decode tone (C- CTCSS, D- DCS). Type 67, C67, D023, 023I; Space: kind; Enter or double-click: list; F3: DCS complement</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>编码亚音 (C- CTCSS, D- DCS)。输入 67、C67、D023、023I; 空格: 种类; 回车或双击: 列表; F3: DCS补码</source>
+        <source>编码亚音（C- CTCSS，D- DCS）。输入 67、C67、D023、023I；空格：种类；回车或双击：列表；F3：DCS补码</source>
         <translation>Encode tone (C- CTCSS, D- DCS). Type 67, C67, D023, 023I; Space: kind; Enter or double-click: list; F3: DCS complement</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>接收省电。空格或双击: 切换</source>
+        <source>接收省电。空格或双击：切换</source>
         <translation>Receive power save. Space or double-click: toggle</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>发射省电。空格或双击: 切换</source>
+        <source>发射省电。空格或双击：切换</source>
         <translation>Transmit power save. Space or double-click: toggle</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>发射功率: H 高, L 低。空格或双击: 切换</source>
+        <source>发射功率：H 高，L 低。空格或双击：切换</source>
         <translation>Transmit power: H high, L low. Space or double-click: toggle</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>扫描。空格或双击: 下一个扫描码</source>
+        <source>扫描。空格或双击：下一个扫描码</source>
         <translation>Scan. Space or double-click: next scan code</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>发射超时。空格或双击: 切换</source>
+        <source>发射超时。空格或双击：切换</source>
         <translation>Transmit time-out. Space or double-click: toggle</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>静噪等级0到12。空格或双击: 列表</source>
+        <source>静噪等级0到12。空格或双击：列表</source>
         <translation>Squelch level 0 to 12. Space or double-click: list</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>ANI。空格或双击: 切换</source>
+        <source>ANI。空格或双击：切换</source>
         <translation>ANI. Space or double-click: toggle</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>繁忙信道锁定: -- 无, BC, BT。空格或双击: 下一个</source>
+        <source>繁忙信道锁定：-- 无、BC、BT。空格或双击：下一个</source>
         <translation>Busy channel lockout: -- none, BC, BT. Space or double-click: next</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>通讯圈外提示, 仅当解码和编码都是DCS。空格或双击: 切换</source>
+        <source>通讯圈外提示，仅当解码和编码都是DCS。空格或双击：切换</source>
         <translation>Out-of-range alert (VEXO), only with DCS decode and encode. Space or double-click: toggle</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>双扫描信道。空格或双击: 设为/取消</source>
+        <source>双扫描信道。空格或双击：设为/取消</source>
         <translation>Dial-scan channel. Space or double-click: make it or clear it</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>双重2音主码对。空格或双击: 列表</source>
+        <source>双重2音主码对。空格或双击：列表</source>
         <translation>2-tone primary pair. Space or double-click: list</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>双重2音副码。空格或双击: 切换</source>
+        <source>双重2音副码。空格或双击：切换</source>
         <translation>2-tone secondary. Space or double-click: toggle</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>Shift+方向键或拖动: 选择; Ctrl+C/Ctrl+V: 复制/粘贴; Ctrl+D: 向下填充; Del: 清除; Ctrl+Z: 撤销</source>
+        <source>Shift+方向键或拖动：选择；Ctrl+C/Ctrl+V：复制/粘贴；Ctrl+D：向下填充；Del：清除；Ctrl+Z：撤销</source>
         <translation>Shift+arrows or drag: select; Ctrl+C/Ctrl+V: copy/paste; Ctrl+D: fill down; Del: clear; Ctrl+Z: undo</translation>
     </message>
     <message>
@@ -2885,7 +3272,7 @@ Export PDF</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>将信道列表导出为CSV文件, 供电子表格或文本编辑器使用
+        <source>将信道列表导出为CSV文件，供电子表格或文本编辑器使用
 导出信道</source>
         <translation>Export the channel list as a CSV file for a spreadsheet or text editor
 Export Channels</translation>
@@ -2920,14 +3307,14 @@ Fill Down</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>在此插入一个不使用的信道, 后面的信道下移
+        <source>在此插入一个不使用的信道，后面的信道下移
 插入信道</source>
         <translation>Insert an unused channel here; the channels below move down
 Insert Channel</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>删除所选信道, 后面的信道上移, 最后的信道不使用
+        <source>删除所选信道，后面的信道上移，最后的信道不使用
 删除信道</source>
         <translation>Delete the selected channels; the channels below move up, the last become unused
 Delete Channel</translation>
@@ -3204,7 +3591,7 @@ Write these changes?</translation>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>串口错误&#xd;
-%1: 没有此设备。请插上连接线；USB 适配器的 COM 号显示在设备管理器的“端口 (COM 和 LPT)”下，可在 RP58Win.ini 的 [Devices] 节中映射（例如 COM1=COM7）。</source>
+%1：没有此设备。请插上连接线；USB 适配器的 COM 号显示在设备管理器的“端口 (COM 和 LPT)”下，可在 RP58Win.ini 的 [Devices] 节中映射（例如 COM1=COM7）。</source>
         <translation>Serial port error&#xd;
 %1: no such device. Plug in the cable; a USB adapter’s COM number is shown in Device Manager under Ports (COM &amp; LPT) and can be mapped in RP58Win.ini, section [Devices] (for example COM1=COM7).</translation>
     </message>
@@ -3420,6 +3807,38 @@ Write these changes?</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
+        <source>已安装写频线的 udev 规则 %1，但它只把设备交给在本机座席登录的用户：通过 SSH 的登录没有座席，容器里的程序也得不到这个权限。请在桌面会话中运行本工具并重新插拔写频线，或者把用户加入下面的用户组。</source>
+        <translation>The cable&apos;s udev rule %1 is installed, but it gives the device only to the user logged in at this computer&apos;s seat: a login over SSH has no seat, and a program in a container does not get this access. Run the tool in the desktop session and plug the cable in again, or add your user to the group below.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>已安装写频线的 udev 规则，但它不包括此适配器（%1）。</source>
+        <translation>The cable&apos;s udev rule is installed but does not cover this adapter (%1).</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>连接的电台是 %1，所显示的更改是针对 %2 的。没有写入。&#xd;
+这台电台的读取已存档——请再次写入以查看它的更改。</source>
+        <translation>The radio connected is %1; the changes shown were for %2. Nothing was written.&#xd;
+Its read is archived — Download again to see its changes.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>读取已替换修改过的文档：撤销（Ctrl+Z）可恢复您的修改。</source>
+        <translation>The read replaced your modified document: Undo (Ctrl+Z) brings your edits back.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>已写入，校验已取消</source>
+        <translation>written, verify cancelled</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
         <source>写入后读回电台校验：共需将电台关闭并重新开启两次（写入一次，校验一次）。</source>
         <translation>After the write the radio is read back to verify it: switch it off and on twice in all (once for the write, once for the verify).</translation>
     </message>
@@ -3629,31 +4048,58 @@ is shown as in the report: name and extension without the directory.
         <source>将 FILE.p58 的 16 个信道写为CSV (RFC 4180, UTF-8): 一行表头, 然后每个信道一行,
 包含所有信道字段; 频率以 MHz 为单位, 保留全部位数及其步进; 音码如表格所示
 (&quot;C- 67.0&quot;, &quot;D-023&quot;, &quot;-------&quot;), 标志为 0/1. 不给出 OUT.csv 时, 列表写到标准输出.
+  --format chirp  改为写 CHIRP 的 CSV：每个使用中的信道一行（Location 为信道号，
+                  Name 为标签），发射为单工、split 或 off，音频为 Tone、TSQL、DTCS 或
+                  Cross，DCS 极性取自硬件设置；CHIRP 没有列的内容（ANI、二音等）
+                  不写出，并在标准错误输出上说明一次
 </source>
         <translation>Writes the 16 channels of FILE.p58 as CSV (RFC 4180, UTF-8): a header line,
 then one row per channel with every channel field, frequencies in MHz with
 all their digits and their step, tones as the grid shows them (&quot;C- 67.0&quot;,
 &quot;D-023&quot;, &quot;-------&quot;), flags as 0/1. Without OUT.csv the list goes to stdout.
+  --format chirp  write CHIRP&apos;s CSV instead: one row per channel in use (Location
+                  the channel number, Name the tag), the transmit side as simplex,
+                  split or off, tones as Tone, TSQL, DTCS or Cross, the DCS polarity
+                  from the hardware settings; what CHIRP has no column for (ANI,
+                  2-tone, ...) is left out, and stderr says so once
 </translation>
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>从CSV替换信道列表</source>
-        <translation>replace the channel list from CSV</translation>
+        <source>从CSV更改信道列表</source>
+        <translation>change the channel list from CSV</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_csv.cpp"/>
+        <source>--format 应为 rp58 或 chirp，而不是“%1”</source>
+        <translation>--format must be rp58 or chirp, not &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>载入 FILE.p58, 用 IN.csv (由 export-csv 写出) 的信道替换其 16 个信道, 并将结果
-写入 OUT.p58. 先检查每个字段: 频率在波段内且可按其步进存储, 音码在音码表中,
-数字在范围内, 信道标识字符在允许的字符集中, 至多一个主信道和一个拨号扫描信道.
-有任何字段被拒绝时不写入任何内容, 并打印行, 列, 文本和原因.
+        <source>载入 FILE.p58，用 IN.csv 的信道更改它，并将结果写入 OUT.p58。
+我们自己的 CSV（由 export-csv 写出）：各列按名称查找，顺序不限，可以只有部分列（其余列
+保持原值）和部分行（只更改有行的信道）；分隔符为逗号、分号或制表符（由表头判断），
+分隔符不是逗号时数字可用小数逗号。表头以 Location 开始的文件是 CHIRP 的 CSV：
+它就是整个信道表，第 k 行（按 Location）成为信道 k，没有行的信道设为未用；
+名称改为大写并截为 8 个字符，每处更改都会打印出来。
+先检查每个字段：频率在波段内且可存储，音码在音码表中，数字在范围内，信道标识字符
+在允许的字符集中，至多一个主信道和一个拨号扫描信道。有任何字段被拒绝时不写入
+任何内容，并打印行、列、文本和原因。
 </source>
-        <translation>Loads FILE.p58, replaces its 16 channels with those of IN.csv (as written by
-export-csv) and writes the result to OUT.p58. Every field is checked first:
-frequencies inside the band and storable with their step, tones from the
-lists, numbers in range, tag characters from the tag set, at most one priority
-and one dial-scan channel. On any refused field nothing is written and the
-row, column, text and reason are printed.
+        <translation>Loads FILE.p58, changes its channels with those of IN.csv and writes the
+result to OUT.p58.
+Our own CSV (as export-csv writes it): columns are found by name, in any order;
+a subset of the columns (the others keep their values) and of the rows (only
+the channels with a row change) will do; the separator is a comma, semicolon or
+tab (as the header has it), and numbers may use a decimal comma where it is not
+a comma. A file whose header starts with Location is CHIRP&apos;s CSV: it is the
+whole channel list, row k (by Location) becomes channel k, and the channels
+without a row become unused; names are upper-cased and cut to 8 characters, and
+every such change is printed.
+Every field is checked first: frequencies inside the band and storable, tones
+from the tone lists, numbers in range, tag characters from the allowed set, at
+most one priority and one dial-scan channel. If any field is refused, nothing is
+written, and the row, column, text and reason are printed.
 </translation>
     </message>
     <message>
@@ -3964,7 +4410,12 @@ reads), enter its alignment mode and leave it again at the end.
                    0099 -&gt; 0099, 0100, ...); 最后一个编码需要更多位数时拒绝
   --log LOG.csv    每台电台追加一行 (新建时带标题行): 时间, 序列号, 生产编号,
                    型号, 波段, ANI, 结果 (ok 或失败原因), 写入的映像和之前读取的
-                   映像的 SHA-256 (均为分割 0 的 430 字节文档)
+                   映像的 SHA-256 (均为分割 0 的 430 字节文档), 位置, 标签和计划值
+  --plan PLAN.csv  每台电台自己的值: 标题行给出 Serial 或 Position (1 = 第一台),
+                   以及 ANI, Label 和 &lt;信道&gt;.&lt;列&gt; (信道表 CSV 的列名, 如 3.Tag,
+                   5.Receive); 开始前检查整个计划, 有不合适的行则不写入任何电台
+  --resume         按 --log 继续: 日志中已编程的序列号不再写入, ANI 编码和位置
+                   从最后一台已编程的电台之后继续 (--count 为整个批次的数量)
   --verify         每台写入后再读回 (提示时将电台关闭再开启) 并比较; 有差异则该台
                    失败
   --yes            开始前不询问 (仅在终端上询问)
@@ -3988,7 +4439,16 @@ radio (all N with --count) was programmed, 1 otherwise.
   --log LOG.csv    append one line per radio (created with a header): time,
                    serial number, production number, model, band, ANI, result
                    (ok or the failure), SHA-256 of the image written and of the
-                   image read before (each as a 430-byte document with split 0)
+                   image read before (each as a 430-byte document with split 0),
+                   position, label and the plan&apos;s values
+  --plan PLAN.csv  each radio&apos;s own values: the header names Serial or Position
+                   (1 = the first radio), then ANI, Label and &lt;channel&gt;.&lt;column&gt;
+                   (the channel CSV&apos;s column names, e.g. 3.Tag, 5.Receive); the
+                   whole plan is checked first, and nothing is written when a row
+                   does not fit
+  --resume         go on from --log: serial numbers the log has as programmed
+                   are not written again, the ANI codes and positions go on after
+                   the last programmed radio (--count is the whole run&apos;s size)
   --verify         read each radio back after its write (switch it off and on
                    when asked) and compare; a difference fails that radio
   --yes            do not ask before starting (asked only on a terminal)
@@ -3997,6 +4457,61 @@ radio (all N with --count) was programmed, 1 otherwise.
                    [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)
   --trace FILE     also write every byte on the wire to FILE as JSON lines
 </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>请将电台关闭并重新开启。</source>
+        <translation>Switch the radio off and on.</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>切换到校准模式时线路出错（连接线断开？）：电台可能已处于校准模式。</source>
+        <translation>the line failed while switching the radio into the alignment mode (cable cut?): it may be in the alignment mode. </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>电台已进入校准模式，但拒绝了信道 1，仍处于校准模式。</source>
+        <translation>the radio entered the alignment mode but refused channel 1; it is left in the alignment mode. </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>电台已进入校准模式，但没有应答信道 1 的选择，仍处于校准模式。</source>
+        <translation>the radio entered the alignment mode but did not answer the selection of channel 1; it is left in the alignment mode. </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>选择信道 1 时线路出错（连接线断开？）：电台可能仍处于校准模式。</source>
+        <translation>the line failed while selecting channel 1 (cable cut?): the radio may be left in the alignment mode. </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>电台没有进入校准模式</source>
+        <translation>the radio did not enter the alignment mode</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>警告：电台没有确认停止发射（%1）。请检查它是否仍在发射，如是，请将电台关闭并重新开启。</source>
+        <translation>warning: the radio did not confirm that it stopped transmitting (%1). Check that it is not still transmitting; if it is, switch it off and on.</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>电台拒绝开始发射（%1）；没有保存也没有写入任何内容。</source>
+        <translation>the radio refused to start transmitting (%1); nothing was stored or written.</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>电台拒绝了 %1；没有写入任何内容。</source>
+        <translation>the radio refused %1; nothing was written.</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>电台没有应答（%1）；没有保存也没有写入任何内容。电台可能仍处于校准模式：</source>
+        <translation>the radio did not answer (%1); nothing was stored or written. It may be left in the alignment mode: </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>线路出错（%1，连接线断开？）；没有保存也没有写入任何内容。电台可能仍处于校准模式：</source>
+        <translation>the line failed (%1, cable cut?); nothing was stored or written. The radio may be left in the alignment mode: </translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolBar>
 #include <functional>
 #include <map>
@@ -57,6 +58,8 @@ class CMainFrame : public QMainWindow {
   QAction* Action(int id) const { return actions_.value(id, nullptr); }
   // Re-reads every command's enabled and checked state.
   void UpdateCommandStates();
+  // A note in the status line for a few seconds.
+  void ShowStatusNote(const QString& text);
   // "<title> - RP58Win for KR-416/418" or the service-mode title.
   void UpdateTitle();
   // Undo and Redo enabled by the history, named after its steps.
@@ -69,6 +72,9 @@ class CMainFrame : public QMainWindow {
   int LastHelpTopic() const { return lastHelpTopic_; }
   QString ClockText() const;
   QLabel* IdleLabel() const { return idle_; }
+  // The status line's offer to write the last read back (shown while the
+  // application has one).
+  QPushButton* WriteBackButton() const { return writeBack_; }
   QToolBar* ToolBar() const { return toolbar_; }
   // Runs `fn` once the window has been painted for the first time (at once
   // when it has been already).
@@ -87,6 +93,7 @@ class CMainFrame : public QMainWindow {
   CRP58View* view_;
   QToolBar* toolbar_;
   QLabel* idle_;
+  QPushButton* writeBack_ = nullptr;
   QLabel* clock_;
   QMenu* recentMenuHolder_ = nullptr;
   QAction* recentAnchor_ = nullptr;

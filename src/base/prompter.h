@@ -38,6 +38,10 @@ class Prompter {
   virtual void ShowMessage(int id, const std::string& arg, MessageIcon icon) = 0;
   // Question icon with Yes and No buttons; true for Yes.
   virtual bool AskYesNo(int id, const std::string& arg) = 0;
+  // The same question with No as the default button, so that Enter keeps
+  // what a Yes would throw away. Where a Prompter has no default buttons,
+  // the same as AskYesNo.
+  virtual bool AskYesNoDefaultNo(int id, const std::string& arg) { return AskYesNo(id, arg); }
   // `icon` with OK and Cancel buttons; true for OK.
   virtual bool AskOkCancel(int id, const std::string& arg, MessageIcon icon) = 0;
   // Question icon with Yes, No and Cancel buttons.
@@ -48,10 +52,24 @@ class Prompter {
   // The path the user chose, or nothing when the dialog was cancelled.
   virtual std::optional<std::string> ChooseOpenPath(const FileDialogOptions& options) = 0;
   virtual std::optional<std::string> ChooseSavePath(const FileDialogOptions& options) = 0;
+  // As ChooseSavePath; `fileType` is the file type the user left chosen, the
+  // index of its name in `options.filter` (0 = the first).
+  virtual std::optional<std::string> ChooseSavePathAndType(const FileDialogOptions& options,
+                                                           int& fileType) {
+    fileType = 0;
+    return ChooseSavePath(options);
+  }
 };
 
+// A Prompter that may be called from a transfer thread: none of its calls
+// touches a widget on the calling thread (the desktop tool's carries each
+// call to the GUI thread and waits there for the answer; the command-line
+// tool's prints). Code that runs on a transfer thread takes this type, so
+// that the GUI's own Prompter cannot reach it.
+class WorkerPrompter : public Prompter {};
+
 // Shows nothing, answers every question No (or Cancel) and chooses no file.
-class SilentPrompter : public Prompter {
+class SilentPrompter : public WorkerPrompter {
  public:
   void ShowMessage(int, const std::string&, MessageIcon) override {}
   bool AskYesNo(int, const std::string&) override { return false; }

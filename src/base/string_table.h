@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/language.h"
+
 namespace rp58 {
 
 // String ids used by the core. Other ids live in the table all the same.
@@ -65,9 +67,8 @@ inline constexpr int kCsvFileFilter = 4108;  // the file dialog's filter
 // Why a CSV field, row or file is refused.
 inline constexpr int kCsvQuoteOpen = 4110;
 inline constexpr int kCsvEmpty = 4111;
-inline constexpr int kCsvHeader = 4112;
 inline constexpr int kCsvRowCount = 4113;    // "%1": rows found
-inline constexpr int kCsvFieldCount = 4114;  // "%1": fields found
+inline constexpr int kCsvFieldCount = 4114;  // "%1": fields found / in the header
 inline constexpr int kCsvChannelNumber = 4115;
 inline constexpr int kCsvChannelTwice = 4116;
 inline constexpr int kCsvFlag = 4117;
@@ -83,6 +84,39 @@ inline constexpr int kCsvVexo = 4126;
 inline constexpr int kCsvWholeNumber = 4127;     // "%1": the range
 inline constexpr int kCsvPriorityTaken = 4128;   // "%1": the channel
 inline constexpr int kCsvDialScanTaken = 4129;   // "%1": the channel
+inline constexpr int kCsvUnknownColumn = 5200;   // "%1": the header field
+inline constexpr int kCsvColumnTwice = 5201;     // "%1": the column
+inline constexpr int kCsvNoChannelColumn = 5202;  // "%1": "Channel"
+inline constexpr int kCsvNoRows = 5203;
+// Why a field of a CHIRP list is refused.
+inline constexpr int kChirpMissingColumn = 5210;  // "%1": the column
+inline constexpr int kChirpLocation = 5211;
+inline constexpr int kChirpOffRaster = 5212;  // "%1": the two steps
+inline constexpr int kChirpDuplex = 5213;
+inline constexpr int kChirpToneMode = 5214;
+inline constexpr int kChirpReverse = 5215;
+inline constexpr int kChirpCrossMode = 5216;
+inline constexpr int kChirpCtcss = 5217;
+inline constexpr int kChirpDcs = 5218;
+inline constexpr int kChirpPolarity = 5219;
+inline constexpr int kChirpNoPair = 5220;  // "%1": the code
+inline constexpr int kChirpMode = 5221;
+inline constexpr int kChirpSkip = 5222;
+inline constexpr int kChirpPriorityTwice = 5223;  // "%1": the channel marked first
+inline constexpr int kChirpPower = 5224;
+// What an accepted import tells before it applies; kCsvImportNotes "%1":
+// the notes.
+inline constexpr int kCsvImportNotes = 5230;
+inline constexpr int kCsvNoteOnlyRows = 5231;        // "%1": the channels
+inline constexpr int kCsvNoteMissingColumns = 5232;  // "%1": the columns
+inline constexpr int kCsvNoteUnused = 5233;          // "%1": the channels
+inline constexpr int kCsvNoteZeroBased = 5234;
+inline constexpr int kCsvNoteName = 5235;  // "%1" channel, "%2" name, "%3" tag
+// The CHIRP export: the file dialog's filter and what it leaves out.
+inline constexpr int kChirpExportFilter = 5240;
+inline constexpr int kChirpLeftOut = 5241;
+inline constexpr int kChirpToneLeftOut = 5242;  // "%1": the channels
+inline constexpr int kChirpExported = 5243;     // "%1": the note
 // Special files, sizes and output places; "%1": the path.
 inline constexpr int kFileNotRegular = 4140;        // reading a document
 inline constexpr int kSaveTargetNotRegular = 4141;  // any save
@@ -121,6 +155,8 @@ inline constexpr int kPortNoDeviceHere = kPortNoDeviceWin;
 inline constexpr int kPortNoDeviceHere = kPortNoDevice;
 #endif
 inline constexpr int kNoAnswerHint = 4040; // appended to the status line while the radio is silent
+inline constexpr int kDoctorCableRule = 5500; // "%1": the rule file; permission still fails
+inline constexpr int kDoctorCableRuleOtherAdapter = 5501; // "%1": vendor:product
 // Safety around the transfers: verify, archive of reads, changes shown
 // before a write.
 inline constexpr int kVerifyTitle = 4200;
@@ -148,6 +184,33 @@ inline constexpr int kFleetConfirm = 4057; // question, "%1": the document
 inline constexpr int kFleetRadioOk = 4058; // "%1": serial number
 inline constexpr int kFleetRadioFailed = 4059; // "%1": the failure
 inline constexpr int kFleetAniUsed = 4060;
+// Fleet plans, resume, per-radio history, write-back, support bundle.
+inline constexpr int kPlanUnknownColumn = 5600;
+inline constexpr int kPlanColumnTwice = 5601;
+inline constexpr int kPlanNoKeyColumn = 5602;
+inline constexpr int kPlanNeedsKey = 5603;
+inline constexpr int kPlanPosition = 5604;
+inline constexpr int kPlanRowTwice = 5605;
+inline constexpr int kPlanAniCode = 5606;
+inline constexpr int kPlanRefused = 5607;
+inline constexpr int kFleetPlanUsed = 5608;
+inline constexpr int kFleetAlreadyProgrammed = 5609;
+inline constexpr int kFleetResumeFrom = 5610;
+inline constexpr int kPlanReadError = 5611;
+inline constexpr int kVerifyFailedWriteBack = 5612;
+inline constexpr int kWriteBackStatus = 5613;
+inline constexpr int kWriteBackNoRead = 5614;
+inline constexpr int kWriteBackOtherRadio = 5615;
+inline constexpr int kWriteBackChanges = 5616;
+inline constexpr int kWriteBackQuestion = 5617;
+inline constexpr int kBundleSaved = 5618;
+inline constexpr int kBundleFailed = 5619;
+inline constexpr int kHistoryNone = 5620;
+inline constexpr int kHistoryOne = 5621;
+inline constexpr int kHistorySame = 5622;
+inline constexpr int kPathNotRegular = 5623;  // "%1": the path
+inline constexpr int kPathTooLarge = 5624;  // "%1": the path
+inline constexpr int kPathCannotRead = 5625;  // "%1": the path
 inline constexpr int kJsTitle = 4300; // Job sheet
 inline constexpr int kJsDocument = 4301;
 inline constexpr int kJsUnsaved = 4302;
@@ -178,6 +241,15 @@ inline constexpr int kJsTimeout = 4326;
 inline constexpr int kJsKeys = 4327;
 inline constexpr int kJsSerials = 4328;
 inline constexpr int kJsSha256 = 4329;
+// The guard before a write: another radio than the one the list was made for;
+// "%1": the radio's serial number, "%2": the list's.
+inline constexpr int kOtherRadioConnected = 5050;
+// A text composed of others, whole in "%1".
+inline constexpr int kComposedMessage = 5051;
+// Status line after a read replaced a modified document.
+inline constexpr int kReadReplacedEdits = 5052;
+// A fleet radio's or a write's outcome when the verify was cancelled.
+inline constexpr int kWrittenVerifyCancelled = 5053;
 // The write with its verify, announced: the change list's line on the power
 // cycles, the no-archive question with it, the verify's title and status.
 inline constexpr int kCyclesWithVerify = 5300;
@@ -195,7 +267,6 @@ std::string_view StringText(int id);
 // The language of the core's texts: Chinese (the default, the texts as
 // stored) or English (translations/rp58win_en.ts, compiled into the core).
 // Set once at start-up, before any worker runs.
-enum class TextLanguage { kChinese, kEnglish };
 void SetTextLanguage(TextLanguage language);
 TextLanguage CurrentTextLanguage();
 
@@ -215,9 +286,8 @@ std::vector<int> StringIds();
 std::string SubstituteArg(std::string_view text, std::string_view arg);
 
 // The English text of `id` (translations/rp58win_en.ts), whatever the
-// current language, or an empty view; and the ids that have one.
+// current language, or an empty view.
 std::string_view EnglishStringText(int id);
-std::vector<int> EnglishStringIds();
 
 // LocalText(id) with "%1" replaced by `arg`.
 std::string FormatString(int id, std::string_view arg = {});

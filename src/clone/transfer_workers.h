@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,7 @@
 namespace rp58 {
 
 class Document;
-class Prompter;
+class WorkerPrompter;
 class SerialPort;
 class LinkActivity;
 class ByteLink;
@@ -27,6 +28,7 @@ enum class TransferMode : int {
   kDownload = 1,        // CheckedWriteWorker
   kAlignmentRead = 2,   // ReadWorker
   kAlignmentWrite = 3,  // DirectWriteWorker
+  kWriteBack = 4,       // WriteBackWorker
 };
 
 struct TransferModeInfo {
@@ -35,6 +37,14 @@ struct TransferModeInfo {
 };
 TransferModeInfo ModeInfo(TransferMode mode);
 
+// What a write found, for the caller once the window has closed (the
+// worker has ended then).
+struct TransferOutcome {
+  std::optional<RadioImage> readBeforeWrite;  // the radio as read before the write
+  bool writeStarted = false;                  // the write itself began
+  bool writeBackAsked = false;  // the user asked to write that read back (the verify's box)
+};
+
 // What a worker works on. While it runs, nothing else touches the document
 // or the port.
 struct TransferJob {
@@ -42,7 +52,9 @@ struct TransferJob {
   SerialPort* port = nullptr;
   ComDeviceMap devices;  // where EnsurePortOpen finds COM `comPort`
   int comPort = 1;
-  Prompter* prompter = nullptr;  // called on the worker thread
+  // The worker's boxes and questions. The progress window sets its own
+  // thread-hopping one; a worker never sees the GUI's Prompter.
+  WorkerPrompter* prompter = nullptr;
   bool serviceMode = false;
   bool* marketingEdited = nullptr;  // the checked write reads and clears it
   std::string traceFile;            // a wire trace beside the last-transfer one; "" none
@@ -58,12 +70,21 @@ struct TransferJob {
   std::optional<std::string> archiveDir;
   int archiveLimit = 1000;
   // Download: stops before the write when false (see CheckedWriteHooks).
-  std::function<bool(const RadioImage& radio, const RadioImage& merged)> beforeWrite;
+  // Runs on the worker thread; it tells the user through `prompter`, the
+  // worker's own.
+  std::function<bool(const RadioImage& radio, const RadioImage& merged, WorkerPrompter& prompter)>
+      beforeWrite;
   // Download: after "写入完成", read the radio back and compare (string
   // 4202 when it holds what was written, 4201 with `describeVerify`'s text
   // when not, which fails the worker).
   bool verify = false;
   std::function<std::string(const RadioImage& written, const RadioImage& read)> describeVerify;
+  // A failed verify asks whether to write the radio's read from before the
+  // write back (string 5612, Yes sets `writeBackAsked`) instead of 4201.
+  bool offerWriteBack = false;
+  std::shared_ptr<TransferOutcome> outcome;  // filled by the write workers when set
+  // Write back: the read to put back into the radio.
+  std::optional<RadioImage> writeBackImage;
 };
 
 // Reads the radio into a scratch copy; on success (after string 100 when the
@@ -77,6 +98,9 @@ bool ReadWorker(TransferJob& job, TransferSink& sink);
 bool CheckedWriteWorker(TransferJob& job, TransferSink& sink);
 // CloneWrite of the document's image as it is; string 89 on success.
 bool DirectWriteWorker(TransferJob& job, TransferSink& sink);
+// CloneWriteBack of `writeBackImage` (the document is not touched); string
+// 89 on success, then the verify when asked for.
+bool WriteBackWorker(TransferJob& job, TransferSink& sink);
 // The worker of `mode`.
 bool RunWorker(TransferMode mode, TransferJob& job, TransferSink& sink);
 

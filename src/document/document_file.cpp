@@ -97,10 +97,13 @@ bool ReadDocumentFile(const std::string& path, DocumentData& data, Prompter& pro
   return true;
 }
 
-bool WriteDocumentFile(const std::string& path, const DocumentData& data, Prompter& prompter) {
+bool WriteDocumentFile(const std::string& path, const DocumentData& data, Prompter& prompter,
+                       bool unlessSame) {
   const DocumentFileBytes bytes = EncodeDocumentFile(data.image, data.defaultSplit);
-  return ReportWriteOutcome(WriteFileAtomically(path, bytes.data(), bytes.size()), path, prompter,
-                            sid::kFileCreateError, sid::kFileWriteError);
+  const AtomicWrite outcome = unlessSame ? WriteFileUnlessSame(path, bytes.data(), bytes.size())
+                                         : WriteFileAtomically(path, bytes.data(), bytes.size());
+  return ReportWriteOutcome(outcome, path, prompter, sid::kFileCreateError,
+                            sid::kFileWriteError);
 }
 
 bool ReportWriteOutcome(AtomicWrite outcome, const std::string& path, Prompter& prompter,

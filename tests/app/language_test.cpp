@@ -145,11 +145,11 @@ TEST_F(LanguageTest, EnglishWhenTheKeySaysSo) {
   // A CSV refusal is composed of several texts, each in English.
   CsvImportResult csv;
   csv.refusals = {{2, 1, "Narrow", "x", sid::kCsvFlag, ""},
-                  {5, 0, "", "", sid::kCsvFieldCount, "3"}};
+                  {5, 0, "", "", sid::kCsvFieldCount, "3 / 26"}};
   QtPrompter qt;
   EXPECT_EQ(csv.Message([&](int id) { return qt.Text(id); }),
             "Row 2 (channel 1), column \"Narrow\": \"x\" - must be 0 or 1\r\n"
-            "Row 5: expected 26 fields, found 3");
+            "Row 5: the number of fields differs from the header (3 / 26)");
 }
 
 TEST_F(LanguageTest, ChineseWithoutTheKeyOrWithAnotherValue) {
@@ -160,7 +160,7 @@ TEST_F(LanguageTest, ChineseWithoutTheKeyOrWithAnotherValue) {
     EXPECT_EQ(MenuTitle(3), "&C设置");
     EXPECT_EQ(StatusTip(cmd::kFileNew), "建立新文档");
     EXPECT_EQ(QtOwnTexts(), kQtChinese);
-    EXPECT_EQ(MessageText(sid::kPortBusy, "x"), "串口错误\nx: 端口正被占用。请关闭占用它的程序，然后重试。");
+    EXPECT_EQ(MessageText(sid::kPortBusy, "x"), "串口错误\nx：端口正被占用。请关闭占用它的程序，然后重试。");
     WithDialog(cmd::kHardware, QStringLiteral("102"),
                [](QWidget* dlg) { EXPECT_EQ(dlg->windowTitle(), "硬件参数"); });
     app->ExitInstance();
@@ -231,7 +231,7 @@ TEST_F(LanguageTest, NoWindowShowsChineseInEnglish) {
   // The progress window in the middle of a transfer.
   CAccessGaugeDlg gauge;
   gauge.SetWorker(
-      [](TransferSink& sink, Prompter&) {
+      [](TransferSink& sink, WorkerPrompter&) {
         sink.SetTitle(sid::kReadTitle);
         sink.SetRange(424);
         sink.SetPosition(100);

@@ -2,6 +2,8 @@
 // which serves on a thread of the test.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -210,7 +212,7 @@ TEST_F(CliRadioTest, PortThatDoesNotOpenSaysWhy) {
   EXPECT_FALSE(test::HasChineseUtf8(run.err)) << run.err;
   lang = "zh_CN.UTF-8";
   run = Cli({"read", "--device", dir / "missing", dir / "out.p58"});
-  EXPECT_TRUE(Contains(run.err, "串口错误\n" + dir / "missing" + ": 没有此设备")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "串口错误\n" + dir / "missing" + "：没有此设备")) << run.err;
 }
 
 TEST_F(CliRadioTest, DeviceIsRequired) {
@@ -273,11 +275,11 @@ TEST_F(CliRadioTest, MessagesNameTheChosenPort) {
   for (const char* name : {"COM9", "com0", "COM12"}) {
     run = Cli({"read", "--device", name, "out.p58"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(Contains(run.err, std::string(name) + ": 只有 COM1 到 COM4。")) << run.err;
+    EXPECT_TRUE(Contains(run.err, std::string(name) + "：只有 COM1 到 COM4。")) << run.err;
   }
   run = Cli({"read", "--device", "COM3", "out.p58"});  // the default /dev/ttyS2 of COM3
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(Contains(run.err, "串口错误\nCOM3 (/dev/ttyS2): ")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "串口错误\nCOM3 (/dev/ttyS2)：")) << run.err;
 }
 
 }  // namespace
@@ -302,7 +304,7 @@ TEST_F(CliRadioTest, ReadIsKeptInTheArchiveAndTheCliSaysWhere) {
   const std::vector<ArchivedRead> reads = ListArchivedReads(Archive());
   ASSERT_EQ(reads.size(), 1u);
   const std::string kept = Archive() + "/" + reads[0].fileName;
-  EXPECT_TRUE(Contains(run.err, "读取已存档: " + kept)) << run.err;
+  EXPECT_TRUE(Contains(run.err, "读取已存档：" + kept)) << run.err;
   EXPECT_EQ(ReadBytes(kept), FileOf(image));
 }
 
@@ -350,7 +352,7 @@ TEST_F(CliRadioTest, ShownChangesThatTheRadioNoLongerMatchesStopTheWrite) {
   const CliRun run =
       Cli({"write", "--device", dir / "radio", "--show-changes", dir / "doc.p58"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(Contains(run.out, "信道 3, 静噪: 4 → 9")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "信道 3，静噪：4 → 9")) << run.out;
   EXPECT_TRUE(Contains(run.err, "电台与其最近一次存档的读取不同")) << run.err;
   EXPECT_EQ(sim->AcceptedWrites(), 0);
   // The read that showed the difference is archived: the next try lists right.
@@ -375,8 +377,8 @@ TEST_F(CliRadioTest, OnATerminalTheChangesAreAskedAndNoWritesNothing) {
         terminal.SlavePath()));
     const bool yes = answer[0] == 'y';
     EXPECT_EQ(run.status, yes ? 0 : 1) << run.err;
-    EXPECT_EQ(run.out, "信道 7, 静噪: 4 → 2\n");
-    EXPECT_TRUE(Contains(run.err, "写入这些更改? [y/N]")) << run.err;
+    EXPECT_EQ(run.out, "信道 7，静噪：4 → 2\n");
+    EXPECT_TRUE(Contains(run.err, "写入这些更改？ [y/N]")) << run.err;
     EXPECT_EQ(sim->AcceptedWrites(), yes ? 1 : 0);
   }
 }
@@ -401,7 +403,7 @@ TEST_F(CliRadioTest, VerifyFailsNamingTheFieldWhenTheRadioStoresSomethingElse) {
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(Contains(run.err, "写入完成")) << run.err;
   EXPECT_TRUE(Contains(run.err, "校验失败")) << run.err;
-  EXPECT_TRUE(Contains(run.err, "省电: 接收省电模式")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "省电：接收省电模式")) << run.err;
 }
 
 }  // namespace
@@ -462,7 +464,8 @@ TEST_F(CliRadioTest, AlignSetRefusesBadSettingsBeforeTheRadioAndAfterTheRead) {
       {{"--channel", "1", "--item", "mic"}, 2, "its own --item and --value"},
       {{"--channel", "1", "--item", "loud", "--value", "1"}, 2, "--item is 0..5"},
       {{"--channel", "1", "--item", "tone", "--value", "1"}, 1, "has no transmit tone"},
-      {{"--channel", "2", "--item", "mic", "--value", "300"}, 1, "not 0 to 255"},
+      {{"--channel", "2", "--item", "mic", "--value", "300"}, 2, "not 0 to 255"},
+      {{"--channel", "17", "--item", "mic", "--value", "3"}, 2, "--channel is 1 to 16"},
   };
   StartRadio({}, FreshDocument().image);
   for (const Case& c : cases) {
@@ -473,6 +476,90 @@ TEST_F(CliRadioTest, AlignSetRefusesBadSettingsBeforeTheRadioAndAfterTheRead) {
     EXPECT_TRUE(Contains(run.err, c.words)) << run.err;
   }
   EXPECT_EQ(sim->AcceptedWrites(), 0);
+}
+
+// What align says and leaves when the radio or the line fails: the radio's
+// state told as it is, nothing stored that was not seen live.
+TEST_F(CliRadioTest, AlignTellsWhatTheRadioWasLeftIn) {
+  struct Case {
+    const char* name;
+    AlignResponderOptions align;
+    std::vector<std::string> args;  // after "align set --device ... --lang en"
+    int status;
+    std::vector<const char*> says;
+    std::vector<const char*> saysNot;
+    int writes;
+    bool valueSentLive;  // the 0x3B of the MIC value reached the radio
+  };
+  const std::vector<std::string> mic = {"--yes", "--channel", "1", "--item", "mic", "--value", "120"};
+  const char* const offAndOn = "Switch the radio off and on.";
+  const std::vector<Case> cases = {
+      {"without --yes", {}, {"--channel", "1", "--item", "mic", "--value", "120"}, 1,
+       {"add --yes"}, {"did not enter"}, 0, false},
+      {"channel 1 refused at the entry", {false, {0}, {}, {}, {}}, mic, 1,
+       {"entered the alignment mode but refused channel 1", "left in the alignment mode", offAndOn},
+       {"did not enter"}, 0, false},
+      {"channel 1 unanswered at the entry", {false, {}, {}, {0x30}, {}}, mic, 1,
+       {"did not answer the selection of channel 1", offAndOn}, {"did not enter"}, 0, false},
+      {"cable cut at the entry", {false, {}, {}, {}, {0x30}}, mic, 1,
+       {"the line failed while selecting channel 1", offAndOn}, {"refused"}, 0, false},
+      {"cable cut at the value", {false, {}, {}, {}, {0x3B}}, mic, 1,
+       {"the line failed (--channel 1 --item 1 --value 120, cable cut?)", offAndOn}, {"refused"},
+       0, true},
+      {"start of transmitting refused", {false, {}, {0x36}, {}, {}}, mic, 1,
+       {"refused to start transmitting (--channel 1 --item 1 --value 120); nothing was stored or written"},
+       {}, 0, false},
+      {"start of transmitting unanswered", {false, {}, {}, {0x36}, {}}, mic, 1,
+       {"did not answer (--channel 1 --item 1 --value 120); nothing was stored or written", offAndOn},
+       {}, 0, false},
+      {"stop of transmitting refused: written, with a warning", {false, {}, {0x37}, {}, {}}, mic, 1,
+       {"warning: the radio did not confirm that it stopped transmitting", "Download complete"}, {}, 1,
+       true},
+      {"another channel refused", {false, {1}, {}, {}, {}},
+       {"--yes", "--channel", "2", "--item", "mic", "--value", "120"}, 1,
+       {"the radio refused --channel 2 --item 1 --value 120; nothing was written"}, {}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    RadioSimOptions o;
+    o.align = c.align;
+    StartRadio(o, FreshDocument().image);
+    std::vector<std::string> args = {"align", "set", "--device", dir / "radio", "--lang", "en"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    for (const char* words : c.says) EXPECT_TRUE(Contains(run.err, words)) << words << "\n" << run.err;
+    for (const char* words : c.saysNot) EXPECT_FALSE(Contains(run.err, words)) << words << "\n" << run.err;
+    EXPECT_EQ(sim->AcceptedWrites(), c.writes);
+    bool live = false;
+    for (const AlignLogEntry& e : sim->Alignment().Log()) live |= e.framed && e.code == 0x3B;
+    EXPECT_EQ(live, c.valueSentLive);
+  }
+}
+
+// Bad arguments and settings that do not fit the radio stop before the
+// alignment mode: the radio is at most read, never switched.
+TEST_F(CliRadioTest, AlignChecksItsArgumentsBeforeTheAlignmentMode) {
+  DocumentData radio = FreshDocument();
+  radio.RereadGroups();
+  radio.channels.channels[4].inUse = false;
+  radio.Packed();
+  StartRadio({}, radio.image);
+  CliRun run = Cli({"align", "set", "--device", dir / "radio", "--yes", "--channel", "1", "--item",
+                    "mic", "--value", "256"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(sim->ReadBlocksSent(), 0);
+  run = Cli({"align", "set", "--device", dir / "radio", "--yes", "--lang", "en", "--channel", "5",
+             "--item", "mic", "--value", "20"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(Contains(run.err, "channel 5 is not in use; the radio did not enter the alignment mode"))
+      << run.err;
+  EXPECT_EQ(sim->ReadBlocksSent(), 1);
+  EXPECT_TRUE(sim->Alignment().Log().empty());  // not even the switch byte
+  run = Cli({"align", "set", "--device", dir / "radio", "--yes", "--lang", "zh", "--channel", "5",
+             "--item", "mic", "--value", "20"});
+  EXPECT_TRUE(Contains(run.err, "电台没有进入校准模式")) << run.err;
 }
 
 TEST_F(CliRadioTest, DoctorSaysTheCableWorksAndTheRadioAnswers) {
@@ -555,14 +642,16 @@ TEST_F(FleetTest, ThreeRadiosWithAniCodesAndAFailingOneInTheMiddleAreLoggedField
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"time", "serial_number", "production_number",
                                                "model", "band", "ani", "result",
-                                               "written_sha256", "read_sha256"}));
+                                               "written_sha256", "read_sha256", "position",
+                                               "label", "plan"}));
   ASSERT_EQ(written.size(), 2u);  // radios 1 and 3
   const std::vector<std::string> serials = {"1C010001", "1C010002", "1C010003"};
   const std::vector<std::string> anis = {"0099", "0100", "0101"};
   for (int k = 1; k <= 3; ++k) {
     SCOPED_TRACE(k);
     const auto& row = rows[static_cast<std::size_t>(k)];
-    ASSERT_EQ(row.size(), 9u);
+    ASSERT_EQ(row.size(), 12u);
+    EXPECT_EQ(row[9], std::to_string(k));
     EXPECT_TRUE(std::regex_match(row[0],
                                  std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)")))
         << row[0];
@@ -593,6 +682,88 @@ TEST_F(FleetTest, ThreeRadiosWithAniCodesAndAFailingOneInTheMiddleAreLoggedField
   EXPECT_EQ(ProgrammedSerials(dir / "fleet.csv"),
             (std::vector<std::string>{"1C010001", "1C010003"}));
   EXPECT_EQ(ListArchivedReads(Archive()).size(), 3u);  // every read kept
+}
+
+TEST_F(FleetTest, APlanGivesEachRadioItsOwnValuesAndAResumeProgramsOnlyTheRest) {
+  FleetOptions fleet;
+  fleet.radios = 5;
+  StartFleet(fleet);
+  WriteDocument();
+  // By serial number for radios 1, 4 and 5, by position for radios 2 and 3.
+  const std::string plan =
+      "Serial,Position,ANI,Label,3.Tag,5.Receive\r\n"
+      "1C010001,,0501,Car 1,ALPHA,\r\n"
+      ",2,0502,Car 2,BRAVO,\r\n"
+      ",3,0503,Car 3,CHARLIE,151.5\r\n"
+      "1C010004,,0504,Car 4,DELTA,\r\n"
+      "1C010005,,0505,Car 5,ECHO,\r\n";
+  WriteBytes(dir / "plan.csv", test::Bytes(plan.begin(), plan.end()));
+  const auto program = [this](const std::string& count, bool resume) {
+    std::vector<std::string> args = {"program", "--device", dir / "radio", "--count", count,
+                                     "--plan", dir / "plan.csv", "--log", dir / "fleet.csv",
+                                     "--yes", "--lang", "en", dir / "fleet.p58"};
+    if (resume) args.insert(args.begin() + 1, "--resume");
+    return Cli(args);
+  };
+  // The first run ends after radio 2 (the end of the day)...
+  const CliRun first = program("2", false);
+  EXPECT_EQ(first.status, 0) << first.err;
+  // ...and the resumed run does radios 3 to 5 only.
+  const CliRun second = program("5", true);
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_TRUE(Contains(second.err, "the next radio is number 3")) << second.err;
+  EXPECT_TRUE(Contains(second.err, "Radios programmed successfully: 3/3")) << second.err;
+  sim->Stop();
+  server.join();
+
+  ASSERT_EQ(written.size(), 5u);
+  const char* const tags[] = {"ALPHA", "BRAVO", "CHARLIE", "DELTA", "ECHO"};
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    SCOPED_TRACE(i);
+    MarketingInfo m;
+    m.Unpack(written[i]);
+    EXPECT_EQ(m.serialNumber, "1C01000" + std::to_string(i + 1));
+    EXPECT_EQ(SignallingSettings::UnpackAni(written[i]).code, "050" + std::to_string(i + 1));
+    DocumentData got;
+    got.image = written[i];
+    UnpackAll(got);
+    const std::string tag = got.channels.Entry(3).tag;
+    EXPECT_EQ(tag.substr(0, tag.find_last_not_of(' ') + 1), tags[i]);
+    EXPECT_DOUBLE_EQ(got.channels.Entry(3).rx, 151.25);  // the document's own
+    EXPECT_DOUBLE_EQ(got.channels.Entry(5).rx, i == 2 ? 151.5 : FreshDocument().channels.Entry(5).rx);
+  }
+  const auto rows = CsvRows(dir / "fleet.csv");
+  ASSERT_EQ(rows.size(), 6u);
+  for (std::size_t k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(rows[k][6], "ok");
+    EXPECT_EQ(rows[k][9], std::to_string(k));
+    EXPECT_EQ(rows[k][10], "Car " + std::to_string(k));
+    EXPECT_EQ(rows[k][11].rfind("ANI=050" + std::to_string(k) + "; 3.Tag=" + tags[k - 1], 0), 0u)
+        << rows[k][11];
+  }
+  EXPECT_EQ(rows[3][11], "ANI=0503; 3.Tag=CHARLIE; 5.Receive=151.5");
+}
+
+TEST_F(FleetTest, APlanThatDoesNotFitIsRefusedWithItsRowsBeforeAnyRadio) {
+  FleetOptions fleet;
+  fleet.radios = 2;
+  StartFleet(fleet);
+  WriteDocument();
+  const std::string plan =
+      "Position,ANI,3.Tag,4.Receive,9.Colour\n"
+      "1,12X,OK,,\n"
+      "1,0001,,999,\n";
+  WriteBytes(dir / "plan.csv", test::Bytes(plan.begin(), plan.end()));
+  const CliRun run = Cli({"program", "--device", dir / "radio", "--count", "2", "--plan",
+                          dir / "plan.csv", "--yes", "--lang", "en", dir / "fleet.p58"});
+  sim->Stop();
+  server.join();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(Contains(run.err, "nothing was written")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "9.Colour")) << run.err;  // the header is checked first
+  EXPECT_TRUE(written.empty());
+  EXPECT_EQ(sim->FleetRadio(), 0);  // not even read
 }
 
 TEST_F(FleetTest, VerifyFailureAndOtherHardwareFailTheirRadioAndTheRunGoesOn) {
@@ -662,6 +833,60 @@ TEST_F(FleetTest, CtrlCDuringARadioEndsTheRunAfterThatRadio) {
   const auto rows = CsvRows(dir / "fleet.csv");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1][6], "ok");
+}
+
+// Ctrl+C while the verify waits for the radio's second power cycle: the
+// radio was written, so the outcome says that, not a failure.
+TEST_F(FleetTest, CtrlCDuringTheVerifyWaitIsWrittenVerifyCancelled) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* lang;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"program", {"program", "--verify", "--count", "1", "--log", dir / "fleet.csv"}, "en",
+       "written, verify cancelled"},
+      {"program in Chinese", {"program", "--verify", "--count", "1", "--log", dir / "fleet.csv"},
+       "zh", "已写入，校验已取消"},
+      {"write", {"write", "--verify"}, "en", "written, verify cancelled"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    std::filesystem::remove(dir / "fleet.csv");
+    FleetOptions fleet;
+    fleet.radios = 1;  // taken away once written: the verify waits
+    StartFleet(fleet);
+    WriteDocument();
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--device", dir / "radio", "--yes", "--lang", c.lang, dir / "fleet.p58"});
+    const pid_t pid = Spawn(args);
+    bool waiting = false;
+    for (int i = 0; i < 200 && !waiting; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      const Bytes err = ReadBytes(io / "err");
+      const std::string text(err.begin(), err.end());
+      waiting = Contains(text, "(2nd time of 2)") || Contains(text, "（第 2 次，共 2 次）");
+    }
+    ASSERT_TRUE(waiting);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(pid, SIGINT);
+    const CliRun run = Wait(pid);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Contains(run.err, c.says)) << run.err;
+    EXPECT_FALSE(Contains(run.err, "could not read the radio back")) << run.err;
+    EXPECT_EQ(sim->AcceptedWrites(), 1);
+    if (c.args[0] == std::string("program")) {
+      EXPECT_EQ(CsvRows(dir / "fleet.csv").size(), 2u);  // the header and the radio
+      const Bytes log = ReadBytes(dir / "fleet.csv");
+      const std::string text(log.begin(), log.end());
+      const std::string field = std::string(c.says).find(',') == std::string::npos
+                                    ? "," + std::string(c.says) + ","
+                                    : ",\"" + std::string(c.says) + "\",";
+      EXPECT_TRUE(Contains(text, field)) << text;
+    }
+  }
 }
 
 TEST_F(FleetTest, ArgumentsRefusedBeforeAnyRadio) {

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "base/string_table.h"
+#include "clone/clone_protocol.h"
 #include "cli_files.h"
 #include "cli_safety.h"
 #include "cli_transfer.h"
@@ -21,6 +22,7 @@ namespace {
 // write stops if the radio read then shows other changes.
 struct ShownChanges {
   std::optional<RadioImage> archived;  // the read the list was made from
+  std::string serialNumber;            // of that read
   std::vector<DiffEntry> changes;
 };
 
@@ -50,6 +52,7 @@ bool ShowChanges(const DocumentData& doc, const Arguments& args, DiffLanguage la
     return true;
   }
   shown.archived = archived;
+  shown.serialNumber = last->serialNumber;
   shown.changes = WriteChanges(doc, archived, false, false, language);
   context.prompter.ShowMessage(sid::kChangesAgainstRead, last->time, MessageIcon::None);
   PrintChanges(shown.changes, language, context.out);
@@ -90,32 +93,38 @@ Exit RunWrite(const Arguments& args, Context& context) {
   hooks.afterRead = [&read](const RadioImage& radio) { read = radio; };
   if (shown.archived) {
     hooks.beforeWrite = [&](const RadioImage& radio, const RadioImage&) {
-      if (SameChanges(WriteChanges(original, radio, false, false, language), shown.changes))
-        return true;
-      context.prompter.ShowMessage(sid::kRadioNotAsArchived, {}, MessageIcon::Error);
-      return false;
+      return WriteMatchesShown(radio, WriteChanges(original, radio, false, false, language),
+                               shown.changes, shown.serialNumber, context.prompter);
     };
   }
-  const bool written =
-      RunTransfer("write", sid::kWriteTitle, 853, port, comPort, context, [&](CloneContext& ctx) {
-        RadioImage radio;
-        int progress = 0;
-        bool marketingEdited = false;  // outside service mode
-        // The merge works on the document as loaded, also for the check.
-        data = original;
-        return CloneWriteChecked(ctx, data, radio, progress, false, marketingEdited, hooks);
-      });
+  const bool written = RunTransfer("write", sid::kWriteTitle, clone::kCheckedWriteSteps, port,
+                                   comPort, context, [&](CloneContext& ctx) {
+                                     RadioImage radio;
+                                     int progress = 0;
+                                     bool marketingEdited = false;  // outside service mode
+                                     // The merge works on the document as loaded, also for the
+                                     // check.
+                                     data = original;
+                                     return CloneWriteChecked(ctx, data, radio, progress, false,
+                                                              marketingEdited, hooks);
+                                   });
   if (read) KeepRead(*read, context);
   if (!written) return Exit::Failure;
   context.prompter.ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
   if (args.Option("--verify") == nullptr) return Exit::Ok;
 
   VerifyResult verify;
-  RunTransfer("write", sid::kVerifyTitle, 424, port, comPort, context, [&](CloneContext& ctx) {
-    verify = VerifyWritten(ctx, data.image);
-    return verify.outcome != VerifyOutcome::kNotRead;
-  });
+  RunTransfer("write", sid::kVerifyTitle, clone::kReadSteps, port, comPort, context,
+              [&](CloneContext& ctx) {
+                verify = VerifyWritten(ctx, data.image);
+                return verify.outcome != VerifyOutcome::kNotRead;
+              });
   if (verify.outcome == VerifyOutcome::kNotRead) return Exit::Failure;
+  if (verify.outcome == VerifyOutcome::kCancelled) {
+    // The radio was written; only its check was cancelled.
+    context.prompter.ShowMessage(sid::kWrittenVerifyCancelled, {}, MessageIcon::Warning);
+    return Exit::Ok;
+  }
   KeepRead(verify.readBack, context);
   if (verify.outcome == VerifyOutcome::kDiffers) {
     const std::string lines =
