@@ -5,6 +5,46 @@
     <name>RP58Win</name>
     <message>
         <location filename="../src/app/main_frame.cpp"/>
+        <source>%1 次读取</source>
+        <translation>%1 reads</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;B写回上次读取</source>
+        <translation>Write &amp;Back Last Read</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;B写回此读取</source>
+        <translation>Write &amp;Back This Read</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;C比较</source>
+        <translation>&amp;Compare</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;S保存支持信息...</source>
+        <translation>&amp;Save Support Information...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>写回后</source>
+        <translation>After the write-back</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>比较读取</source>
+        <translation>Compare Reads</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>电台 %1：%2 与 %3 相比：</source>
+        <translation>Radio %1: %2 compared with %3:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
         <source>标签</source>
         <translation>Label</translation>
     </message>

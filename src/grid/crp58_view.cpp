@@ -154,16 +154,14 @@ void CRP58View::WriteCellText(int channel, int row, int column) {
 }
 
 void CRP58View::WriteRowColours(int channel, int row) {
-  const QColor rowColour = data_.channels.IsInUse(channel) ? NormalTextColor() : GreyedTextColor();
+  const QColor normal = NormalTextColor();
+  const QColor greyed = GreyedTextColor();
   grid_->SetFocusRect(CMSFlexGrid::FocusRect::None);
   grid_->SetRow(row);
   for (int c = grid::kColumns - 1; c >= 0; --c) {
     grid_->SetCol(c);
-    grid_->SetCellForeColor(rowColour);
+    grid_->SetCellForeColor(grid::CellGreyed(data_.channels, channel, c) ? greyed : normal);
   }
-  grid_->SetCol(grid::kDialScanColumn);
-  grid_->SetCellForeColor(NormalTextColor());
-  grid_->SetCol(0);
   grid_->SetFocusRect(CMSFlexGrid::FocusRect::Light);
 }
 
