@@ -35,6 +35,20 @@ bool CloneWriteChecked(CloneContext& ctx, DocumentData& doc, RadioImage& radio, 
                        bool serviceMode, bool& marketingEdited,
                        const CheckedWriteHooks& hooks = {});
 
+// What a checked write does when the radio's read could not be archived:
+// the radio's old memory would be lost.
+enum class UnkeptRead {
+  kRefuse,  // nothing written: string 5008 with the reason (the CLI without --no-archive)
+  kAsk,     // string 5007 with the reason, a yes/no question (the GUI)
+  kWrite,   // string 4203 as a warning, then the write (--no-archive)
+};
+// `next` with the archive first: `keep` keeps each read and returns "" or
+// why it could not; before the write, a read that was not kept is handled
+// by `policy` through `prompter` (the transfer's own), then `next`'s check.
+CheckedWriteHooks ArchiveBeforeWrite(std::function<std::string(const RadioImage&)> keep,
+                                     UnkeptRead policy, Prompter& prompter,
+                                     CheckedWriteHooks next = {});
+
 // The merge of the checked write: PackAll, the radio's own bytes of `radio`
 // into `doc` (outside service mode the adjustment block 244-271 and the
 // marketing block 408-417; in service mode see clone_write.cpp), UnpackAll,

@@ -1,14 +1,9 @@
 #include "clone/fleet_program.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <ctime>
-#include <fstream>
 
 #include "base/prompter.h"
+#include "base/safe_file.h"
 #include "base/string_table.h"
 #include "clone/clone_verify.h"
 #include "clone/clone_write.h"
@@ -126,29 +121,30 @@ std::string FleetLogLine(const FleetRadioRecord& r, const std::string& result) {
   return line;
 }
 
+bool CheckFleetLog(const std::string& path, std::string& error) {
+  const AppendResult checked = CheckAppendTarget(path);
+  if (checked.Ok()) return true;
+  error = FileProblemText(path, checked);
+  return false;
+}
+
 bool AppendFleetLog(const std::string& path, const std::string& line, std::string& error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = path + ": " + std::strerror(errno);
-    return false;
-  }
-  std::string text;
-  if (::lseek(fd, 0, SEEK_END) == 0) text = std::string(kFleetLogHeader) + "\n";
-  text += line + "\n";
-  // One write per line: O_APPEND puts it at the end whole.
-  const ssize_t n = ::write(fd, text.data(), text.size());
-  const bool ok = n == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
-  if (!ok) error = path + ": " + std::strerror(errno);
-  ::close(fd);
-  return ok;
+  const AppendResult appended = AppendLines(path, line + "\n", kFleetLogHeader);
+  if (appended.Ok()) return true;
+  error = FileProblemText(path, appended);
+  return false;
 }
 
 std::vector<std::string> ProgrammedSerials(const std::string& path) {
   std::vector<std::string> serials;
-  std::ifstream in(path);
-  std::string line;
-  std::getline(in, line);  // the header
-  while (std::getline(in, line)) {
+  std::string text;
+  if (ReadFileCapped(path, kMaxFleetLogRead, text) != FileRead::Ok) return serials;
+  std::size_t next = text.find('\n');  // past the header
+  while (next != std::string::npos && next + 1 < text.size()) {
+    const std::size_t begin = next + 1;
+    next = text.find('\n', begin);
+    std::string line = text.substr(begin, next == std::string::npos ? std::string::npos : next - begin);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     // time,serial,production,model,band,ani,result: the first six never hold a comma.
     std::vector<std::string> f;
     std::size_t at = 0;
@@ -176,11 +172,9 @@ FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const 
     SignallingSettings::PackAni(code, data.image);
   }
   std::optional<RadioImage> read;
-  CheckedWriteHooks hooks;
-  hooks.afterRead = [&](const RadioImage& radio) {
-    read = radio;
-    if (step.afterRead) step.afterRead(radio);
-  };
+  CheckedWriteHooks seen;
+  seen.afterRead = [&](const RadioImage& radio) { read = radio; };
+  const CheckedWriteHooks hooks = ArchiveBeforeWrite(step.keepRead, step.unkept, prompter, seen);
   RadioImage radio;
   int progress = 0;
   bool marketingEdited = false;  // the radio's own numbers are always kept
@@ -210,7 +204,10 @@ FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const 
     record.messageArg = prompter.arg;
     return record;
   }
-  if (step.afterRead) step.afterRead(result.readBack);
+  if (step.keepRead) {
+    const std::string problem = step.keepRead(result.readBack);
+    if (!problem.empty()) prompter.ShowMessage(sid::kArchiveFailed, problem, MessageIcon::Warning);
+  }
   if (result.outcome == VerifyOutcome::kDiffers) {
     record.messageId = sid::kVerifyFailed;
     record.readBack = result.readBack;

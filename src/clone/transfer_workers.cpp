@@ -50,17 +50,27 @@ bool Begin(TransferJob& job, TransferSink& sink, TransferMode mode) {
 }
 
 // The port as the protocols see it: through the wire trace.
+// A trace file that cannot be written is named, and the transfer goes on.
 WireTrace TracedPort(TransferJob& job) {
   const std::string& device = job.port->Settings().device;
   if (job.link != nullptr) return WireTrace(*job.link, {}, device, job.activity);
-  return WireTrace(*job.port, {LastTransferTracePath(), job.traceFile}, device, job.activity);
+  WireTrace traced(*job.port, {LastTransferTracePath(), job.traceFile}, device, job.activity);
+  for (const std::string& failed : traced.Failed())
+    job.prompter->ShowMessage(sid::kTraceFailed, failed, MessageIcon::Warning);
+  return traced;
 }
 
-// Keeps a good read in the archive; a failure is only reported.
-void KeepRead(TransferJob& job, const RadioImage& image) {
-  if (!job.archiveDir) return;
+// Keeps a good read in the archive: "" or why it could not be kept.
+std::string ArchiveOf(TransferJob& job, const RadioImage& image) {
+  if (!job.archiveDir) return {};
   const ArchiveResult kept = ArchiveRead(*job.archiveDir, image, job.archiveLimit, std::time(nullptr));
-  if (!kept.ok) job.prompter->ShowMessage(sid::kArchiveFailed, kept.error, MessageIcon::Warning);
+  return kept.ok ? std::string() : kept.error;
+}
+
+// The same where a failure is only reported.
+void KeepRead(TransferJob& job, const RadioImage& image) {
+  const std::string problem = ArchiveOf(job, image);
+  if (!problem.empty()) job.prompter->ShowMessage(sid::kArchiveFailed, problem, MessageIcon::Warning);
 }
 
 CloneContext Context(TransferJob& job, ByteLink& link, TransferSink& sink) {
@@ -113,9 +123,13 @@ bool CheckedWriteWorker(TransferJob& job, TransferSink& sink) {
   bool& marketingEdited = job.marketingEdited ? *job.marketingEdited : noFlag;
   WireTrace traced = TracedPort(job);
   CloneContext ctx = Context(job, traced, sink);
-  CheckedWriteHooks hooks;
-  hooks.afterRead = [&job](const RadioImage& read) { KeepRead(job, read); };
-  hooks.beforeWrite = job.beforeWrite;
+  // The radio's old memory is archived before anything is written over it;
+  // when it cannot be, the user decides.
+  CheckedWriteHooks checks;
+  checks.beforeWrite = job.beforeWrite;
+  const CheckedWriteHooks hooks = ArchiveBeforeWrite(
+      [&job](const RadioImage& read) { return ArchiveOf(job, read); }, UnkeptRead::kAsk,
+      *job.prompter, checks);
   if (!CloneWriteChecked(ctx, job.doc->Data(), radio, progress, job.serviceMode, marketingEdited,
                          hooks))
     return false;

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/safe_file.h"
 #include "base/string_table.h"
 #include "cli_files.h"
 #include "cli_safety.h"
@@ -53,6 +54,16 @@ Exit RunProgram(const Arguments& args, Context& context) {
   }
   const std::string* log = args.Option("--log");
   const bool verify = args.Flag("--verify");
+  // The log is checked before the first radio: a run whose records cannot
+  // be kept is not started.
+  if (log != nullptr) {
+    std::string problem;
+    if (!CheckFleetLog(*log, problem) ||
+        (SameFile(*log, args.operands[0]) && (problem = *log, true))) {
+      context.prompter.ShowMessage(sid::kLogRefused, problem, MessageIcon::Error);
+      return Exit::Failure;
+    }
+  }
 
   DocumentData doc;
   if (!LoadDocumentFile(args.operands[0], doc, context.prompter)) return Exit::Failure;
@@ -69,7 +80,8 @@ Exit RunProgram(const Arguments& args, Context& context) {
   CommandTrace trace("program", port, context);
 
   FleetStep step;
-  step.afterRead = [&context](const RadioImage& image) { KeepRead(image, context); };
+  step.keepRead = [&context](const RadioImage& image) { return ArchiveOnly(image, context); };
+  step.unkept = UnkeptReadPolicy(args);
   bool stop = false;
   FleetRunHooks hooks;
   hooks.stop = [&stop] { return stop; };

@@ -33,19 +33,22 @@ bool ShowChanges(const DocumentData& doc, const Arguments& args, DiffLanguage la
   const std::optional<ArchivedRead> last = LastReadOfSerial(dir, doc.marketing.serialNumber);
   RadioImage archived;
   std::string error;
-  if (!last || !LoadArchivedRead(dir, *last, archived, error)) {
-    if (last) context.prompter.ShowMessage(sid::kArchiveFailed, error, MessageIcon::Warning);
+  bool tampered = false;
+  if (!last || !LoadArchivedRead(dir, *last, archived, error, &tampered)) {
+    // An altered file is named as such; an unreadable one with its reason.
+    if (last && !tampered)
+      context.prompter.ShowMessage(sid::kFileReadError, error, MessageIcon::Warning);
+    if (tampered) context.err << error << "\n";
+    const int message = tampered ? sid::kArchiveTampered : sid::kNoArchivedRead;
     if (ask) {
-      context.prompter.ShowMessage(sid::kNoArchivedRead, doc.marketing.serialNumber,
-                                   MessageIcon::Warning);
+      context.prompter.ShowMessage(message, doc.marketing.serialNumber, MessageIcon::Warning);
       return AskOnTerminal("", context);
     }
     // Not asked: the message without its question line.
-    const std::string_view english = EnglishStringText(sid::kNoArchivedRead);
-    const std::string text =
-        SubstituteArg(language == DiffLanguage::kEnglish ? english
-                                                         : StringText(sid::kNoArchivedRead),
-                      doc.marketing.serialNumber);
+    const std::string_view english = EnglishStringText(message);
+    const std::string text = SubstituteArg(
+        language == DiffLanguage::kEnglish ? english : StringText(message),
+        doc.marketing.serialNumber);
     context.err << text.substr(0, text.find('\r')) << "\n";
     return true;
   }
@@ -86,19 +89,24 @@ Exit RunWrite(const Arguments& args, Context& context) {
   if (!OpenPort(port, device, comPort, context)) return Exit::Failure;
 
   const DocumentData original = data;
-  CheckedWriteHooks hooks;
-  std::optional<RadioImage> read;
-  hooks.afterRead = [&read](const RadioImage& radio) { read = radio; };
+  CheckedWriteHooks checks;
   if (shown.archived) {
-    hooks.beforeWrite = [&](const RadioImage& radio, const RadioImage&) {
+    checks.beforeWrite = [&](const RadioImage& radio, const RadioImage&) {
       if (SameChanges(WriteChanges(original, radio, false, false, language), shown.changes))
         return true;
       context.prompter.ShowMessage(sid::kRadioNotAsArchived, {}, MessageIcon::Error);
       return false;
     };
   }
-  const bool written =
-      RunTransfer("write", sid::kWriteTitle, 853, port, comPort, context, [&](CloneContext& ctx) {
+  // The radio's memory is archived before it is written over; a read that
+  // cannot be kept stops the write unless --no-archive.
+  const CheckedWriteHooks hooks = ArchiveBeforeWrite(
+      [&context](const RadioImage& radio) { return ArchiveOnly(radio, context); },
+      UnkeptReadPolicy(args), context.prompter, checks);
+  // One trace for the command: the write's bytes and the verify's read.
+  CommandTrace trace("write", port, context);
+  const bool written = RunTransferOn(
+      "write", sid::kWriteTitle, 853, trace, comPort, context, [&](CloneContext& ctx) {
         RadioImage radio;
         int progress = 0;
         bool marketingEdited = false;  // outside service mode
@@ -106,13 +114,12 @@ Exit RunWrite(const Arguments& args, Context& context) {
         data = original;
         return CloneWriteChecked(ctx, data, radio, progress, false, marketingEdited, hooks);
       });
-  if (read) KeepRead(*read, context);
   if (!written) return Exit::Failure;
   context.prompter.ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
   if (args.Option("--verify") == nullptr) return Exit::Ok;
 
   VerifyResult verify;
-  RunTransfer("write", sid::kVerifyTitle, 424, port, comPort, context, [&](CloneContext& ctx) {
+  RunTransferOn("write", sid::kVerifyTitle, 424, trace, comPort, context, [&](CloneContext& ctx) {
     verify = VerifyWritten(ctx, data.image);
     return verify.outcome != VerifyOutcome::kNotRead;
   });
