@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
 
   DocumentData doc;
   SetDocumentDefaults(doc);
-  PackAll(doc);
+  doc.Packed();
   RadioSimOptions options;
   options.pace = true;
   RadioSim sim(doc.image, options);

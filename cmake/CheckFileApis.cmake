@@ -13,7 +13,8 @@ set(allowed
   "src/app/single_instance.cpp|open() for writing|the single-instance lock file: flock()ed, never read or written"
   "src/print/pdf_file.cpp|a printer writing a file|it prints into the door's temporary file (AtomicFile), which Commit renames"
 )
-set(door src/base/safe_file.cpp src/base/safe_file_text.cpp src/base/safe_file.h)
+set(door src/base/safe_file.h src/base/safe_file.cpp src/base/safe_file_win.cpp
+         src/base/safe_file_shared.cpp src/base/safe_file_text.cpp)
 
 set(write_flags "O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND")
 set(bad)

@@ -3182,9 +3182,36 @@ Write these changes?</translation>
         <translation>  latency timer: %1 ms</translation>
     </message>
     <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>  设备管理器问题代码：%1</source>
+        <translation>  Device Manager problem code: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Prolific PL2303 驱动程序 %1 拒绝此适配器（设备管理器显示代码 10，“PHASED OUT SINCE 2012. PLEASE CONTACT YOUR SUPPLIER”）：新版驱动程序不再支持旧型号或仿制的 PL2303 芯片。解决：在设备管理器中对此端口选择“更新驱动程序”&gt;“浏览我的电脑以查找驱动程序”&gt;“让我从计算机上的可用驱动程序列表中选取”，选择 2012 年以前的版本（例如 3.3.2.105），并阻止 Windows 更新再次替换它；或者换用 FTDI 芯片的连接线。</source>
+        <translation>The Prolific PL2303 driver %1 refuses this adapter (Device Manager shows code 10, “PHASED OUT SINCE 2012. PLEASE CONTACT YOUR SUPPLIER”): newer drivers no longer support older or counterfeit PL2303 chips. Fix: in Device Manager choose Update driver &gt; Browse my computer for drivers &gt; Let me pick from a list of available drivers for this port, pick a version from before 2012 (for example 3.3.2.105), and keep Windows Update from replacing it again; or use a cable with an FTDI chip.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Windows 报告此适配器有问题（设备管理器代码 %1）。请在设备管理器中重新安装它的驱动程序，或换一个 USB 插口。</source>
+        <translation>Windows reports a problem with this adapter (Device Manager code %1). Reinstall its driver in Device Manager, or try another USB socket.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>此 FTDI 适配器的延迟定时器为 %1 ms：每个字节的回波都要等这么久，写入电台会慢很多。在设备管理器中打开此端口的“属性”&gt;“端口设置”&gt;“高级”，把“延迟定时器”设为 1 ms。</source>
+        <translation>This FTDI adapter’s latency timer is %1 ms: every echoed byte waits that long, so writing a radio takes far longer. In Device Manager open the port’s Properties &gt; Port Settings &gt; Advanced and set Latency Timer (msec) to 1.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1: 没有此设备。请插上连接线；USB 适配器的 COM 号显示在设备管理器的“端口 (COM 和 LPT)”下，可在 RP58Win.ini 的 [Devices] 节中映射（例如 COM1=COM7）。</source>
+        <translation>Serial port error&#xd;
+%1: no such device. Plug in the cable; a USB adapter’s COM number is shown in Device Manager under Ports (COM &amp; LPT) and can be mapped in RP58Win.ini, section [Devices] (for example COM1=COM7).</translation>
+    </message>
+    <message>
         <location filename="../src/document/string_table.cpp"/>
-        <source>尚无应答：电台已连接并打开电源了吗？文件 &gt; 设置 &gt; Test 可检查电缆</source>
-        <translation>no answer yet: is the radio connected and switched on? File &gt; Configure &gt; Test checks the cable</translation>
+        <source>尚无应答：电台已连接并打开电源了吗？文件 &gt; 设置 &gt; 测试 可检查电缆。</source>
+        <translation>No answer yet: is the radio connected and switched on? File &gt; Configure &gt; Test checks the cable.</translation>
     </message>
     <message>
         <location filename="../src/document/string_table.cpp"/>
@@ -3390,6 +3417,44 @@ Write these changes?</translation>
         <location filename="../src/document/string_table.cpp"/>
         <source>优先信道</source>
         <translation>priority channel</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写入后读回电台校验：共需将电台关闭并重新开启两次（写入一次，校验一次）。</source>
+        <translation>After the write the radio is read back to verify it: switch it off and on twice in all (once for the write, once for the verify).</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写入需将电台关闭并重新开启一次；写入后不校验（电台操作 &gt; 写入后校验）。</source>
+        <translation>The write needs the radio switched off and on once; it is not verified afterwards (Radio &gt; Verify after Download).</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>存档中没有序列号 %1 的读取记录，写入前无法显示更改。&#xd;
+写入后读回电台校验：共需将电台关闭并重新开启两次（写入一次，校验一次）。&#xd;
+仍然写入？</source>
+        <translation>The archive holds no read of serial number %1, so the changes cannot be shown before the write.&#xd;
+After the write the radio is read back to verify it: switch it off and on twice in all (once for the write, once for the verify).&#xd;
+Write anyway?</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>存档中没有序列号 %1 的读取记录，写入前无法显示更改。&#xd;
+写入需将电台关闭并重新开启一次；写入后不校验。&#xd;
+仍然写入？</source>
+        <translation>The archive holds no read of serial number %1, so the changes cannot be shown before the write.&#xd;
+The write needs the radio switched off and on once; it is not verified afterwards.&#xd;
+Write anyway?</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>校验写入：读回电台</source>
+        <translation>Verify: reading the radio back</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写入完成。为校验，请再次将设备关闭并重新开启（第 2 次，共 2 次）</source>
+        <translation>Written. To verify, switch the radio off and on again (2nd time of 2)</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>

@@ -22,14 +22,14 @@ AlignmentSession::EntryResult AlignmentSession::Run(
     if (!dialog(*this)) ClearChanged();
     Exit();
   }
-  UnpackAll(doc_);
+  doc_.RereadGroups();
   host_.Refresh();
   return entry;
 }
 
 AlignmentSession::EntryResult AlignmentSession::Enter() {
   if (!host_.AskCaution()) return EntryResult::kDeclined;
-  PackAll(doc_);
+  doc_.Packed();
   doc_.cameFromRadio = false;
 
   bool read = false;
@@ -40,7 +40,7 @@ AlignmentSession::EntryResult AlignmentSession::Enter() {
     if (read) continue;
     read = true;
     if (!host_.ReadRadio()) return EntryResult::kFailed;
-    UnpackAll(doc_);
+    doc_.RereadGroups();  // the read replaced the image
     if (!doc_.cameFromRadio) return EntryResult::kFailed;
     asRead_ = doc_.image;
     hasAsRead_ = true;
@@ -144,7 +144,7 @@ void AlignmentSession::Exit() {
     break;
   }
   if (!changed_ || !host_.AskOverwrite()) return;
-  PackAll(doc_);
+  doc_.Packed();
   link_.PurgeRx();
   host_.WriteRadio();
 }

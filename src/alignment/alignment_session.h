@@ -3,7 +3,7 @@
 // and the exit (end command, poll answer, optional write).
 //
 // The adjusted values live in the document's HardwareSettings; the image is
-// packed from them only for the write at the exit, and the final UnpackAll
+// packed from them only for the write at the exit, and the final RereadGroups
 // drops whatever was not written.
 #pragma once
 
@@ -50,9 +50,9 @@ class AlignmentSession {
 
   enum class EntryResult : std::uint8_t { kDeclined, kFailed, kEntered };
 
-  // The whole command after the main window's PackAll: entry; on success a
-  // refresh, `dialog` (true for OK; Cancel clears the alignment-changed
-  // flag) and the exit; then UnpackAll and a refresh in every case.
+  // The whole command on the packed image: entry; on success a refresh,
+  // `dialog` (true for OK; Cancel clears the alignment-changed flag) and the
+  // exit; then RereadGroups and a refresh in every case.
   EntryResult Run(const std::function<bool(AlignmentSession&)>& dialog);
 
   EntryResult Enter();

@@ -1,5 +1,7 @@
 #include "app/help_viewer.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -56,7 +58,7 @@ QUrl CHelpViewer::TopicUrl(int topic) {
   return QUrl(QStringLiteral("qrc") + TopicPath(HasTopic(topic) ? topic : 0));
 }
 
-CHelpViewer::CHelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+CHelpViewer::CHelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), home_(parent) {
   setObjectName(QStringLiteral("helpViewer"));
   setWindowTitle(Tr("RP58Win 帮助"));
   browser_ = new HelpBrowser(this);
@@ -84,7 +86,47 @@ CHelpViewer::CHelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   resize(560, 480);
 }
 
+void CHelpViewer::FollowModalDialog() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == this || (modal && modal->window() == window())) return;
+  QWidget* owner = modal ? modal : home_;
+  if (parentWidget() == owner) return;
+  if (borrowedBy_) borrowedBy_->removeEventFilter(this);
+  const QPoint at = pos();
+  const bool shown = isVisible();
+  setParent(owner, Qt::Window);
+  move(at);
+  borrowedBy_ = modal;
+  if (modal) {
+    modal->installEventFilter(this);
+    // QWidget announces its end before it deletes its children.
+    connect(modal, &QObject::destroyed, this, [this](QObject* gone) {
+      if (gone == borrowedBy_) ReturnHome();
+    });
+  }
+  if (shown) show();
+}
+
+void CHelpViewer::ReturnHome() {
+  if (borrowedBy_) borrowedBy_->removeEventFilter(this);
+  borrowedBy_ = nullptr;
+  const QPoint at = pos();
+  const bool shown = isVisible();
+  setParent(home_, Qt::Window);
+  move(at);
+  if (shown) show();
+}
+
+bool CHelpViewer::eventFilter(QObject* watched, QEvent* event) {
+  // Hide comes before the dialog is destroyed, which would take its
+  // children with it.
+  if (watched == borrowedBy_ && (event->type() == QEvent::Hide || event->type() == QEvent::Close))
+    ReturnHome();
+  return QWidget::eventFilter(watched, event);
+}
+
 void CHelpViewer::OpenTopic(int topic) {
+  FollowModalDialog();
   browser_->setSource(TopicUrl(topic));
   if (!placed_ && parentWidget()) {
     // Beside the main window's centre rather than wherever the system puts

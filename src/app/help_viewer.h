@@ -23,7 +23,18 @@ class CHelpViewer : public QWidget {
   static bool HasTopic(int topic);
   static QUrl TopicUrl(int topic);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // A modal dialog blocks every window but its own children: while one is
+  // up, the viewer is that dialog's child window, so it shows above it and
+  // takes input; it goes back to its first owner when the dialog closes.
+  void FollowModalDialog();
+  void ReturnHome();
+
+  QWidget* home_;
+  QWidget* borrowedBy_ = nullptr;
   QTextBrowser* browser_;
   int topic_ = 0;
   bool placed_ = false;

@@ -572,11 +572,8 @@ void CMainFrame::BuildRoutes() {
   for (int id : {cmd::kLanguageChinese, cmd::kLanguageEnglish})
     plain(id, [this, id] { OnLanguage(id); });
   for (int id : {cmd::kHardware, cmd::kScan, cmd::kPowerSave, cmd::kKeyFunction, cmd::kMarketing,
-                 cmd::kSpecial})
-    routes_[id] = {RouteKind::kSettings,
-                   [id](CommandContext& ctx) { return RunSettingsDialog(ctx, id); }};
-  for (int id : {cmd::kAni, cmd::kTwoToneParam, cmd::kTwoToneTable})
-    routes_[id] = {RouteKind::kSignalling,
+                 cmd::kSpecial, cmd::kAni, cmd::kTwoToneParam, cmd::kTwoToneTable})
+    routes_[id] = {RouteKind::kPlain,
                    [id](CommandContext& ctx) { return RunSettingsDialog(ctx, id); }};
   for (int id : {cmd::kUpload, cmd::kUploadButton})
     with(id, RouteKind::kRadio, RunUploadSequence);
@@ -613,21 +610,16 @@ void CMainFrame::RunCommand(int id) {
   // new window).
   const CommandRoute route = it->second;
   DocumentData& data = app_.Doc().Data();
-  if (route.kind != RouteKind::kPlain) PackAll(data);
+  const CommandSync sync = SyncOfCommand(id);
+  data.BeforeCommand(sync);
   CommandContext ctx = Context();
   const int code = route.run(ctx);
-  switch (route.kind) {
-    case RouteKind::kSettings:
-      if (SettingsUnpacksAfter(id)) UnpackAll(data);
-      RefreshAfterCommand(code);
-      break;
-    case RouteKind::kRadio:
-      UnpackAll(data);
-      RefreshAfterCommand(kRefreshAll);
-      UpdateTitle();
-      break;
-    default:
-      RefreshAfterCommand(code);
+  data.AfterCommand(sync);
+  if (route.kind == RouteKind::kRadio) {
+    RefreshAfterCommand(kRefreshAll);
+    UpdateTitle();
+  } else {
+    RefreshAfterCommand(code);
   }
   // Whatever the command changed in the document is one undo step, named
   // after it (steps of their own, such as the grid's, are recorded already).

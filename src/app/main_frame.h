@@ -24,11 +24,10 @@ class CRP58App;
 class CRP58View;
 class CHelpViewer;
 
-// How the main window wraps a command: settings dialogs run on the packed
-// image and are followed by UnpackAll (not after hardware and marketing) and
-// their refresh; signalling dialogs likewise without the unpack; radio
-// commands are followed by UnpackAll, the full refresh and the title.
-enum class RouteKind { kPlain, kSettings, kSignalling, kRadio };
+// The refresh that follows a command: its own RefreshCode, or for radio
+// commands the full refresh and the title. (The document's bracket around a
+// command is SyncOfCommand's.)
+enum class RouteKind { kPlain, kRadio };
 
 struct CommandRoute {
   RouteKind kind = RouteKind::kPlain;

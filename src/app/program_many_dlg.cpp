@@ -65,21 +65,11 @@ class CProgramManyDlg::Sink : public TransferSink {
 };
 
 void CProgramManyDlg::Post(const Message& m) {
-  std::lock_guard lock(mutex_);
-  queue_.push_back(m);
-  if (drainPosted_) return;
-  drainPosted_ = true;
-  QMetaObject::invokeMethod(this, "DrainMessages", Qt::QueuedConnection);
+  if (queue_.Push(m)) QMetaObject::invokeMethod(this, "DrainMessages", Qt::QueuedConnection);
 }
 
 void CProgramManyDlg::DrainMessages() {
-  std::deque<Message> messages;
-  {
-    std::lock_guard lock(mutex_);
-    messages.swap(queue_);
-    drainPosted_ = false;
-  }
-  for (const Message& m : messages) {
+  for (const Message& m : queue_.TakeAll()) {
     switch (m.kind) {
       case Message::kTitle:
         setWindowTitle(Tr("批量写入") + QStringLiteral(" - ") + FormatStringTr(m.a));
@@ -118,6 +108,7 @@ CProgramManyDlg::CProgramManyDlg(ProgramManySetup setup, QWidget* parent)
   count_->setSpecialValueText(Tr("直到停止"));
   verify_ = new QCheckBox(Tr("写入后校验"), this);
   verify_->setObjectName(QStringLiteral("verify"));
+  verify_->setChecked(setup_.verify);
   auto* form = new QFormLayout;
   form->addRow(Tr("文档："), document);
   form->addRow(Tr("ANI 起始编码："), ani_);

@@ -18,11 +18,11 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <atomic>
-#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "base/posted_queue.h"
 #include "clone/fleet_program.h"
 #include "clone/wire_trace.h"
 #include "image/document_data.h"
@@ -37,6 +37,7 @@ struct ProgramManySetup {
   SerialPort* port = nullptr;  // open or openable by the caller
   std::string traceFile;      // the GUI's wire trace setting
   std::string archiveDir;     // "" keeps no reads
+  bool verify = true;         // the verify's first state: Radio > Verify after Download
   int archiveLimit = 1000;
 };
 
@@ -68,9 +69,8 @@ class CProgramManyDlg : public QDialog {
 
  private:
   class Sink;
-  // What the worker tells the window, carried under our mutex (so the
-  // hand-over is ordered for the thread sanitizer too) and handled on the
-  // GUI thread.
+  // What the worker tells the window, carried by the posted queue and
+  // handled on the GUI thread.
   struct Message {
     enum Kind { kTitle, kRange, kPosition, kStatus, kRecord, kFinished } kind;
     int a, b;
@@ -107,8 +107,7 @@ class CProgramManyDlg : public QDialog {
   LinkActivity activity_;
   std::mutex mutex_;
   std::vector<FleetRadioRecord> done_;  // guarded by mutex_: from the worker
-  std::deque<Message> queue_;           // guarded by mutex_
-  bool drainPosted_ = false;            // guarded by mutex_
+  PostedQueue<Message> queue_;
 };
 
 }  // namespace rp58

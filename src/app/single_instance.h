@@ -2,7 +2,9 @@
 // user's runtime directory held with flock() (the kernel drops the lock when
 // its holder dies, so nothing is ever stale and nothing has to be synced to
 // disk), plus a Unix-domain socket on which a later start asks the first one
-// to bring its window to the front.
+// to bring its window to the front. On Windows (single_instance_win.cpp): a
+// named mutex, and a later start finds the first one's window by a window
+// property of the same name and brings it to the front itself.
 #pragma once
 
 #include <QObject>
@@ -42,6 +44,13 @@ class SingleInstance : public QObject {
 
   QString name_;
   QString directory_;
+#ifdef _WIN32
+  // The named mutex, owned for the life of the process; the window that
+  // carries the property a later start looks for.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void* mutex_ = nullptr;
+  QObject* marked_ = nullptr;
+#else
   int lockFd_ = -1;
   int listenFd_ = -1;
   std::unique_ptr<QSocketNotifier> listener_;
@@ -52,6 +61,7 @@ class SingleInstance : public QObject {
   void AcceptPending();
   void ReadFrom(int fd);
   void Close(int fd);
+#endif
 };
 
 }  // namespace rp58

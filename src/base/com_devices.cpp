@@ -16,7 +16,7 @@ std::optional<int> ParseComName(std::string_view name) {
 }
 
 ComDeviceMap::ComDeviceMap() {
-  for (int i = 0; i < 4; ++i) devices_[i] = "/dev/ttyS" + std::to_string(i);
+  for (int i = 0; i < 4; ++i) devices_[i] = DefaultComDevice(i + 1);
 }
 
 ComDeviceMap ComDeviceMap::FromIni(const IniFile& ini) {

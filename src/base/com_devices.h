@@ -1,6 +1,7 @@
 // COM1..COM4 keep their meaning in the INI file and the messages; each maps
-// to a device path, by default /dev/ttyS0../dev/ttyS3, overridden per port in
-// the INI file's section "Devices" (keys "COM1".."COM4").
+// to a device path, by default /dev/ttyS0../dev/ttyS3 (on Windows the port
+// itself), overridden per port in the INI file's section "Devices" (keys
+// "COM1".."COM4").
 #pragma once
 
 #include <array>
@@ -16,6 +17,10 @@ class IniFile;
 int ClampComPort(int port);
 // "COM1".."COM4" (any case) -> 1..4; anything else -> nullopt.
 std::optional<int> ParseComName(std::string_view name);
+
+// The device of COM `port` (1..4) when the INI file names none: the port
+// itself on Windows ("COM1"), /dev/ttyS0../dev/ttyS3 elsewhere.
+std::string DefaultComDevice(int port);
 
 class ComDeviceMap {
  public:

@@ -29,6 +29,16 @@ bool CommandEnableMask(int id, bool& enabled) {
 
 bool SettingsUnpacksAfter(int id) { return id != cmd::kHardware && id != cmd::kMarketing; }
 
+CommandSync SyncOfCommand(int id) {
+  if (id >= cmd::kSettingsFirst && id <= cmd::kSettingsLast)
+    return SettingsUnpacksAfter(id) ? CommandSync::kPackThenReread : CommandSync::kPackThenKeep;
+  if (id >= cmd::kSignallingFirst && id <= cmd::kSignallingLast) return CommandSync::kPackThenKeep;
+  if ((id >= cmd::kUpload && id <= cmd::kAlignment) || id == cmd::kUploadButton ||
+      id == cmd::kDownloadButton)
+    return CommandSync::kPackThenReread;
+  return CommandSync::kNone;
+}
+
 int TranslateHelpTopic(int topic, int currentColumn) {
   if (topic == cmd::kMainWindowTopic) return cmd::kColumnTopicBase + currentColumn;
   if ((topic >= 387099 && topic <= 387102) || topic == 123203 || topic == 98378 || topic == 123200)

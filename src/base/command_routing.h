@@ -1,5 +1,5 @@
 // The rules of the main window's command routing that need no window: which
-// commands are enabled, when a dialog is followed by UnpackAll, and how help
+// commands are enabled, what the document does around a command, and how help
 // topics are translated before the help viewer opens them. (Each dialog
 // says which refresh follows it.)
 #pragma once
@@ -25,6 +25,20 @@ bool CommandEnableMask(int id, bool& enabled);
 // Whether UnpackAll follows settings command `id` (not after the hardware
 // and marketing dialogs, which edit the live groups).
 bool SettingsUnpacksAfter(int id);
+
+// What the document does around a command of the main window.
+enum class CommandSync {
+  kNone,
+  // The image is packed first and the groups are read again from it after:
+  // the dialogs that edit the image itself, and Upload, Download and the
+  // alignment (after a failed Download too).
+  kPackThenReread,
+  // Packed first, the groups kept as the command left them: the hardware
+  // and marketing dialogs (which edit the live groups) and the signalling
+  // dialogs.
+  kPackThenKeep,
+};
+CommandSync SyncOfCommand(int id);
 
 // The topic the help viewer opens for a request of the main window:
 // 131200 -> 300 + current column; the docking areas, Help Topics and About

@@ -298,16 +298,6 @@ void AtomicFile::Abandon() {
   errno = cause;
 }
 
-AtomicWrite WriteFileAtomically(const std::string& path, const std::uint8_t* bytes,
-                                std::size_t size, Links links) {
-  AtomicFile file;
-  const AtomicWrite begun = file.Begin(path, links);
-  if (begun != AtomicWrite::Ok) return begun;
-  if (!file.Write(bytes, size)) return AtomicWrite::CannotWrite;
-  return file.Commit();
-}
-
-
 namespace {
 
 AppendResult Failed(FileAppend result, int error) { return AppendResult{result, error}; }

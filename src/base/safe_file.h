@@ -78,7 +78,11 @@ class AtomicFile {
  private:
   std::string target_;
   std::string temp_;
+#ifdef _WIN32
+  std::intptr_t fd_ = -1;  // the temporary file's HANDLE (-1: none)
+#else
   int fd_ = -1;
+#endif
 };
 
 // Removes the ".rp58-<pid>-<n>.tmp" files in `directory` whose process no
@@ -94,7 +98,7 @@ enum class FileAppend {
 };
 struct AppendResult {
   FileAppend result = FileAppend::Ok;
-  int error = 0;  // the system's error number of CannotOpen / CannotWrite; 0 when none
+  int error = 0;  // the errno value of CannotOpen / CannotWrite (also on Windows); 0 when none
   bool Ok() const { return result == FileAppend::Ok; }
 };
 
@@ -129,13 +133,17 @@ class LineFile {
   AppendResult Open(const std::string& path, Links links = Links::Follow);
   // `line` without its line end; false (and closed) when it was not written.
   bool WriteLine(std::string_view line);
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return fd_ != -1; }
   // Why the last Open or WriteLine failed.
   const AppendResult& Status() const { return status_; }
   void Close();
 
  private:
+#ifdef _WIN32
+  std::intptr_t fd_ = -1;  // the file's HANDLE (-1: none)
+#else
   int fd_ = -1;
+#endif
   AppendResult status_;
 };
 

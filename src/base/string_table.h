@@ -107,6 +107,19 @@ inline constexpr int kPortsById = 4032;
 inline constexpr int kPortsUsb = 4033;
 inline constexpr int kPortsDriver = 4034;
 inline constexpr int kPortsLatency = 4035;
+// The connection doctor on Windows.
+inline constexpr int kPortsProblemCode = 5700;  // "%1": Device Manager problem code
+inline constexpr int kDoctorProlificDriver = 5701;  // "%1": the driver version
+inline constexpr int kDoctorDeviceProblem = 5702;  // "%1": Device Manager problem code
+inline constexpr int kDoctorFtdiLatencyWin = 5703;  // "%1": ms
+inline constexpr int kPortNoDeviceWin = 5704;  // "%1": the port as chosen
+// The no-such-device message of this platform: a Windows port has no /dev
+// path to map.
+#ifdef _WIN32
+inline constexpr int kPortNoDeviceHere = kPortNoDeviceWin;
+#else
+inline constexpr int kPortNoDeviceHere = kPortNoDevice;
+#endif
 inline constexpr int kNoAnswerHint = 4040; // appended to the status line while the radio is silent
 // Safety around the transfers: verify, archive of reads, changes shown
 // before a write.
@@ -182,6 +195,14 @@ inline constexpr int kDoctorLinkLoop = 5011;
 inline constexpr int kDoctorIsFolder = 5012;
 inline constexpr int kDoctorIsSocket = 5013;
 inline constexpr int kDoctorIsFifo = 5014;
+// The write with its verify, announced: the change list's line on the power
+// cycles, the no-archive question with it, the verify's title and status.
+inline constexpr int kCyclesWithVerify = 5300;
+inline constexpr int kCyclesWithoutVerify = 5301;
+inline constexpr int kNoArchivedReadVerify = 5302;    // question, "%1": serial number
+inline constexpr int kNoArchivedReadNoVerify = 5303;  // question, "%1": serial number
+inline constexpr int kVerifyWindowTitle = 5304;
+inline constexpr int kVerifyPowerCycle = 5305;  // the verify's status line in place of 94
 }  // namespace sid
 
 // The text of `id` as stored, in Chinese ("\r\n" is a line break), or an

@@ -13,6 +13,9 @@ namespace rp58 {
 
 namespace {
 
+// About 30 paints of the position a second: the worker posts every byte.
+constexpr int kPositionPaintMs = 33;
+
 // The bar's place, in pixels of the client area.
 const QRect kBarRect(QPoint(30, 80), QPoint(299, 99));
 
@@ -92,21 +95,37 @@ CAccessGaugeDlg::CAccessGaugeDlg(QWidget* parent)
 
   hint_ = new QLabel(this);
   hint_->setObjectName(QStringLiteral("noAnswerHint"));
-  hint_->setGeometry(X(10), Y(40), X(175), Y(36));
   hint_->setWordWrap(true);
   hint_->setText(Text(sid::kNoAnswerHint));
   hint_->hide();
   hintTimer_ = new QTimer(this);
   hintTimer_->setInterval(500);
-  connect(hintTimer_, &QTimer::timeout, this, [this] {
-    hint_->setVisible(started_ && !ended_ && activity_.QuietMs() >= kNoAnswerHintMs);
-  });
+  connect(hintTimer_, &QTimer::timeout, this,
+          [this] { ShowHint(started_ && !ended_ && activity_.QuietMs() >= kNoAnswerHintMs); });
+
+  positionTimer_ = new QTimer(this);
+  positionTimer_->setSingleShot(true);
+  connect(positionTimer_, &QTimer::timeout, this, &CAccessGaugeDlg::ShowPosition);
 
   cancel_ = new QPushButton(Tr("取消"), this);
   cancel_->setObjectName(QString::number(kCancelId));
   cancel_->setGeometry(X(65), Y(80), X(60), Y(15));
   cancel_->setAutoDefault(false);
   connect(cancel_, &QPushButton::clicked, this, &CAccessGaugeDlg::reject);
+}
+
+void CAccessGaugeDlg::ShowHint(bool show) {
+  if (show == hint_->isVisible()) return;
+  // The hint goes under the bar, and the window grows by its height while
+  // it shows, so that neither the bar nor the button covers it.
+  const int width = X(175);
+  const int top = kBarRect.bottom() + 1 + Y(4);
+  const int height = show ? hint_->heightForWidth(width) : 0;
+  hint_->setGeometry(X(10), top, width, height);
+  const int cancelTop = show ? std::max(Y(80), top + height + Y(4)) : Y(80);
+  cancel_->move(X(65), cancelTop);
+  setFixedSize(X(189), cancelTop + Y(15) + Y(14));
+  hint_->setVisible(show);
 }
 
 CAccessGaugeDlg::~CAccessGaugeDlg() {
@@ -159,25 +178,32 @@ void CAccessGaugeDlg::StartWorker() {
 }
 
 void CAccessGaugeDlg::Post(GaugeMessage id, int wParam, int lParam) {
-  bool wake = false;
-  {
-    std::lock_guard lock(mutex_);
-    queue_.push_back({id, wParam, lParam});
-    wake = !drainPosted_;
-    drainPosted_ = true;
-  }
   // One queued call drains everything posted up to then.
-  if (wake) QMetaObject::invokeMethod(this, "DrainMessages", Qt::QueuedConnection);
+  if (queue_.Push({id, wParam, lParam}))
+    QMetaObject::invokeMethod(this, "DrainMessages", Qt::QueuedConnection);
 }
 
 void CAccessGaugeDlg::DrainMessages() {
-  std::deque<Message> messages;
-  {
-    std::lock_guard lock(mutex_);
-    messages.swap(queue_);
-    drainPosted_ = false;
-  }
-  for (const Message& m : messages) Handle(m);
+  for (const Message& m : queue_.TakeAll()) Handle(m);
+}
+
+void CAccessGaugeDlg::ShowPositionSoon() {
+  if (positionTimer_->isActive()) return;
+  const qint64 since = positionShown_.isValid() ? positionShown_.elapsed() : kPositionPaintMs;
+  if (since >= kPositionPaintMs)
+    ShowPosition();
+  else
+    positionTimer_->start(static_cast<int>(kPositionPaintMs - since));
+}
+
+void CAccessGaugeDlg::ShowPosition() {
+  positionTimer_->stop();
+  if (pendingPosition_ < 0) return;
+  // A position past the range (steps of a retry) keeps the bar full.
+  if (bar_) bar_->setValue(std::clamp(pendingPosition_, bar_->minimum(), bar_->maximum()));
+  info_->setText(ProgressText(pendingPosition_, range_));
+  pendingPosition_ = -1;
+  positionShown_.start();
 }
 
 void CAccessGaugeDlg::Handle(const Message& m) {
@@ -192,13 +218,12 @@ void CAccessGaugeDlg::Handle(const Message& m) {
       }
       range_ = std::max(0, m.wParam);
       bar_->setRange(0, range_);
-      bar_->setValue(0);
-      info_->setText(ProgressText(0, range_));
+      pendingPosition_ = 0;
+      ShowPosition();
       break;
     case GaugeMessage::kSetPos:
-      // A position past the range (steps of a retry) keeps the bar full.
-      if (bar_) bar_->setValue(std::clamp(m.wParam, bar_->minimum(), bar_->maximum()));
-      info_->setText(ProgressText(m.wParam, range_));
+      pendingPosition_ = m.wParam;
+      ShowPositionSoon();
       break;
     case GaugeMessage::kStatus:
       status_->setText(Text(m.wParam, std::to_string(m.lParam)));
@@ -211,6 +236,7 @@ void CAccessGaugeDlg::Handle(const Message& m) {
       // ended, which follows at once.
       break;
     case GaugeMessage::kWorkerEnded:
+      ShowPosition();  // the last position stays shown
       thread_.join();
       ended_ = true;
       if (current_ == this) current_ = nullptr;

@@ -11,18 +11,18 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <atomic>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <thread>
 
+#include "base/posted_queue.h"
 #include "ui/qt_prompter.h"
 #include "clone/transfer_sink.h"
 #include "clone/transfer_workers.h"
@@ -108,9 +108,14 @@ class CAccessGaugeDlg : public QDialog {
   // Posted by the worker thread after the worker returned.
 
   void StartWorker();
+  void ShowHint(bool show);
   void Post(GaugeMessage id, int wParam, int lParam);
   Q_INVOKABLE void DrainMessages();
   void Handle(const Message& m);
+  // The bar and the bytes line show the latest position at most every
+  // kPositionPaintMs; a position posted sooner waits for the next paint.
+  void ShowPositionSoon();
+  void ShowPosition();
   // Waits, keeping the windows alive, until the worker thread has ended.
   void WaitForWorker();
   int X(int du) const;
@@ -137,9 +142,10 @@ class CAccessGaugeDlg : public QDialog {
   bool started_ = false;
   bool ended_ = false;
   bool cancelling_ = false;
-  std::mutex mutex_;
-  std::deque<Message> queue_;  // guarded by mutex_
-  bool drainPosted_ = false;   // guarded by mutex_
+  PostedQueue<Message> queue_;
+  QTimer* positionTimer_;
+  QElapsedTimer positionShown_;  // since the last paint of a position
+  int pendingPosition_ = -1;     // posted, not yet shown
 
   static CAccessGaugeDlg* current_;
 };

@@ -52,7 +52,9 @@ void ReportPortNotConnected(Prompter& prompter, int comPort, const std::string& 
 
 std::string ChosenPortName(const PortSettings& settings) {
   if (settings.namedByPath) return settings.device;
-  return "COM" + std::to_string(ClampComPort(settings.portNumber)) + " (" + settings.device + ")";
+  const std::string name = "COM" + std::to_string(ClampComPort(settings.portNumber));
+  if (settings.device == name) return name;  // Windows: the port is its own device
+  return name + " (" + settings.device + ")";
 }
 
 int PortOpenFailureId(const SerialPort& port) {
@@ -62,7 +64,7 @@ int PortOpenFailureId(const SerialPort& port) {
     case PortError::kBusy:
       return sid::kPortBusy;
     case PortError::kNoDevice:
-      return sid::kPortNoDevice;
+      return sid::kPortNoDeviceHere;
     case PortError::kNotSerial:
       return sid::kPortNotSerial;
     case PortError::kSettingsRefused:

@@ -9,6 +9,24 @@ namespace rp58 {
 namespace {
 constexpr std::size_t kFirmwareBytes = 2;
 constexpr int kReadRange = 424;
+
+// The read's sink with its power-cycle request told as the verify's: the
+// user has just switched the radio off and on for the write.
+class VerifySink : public TransferSink {
+ public:
+  explicit VerifySink(TransferSink& sink) : sink_(sink) {}
+  void SetTitle(int id) override { sink_.SetTitle(id); }
+  void SetRange(int range) override { sink_.SetRange(range); }
+  void SetPosition(int position) override { sink_.SetPosition(position); }
+  void SetStatus(int id, int number) override {
+    sink_.SetStatus(id == sid::kPowerCycle ? sid::kVerifyPowerCycle : id, number);
+  }
+  void Done() override { sink_.Done(); }
+  bool CancelRequested() override { return sink_.CancelRequested(); }
+
+ private:
+  TransferSink& sink_;
+};
 }  // namespace
 
 std::vector<std::size_t> DifferingBytes(const RadioImage& written, const RadioImage& read) {
@@ -21,10 +39,12 @@ std::vector<std::size_t> DifferingBytes(const RadioImage& written, const RadioIm
 
 VerifyResult VerifyWritten(CloneContext& ctx, const RadioImage& written) {
   VerifyResult result;
-  ctx.sink.SetTitle(sid::kVerifyTitle);
-  ctx.sink.SetRange(kReadRange);
+  VerifySink sink(ctx.sink);
+  CloneContext own{ctx.link, sink, ctx.prompter, ctx.comPort, ctx.devicePath};
+  sink.SetTitle(sid::kVerifyWindowTitle);
+  sink.SetRange(kReadRange);
   int progress = 0;
-  if (!CloneRead(ctx, result.readBack, progress)) return result;
+  if (!CloneRead(own, result.readBack, progress)) return result;
   result.offsets = DifferingBytes(written, result.readBack);
   result.outcome = result.offsets.empty() ? VerifyOutcome::kSame : VerifyOutcome::kDiffers;
   return result;

@@ -25,9 +25,10 @@ struct VerifyResult {
 // version (bytes 0-1): the radio's own and read only, whatever was sent.
 std::vector<std::size_t> DifferingBytes(const RadioImage& written, const RadioImage& read);
 
-// After a write: shows the verify title (the read's status line then asks
-// for the radio to be switched off and on, which makes it send its memory
-// again), reads the radio with a fresh range of 424 steps and compares.
+// After a write: shows the verify title (the read's status line then asks,
+// as the verify's own, for the radio to be switched off and on a second
+// time, which makes it send its memory again), reads the radio with a fresh
+// range of 424 steps and compares.
 // No box is shown before the read: the radio may send its poll at once, and
 // the read must already be listening for it.
 VerifyResult VerifyWritten(CloneContext& ctx, const RadioImage& written);

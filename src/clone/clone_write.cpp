@@ -135,29 +135,27 @@ bool CloneWrite(CloneContext& ctx, const RadioImage& image, int& progress) {
 
 bool MergeRadioBytes(DocumentData& doc, const RadioImage& radio, bool serviceMode,
                      bool marketingEdited) {
-  PackAll(doc);
+  RadioImage merged = doc.Packed();
   // The radio keeps its own factory adjustments and production and serial
   // numbers. In service mode the document's adjustments go in when the radio
   // has none (bytes 254-255 both 0xFF), and the bytes 252-253 (hardware
   // settings editable there) always come from the document.
   bool keepDocumentMarketing = false;
   if (!serviceMode) {
-    CopyRange(doc.image, radio, layout::kMarketingFirst, layout::kMarketingLast);
-    CopyRange(doc.image, radio, layout::kAdjustmentBlockFirst, layout::kAdjustmentBlockLast);
+    CopyRange(merged, radio, layout::kMarketingFirst, layout::kMarketingLast);
+    CopyRange(merged, radio, layout::kAdjustmentBlockFirst, layout::kAdjustmentBlockLast);
   } else {
     constexpr std::size_t kAlign = layout::kAlignmentOffset;
     if (!(radio[kAlign] == 0xFF && radio[kAlign + 1] == 0xFF)) {
-      CopyRange(doc.image, radio, layout::kAdjustmentBlockFirst, kBandPresetsLast);
-      CopyRange(doc.image, radio, kAlign, layout::kAdjustmentBlockLast);
+      CopyRange(merged, radio, layout::kAdjustmentBlockFirst, kBandPresetsLast);
+      CopyRange(merged, radio, kAlign, layout::kAdjustmentBlockLast);
     }
     keepDocumentMarketing = marketingEdited;
     if (!keepDocumentMarketing) {
-      CopyRange(doc.image, radio, layout::kMarketingFirst, layout::kMarketingLast);
+      CopyRange(merged, radio, layout::kMarketingFirst, layout::kMarketingLast);
     }
   }
-  UnpackAll(doc);
-  PackAll(doc);
-  StoreChecksum(doc.image);
+  doc.TakeImage(merged, ImageSource::kMerge);
   return keepDocumentMarketing;
 }
 

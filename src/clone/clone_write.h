@@ -49,10 +49,10 @@ CheckedWriteHooks ArchiveBeforeWrite(std::function<std::string(const RadioImage&
                                      UnkeptRead policy, Prompter& prompter,
                                      CheckedWriteHooks next = {});
 
-// The merge of the checked write: PackAll, the radio's own bytes of `radio`
-// into `doc` (outside service mode the adjustment block 244-271 and the
-// marketing block 408-417; in service mode see clone_write.cpp), UnpackAll,
-// PackAll and the checksum. Returns whether the document's marketing bytes
+// The merge of the checked write: the packed image with the radio's own bytes
+// of `radio` (outside service mode the adjustment block 244-271 and the
+// marketing block 408-417; in service mode see clone_write.cpp) taken into
+// `doc` (TakeImage as a merge: unpacked, packed again with the checksum). Returns whether the document's marketing bytes
 // were kept (service mode with `marketingEdited`).
 bool MergeRadioBytes(DocumentData& doc, const RadioImage& radio, bool serviceMode,
                      bool marketingEdited);

@@ -6,19 +6,12 @@
 #include <cerrno>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "base/com_devices.h"
-#include "base/prompter.h"
 #include "base/string_table.h"
 #include "clone/cable_test.h"
-#include "clone/clone_read.h"
-#include "clone/transfer_sink.h"
-#include "image/general_settings.h"
-#include "image/hardware_settings.h"
-#include "image/option_texts.h"
 
 namespace rp58 {
 
@@ -92,39 +85,12 @@ bool NaturalLess(const std::string& a, const std::string& b) {
   return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
-// Ends the read when no block has started by the deadline.
-class DeadlineSink final : public TransferSink {
- public:
-  explicit DeadlineSink(int waitMs)
-      : deadline_(std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs)) {}
-  void SetTitle(int) override {}
-  void SetRange(int) override {}
-  void SetPosition(int position) override { started_ = started_ || position > 0; }
-  void SetStatus(int, int) override {}
-  void Done() override {}
-  bool CancelRequested() override {
-    return !started_ && std::chrono::steady_clock::now() >= deadline_;
-  }
-
- private:
-  std::chrono::steady_clock::time_point deadline_;
-  bool started_ = false;
-};
-
 std::string ProcessList(const std::vector<ProcessInfo>& list) {
   std::string text;
   for (const ProcessInfo& p : list) {
     if (!text.empty()) text += ", ";
     text += std::to_string(p.pid) + " (" + p.name + ")";
   }
-  return text;
-}
-
-std::string AdapterText(const SerialPortInfo& p) {
-  std::string text = p.device;
-  if (!p.vidPid.empty()) text += " [" + p.vidPid + "]";
-  const std::string name = p.vendor.empty() ? p.product : p.vendor + " " + p.product;
-  if (!name.empty()) text += " " + name;
   return text;
 }
 
@@ -219,38 +185,6 @@ std::vector<ProcessInfo> RunningPortGrabbers(const SystemPaths& paths) {
   std::sort(found.begin(), found.end(),
             [](const ProcessInfo& a, const ProcessInfo& b) { return a.pid < b.pid; });
   return found;
-}
-
-bool RadioAnswersRead(ByteLink& link, int waitMs, std::string& identity) {
-  SilentPrompter quiet;
-  DeadlineSink sink(waitMs);
-  CloneContext ctx{link, sink, quiet, 1};
-  RadioImage image;
-  int progress = 0;
-  if (!CloneRead(ctx, image, progress)) return false;
-  HardwareSettings hw;
-  hw.Unpack(image);
-  MarketingInfo marketing;
-  marketing.Unpack(image);
-  identity = std::string(texts::At(texts::kModel, hw.model)) + " " +
-             std::string(texts::At(texts::kBand, static_cast<int>(hw.band))) + ", " +
-             marketing.serialNumber;
-  return true;
-}
-
-PortOpener SerialPortOpener(SerialPort& probe, int comPort, SerialPort* held) {
-  return [&probe, comPort, held](const std::string& device, PortError& error,
-                                  int& err) -> ByteLink* {
-    if (held != nullptr && held->IsOpen() && held->Settings().device == device) return held;
-    PortSettings settings;
-    settings.portNumber = static_cast<std::uint8_t>(ClampComPort(comPort));
-    settings.device = device;
-    probe.Stage(settings);
-    if (probe.Open()) return &probe;
-    error = probe.LastError();
-    err = probe.LastErrno();
-    return nullptr;
-  };
 }
 
 DoctorReport DiagnosePort(const SystemPaths& paths, const ComDeviceMap& map,
@@ -369,39 +303,6 @@ DoctorReport DiagnosePort(const SystemPaths& paths, const ComDeviceMap& map,
     report.verdict = DoctorVerdict::kCableWorks;
   }
   return report;
-}
-
-std::string DoctorText(const DoctorLine& line,
-                       const std::function<std::string(int, const std::string&)>& text) {
-  const std::string words = text(line.stringId, line.arg);
-  const auto eol = words.find('\n');
-  if (line.stringId >= sid::kPortNoPermission && line.stringId <= sid::kPortOtherError &&
-      eol != std::string::npos)
-    return words.substr(eol + 1);
-  return words;
-}
-
-std::vector<std::string> PortListText(const std::vector<SerialPortInfo>& ports,
-                                      const std::function<std::string(const DoctorLine&)>& format) {
-  std::vector<std::string> lines;
-  if (ports.empty()) lines.push_back(format({sid::kPortsNone, {}}));
-  for (const SerialPortInfo& p : ports) {
-    std::string head = p.device;
-    for (const int com : p.comPorts) head += "  COM" + std::to_string(com);
-    lines.push_back(head);
-    if (!p.byId.empty()) lines.push_back(format({sid::kPortsById, p.byId}));
-    if (!p.vidPid.empty()) {
-      std::string usb = p.vidPid;
-      if (!p.vendor.empty()) usb += " " + p.vendor;
-      if (!p.product.empty()) usb += " " + p.product;
-      if (!p.usbSerial.empty()) usb += " (" + p.usbSerial + ")";
-      lines.push_back(format({sid::kPortsUsb, usb}));
-    }
-    if (!p.driver.empty()) lines.push_back(format({sid::kPortsDriver, p.driver}));
-    if (p.latencyTimerMs >= 0)
-      lines.push_back(format({sid::kPortsLatency, std::to_string(p.latencyTimerMs)}));
-  }
-  return lines;
 }
 
 }  // namespace rp58

@@ -1,7 +1,7 @@
-// The connection doctor: what Linux knows about the serial ports (sysfs,
-// /dev/serial/by-id, /proc), and for one device the cause of a failure named
-// in words with its fix. The roots are parameters, so tests run it on fake
-// trees.
+// The connection doctor: what the system knows about the serial ports (on
+// Linux sysfs, /dev/serial/by-id, /proc; on Windows the device manager's
+// SetupAPI), and for one device the cause of a failure named in words with
+// its fix. The Linux roots are parameters, so tests run it on fake trees.
 #pragma once
 
 #include <functional>
@@ -28,6 +28,9 @@ struct SerialPortInfo {
   std::string vendor, product, usbSerial;
   std::string driver;        // "ftdi_sio", "ch341-uart", "serial8250", ...
   int latencyTimerMs = -1;   // FTDI adapters: the driver's latency timer
+  std::string driverVersion;  // Windows: the installed driver's version
+  std::string usbRevision;    // Windows: the chip's revision ("0300")
+  int problemCode = 0;        // Windows: the Device Manager's problem code
   std::vector<int> comPorts;  // COM numbers whose device is this port
 };
 
@@ -41,7 +44,8 @@ struct ProcessInfo {
 };
 
 // Processes with `device` open (its /dev path as the user names it). Only
-// the processes whose fd folder can be read are seen.
+// the processes whose fd folder can be read are seen. Linux only, as is
+// RunningPortGrabbers.
 std::vector<ProcessInfo> ProcessesHolding(const SystemPaths& paths, const std::string& device);
 
 // brltty and ModemManager when they run: both are known to take USB serial
@@ -95,6 +99,9 @@ std::string DoctorText(const DoctorLine& line,
 // a radio to send its memory (a radio sends it at once, or after its
 // power-on poll).
 bool RadioAnswersRead(ByteLink& link, int waitMs, std::string& identity);
+
+// One adapter in a line: "/dev/ttyUSB0 [067b:2303] Prolific USB-Serial".
+std::string AdapterText(const SerialPortInfo& p);
 
 // The lines of `rp58-cli ports`, formatted with `format` (the string table
 // in the caller's language).

@@ -3,6 +3,7 @@
 // use from any one thread at a time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -52,7 +53,11 @@ class SerialPort final : public ByteLink {
   bool Configure();
   // Drops DTR, discards both queues and closes. Safe when closed.
   void Close();
+#ifdef _WIN32
+  bool IsOpen() const { return handle_ != -1; }
+#else
   bool IsOpen() const { return fd_ >= 0; }
+#endif
   bool Configured() const { return configured_; }
 
   const PortSettings& Settings() const { return settings_; }
@@ -74,17 +79,24 @@ class SerialPort final : public ByteLink {
 
  private:
   bool OpenFailed(PortError error, int err);
-  // True when the driver's error counters moved since the last look.
-  bool CountersMoved();
-  bool ReadCounters(std::uint32_t out[5]) const;
   void MarkGone();
 
   PortSettings staged_;
   PortSettings settings_;
-  int fd_ = -1;
   bool configured_ = false;
   PortError lastError_ = PortError::kNone;
   int lastErrno_ = 0;
+
+#ifdef _WIN32
+  // The Win32 backend (serial_port_win.cpp): the port's HANDLE, -1
+  // (INVALID_HANDLE_VALUE) when closed.
+  std::intptr_t handle_ = -1;
+#else
+  // True when the driver's error counters moved since the last look.
+  bool CountersMoved();
+  bool ReadCounters(std::uint32_t out[5]) const;
+
+  int fd_ = -1;
 
   ParmrkDecoder decoder_;
   std::deque<LineEvent> pending_;  // decoded but not yet returned
@@ -95,6 +107,7 @@ class SerialPort final : public ByteLink {
   // Framing, parity and break errors already reported through the counters
   // whose in-band marks are still to come.
   std::uint32_t marksToSkip_ = 0;
+#endif
 };
 
 }  // namespace rp58

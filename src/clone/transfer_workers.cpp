@@ -107,9 +107,8 @@ bool ReadWorker(TransferJob& job, TransferSink& sink) {
     if (!job.prompter->AskYesNo(sid::kOverwriteData, {})) return false;
     doc.SetModified(false);
   }
-  doc.Data().image = scratch;
+  doc.TakeImage(scratch, ImageSource::kRadio);
   doc.SetFileName(std::string(kUntitled));
-  doc.Data().cameFromRadio = true;
   job.prompter->ShowMessage(sid::kReadComplete, {}, MessageIcon::Information);
   return true;
 }

@@ -68,8 +68,9 @@ struct TransferJob {
 };
 
 // Reads the radio into a scratch copy; on success (after string 100 when the
-// document is modified) takes it into the document, makes the document
-// untitled, sets the came-from-radio flag and shows string 83. True when the
+// document is modified) takes it into the document (TakeImage: the groups
+// unpacked, the came-from-radio flag set), makes the document untitled and
+// shows string 83. True when the
 // document's image was replaced.
 bool ReadWorker(TransferJob& job, TransferSink& sink);
 // Download: CloneWriteChecked of the document; string 89 on success, then

@@ -213,12 +213,12 @@ void CHardwareDlg::OnOK() {
     }
   }
   context_.doc.defaultSplit = split_;
-  PackAll(context_.doc);
+  context_.doc.Packed();
   QDialog::accept();
 }
 
 void CHardwareDlg::OnCancel() {
-  UnpackAll(context_.doc);
+  context_.doc.RereadGroups();
   // A cancelled band change keeps the radio origin of the data.
   context_.doc.cameFromRadio = cameFromRadio_;
   bandChanged_ = modelChanged_ = refit_ = otherChanged_ = false;

@@ -38,6 +38,10 @@ class Document {
 
   DocumentData& Data() { return data_; }
   const DocumentData& Data() const { return data_; }
+  // The packed image, and bytes taken in as the image (unpacked once); the
+  // other moments of the sync are DocumentData's.
+  const RadioImage& Packed() { return data_.Packed(); }
+  void TakeImage(const RadioImage& bytes, ImageSource what) { data_.TakeImage(bytes, what); }
   const std::string& ProgramDirectory() const { return programDirectory_; }
   // A second place for the band templates, searched after the program
   // directory (an installed tool's share/rp58win); empty for none.

@@ -8,8 +8,6 @@
 #include <system_error>
 #include <unordered_set>
 
-#include <sys/stat.h>
-
 #include "base/safe_file.h"
 #include "base/sha256.h"
 #include "base/string_table.h"
@@ -94,8 +92,8 @@ bool ReadIndex(const std::string& dir, std::vector<ArchivedRead>& reads, std::st
   std::string text;
   const FileRead got = ReadFileCapped(path, kMaxReadArchiveIndexBytes, text, Links::Refuse);
   if (got == FileRead::CannotOpen) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return true;  // no read kept yet
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) return true;  // no read yet
   }
   if (got != FileRead::Ok) {
     error = FileProblemText(path, got);
@@ -185,14 +183,6 @@ std::vector<std::string> AdoptOrphans(const std::string& dir, std::vector<Archiv
 }
 
 }  // namespace
-
-std::string DefaultReadArchiveDir() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg != nullptr && xdg[0] == '/') return Join(Join(xdg, "rp58win"), "reads");
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] == '/') return Join(home, ".local/share/rp58win/reads");
-  return {};
-}
 
 ArchiveResult ArchiveRead(const std::string& dir, const RadioImage& image, int limit,
                           std::time_t now) {

@@ -33,7 +33,8 @@ struct ArchivedRead {
 };
 
 // $XDG_DATA_HOME/rp58win/reads, or $HOME/.local/share/rp58win/reads when
-// XDG_DATA_HOME is unset or not absolute; "" when neither is usable.
+// XDG_DATA_HOME is unset or not absolute; "" when neither is usable. On
+// Windows %LOCALAPPDATA%\rp58win\reads.
 std::string DefaultReadArchiveDir();
 
 struct ArchiveResult {

@@ -118,8 +118,7 @@ std::string TwoToneSlot(const TwoTonePair& pair, int tone, TwoToneFormat format)
 // that two lists compare entry by entry.
 std::vector<Value> ShownValues(const DiffSide& side) {
   DocumentData doc;
-  doc.image = side.image;
-  UnpackAll(doc);
+  doc.TakeImage(side.image, ImageSource::kScratch);
   const RadioImage& image = doc.image;
   const HardwareSettings& hw = doc.hardware;
   const ChannelTable& ch = doc.channels;
@@ -311,9 +310,8 @@ std::array<std::uint8_t, kImageSize> OwnedBits(const RadioImage& a, const RadioI
   }
   for (const RadioImage& input : inputs) {
     DocumentData d;
-    d.image = input;
-    UnpackAll(d);
-    PackAll(d);
+    d.TakeImage(input, ImageSource::kScratch);
+    d.Packed();
     for (std::size_t i = 0; i < kImageSize; ++i) owned[i] |= d.image[i];
   }
   owned[0] = owned[1] = 0xFF;

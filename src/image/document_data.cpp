@@ -58,4 +58,37 @@ void PackAll(DocumentData& doc) {
   StoreChecksum(img);
 }
 
+const RadioImage& DocumentData::Packed() {
+  PackAll(*this);
+  return image;
+}
+
+DocumentData DocumentData::PackedCopy() const {
+  DocumentData copy = *this;
+  copy.Packed();
+  return copy;
+}
+
+void DocumentData::TakeImage(const RadioImage& bytes, ImageSource what) {
+  image = bytes;
+  UnpackAll(*this);
+  if (what == ImageSource::kRadio) cameFromRadio = true;
+  if (what == ImageSource::kMerge) Packed();
+}
+
+void DocumentData::RereadGroups() { UnpackAll(*this); }
+
+const RadioImage& DocumentData::Repacked() {
+  RereadGroups();
+  return Packed();
+}
+
+void DocumentData::BeforeCommand(CommandSync sync) {
+  if (sync != CommandSync::kNone) Packed();
+}
+
+void DocumentData::AfterCommand(CommandSync sync) {
+  if (sync == CommandSync::kPackThenReread) RereadGroups();
+}
+
 }  // namespace rp58

@@ -2,6 +2,8 @@
 // the About box.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,8 +81,9 @@ TEST(HelpPages, SerialAdapterTopicFollowsTheInterfaceLanguage) {
     EXPECT_EQ(viewer.CurrentTopic(), kSerialPortHelpTopic);
     EXPECT_TRUE(viewer.windowTitle().contains(QStringLiteral("USB 串口适配器")))
         << viewer.windowTitle().toStdString();
-    viewer.OpenTopic(304);  // a page without a Chinese twin stays English
-    EXPECT_TRUE(viewer.windowTitle().contains("Receive"));
+    viewer.OpenTopic(304);
+    EXPECT_TRUE(viewer.windowTitle().contains(QStringLiteral("接收频率")))
+        << viewer.windowTitle().toStdString();
   }
   ASSERT_TRUE(InstallUiLanguage(UiLanguage::kEnglish));
   {
@@ -110,6 +113,94 @@ TEST(HelpPages, SerialAdapterTopicFollowsTheInterfaceLanguage) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("href=\"4000.html\"")) << topic;
   }
+}
+
+QString ReadResource(const QString& name) {
+  QFile f(name);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Every page has a Chinese twin written in Chinese, whose links lead to
+// pages, and the Chinese texts use the full-width marks.
+TEST(HelpPages, EveryPageHasAChineseTwin) {
+  test::TestApp();
+  const QRegularExpression title(QStringLiteral("<title>(.*)</title>"));
+  const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""));
+  const QRegularExpression han(QStringLiteral("\\p{Han}"));
+  // A Han character beside an ASCII mark that Chinese writing puts full width.
+  const QRegularExpression asciiMark(QStringLiteral("\\p{Han}[,.;:?!(]|[,;:?!)]\\s*\\p{Han}"));
+  const QStringList pages = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
+  ASSERT_GT(pages.size(), 100);
+  for (const QString& name : pages) {
+    const QString twin = QStringLiteral(":/help/zh/") + name;
+    const QString text = ReadResource(twin);
+    ASSERT_FALSE(text.isEmpty()) << twin.toStdString();
+    EXPECT_TRUE(title.match(text).captured(1).contains(han)) << twin.toStdString();
+    QString prose = text;
+    prose.remove(QRegularExpression(QStringLiteral("<code>.*?</code>|<[^>]*>|&[a-z]+;")));
+    const auto mark = asciiMark.match(prose);
+    EXPECT_FALSE(mark.hasMatch()) << twin.toStdString() << ": " << mark.captured(0).toStdString();
+    for (auto it = href.globalMatch(text); it.hasNext();) {
+      const QString target = QDir::cleanPath(QStringLiteral(":/help/zh/") + it.next().captured(1));
+      EXPECT_TRUE(QFile::exists(target)) << twin.toStdString() << " -> " << target.toStdString();
+    }
+  }
+}
+
+// The pages of the commands that talk to the radio say how often it is
+// switched off and on, in both languages.
+TEST(HelpPages, RadioPagesSayWhatHappensOnTheRadio) {
+  test::TestApp();
+  struct Case {
+    int topic;
+    const char* english;
+    const char* chinese;
+  };
+  const Case cases[] = {
+      {98356, "off and on once", "关机再开机一次"},
+      {98357, "two</b> power cycles", "两次"},
+      {98358, "off and on once", "关机再开机一次"},
+      {98359, "off and on once more", "再关机开机一次"},
+      {98360, "off and on once more", "再关机开机一次"},
+      {98399, "talks to no radio", "不连接电台"},
+      {98400, "read before the last write", "最近一次写入之前的那次读取"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(ReadResource(QStringLiteral(":/help/%1.html").arg(c.topic)).contains(QLatin1String(c.english)))
+        << c.topic;
+    EXPECT_TRUE(ReadResource(QStringLiteral(":/help/zh/%1.html").arg(c.topic)).contains(QString::fromUtf8(c.chinese)))
+        << c.topic;
+  }
+}
+
+// F1 in a modal dialog: the viewer must be above the dialog and usable, so it
+// is the dialog's child window while the dialog is up, and the main window's
+// again afterwards (also when the dialog is deleted while open).
+TEST(HelpPages, ViewerComesAboveAModalDialog) {
+  test::TestApp();
+  QWidget home;
+  home.show();
+  CHelpViewer viewer(&home);
+  {
+    QDialog dialog(&home);
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+    viewer.OpenTopic(304);
+    EXPECT_EQ(viewer.parentWidget(), &dialog);
+    EXPECT_TRUE(viewer.isVisible());
+    dialog.accept();
+    EXPECT_EQ(viewer.parentWidget(), &home);
+  }
+  auto* dialog = new QDialog(&home);
+  dialog->setModal(true);
+  dialog->show();
+  viewer.OpenTopic(300);
+  EXPECT_EQ(viewer.parentWidget(), dialog);
+  delete dialog;
+  EXPECT_EQ(viewer.parentWidget(), &home);
+  viewer.OpenTopic(301);
+  EXPECT_EQ(viewer.CurrentTopic(), 301);
 }
 
 TEST(HelpTexts, CommonProblems) {

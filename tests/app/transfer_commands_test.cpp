@@ -29,6 +29,7 @@
 #include "image/image_layout.h"
 #include "radio_sim.h"
 #include "support/transfer_fixture.h"
+#include "ui/translation.h"
 
 namespace rp58 {
 namespace {
@@ -270,11 +271,11 @@ TEST_F(TransferCommands, DownloadKeepsTheRadiosOwnBytesEvenWhenTheWriteFails) {
     // same; the verify (on by default) reads the radio back.
     prompter.answers = {Answer::Yes};
     Run(cmd::kDownloadButton);
-    EXPECT_EQ(title, refused ? "写入功能" : "校验写入");
+    EXPECT_EQ(title, refused ? "写入功能" : "校验写入：读回电台");
     EXPECT_EQ(range, refused ? 853 : 424);
     EXPECT_EQ(prompter.log,
-              refused ? (std::vector<std::string>{"yesno 4206", "msg 101 "})
-                      : (std::vector<std::string>{"yesno 4206", "msg 89 ", "msg 4202 "}));
+              refused ? (std::vector<std::string>{"yesno 5302", "msg 101 "})
+                      : (std::vector<std::string>{"yesno 5302", "msg 89 ", "msg 4202 "}));
     EXPECT_TRUE(HoldsTheRadiosOwnBytes());
     EXPECT_TRUE(Header().contains(testing::kRadioSerial)) << Header().toStdString();
     EXPECT_EQ(sim->AcceptedWrites(), refused ? 0 : 1);
@@ -297,8 +298,8 @@ TEST_F(TransferCommands, DownloadOnAHardwareMismatch) {
     if (service) prompter.answers.push_back(Answer::Yes);  // OK
     Run(cmd::kDownload);
     EXPECT_EQ(prompter.log,
-              service ? (std::vector<std::string>{"yesno 4206", "okcancel 87", "msg 89 ", "msg 4202 "})
-                      : (std::vector<std::string>{"yesno 4206", "msg 87 "}));
+              service ? (std::vector<std::string>{"yesno 5302", "okcancel 87", "msg 89 ", "msg 4202 "})
+                      : (std::vector<std::string>{"yesno 5302", "msg 87 "}));
     EXPECT_EQ(sim->AcceptedWrites(), service ? 1 : 0);
   }
 }
@@ -423,6 +424,47 @@ TEST_F(SafeTransfers, VerifyOfARadioThatStoresSomethingElseIsAnErrorNamingTheFie
   EXPECT_EQ(prompter.log[1], "msg 89 ");
   EXPECT_EQ(prompter.log[2].rfind("msg 4201 省电: 接收省电模式", 0), 0u) << prompter.log[2];
   EXPECT_EQ(prompter.icons.back(), MessageIcon::Error);
+}
+
+// The power cycles are said before the write, with the verify or without
+// it; the verify's window says it is the verify; Program Many starts with
+// the Radio menu's setting.
+TEST_F(SafeTransfers, TheVerifyIsAnnouncedBeforeTheWriteAndInItsWindow) {
+  struct Case {
+    bool verify;
+    int cycles, noArchive;
+  };
+  for (const Case& c : {Case{true, sid::kCyclesWithVerify, sid::kNoArchivedReadVerify},
+                        Case{false, sid::kCyclesWithoutVerify, sid::kNoArchivedReadNoVerify}}) {
+    SCOPED_TRACE(c.verify ? "verify" : "no verify");
+    TearDown();
+    SetUp();
+    Start();
+    if (!c.verify) app->MainFrame()->RunCommand(cmd::kVerifyAfterDownload);
+    prompter.answers = {Answer::Yes};  // no read in the archive yet: write all the same
+    statuses.clear();
+    Run(cmd::kDownload);
+    ASSERT_FALSE(prompter.log.empty());
+    EXPECT_EQ(prompter.log[0], "yesno " + std::to_string(c.noArchive));
+    EXPECT_EQ(statuses.contains(StringTr(sid::kVerifyPowerCycle)), c.verify);
+    EXPECT_EQ(title, c.verify ? StringTr(sid::kVerifyWindowTitle) : StringTr(sid::kWriteTitle));
+
+    QString question;
+    test::OnModal(QStringLiteral("DiffList"), [&](QWidget* w) {
+      question = w->findChild<QLabel*>(QStringLiteral("question"))->text();
+      qobject_cast<QDialog*>(w)->reject();
+    });
+    app->MainFrame()->RunCommand(cmd::kDownload);  // the archive now has the radio's read
+    EXPECT_TRUE(question.startsWith(StringTr(c.cycles))) << question.toStdString();
+
+    bool checked = !c.verify;
+    test::OnModal(QStringLiteral("programMany"), [&](QWidget* w) {
+      checked = qobject_cast<CProgramManyDlg*>(w)->Verify()->isChecked();
+      qobject_cast<QDialog*>(w)->reject();
+    });
+    app->MainFrame()->RunCommand(cmd::kProgramMany);
+    EXPECT_EQ(checked, c.verify);
+  }
 }
 
 TEST_F(SafeTransfers, RadioReadsOpensOneAsAnUntitledDocument) {

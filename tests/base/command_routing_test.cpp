@@ -31,6 +31,35 @@ TEST(Routing, UnpackFollowsAllButTheLiveGroupDialogs) {
     EXPECT_TRUE(SettingsUnpacksAfter(id)) << id;
 }
 
+// The document's bracket around each routed command: the image dialogs and
+// the radio commands reread the groups; the live-group and signalling
+// dialogs keep them; everything else is left alone.
+TEST(Routing, CommandSyncOfEachRoutedCommand) {
+  struct Case {
+    int id;
+    CommandSync sync;
+  };
+  for (const Case c : {Case{cmd::kScan, CommandSync::kPackThenReread},
+                       Case{cmd::kPowerSave, CommandSync::kPackThenReread},
+                       Case{cmd::kKeyFunction, CommandSync::kPackThenReread},
+                       Case{cmd::kSpecial, CommandSync::kPackThenReread},
+                       Case{cmd::kHardware, CommandSync::kPackThenKeep},
+                       Case{cmd::kMarketing, CommandSync::kPackThenKeep},
+                       Case{cmd::kAni, CommandSync::kPackThenKeep},
+                       Case{cmd::kTwoToneParam, CommandSync::kPackThenKeep},
+                       Case{cmd::kTwoToneTable, CommandSync::kPackThenKeep},
+                       Case{cmd::kUpload, CommandSync::kPackThenReread},
+                       Case{cmd::kUploadButton, CommandSync::kPackThenReread},
+                       Case{cmd::kDownload, CommandSync::kPackThenReread},
+                       Case{cmd::kDownloadButton, CommandSync::kPackThenReread},
+                       Case{cmd::kAlignment, CommandSync::kPackThenReread},
+                       Case{cmd::kProgramMany, CommandSync::kNone},
+                       Case{cmd::kVerifyAfterDownload, CommandSync::kNone},
+                       Case{cmd::kFileSave, CommandSync::kNone},
+                       Case{cmd::kCompareWithFile, CommandSync::kNone}})
+    EXPECT_EQ(SyncOfCommand(c.id), c.sync) << c.id;
+}
+
 TEST(HelpRouting, Translation) {
   struct Case {
     int topic, column, expected;

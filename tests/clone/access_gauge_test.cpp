@@ -134,6 +134,12 @@ TEST_F(AccessGauge, SilentRadioAddsTheNoAnswerHintAndTheWaitGoesOn) {
       dlg.Activity().Backdate(kNoAnswerHintMs);  // as if ten seconds had passed
       QTimer::singleShot(700, &dlg, [&] {
         shownLater = dlg.NoAnswerHint()->isVisible() && dlg.isVisible();
+        // Readable: clear of the bar and the button, whole inside the window.
+        const QRect hint = dlg.NoAnswerHint()->geometry();
+        EXPECT_FALSE(hint.intersects(dlg.Bar()->geometry()));
+        EXPECT_FALSE(hint.intersects(dlg.findChild<QWidget*>(QString::number(Dlg::kCancelId))->geometry()));
+        EXPECT_TRUE(dlg.rect().contains(hint));
+        EXPECT_GE(hint.height(), dlg.NoAnswerHint()->heightForWidth(hint.width()));
         QTest::keyClick(&dlg, Qt::Key_Escape);
       });
     });

@@ -20,6 +20,8 @@ DiffLanguage ChangeListLanguage() {
 std::string ArchiveOnly(const RadioImage& image, Context& context) {
   const int limit = AppConfig(".").ReadArchiveLimit();
   const ArchiveResult kept = ArchiveRead(DefaultReadArchiveDir(), image, limit, std::time(nullptr));
+  for (const std::string& found : kept.adopted)
+    context.prompter.ShowMessage(sid::kReadArchiveOrphan, found, MessageIcon::Information);
   if (!kept.ok) return kept.error;
   context.prompter.ShowMessage(sid::kReadArchived, kept.path, MessageIcon::Information);
   return {};

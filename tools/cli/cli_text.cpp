@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "cli_platform.h"
+
 namespace rp58::cli {
 
 TextLanguage LocaleLanguage() {
@@ -11,7 +13,7 @@ TextLanguage LocaleLanguage() {
     return std::string_view(value).substr(0, 2) == "zh" ? TextLanguage::kChinese
                                                         : TextLanguage::kEnglish;
   }
-  return TextLanguage::kEnglish;
+  return SystemLanguage();
 }
 
 }  // namespace rp58::cli

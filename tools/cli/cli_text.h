@@ -26,7 +26,8 @@ inline std::string CliFormat(std::string_view chinese, std::string_view arg) {
 }
 
 // The language of the locale: the first set of LC_ALL, LC_MESSAGES and LANG;
-// Chinese when it starts with "zh", English otherwise (also when none is set).
+// Chinese when it starts with "zh", English otherwise. When none is set, the
+// system's language (SystemLanguage: English except on a Chinese Windows).
 TextLanguage LocaleLanguage();
 
 }  // namespace rp58::cli

@@ -1,6 +1,5 @@
 #include "cli_transfer.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,6 +8,7 @@
 #include "base/safe_file.h"
 #include "base/ini_file.h"
 #include "base/string_table.h"
+#include "cli_platform.h"
 #include "cli_text.h"
 #include "clone/byte_io.h"
 
@@ -129,15 +129,12 @@ CliTransferSink::CliTransferSink(std::ostream& err, const LinkActivity* activity
       texts_(texts),
       terminal_(::isatty(2) != 0) {
   gInterrupt.store(false);
-  struct sigaction sa {};
-  sa.sa_handler = OnInterrupt;
-  sigemptyset(&sa.sa_mask);
-  sigaction(SIGINT, &sa, nullptr);
+  CatchInterrupt(OnInterrupt);
 }
 
 CliTransferSink::~CliTransferSink() {
   EndBar();
-  signal(SIGINT, SIG_DFL);
+  ReleaseInterrupt();
 }
 
 void CliTransferSink::EndBar() {

@@ -137,7 +137,7 @@ Exit RunAlign(const Arguments& args, Context& context) {
 
   DocumentData doc;
   SetDocumentDefaults(doc);
-  PackAll(doc);
+  doc.Packed();
   CommandTrace trace("align", port, context);
   CliAlignmentHost host(doc, trace, comPort, args.Flag("--yes"), context);
   AlignmentSession session(doc, trace.Link(), host);

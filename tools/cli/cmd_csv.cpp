@@ -26,7 +26,7 @@ bool RefuseOverwritingAnInput(const std::string& out, std::initializer_list<std:
 Exit RunExportCsv(const Arguments& args, Context& context) {
   DocumentData data;
   if (!LoadDocumentFile(args.operands[0], data, context.prompter)) return Exit::Failure;
-  UnpackAll(data);
+  data.RereadGroups();
   const std::string csv = ExportChannelsCsv(data);
   if (args.operands.size() < 2) {
     context.out << csv;
@@ -43,7 +43,7 @@ Exit RunImportCsv(const Arguments& args, Context& context) {
     return Exit::Failure;
   DocumentData data;
   if (!LoadDocumentFile(args.operands[0], data, context.prompter)) return Exit::Failure;
-  UnpackAll(data);
+  data.RereadGroups();
   std::string csv;
   if (!ReadChannelsCsvFile(args.operands[1], csv, context.prompter)) return Exit::Failure;
   const CsvImportResult result = ImportChannelsCsv(csv, data);
@@ -51,7 +51,7 @@ Exit RunImportCsv(const Arguments& args, Context& context) {
     context.err << "rp58-cli import-csv: " << args.operands[1] << ": " << result.Message() << "\n";
     return Exit::Failure;
   }
-  PackAll(data);
+  data.Packed();
   return SaveDocumentFile(out, data, context.prompter) ? Exit::Ok : Exit::Failure;
 }
 

@@ -19,7 +19,7 @@ Exit RunNew(const Arguments& args, Context& context) {
     data.hardware.ApplyBandDefaults(band, data.defaultSplit, data.cameFromRadio);
     data.channels.ResetForBand(band);
   }
-  PackAll(data);
+  data.Packed();
   return SaveDocumentFile(args.operands[0], data, context.prompter) ? Exit::Ok : Exit::Failure;
 }
 

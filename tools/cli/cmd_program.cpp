@@ -67,8 +67,7 @@ Exit RunProgram(const Arguments& args, Context& context) {
 
   DocumentData doc;
   if (!LoadDocumentFile(args.operands[0], doc, context.prompter)) return Exit::Failure;
-  UnpackAll(doc);
-  PackAll(doc);  // as Download does before the transfer
+  doc.Repacked();  // as Download does before the transfer
   const std::string name = std::filesystem::path(args.operands[0]).filename().string();
   if (!args.Flag("--yes") && InteractiveInput() &&
       !AskOnTerminal(context.prompter.MessageText(sid::kFleetConfirm, name), context)) {

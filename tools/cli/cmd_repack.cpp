@@ -6,8 +6,7 @@ namespace rp58::cli {
 Exit RunRepack(const Arguments& args, Context& context) {
   DocumentData data;
   if (!LoadDocumentFile(args.operands[0], data, context.prompter)) return Exit::Failure;
-  UnpackAll(data);
-  PackAll(data);
+  data.Repacked();
   return SaveDocumentFile(args.operands[1], data, context.prompter) ? Exit::Ok : Exit::Failure;
 }
 

@@ -44,7 +44,7 @@ Exit RunReport(const Arguments& args, Context& context) {
   const std::string& path = args.operands[0];
   DocumentData data;
   if (!LoadDocumentFile(path, data, context.prompter)) return Exit::Failure;
-  UnpackAll(data);
+  data.RereadGroups();
   if (args.Flag("--job-sheet")) return PrintJobSheet(args, data, context);
   const ReportSnapshot snapshot = ReportSnapshot::Take(data.image, data.twoToneFormat);
   for (const std::string& line : ReportLines(snapshot, data, path)) context.out << line << '\n';

@@ -76,8 +76,7 @@ Exit RunWrite(const Arguments& args, Context& context) {
   context.prompter.SetEnglish(language == DiffLanguage::kEnglish);
   DocumentData data;
   if (!LoadDocumentFile(args.operands[0], data, context.prompter)) return Exit::Failure;
-  UnpackAll(data);
-  PackAll(data);  // as Download does before the transfer
+  data.Repacked();  // as Download does before the transfer
 
   ShownChanges shown;
   const bool showChanges = args.Option("--show-changes") != nullptr;

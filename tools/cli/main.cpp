@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_platform.h"
 #include "cli_prompter.h"
 #include "cli_text.h"
 #include "commands.h"
@@ -120,6 +121,7 @@ bool TakeLanguageOption(std::vector<std::string>& args) {
 }
 
 int Main(int argc, char** argv) {
+  PrepareConsole();
   CliPrompter prompter(std::cerr);
   Context context{std::cout, std::cerr, prompter};
   std::vector<std::string> all(argv + 1, argv + argc);

@@ -164,7 +164,7 @@ int Main(int argc, char** argv) {
   cli::CliPrompter prompter(std::cerr);
   DocumentData doc;
   SetDocumentDefaults(doc);
-  PackAll(doc);
+  doc.Packed();
   if (!imagePath.empty() && !ReadDocumentFile(imagePath, doc, prompter)) return 1;
 
   RadioSim sim(doc.image, options);

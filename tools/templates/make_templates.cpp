@@ -22,11 +22,10 @@ int main(int argc, char** argv) {
       data.channels.ResetForBand(band);
     }
     data.hardware.SetSpacing(code);
-    rp58::PackAll(data);
+    data.Packed();
     // Unpacking chooses the range table; packing again derives the channels'
     // offsets from it, so a loaded template packs to the same bytes.
-    rp58::UnpackAll(data);
-    rp58::PackAll(data);
+    data.Repacked();
     const auto bytes = rp58::EncodeDocumentFile(data.image, data.defaultSplit);
     const std::string path = rp58::JoinPath(argv[1], rp58::TemplateName(code));
     if (rp58::WriteFileAtomically(path, bytes.data(), bytes.size()) != rp58::AtomicWrite::Ok) {

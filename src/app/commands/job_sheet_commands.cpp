@@ -90,8 +90,7 @@ void RunExportJobSheet(CommandContext& ctx) {
     prompter.ShowMessage(sid::kFileWriteError, {}, MessageIcon::Error);
 
   Document& doc = ctx.doc.Core();
-  DocumentData data = doc.Data();
-  PackAll(data);
+  const DocumentData data = doc.Data().PackedCopy();
   JobSheetInfo info;
   if (!doc.IsUntitled())
     info.documentName = QFileInfo(QString::fromStdString(doc.FileName())).fileName().toStdString();
@@ -139,14 +138,14 @@ void RunProgramMany(CommandContext& ctx) {
     return;
   }
   ProgramManySetup setup;
-  setup.doc = ctx.doc.Data();
-  PackAll(setup.doc);  // as Download does before the transfer
+  setup.doc = ctx.doc.Data().PackedCopy();  // as Download does before the transfer
   const Document& doc = ctx.doc.Core();
   setup.documentName = doc.IsUntitled() ? std::string(kUntitled) : doc.FileName();
   setup.port = port;
   setup.traceFile = ctx.app.Config().TraceFile();
   setup.archiveDir = DefaultReadArchiveDir();
   setup.archiveLimit = ctx.app.Config().ReadArchiveLimit();
+  setup.verify = ctx.app.Config().VerifyAfterDownload();
   CProgramManyDlg dlg(std::move(setup), &ctx.frame);
   dlg.exec();
 }

@@ -47,8 +47,7 @@ int RunCompareWithFile(CommandContext& ctx) {
   DocumentData other;
   SetDocumentDefaults(other);
   if (!ReadDocumentFile(*path, other, prompter)) return kRefreshNone;
-  DocumentData current = ctx.doc.Data();
-  PackAll(current);
+  const DocumentData current = ctx.doc.Data().PackedCopy();
   const DiffLanguage language = CurrentDiffLanguage();
   const std::vector<DiffEntry> entries =
       DiffDocuments(DiffSide{current.image, current.defaultSplit},
@@ -86,10 +85,9 @@ int RunRadioReads(CommandContext& ctx) {
   Document& doc = ctx.doc.Core();
   if (!doc.SaveChangesQuestion()) return kRefreshNone;
   // Untitled, so that a Save never changes the archived file.
-  doc.Data().image = image;
   doc.Data().defaultSplit = 0.0;
   doc.Data().cameFromRadio = false;
-  UnpackAll(doc.Data());
+  doc.TakeImage(image, ImageSource::kArchive);
   doc.SetModified(false);
   ctx.doc.MakeUntitled();
   return kRefreshAll;
@@ -109,22 +107,24 @@ bool PrepareDownload(CommandContext& ctx, TransferJob& job) {
     return DiffLines(VerifyDifferences(written, read, language), language);
   };
 
-  DocumentData doc = ctx.doc.Data();
-  PackAll(doc);
+  const DocumentData doc = ctx.doc.Data().PackedCopy();
   const std::string dir = job.archiveDir.value_or(std::string());
   const std::optional<ArchivedRead> last = LastReadOfSerial(dir, doc.marketing.serialNumber);
   RadioImage archived;
   std::string error;
   if (!last || !LoadArchivedRead(dir, *last, archived, error)) {
     if (last) prompter.ShowMessage(sid::kArchiveFailed, error, MessageIcon::Warning);
-    return prompter.AskYesNo(sid::kNoArchivedRead, doc.marketing.serialNumber);
+    return prompter.AskYesNo(job.verify ? sid::kNoArchivedReadVerify : sid::kNoArchivedReadNoVerify,
+                             doc.marketing.serialNumber);
   }
   const bool marketingEdited = job.marketingEdited != nullptr && *job.marketingEdited;
   const std::vector<DiffEntry> changes =
       WriteChanges(doc, archived, job.serviceMode, marketingEdited, language);
   CDiffListDlg dlg(CDiffListDlg::Mode::kQuestion, FormatStringTr(sid::kChangesAgainstRead, last->time),
                    Tr("电台"), Tr("写入后"), changes, language, prompter,
-                   StringTr(sid::kWriteTheseChanges), &ctx.frame);
+                   StringTr(job.verify ? sid::kCyclesWithVerify : sid::kCyclesWithoutVerify) +
+                       QLatin1Char('\n') + StringTr(sid::kWriteTheseChanges),
+                   &ctx.frame);
   dlg.setWindowTitle(StringTr(sid::kWriteTitle));
   if (dlg.exec() != QDialog::Accepted) return false;
 

@@ -1,6 +1,7 @@
 // Radio > Upload and Radio > Download: the progress window in mode 0 or 1 on
-// the application's document and serial port. The main window runs PackAll
-// before and UnpackAll and the full refresh after each of them.
+// the application's document and serial port. The main window packs the
+// image before and rereads the groups and runs the full refresh after each of
+// them (CommandSync::kPackThenReread).
 #pragma once
 
 #include "clone/transfer_workers.h"

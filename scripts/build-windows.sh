@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Cross-builds the desktop tool and rp58-cli for Windows x86-64 with
+# MinGW-w64 and Qt 6.4.2 (../shared/windows, else built first), and makes
+#   build/windows/rp58win-<version>-windows-x86_64.zip        (unpack and run)
+#   build/windows/rp58win-<version>-windows-x86_64-setup.exe  (NSIS installer)
+# The band templates are made by running the Windows build of their maker
+# under Wine. RP58_WIN_DIR moves the build folder; JOBS sets the parallelism.
+set -euo pipefail
+source "$(dirname "$0")/windows-env.sh"
+JOBS=${JOBS:-$(nproc)}
+BUILD=$WIN_DIR/build
+
+echo "=== windows build ==="
+cmake -S "$ROOT" -B "$BUILD" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$QT_MINGW/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$WINE_RUN" \
+  -DCMAKE_BUILD_TYPE=Release -DRP58_TESTS=OFF -DRP58_BENCH=OFF >/dev/null
+cmake --build "$BUILD" -j "$JOBS" --target rp58win rp58-cli rp58-templates
+
+# The folder the zip holds and the installer installs.
+NAME=rp58win-$VERSION-windows-x86_64
+STAGE=$WIN_DIR/stage/$NAME
+rm -rf "$WIN_DIR/stage"
+mkdir -p "$STAGE/plugins/platforms" "$STAGE/plugins/styles" "$STAGE/plugins/imageformats" \
+  "$STAGE/translations"
+STRIP=x86_64-w64-mingw32-strip
+cp "$BUILD/src/app/rp58win.exe" "$BUILD/tools/cli/rp58-cli.exe" "$STAGE/"
+"$STRIP" "$STAGE/rp58win.exe" "$STAGE/rp58-cli.exe"
+for m in Core Gui Widgets PrintSupport; do cp "$QT_MINGW/bin/Qt6$m.dll" "$STAGE/"; done
+cp "$QT_MINGW/plugins/platforms/qwindows.dll" "$STAGE/plugins/platforms/"
+cp "$QT_MINGW/plugins/styles/qwindowsvistastyle.dll" "$STAGE/plugins/styles/"
+cp "$QT_MINGW/plugins/imageformats/qico.dll" "$STAGE/plugins/imageformats/"
+cp /usr/lib/gcc/x86_64-w64-mingw32/12-posix/libgcc_s_seh-1.dll \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/libstdc++-6.dll \
+  /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$STAGE/"
+# Qt's own texts (buttons, file and print dialogs) in Chinese.
+cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$STAGE/translations/"
+cp "$ROOT/packaging/windows/qt.conf" "$STAGE/"
+cp "$BUILD"/templates/RP58*.p58 "$STAGE/"
+cp "$ROOT/LICENSE" "$STAGE/LICENSE.txt"
+sed 's/$/\r/' "$ROOT/packaging/windows/README.txt" > "$STAGE/README.txt"
+
+find "$STAGE" -name '*.dll' -exec "$STRIP" --strip-unneeded {} +
+
+# Every DLL a program or plugin loads is either in the folder or Windows' own.
+missing=0
+while IFS= read -r -d '' binary; do
+  for dll in $(x86_64-w64-mingw32-objdump -p "$binary" | sed -n 's/^\s*DLL Name: //p'); do
+    case "$dll" in
+      lib*.dll|Qt6*.dll) [ -f "$STAGE/$dll" ] || { echo "$binary needs $dll"; missing=1; } ;;
+    esac
+  done
+done < <(find "$STAGE" \( -name '*.exe' -o -name '*.dll' \) -print0)
+[ "$missing" -eq 0 ] || { echo "build-windows: DLLs missing from the package" >&2; exit 1; }
+
+ZIP=$WIN_DIR/$NAME.zip
+rm -f "$ZIP"
+(cd "$WIN_DIR/stage" && TZ=UTC find "$NAME" -exec touch -d "@${SOURCE_DATE_EPOCH:-0}" {} + &&
+  find "$NAME" -print | LC_ALL=C sort | zip -q -X -9 "$ZIP" -@)
+
+# The installer removes exactly the files it installed.
+FILELIST=$WIN_DIR/uninstall-files.nsh
+(cd "$STAGE" && {
+  find . -type f | LC_ALL=C sort | sed -e 's|^\./||' -e 's|/|\\|g' -e 's|^|  Delete "$INSTDIR\\|' -e 's|$|"|'
+  find . -mindepth 1 -type d | LC_ALL=C sort -r | sed -e 's|^\./||' -e 's|/|\\|g' -e 's|^|  RMDir "$INSTDIR\\|' -e 's|$|"|'
+}) > "$FILELIST"
+SETUP=$WIN_DIR/$NAME-setup.exe
+makensis -V2 -DVERSION="$VERSION" -DSTAGE="$STAGE" -DICON="$BUILD/packaging/windows/rp58win.ico" \
+  -DFILELIST="$FILELIST" -DOUTFILE="$SETUP" "$ROOT/packaging/windows/rp58win.nsi"
+
+echo "$ZIP ($(du -k "$ZIP" | cut -f1) KiB)"
+echo "$SETUP ($(du -k "$SETUP" | cut -f1) KiB)"
