@@ -4,6 +4,36 @@
 <context>
     <name>RP58Win</name>
     <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>标签</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>计划</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>无（每台电台相同）</source>
+        <translation>none (the same for every radio)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>计划（CSV）：</source>
+        <translation>Plan (CSV):</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>从日志继续...</source>
+        <translation>Resume from Log...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>计划：%1 台电台</source>
+        <translation>Plan: %1 radios</translation>
+    </message>
+    <message>
         <location filename="../src/alignment/alignment_dlg.cpp"/>
         <source>接收频率</source>
         <translation>Receive frequency</translation>
@@ -1387,6 +1417,142 @@ Use it only with Torvane radios.</translation>
     <name>StringTable</name>
     <message>
         <location filename="../src/base/string_table.cpp"/>
+        <source>%1：不是普通文件（是文件夹、管道或设备）</source>
+        <translation>%1: not a regular file (a folder, pipe or device)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1：文件过大</source>
+        <translation>%1: the file is too large</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1：无法读取</source>
+        <translation>%1: cannot be read</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>未知的列</source>
+        <translation>unknown column</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>该列出现两次</source>
+        <translation>the column appears twice</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>标题行需要 Serial 或 Position 列</source>
+        <translation>the header needs a Serial or a Position column</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>需要 Serial 或 Position 之一（不能两者都有）</source>
+        <translation>needs either a Serial or a Position (not both)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>位置须为 1 到 1000000 的整数</source>
+        <translation>the position must be a whole number from 1 to 1000000</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>与第 %1 行重复</source>
+        <translation>the same radio as row %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>ANI 编码须为 1 到 15 个键盘字符（0-9、A-D、*、#）</source>
+        <translation>an ANI code is 1 to 15 keypad characters (0-9, A-D, *, #)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>计划无法使用，未写入任何电台：&#xd;
+%1</source>
+        <translation>The plan cannot be used; nothing was written:&#xd;
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>计划：%1</source>
+        <translation>Plan: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>电台 %1 已在日志中记为编程完成，未写入</source>
+        <translation>Radio %1 is already logged as programmed; not written</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>从日志继续：下一台为第 %1 台</source>
+        <translation>Resuming from the log: the next radio is number %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>无法读取计划：%1</source>
+        <translation>Cannot read the plan: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1&#xd;
+&#xd;
+写回上次读取？</source>
+        <translation>%1&#xd;
+&#xd;
+Write back the last read?</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写入失败：可写回电台 %1 的上次读取（电台操作 &gt; 写回上次读取）</source>
+        <translation>The write failed: the last read of radio %1 can be written back (Radio &gt; Write Back Last Read)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>没有电台 %1 的读取记录可写回</source>
+        <translation>There is no read of radio %1 to write back</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>连接的电台（%1）不是该读取的电台，未写入</source>
+        <translation>The connected radio (%1) is not the radio of this read; nothing was written</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写回 %1 的读取将在电台中更改：</source>
+        <translation>Writing back the read of %1 changes in the radio:</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写回这些更改？</source>
+        <translation>Write back these changes?</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>支持信息已保存到 %1</source>
+        <translation>The support information was saved to %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>无法保存支持信息：%1</source>
+        <translation>Cannot save the support information: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>没有序列号 %1 的读取记录</source>
+        <translation>There are no reads of serial number %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>序列号 %1 只有一次读取，无可比较</source>
+        <translation>Serial number %1 has only one read; there is nothing to compare</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>两次读取相同</source>
+        <translation>The two reads are the same</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
         <source>文件打开错误&#xd;
 File Name = %1</source>
         <translation>File open error&#xd;
@@ -2302,18 +2468,13 @@ File Name = %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>表头不符; 导出一个信道表可看到应有的列</source>
-        <translation>the header does not match; export a channel list to see the expected columns</translation>
+        <source>最多 16 行信道，实际为 %1 行</source>
+        <translation>at most 16 channel rows, found %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>应有 16 行信道, 实际为 %1 行</source>
-        <translation>expected 16 channel rows, found %1</translation>
-    </message>
-    <message>
-        <location filename="../src/base/string_table.cpp"/>
-        <source>应有 26 个字段, 实际为 %1 个</source>
-        <translation>expected 26 fields, found %1</translation>
+        <source>字段数与表头不同（%1）</source>
+        <translation>the number of fields differs from the header (%1)</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
@@ -2389,6 +2550,150 @@ File Name = %1</translation>
         <location filename="../src/base/string_table.cpp"/>
         <source>信道 %1 已是拨号扫描信道</source>
         <translation>channel %1 is already the dial-scan channel</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>“%1”不是信道表的列；导出一个信道表可看到各列的名称</source>
+        <translation>&quot;%1&quot; is not a column of the channel list; export a channel list to see the column names</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>列“%1”出现了两次</source>
+        <translation>the column &quot;%1&quot; appears twice</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>缺少列“%1”，无法知道各行是哪个信道</source>
+        <translation>the column &quot;%1&quot; is missing, so the rows name no channel</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>文件中没有信道行</source>
+        <translation>the file has no channel rows</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CHIRP 信道表缺少列“%1”</source>
+        <translation>the CHIRP list has no column &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是信道号：Location 应为 1 到 16（从 0 起编号的文件为 0 到 15）</source>
+        <translation>not a channel number: Location must be 1 to 16 (0 to 15 in a file counted from 0)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>电台无法存储这个频率：它不在 %1 kHz 的步进上（表格编辑会调整到最近的步进点，导入则拒绝）</source>
+        <translation>the radio cannot store this frequency: it is not on the %1 kHz steps (the grid would move it to the nearest step; the import refuses it)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是 CHIRP 的双工方式（空、+、-、split、off）</source>
+        <translation>not a CHIRP duplex (empty, +, -, split, off)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是 CHIRP 的音频方式（空、Tone、TSQL、DTCS、Cross）</source>
+        <translation>not a CHIRP tone mode (empty, Tone, TSQL, DTCS, Cross)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>本电台没有反向静噪（TSQL-R、DTCS-R）</source>
+        <translation>this radio has no reverse squelch (TSQL-R, DTCS-R)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是 CHIRP 的交叉方式（如 Tone-&gt;DTCS、-&gt;Tone）</source>
+        <translation>not a CHIRP cross mode (such as Tone-&gt;DTCS, -&gt;Tone)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是本电台 CTCSS 音频表中的音频</source>
+        <translation>not a tone of this radio&apos;s CTCSS list</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是本电台 DCS 代码表中的代码</source>
+        <translation>not a code of this radio&apos;s DCS list</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>DCS 极性应为两个字母（发射、接收），各为 N（正常）或 R（反相）</source>
+        <translation>the DCS polarity must be two letters (transmit, receive), each N (normal) or R (reversed)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>此侧的 DCS 极性与电台的 DCS 极性设置不同，而 DCS 补码表中代码 %1 没有配对的代码</source>
+        <translation>this side&apos;s DCS polarity differs from the radio&apos;s DCS polarity setting, and the DCS complement table has no pair for code %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>本电台只有 FM（25 kHz）和 NFM（12.5 kHz）</source>
+        <translation>this radio has only FM (25 kHz) and NFM (12.5 kHz)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>Skip 应为空、S 或 P</source>
+        <translation>Skip must be empty, S or P</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道 %1 已标为 P（优先信道）</source>
+        <translation>channel %1 is already marked P (the priority channel)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>不是以瓦为单位的功率（如 5.0W）</source>
+        <translation>not a power in watts (such as 5.0W)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1&#xd;
+&#xd;
+导入这个信道表吗？</source>
+        <translation>%1&#xd;
+&#xd;
+Import this channel list?</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>文件中只有信道 %1 的行；其余信道保持不变。</source>
+        <translation>The file has rows for channels %1 only; the other channels stay as they are.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>文件中没有的列保持原值：%1</source>
+        <translation>Columns the file does not have keep their values: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CHIRP 信道表就是整个信道表：没有行的信道 %1 将设为未用。</source>
+        <translation>A CHIRP list is the whole channel list: channels %1, which have no row, become unused.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>文件的 Location 从 0 起编号：Location 0 为信道 1。</source>
+        <translation>The file counts Location from 0: Location 0 is channel 1.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道 %1：名称“%2”改为“%3”（大写，最多 8 个字符）。</source>
+        <translation>Channel %1: the name &quot;%2&quot; becomes &quot;%3&quot; (capitals, at most 8 characters).</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CSV文件|*.CSV|CHIRP CSV|*.CSV|所有文件|*||</source>
+        <translation>CSV Files|*.CSV|CHIRP CSV|*.CSV|All Files|*||</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CHIRP CSV 没有以下内容的列，未导出：ANI、二音、繁忙锁定、VEXO、发射限时、静噪等级、省电、扫描 B、功率（高/低）、优先信道和拨号扫描信道。</source>
+        <translation>CHIRP CSV has no columns for these, so they were not exported: ANI, 2-tone, busy lockout, VEXO, time-out timer, squelch level, power save, scan B, power (high/low), the priority and dial-scan channels.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道 %1 的存储音频代码不在音频表中，已按无音频导出。</source>
+        <translation>Channels %1 hold a stored tone code that no tone list names; it was exported as no tone.</translation>
     </message>
     <message>
         <location filename="../src/document/string_table.cpp"/>
@@ -3473,16 +3778,6 @@ Write anyway?</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>文件过大，不会读取。</source>
-        <translation>too large; it is not read.</translation>
-    </message>
-    <message>
-        <location filename="../src/base/string_table.cpp"/>
-        <source>读取失败</source>
-        <translation>cannot be read</translation>
-    </message>
-    <message>
-        <location filename="../src/base/string_table.cpp"/>
         <source>无法写入跟踪文件：%1</source>
         <translation>Cannot write the trace: %1</translation>
     </message>
@@ -3720,31 +4015,58 @@ is shown as in the report: name and extension without the directory.
         <source>将 FILE.p58 的 16 个信道写为CSV (RFC 4180, UTF-8): 一行表头, 然后每个信道一行,
 包含所有信道字段; 频率以 MHz 为单位, 保留全部位数及其步进; 音码如表格所示
 (&quot;C- 67.0&quot;, &quot;D-023&quot;, &quot;-------&quot;), 标志为 0/1. 不给出 OUT.csv 时, 列表写到标准输出.
+  --format chirp  改为写 CHIRP 的 CSV：每个使用中的信道一行（Location 为信道号，
+                  Name 为标签），发射为单工、split 或 off，音频为 Tone、TSQL、DTCS 或
+                  Cross，DCS 极性取自硬件设置；CHIRP 没有列的内容（ANI、二音等）
+                  不写出，并在标准错误输出上说明一次
 </source>
         <translation>Writes the 16 channels of FILE.p58 as CSV (RFC 4180, UTF-8): a header line,
 then one row per channel with every channel field, frequencies in MHz with
 all their digits and their step, tones as the grid shows them (&quot;C- 67.0&quot;,
 &quot;D-023&quot;, &quot;-------&quot;), flags as 0/1. Without OUT.csv the list goes to stdout.
+  --format chirp  write CHIRP&apos;s CSV instead: one row per channel in use (Location
+                  the channel number, Name the tag), the transmit side as simplex,
+                  split or off, tones as Tone, TSQL, DTCS or Cross, the DCS polarity
+                  from the hardware settings; what CHIRP has no column for (ANI,
+                  2-tone, ...) is left out, and stderr says so once
 </translation>
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>从CSV替换信道列表</source>
-        <translation>replace the channel list from CSV</translation>
+        <source>从CSV更改信道列表</source>
+        <translation>change the channel list from CSV</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_csv.cpp"/>
+        <source>--format 应为 rp58 或 chirp，而不是“%1”</source>
+        <translation>--format must be rp58 or chirp, not &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>载入 FILE.p58, 用 IN.csv (由 export-csv 写出) 的信道替换其 16 个信道, 并将结果
-写入 OUT.p58. 先检查每个字段: 频率在波段内且可按其步进存储, 音码在音码表中,
-数字在范围内, 信道标识字符在允许的字符集中, 至多一个主信道和一个拨号扫描信道.
-有任何字段被拒绝时不写入任何内容, 并打印行, 列, 文本和原因.
+        <source>载入 FILE.p58，用 IN.csv 的信道更改它，并将结果写入 OUT.p58。
+我们自己的 CSV（由 export-csv 写出）：各列按名称查找，顺序不限，可以只有部分列（其余列
+保持原值）和部分行（只更改有行的信道）；分隔符为逗号、分号或制表符（由表头判断），
+分隔符不是逗号时数字可用小数逗号。表头以 Location 开始的文件是 CHIRP 的 CSV：
+它就是整个信道表，第 k 行（按 Location）成为信道 k，没有行的信道设为未用；
+名称改为大写并截为 8 个字符，每处更改都会打印出来。
+先检查每个字段：频率在波段内且可存储，音码在音码表中，数字在范围内，信道标识字符
+在允许的字符集中，至多一个主信道和一个拨号扫描信道。有任何字段被拒绝时不写入
+任何内容，并打印行、列、文本和原因。
 </source>
-        <translation>Loads FILE.p58, replaces its 16 channels with those of IN.csv (as written by
-export-csv) and writes the result to OUT.p58. Every field is checked first:
-frequencies inside the band and storable with their step, tones from the
-lists, numbers in range, tag characters from the tag set, at most one priority
-and one dial-scan channel. On any refused field nothing is written and the
-row, column, text and reason are printed.
+        <translation>Loads FILE.p58, changes its channels with those of IN.csv and writes the
+result to OUT.p58.
+Our own CSV (as export-csv writes it): columns are found by name, in any order;
+a subset of the columns (the others keep their values) and of the rows (only
+the channels with a row change) will do; the separator is a comma, semicolon or
+tab (as the header has it), and numbers may use a decimal comma where it is not
+a comma. A file whose header starts with Location is CHIRP&apos;s CSV: it is the
+whole channel list, row k (by Location) becomes channel k, and the channels
+without a row become unused; names are upper-cased and cut to 8 characters, and
+every such change is printed.
+Every field is checked first: frequencies inside the band and storable, tones
+from the tone lists, numbers in range, tag characters from the allowed set, at
+most one priority and one dial-scan channel. If any field is refused, nothing is
+written, and the row, column, text and reason are printed.
 </translation>
     </message>
     <message>
@@ -4058,7 +4380,12 @@ reads), enter its alignment mode and leave it again at the end.
                    0099 -&gt; 0099, 0100, ...); 最后一个编码需要更多位数时拒绝
   --log LOG.csv    每台电台追加一行 (新建时带标题行): 时间, 序列号, 生产编号,
                    型号, 波段, ANI, 结果 (ok 或失败原因), 写入的映像和之前读取的
-                   映像的 SHA-256 (均为分割 0 的 430 字节文档)
+                   映像的 SHA-256 (均为分割 0 的 430 字节文档), 位置, 标签和计划值
+  --plan PLAN.csv  每台电台自己的值: 标题行给出 Serial 或 Position (1 = 第一台),
+                   以及 ANI, Label 和 &lt;信道&gt;.&lt;列&gt; (信道表 CSV 的列名, 如 3.Tag,
+                   5.Receive); 开始前检查整个计划, 有不合适的行则不写入任何电台
+  --resume         按 --log 继续: 日志中已编程的序列号不再写入, ANI 编码和位置
+                   从最后一台已编程的电台之后继续 (--count 为整个批次的数量)
   --verify         每台写入后再读回 (提示时将电台关闭再开启) 并比较; 有差异则该台
                    失败
   --no-archive     电台原有的数据未能存档时仍然写入该台 (默认: 该台不写入, 记为失败)
@@ -4083,7 +4410,16 @@ radio (all N with --count) was programmed, 1 otherwise.
   --log LOG.csv    append one line per radio (created with a header): time,
                    serial number, production number, model, band, ANI, result
                    (ok or the failure), SHA-256 of the image written and of the
-                   image read before (each as a 430-byte document with split 0)
+                   image read before (each as a 430-byte document with split 0),
+                   position, label and the plan&apos;s values
+  --plan PLAN.csv  each radio&apos;s own values: the header names Serial or Position
+                   (1 = the first radio), then ANI, Label and &lt;channel&gt;.&lt;column&gt;
+                   (the channel CSV&apos;s column names, e.g. 3.Tag, 5.Receive); the
+                   whole plan is checked first, and nothing is written when a row
+                   does not fit
+  --resume         go on from --log: serial numbers the log has as programmed
+                   are not written again, the ANI codes and positions go on after
+                   the last programmed radio (--count is the whole run&apos;s size)
   --verify         read each radio back after its write (switch it off and on
                    when asked) and compare; a difference fails that radio
   --no-archive     write a radio even when its memory could not be archived

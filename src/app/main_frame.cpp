@@ -45,7 +45,15 @@
 namespace rp58 {
 namespace {
 
-constexpr int kClockTimerPeriodMs = 1000;
+// The clock shows hours and minutes: it wakes just after each minute turns,
+// re-armed from the wall clock every time (so a clock change or a resume is
+// right by the next minute at the latest).
+constexpr int kClockMarginMs = 50;
+
+int MsToNextMinute() {
+  const QTime now = QTime::currentTime();
+  return (60 - now.second()) * 1000 - now.msec() + kClockMarginMs;
+}
 constexpr int kClockPaneWidth = 30;
 constexpr int kStatusNoteMs = 5000;
 
@@ -119,7 +127,6 @@ CMainFrame::CMainFrame(CRP58App& app, QWidget* parent) : QMainWindow(parent), ap
   UpdateTitle();
   setAcceptDrops(true);
 
-  clockTimer_.start(kClockTimerPeriodMs, this);
   UpdateClock();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
@@ -439,7 +446,11 @@ QString CMainFrame::ClockText() const {
   return QString::asprintf(" %i:%02i", now.hour(), now.minute());
 }
 
-void CMainFrame::UpdateClock() { clock_->setText(ClockText()); }
+void CMainFrame::UpdateClock() {
+  const QString text = ClockText();
+  if (clock_->text() != text) clock_->setText(text);
+  clockTimer_.start(MsToNextMinute(), Qt::PreciseTimer, this);
+}
 
 void CMainFrame::timerEvent(QTimerEvent* event) {
   if (event->timerId() == clockTimer_.timerId())

@@ -10,7 +10,9 @@
 #include <ctime>
 
 #include "app/diff_list_dlg.h"
+#include "base/file_problem.h"
 #include "base/prompter.h"
+#include "base/safe_file.h"
 #include "base/string_table.h"
 #include "clone/clone_context.h"
 #include "clone/serial_port.h"
@@ -33,8 +35,13 @@ const char* const kColumns[] = {
     QT_TRANSLATE_NOOP("RP58Win", "生产编号"), QT_TRANSLATE_NOOP("RP58Win", "型号"),
     QT_TRANSLATE_NOOP("RP58Win", "波段"),     QT_TRANSLATE_NOOP("RP58Win", "ANI"),
     QT_TRANSLATE_NOOP("RP58Win", "结果"),     QT_TRANSLATE_NOOP("RP58Win", "写入的 SHA-256"),
-    QT_TRANSLATE_NOOP("RP58Win", "读取的 SHA-256"),
+    QT_TRANSLATE_NOOP("RP58Win", "读取的 SHA-256"), QT_TRANSLATE_NOOP("RP58Win", "位置"),
+    QT_TRANSLATE_NOOP("RP58Win", "标签"),           QT_TRANSLATE_NOOP("RP58Win", "计划"),
 };
+// The table's columns that a plan row fills before the run.
+constexpr int kSerialColumn = 1, kAniColumn = 5, kResultColumn = 6, kPositionColumn = 9,
+              kLabelColumn = 10, kPlanColumn = 11;
+constexpr std::size_t kMaxPlanBytes = 16u << 20;
 
 }  // namespace
 
@@ -87,6 +94,15 @@ void CProgramManyDlg::DrainMessages() {
       case Message::kRecord:
         AddRecord(m.a);
         break;
+      case Message::kSkipped: {
+        std::string serial;
+        {
+          std::lock_guard lock(mutex_);
+          serial = done_[static_cast<std::size_t>(m.a)].serialNumber;
+        }
+        SetStatusText(FormatStringTr(sid::kFleetAlreadyProgrammed, serial));
+        break;
+      }
       case Message::kFinished:
         Finished();
         break;
@@ -109,8 +125,20 @@ CProgramManyDlg::CProgramManyDlg(ProgramManySetup setup, QWidget* parent)
   verify_ = new QCheckBox(Tr("写入后校验"), this);
   verify_->setObjectName(QStringLiteral("verify"));
   verify_->setChecked(setup_.verify);
+  plan_ = new QLineEdit(this);
+  plan_->setObjectName(QStringLiteral("plan"));
+  plan_->setPlaceholderText(Tr("无（每台电台相同）"));
+  planBrowse_ = new QPushButton(Tr("浏览..."), this);
+  planBrowse_->setObjectName(QStringLiteral("planBrowse"));
+  planBrowse_->setAutoDefault(false);
+  connect(planBrowse_, &QPushButton::clicked, this, &CProgramManyDlg::ChoosePlan);
+  connect(plan_, &QLineEdit::editingFinished, this, [this] { LoadPlan(); });
+  auto* planRow = new QHBoxLayout;
+  planRow->addWidget(plan_, 1);
+  planRow->addWidget(planBrowse_);
   auto* form = new QFormLayout;
   form->addRow(Tr("文档："), document);
+  form->addRow(Tr("计划（CSV）："), planRow);
   form->addRow(Tr("ANI 起始编码："), ani_);
   form->addRow(Tr("电台数量："), count_);
   form->addRow(QString(), verify_);
@@ -139,18 +167,21 @@ CProgramManyDlg::CProgramManyDlg(ProgramManySetup setup, QWidget* parent)
   stop_ = new QPushButton(Tr("当前电台完成后停止"), this);
   stop_->setObjectName(QStringLiteral("stop"));
   stop_->setEnabled(false);
+  resume_ = new QPushButton(Tr("从日志继续..."), this);
+  resume_->setObjectName(QStringLiteral("resume"));
   save_ = new QPushButton(Tr("保存日志..."), this);
   save_->setObjectName(QStringLiteral("saveLog"));
   close_ = new QPushButton(Tr("关闭"), this);
   close_->setObjectName(QStringLiteral("2"));
-  for (QPushButton* b : {start_, stop_, save_, close_}) b->setAutoDefault(false);
+  for (QPushButton* b : {start_, resume_, stop_, save_, close_}) b->setAutoDefault(false);
   connect(start_, &QPushButton::clicked, this, &CProgramManyDlg::Start);
+  connect(resume_, &QPushButton::clicked, this, &CProgramManyDlg::Resume);
   connect(stop_, &QPushButton::clicked, this, &CProgramManyDlg::RequestStop);
   connect(save_, &QPushButton::clicked, this, &CProgramManyDlg::SaveLog);
   connect(close_, &QPushButton::clicked, this, &CProgramManyDlg::reject);
 
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {start_, stop_, save_}) buttons->addWidget(b);
+  for (QPushButton* b : {start_, resume_, stop_, save_}) buttons->addWidget(b);
   buttons->addStretch();
   buttons->addWidget(close_);
   auto* layout = new QVBoxLayout(this);
@@ -183,24 +214,99 @@ void CProgramManyDlg::SetStatusText(const QString& text) {
 }
 
 void CProgramManyDlg::Start() {
-  if (running_) return;
+  first_ = 0;
+  programmed_.clear();
+  log_.clear();
+  StartRun();
+}
+
+bool CProgramManyDlg::LoadPlan() {
+  if (running_) return false;
+  // The table shows the plan until a run begins; the rows of a run stay.
+  if (records_.empty()) table_->setRowCount(0);
+  planRows_ = FleetPlan();
+  const std::string path = plan_->text().trimmed().toStdString();
+  if (path.empty()) return true;
+  std::string text;
+  const FileRead read = ReadFileCapped(path, kMaxPlanBytes, text);
+  if (read != FileRead::Ok) {
+    SetStatusText(FormatStringTr(sid::kPlanReadError, FileReadProblem(read, path)));
+    return false;
+  }
+  const FleetPlanCheck check = planRows_.Load(text, setup_.doc);
+  if (!check.ok) {
+    SetStatusText(FormatStringTr(sid::kPlanRefused, check.Message()));
+    return false;
+  }
+  if (records_.empty()) {
+    for (const FleetPlanRow& r : planRows_.Rows()) {
+      const int row = table_->rowCount();
+      table_->insertRow(row);
+      table_->setItem(row, kSerialColumn, new QTableWidgetItem(Q(r.serial)));
+      table_->setItem(row, kAniColumn, new QTableWidgetItem(Q(r.ani.value_or(std::string()))));
+      table_->setItem(row, kPositionColumn,
+                      new QTableWidgetItem(r.position > 0 ? QString::number(r.position) : QString()));
+      table_->setItem(row, kLabelColumn, new QTableWidgetItem(Q(r.label)));
+      table_->setItem(row, kPlanColumn, new QTableWidgetItem(Q(FleetPlan::Describe(r))));
+    }
+    table_->resizeColumnsToContents();
+  }
+  SetStatusText(Tr("计划：%1 台电台").arg(planRows_.Rows().size()));
+  return true;
+}
+
+void CProgramManyDlg::ChoosePlan() {
+  const QString path = QFileDialog::getOpenFileName(this, Tr("计划（CSV）："), plan_->text(),
+                                                    Tr("CSV 文件 (*.csv)"));
+  if (path.isEmpty()) return;
+  plan_->setText(path);
+  LoadPlan();
+}
+
+bool CProgramManyDlg::ResumeFrom(const QString& path) {
+  if (running_) return false;
+  const FleetLogState state = ReadFleetLog(path.toStdString());
+  programmed_ = std::set<std::string>(state.programmed.begin(), state.programmed.end());
+  first_ = state.lastPosition;
+  log_ = path;
+  SetStatusText(FormatStringTr(sid::kFleetResumeFrom, std::to_string(first_ + 1)));
+  return StartRun();
+}
+
+void CProgramManyDlg::Resume() {
+  const QString path = QFileDialog::getOpenFileName(this, Tr("从日志继续..."), QString(),
+                                                    Tr("CSV 文件 (*.csv)"));
+  if (!path.isEmpty()) ResumeFrom(path);
+}
+
+bool CProgramManyDlg::StartRun() {
+  if (running_) return false;
   const std::string ani = ani_->text().trimmed().toStdString();
   const long long count = count_->value();
   if (!ani.empty()) {
     std::string problem;
     if (!AniSequence::Check(ani, count, problem)) {
       SetStatusText(Q(problem));
-      return;
+      return false;
     }
+  }
+  if (!LoadPlan()) return false;
+  if (count > 0 && first_ >= count) {
+    SetStatusText(FormatStringTr(sid::kFleetSummary, "0/0"));
+    return false;
   }
   running_ = true;
   stopAfter_ = false;
   interrupt_ = false;
-  for (QWidget* w : std::initializer_list<QWidget*>{start_, ani_, count_, verify_, close_, save_})
+  for (QWidget* w : std::initializer_list<QWidget*>{start_, resume_, ani_, count_, verify_, plan_,
+                                                    planBrowse_, close_, save_})
     w->setEnabled(false);
   stop_->setEnabled(true);
   activity_.Touch();
-  thread_ = std::thread([this, count, ani, verify = verify_->isChecked()] { Run(count, ani, verify); });
+  thread_ = std::thread([this, count, ani, verify = verify_->isChecked(), first = first_] {
+    Run(count, ani, verify, first);
+  });
+  return true;
 }
 
 void CProgramManyDlg::RequestStop() {
@@ -210,7 +316,7 @@ void CProgramManyDlg::RequestStop() {
   SetStatusText(FormatStringTr(sid::kFleetStopAfterThis));
 }
 
-void CProgramManyDlg::Run(long long count, std::string aniStart, bool verify) {
+void CProgramManyDlg::Run(long long count, std::string aniStart, bool verify, long long first) {
   WireTrace traced(*setup_.port, {LastTransferTracePath(), setup_.traceFile},
                    setup_.port->Settings().device, &activity_);
   SilentPrompter quiet;  // failures go into the table
@@ -225,16 +331,27 @@ void CProgramManyDlg::Run(long long count, std::string aniStart, bool verify) {
     return kept.ok ? std::string() : kept.error;
   };
   step.unkept = UnkeptRead::kRefuse;
+  step.plan = planRows_.Empty() ? nullptr : &planRows_;
+  step.alreadyProgrammed = programmed_.empty() ? nullptr : &programmed_;
   FleetRunHooks hooks;
   hooks.stop = [this] { return stopAfter_.load(); };
-  hooks.announce = [&sink](long long index, const std::string&) {
-    if (index > 0) sink.SetStatus(sid::kFleetNextRadio, 0);
+  hooks.announce = [&sink](long long, const std::string&, bool firstOfRun) {
+    if (!firstOfRun) sink.SetStatus(sid::kFleetNextRadio, 0);
     sink.SetTitle(sid::kWriteTitle);
     sink.SetRange(kCheckedWriteRange);
   };
-  hooks.program = [&](const std::string& code) {
+  hooks.program = [&](long long position, const std::string& code) {
     CloneContext ctx{traced, sink, quiet, setup_.port->Settings().portNumber};
-    return ProgramRadio(ctx, setup_.doc, code, verify, step);
+    return ProgramRadio(ctx, setup_.doc, code, position, verify, step);
+  };
+  hooks.skipped = [this](const FleetRadioRecord& record) {
+    int index = 0;
+    {
+      std::lock_guard lock(mutex_);
+      done_.push_back(record);
+      index = static_cast<int>(done_.size()) - 1;
+    }
+    Post({Message::kSkipped, index, 0});
   };
   hooks.record = [this](const FleetRadioRecord& record) {
     int index = 0;
@@ -246,7 +363,7 @@ void CProgramManyDlg::Run(long long count, std::string aniStart, bool verify) {
     Post({Message::kRecord, index, 0});
     return true;
   };
-  RunFleet(count, aniStart, hooks);
+  RunFleet(count, aniStart, hooks, first);
   Post({Message::kFinished, 0, 0});
 }
 
@@ -269,20 +386,42 @@ void CProgramManyDlg::AddRecord(int index) {
     record = done_[static_cast<std::size_t>(index)];
   }
   records_.push_back(record);
-  const int row = table_->rowCount();
-  table_->insertRow(row);
+  // The plan's row for this radio (shown before the run) takes its outcome.
+  int row = -1;
+  for (int r = 0; r < table_->rowCount() && row < 0; ++r) {
+    const auto text = [this, r](int c) {
+      return table_->item(r, c) ? table_->item(r, c)->text() : QString();
+    };
+    if (!text(kResultColumn).isEmpty()) continue;
+    const bool bySerial = !text(kSerialColumn).isEmpty() && text(kSerialColumn) == Q(record.serialNumber);
+    const bool byPosition = text(kSerialColumn).isEmpty() &&
+                            text(kPositionColumn) == QString::number(record.position);
+    if (bySerial || byPosition) row = r;
+  }
+  if (row < 0) {
+    row = table_->rowCount();
+    table_->insertRow(row);
+  }
   const QString cells[] = {Q(record.time),  Q(record.serialNumber), Q(record.productionNumber),
                            Q(record.model), Q(record.band),         Q(record.ani),
-                           ResultText(record), Q(record.writtenSha256), Q(record.readSha256)};
+                           ResultText(record), Q(record.writtenSha256), Q(record.readSha256),
+                           QString::number(record.position), Q(record.label), Q(record.plan)};
   for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
     auto* item = new QTableWidgetItem(cells[c]);
     item->setToolTip(cells[c]);  // the result and the checksums are long
     table_->setItem(row, c, item);
   }
   table_->resizeColumnsToContents();
-  table_->scrollToBottom();
+  table_->scrollToItem(table_->item(row, 0));
   SetStatusText(record.Ok() ? FormatStringTr(sid::kFleetRadioOk, record.serialNumber)
                             : FormatStringTr(sid::kFleetRadioFailed, ResultText(record).toStdString()));
+  if (!log_.isEmpty()) {
+    std::string error;
+    if (!AppendFleetLog(log_.toStdString(), FleetLogLine(record, ResultText(record).toStdString()), error)) {
+      SetStatusText(FormatStringTr(sid::kFleetLogFailed, error));
+      RequestStop();  // a run that cannot be logged cannot be resumed
+    }
+  }
   emit RadioDone(row);
 }
 
@@ -290,7 +429,8 @@ void CProgramManyDlg::Finished() {
   if (thread_.joinable()) thread_.join();
   running_ = false;
   hint_->hide();
-  for (QWidget* w : std::initializer_list<QWidget*>{start_, ani_, count_, verify_, close_, save_})
+  for (QWidget* w : std::initializer_list<QWidget*>{start_, resume_, ani_, count_, verify_, plan_,
+                                                    planBrowse_, close_, save_})
     w->setEnabled(true);
   stop_->setEnabled(false);
   long long good = 0;

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <atomic>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -51,6 +52,8 @@ class CProgramManyDlg : public QDialog {
   QLineEdit* AniStart() const { return ani_; }
   QSpinBox* Count() const { return count_; }
   QCheckBox* Verify() const { return verify_; }
+  QLineEdit* PlanPath() const { return plan_; }
+  QPushButton* ResumeButton() const { return resume_; }
   QPushButton* StartButton() const { return start_; }
   QPushButton* StopButton() const { return stop_; }
   QTableWidget* Table() const { return table_; }
@@ -59,6 +62,13 @@ class CProgramManyDlg : public QDialog {
   const std::vector<FleetRadioRecord>& Records() const { return records_; }
   // Appends every row to the CSV log `path` (a header first in a new file).
   bool SaveLogTo(const QString& path);
+  // Loads and checks the plan named in the plan field and shows its rows in
+  // the table; false (the problems in the status line) when it does not fit.
+  bool LoadPlan();
+  // Starts a run that goes on from the fleet log `path`: its programmed
+  // radios are not written again, positions and ANI codes continue after
+  // them, and every radio of the run is appended to it.
+  bool ResumeFrom(const QString& path);
 
  signals:
   void RadioDone(int row);
@@ -72,15 +82,18 @@ class CProgramManyDlg : public QDialog {
   // What the worker tells the window, carried by the posted queue and
   // handled on the GUI thread.
   struct Message {
-    enum Kind { kTitle, kRange, kPosition, kStatus, kRecord, kFinished } kind;
+    enum Kind { kTitle, kRange, kPosition, kStatus, kRecord, kSkipped, kFinished } kind;
     int a, b;
   };
   void Post(const Message& m);
   Q_INVOKABLE void DrainMessages();
   void Start();
+  bool StartRun();
+  void Resume();
+  void ChoosePlan();
   void RequestStop();
   void SaveLog();
-  void Run(long long count, std::string aniStart, bool verify);  // worker thread
+  void Run(long long count, std::string aniStart, bool verify, long long first);  // worker thread
   void AddRecord(int index);
   void Finished();
   void SetStatusText(const QString& text);
@@ -90,6 +103,9 @@ class CProgramManyDlg : public QDialog {
   QLineEdit* ani_;
   QSpinBox* count_;
   QCheckBox* verify_;
+  QLineEdit* plan_;
+  QPushButton* planBrowse_;
+  QPushButton* resume_;
   QPushButton* start_;
   QPushButton* stop_;
   QPushButton* save_;
@@ -99,6 +115,11 @@ class CProgramManyDlg : public QDialog {
   QLabel* hint_;
   QProgressBar* bar_;
   std::vector<FleetRadioRecord> records_;  // GUI thread
+  // Read by the worker while it runs, set only between runs.
+  FleetPlan planRows_;
+  std::set<std::string> programmed_;  // resume: already in the log
+  long long first_ = 0;               // resume: positions already done
+  QString log_;                       // resume: the log appended to
 
   std::thread thread_;
   std::atomic<bool> stopAfter_{false};

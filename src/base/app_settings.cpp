@@ -38,9 +38,7 @@ bool AppConfig::LoadStartup(AppSettings& settings) const {
     settings.columnVisibility[n] = ini.GetInt(kItem, ItemKey(n), 1);
     ini.SetInt(kItem, ItemKey(n), settings.columnVisibility[n]);
   }
-  // A file that already reads as it would be written stays as it is: the
-  // write would change nothing but cost a flush to disk on every start.
-  if (read && ini.Text() == before) return true;
+  // A file that already reads as it would be written stays as it is (Save).
   return ini.Save(path_);
 }
 

@@ -72,7 +72,7 @@ void IniFile::Parse(std::string_view text) {
 
 bool IniFile::Save(const std::string& path) const {
   const std::string text = Text();
-  return WriteFileAtomically(path, reinterpret_cast<const std::uint8_t*>(text.data()),
+  return WriteFileUnlessSame(path, reinterpret_cast<const std::uint8_t*>(text.data()),
                              text.size()) == AtomicWrite::Ok;
 }
 

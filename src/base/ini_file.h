@@ -25,9 +25,10 @@ class IniFile {
   // kMaxIniFileSize or cannot be read.
   bool Load(const std::string& path);
   void Parse(std::string_view text);
-  // Writes atomically (WriteFileAtomically), so an interrupted write never
-  // damages the old file; false, and nothing written, when the target is a
-  // folder, FIFO or device.
+  // Writes atomically (WriteFileUnlessSame), so an interrupted write never
+  // damages the old file and a file that already holds the text is left
+  // alone; false, and nothing written, when the target is a folder, FIFO or
+  // device.
   bool Save(const std::string& path) const;
 
   std::optional<std::string> Value(std::string_view section, std::string_view key) const;

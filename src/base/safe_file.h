@@ -57,6 +57,11 @@ AtomicWrite CheckSaveTarget(const std::string& path, Links links = Links::Follow
 // are removed first. With Links::Refuse a link at `path` is NotRegular.
 AtomicWrite WriteFileAtomically(const std::string& path, const std::uint8_t* bytes,
                                 std::size_t size, Links links = Links::Follow);
+// WriteFileAtomically, except that a regular file already holding exactly
+// these bytes is left as it is (Ok): for files the tool rewrites on its own
+// (its INI, a band template), where an identical write only costs flushes.
+AtomicWrite WriteFileUnlessSame(const std::string& path, const std::uint8_t* bytes,
+                                std::size_t size);
 
 // For writers that produce the file themselves (the PDF report): Begin checks
 // the target and creates the temporary file, whose name it gives; Commit

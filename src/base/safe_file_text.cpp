@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "base/file_problem.h"
 #include "base/safe_file.h"
 #include "base/string_table.h"
 
@@ -29,19 +30,7 @@ std::string FileProblemText(const std::string& path, const AppendResult& problem
 }
 
 std::string FileProblemText(const std::string& path, FileRead problem) {
-  switch (problem) {
-    case FileRead::Ok:
-      return path;
-    case FileRead::NotRegular:
-      return path + ": " + std::string(LocalText(sid::kNotARegularFile));
-    case FileRead::CannotOpen:
-      return path + ": " + std::string(LocalText(sid::kFileCannotOpen));
-    case FileRead::TooLarge:
-      return path + ": " + std::string(LocalText(sid::kFileTooLarge));
-    case FileRead::ReadError:
-      return path + ": " + std::string(LocalText(sid::kFileCannotRead));
-  }
-  return path;
+  return FileReadProblem(problem, path);
 }
 
 }  // namespace rp58

@@ -1,5 +1,6 @@
 #include "clone/fleet_program.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "base/prompter.h"
@@ -7,6 +8,7 @@
 #include "base/string_table.h"
 #include "clone/clone_verify.h"
 #include "clone/clone_write.h"
+#include "document/csv_records.h"
 #include "document/document_file.h"
 #include "image/general_settings.h"
 #include "image/hardware_settings.h"
@@ -114,8 +116,18 @@ std::optional<std::string> AniSequence::Code(long long index) const {
 }
 
 std::string FleetLogLine(const FleetRadioRecord& r, const std::string& result) {
-  const std::string fields[] = {r.time, r.serialNumber, r.productionNumber, r.model, r.band,
-                                r.ani,  result,         r.writtenSha256,    r.readSha256};
+  const std::string fields[] = {r.time,
+                                r.serialNumber,
+                                r.productionNumber,
+                                r.model,
+                                r.band,
+                                r.ani,
+                                result,
+                                r.writtenSha256,
+                                r.readSha256,
+                                r.position > 0 ? std::to_string(r.position) : std::string(),
+                                r.label,
+                                r.plan};
   std::string line;
   for (const std::string& f : fields) line += (line.empty() ? "" : ",") + CsvField(f);
   return line;
@@ -135,33 +147,48 @@ bool AppendFleetLog(const std::string& path, const std::string& line, std::strin
   return false;
 }
 
-std::vector<std::string> ProgrammedSerials(const std::string& path) {
-  std::vector<std::string> serials;
+FleetLogState ReadFleetLog(const std::string& path) {
+  constexpr std::size_t kLogCap = 64u << 20;
+  FleetLogState state;
   std::string text;
-  if (ReadFileCapped(path, kMaxFleetLogRead, text) != FileRead::Ok) return serials;
-  std::size_t next = text.find('\n');  // past the header
-  while (next != std::string::npos && next + 1 < text.size()) {
-    const std::size_t begin = next + 1;
-    next = text.find('\n', begin);
-    std::string line = text.substr(begin, next == std::string::npos ? std::string::npos : next - begin);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    // time,serial,production,model,band,ani,result: the first six never hold a comma.
-    std::vector<std::string> f;
-    std::size_t at = 0;
-    for (int i = 0; i < 7 && at <= line.size(); ++i) {
-      const std::size_t comma = std::min(line.find(',', at), line.size());
-      f.push_back(line.substr(at, comma - at));
-      at = comma + 1;
+  if (ReadFileCapped(path, kLogCap, text) != FileRead::Ok) return state;
+  const CsvParse parsed = ParseCsv(text);
+  if (parsed.records.empty()) return state;
+  const std::vector<std::string>& header = parsed.records[0].fields;
+  const auto column = [&header](const char* name) {
+    const auto at = std::find(header.begin(), header.end(), name);
+    return at == header.end() ? -1 : static_cast<int>(at - header.begin());
+  };
+  const int serial = column("serial_number"), result = column("result"), position = column("position");
+  if (serial < 0 || result < 0) return state;
+  long long line = 0;
+  for (std::size_t i = 1; i < parsed.records.size(); ++i) {
+    const std::vector<std::string>& f = parsed.records[i].fields;
+    if (f.size() <= static_cast<std::size_t>(std::max(serial, result))) continue;
+    ++line;
+    if (f[static_cast<std::size_t>(result)] != "ok" || f[static_cast<std::size_t>(serial)].empty())
+      continue;
+    state.programmed.push_back(f[static_cast<std::size_t>(serial)]);
+    long long at = line;
+    if (position >= 0 && static_cast<std::size_t>(position) < f.size()) {
+      const std::string& p = f[static_cast<std::size_t>(position)];
+      if (!p.empty() && p.size() < 10 && p.find_first_not_of("0123456789") == std::string::npos)
+        at = std::stoll(p);
     }
-    if (f.size() == 7 && f[6] == "ok" && !f[1].empty()) serials.push_back(f[1]);
+    state.lastPosition = std::max(state.lastPosition, at);
   }
-  return serials;
+  return state;
+}
+
+std::vector<std::string> ProgrammedSerials(const std::string& path) {
+  return ReadFleetLog(path).programmed;
 }
 
 FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const std::string& ani,
-                              bool verify, const FleetStep& step) {
+                              long long position, bool verify, const FleetStep& step) {
   FleetRadioRecord record;
   record.ani = ani;
+  record.position = position;
   RecordingPrompter prompter(ctx.prompter);
   CloneContext own{ctx.link, ctx.sink, prompter, ctx.comPort};
 
@@ -173,7 +200,25 @@ FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const 
   }
   std::optional<RadioImage> read;
   CheckedWriteHooks seen;
-  seen.afterRead = [&](const RadioImage& radio) { read = radio; };
+  // The plan's row is known once the radio's serial number is; the merge of
+  // the radio's own bytes comes after this.
+  seen.afterRead = [&](const RadioImage& radio) {
+    read = radio;
+    MarketingInfo marketing;
+    marketing.Unpack(radio);
+    if (step.alreadyProgrammed && step.alreadyProgrammed->count(marketing.serialNumber) != 0) {
+      record.skipped = true;
+      return;
+    }
+    const FleetPlanRow* row = step.plan ? step.plan->Find(marketing.serialNumber, position) : nullptr;
+    if (row == nullptr) return;
+    FleetPlan::Apply(*row, data);
+    record.label = row->label;
+    record.plan = FleetPlan::Describe(*row);
+    if (row->ani) record.ani = *row->ani;
+  };
+  seen.beforeWrite = [&record](const RadioImage&, const RadioImage&) { return !record.skipped; };
+  // The radio's memory is archived before it is written over.
   const CheckedWriteHooks hooks = ArchiveBeforeWrite(step.keepRead, step.unkept, prompter, seen);
   RadioImage radio;
   int progress = 0;
@@ -184,6 +229,7 @@ FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const 
     Identify(*read, record);
     record.readSha256 = ImageSha256(*read);
   }
+  if (record.skipped) return record;
   if (!written) {
     record.messageId = prompter.id != 0 ? prompter.id : sid::kFleetCancelled;
     record.messageArg = prompter.arg;
@@ -215,22 +261,31 @@ FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const 
   return record;
 }
 
-FleetRunResult RunFleet(long long count, const std::string& aniStart, const FleetRunHooks& hooks) {
+FleetRunResult RunFleet(long long count, const std::string& aniStart, const FleetRunHooks& hooks,
+                        long long first) {
   FleetRunResult result;
   const AniSequence ani(aniStart.empty() ? "0" : aniStart);
-  while ((count == 0 || result.done < count) && !(hooks.stop && hooks.stop())) {
+  long long position = std::max(first, 0LL);  // positions taken before this radio
+  bool firstOfRun = true;
+  while ((count == 0 || position < count) && !(hooks.stop && hooks.stop())) {
     std::string code;
     if (!aniStart.empty()) {
-      const std::optional<std::string> next = ani.Code(result.done);
+      const std::optional<std::string> next = ani.Code(position);
       if (!next) {
         result.aniExhausted = true;
         break;
       }
       code = *next;
     }
-    if (hooks.announce) hooks.announce(result.done, code);
-    const FleetRadioRecord record = hooks.program(code);
+    if (hooks.announce) hooks.announce(position, code, firstOfRun);
+    firstOfRun = false;
+    const FleetRadioRecord record = hooks.program(position + 1, code);
     if (record.serialNumber.empty() && record.messageId == sid::kFleetCancelled) break;
+    if (record.skipped) {
+      if (hooks.skipped) hooks.skipped(record);
+      continue;
+    }
+    ++position;
     ++result.done;
     if (record.Ok()) ++result.good;
     if (hooks.record && !hooks.record(record)) break;

@@ -6,12 +6,14 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "clone/clone_context.h"
 #include "clone/clone_write.h"
 #include "document/document_file.h"
+#include "document/fleet_plan.h"
 #include "image/document_data.h"
 
 namespace rp58 {
@@ -43,13 +45,18 @@ struct FleetRadioRecord {
   std::string writtenSha256, readSha256;  // of the 430-byte document form (split 0.0)
   RadioImage written;                     // what was sent, after the merge
   std::optional<RadioImage> readBack;     // the verify's read, when it differs
+  long long position = 0;                 // its place in the run (1..)
+  std::string label;                      // the plan's label for it
+  std::string plan;                       // what the plan gave it (FleetPlan::Describe)
+  bool skipped = false;  // already logged as programmed (resume): nothing written, not a radio of the run
   bool Ok() const { return messageId == 0; }
 };
 
 // The log file: CSV with a header, one line per radio, each line appended
 // in one write so that a crash never leaves half a line.
 inline constexpr const char kFleetLogHeader[] =
-    "time,serial_number,production_number,model,band,ani,result,written_sha256,read_sha256";
+    "time,serial_number,production_number,model,band,ani,result,written_sha256,read_sha256,"
+    "position,label,plan";
 // The line of `record`; `result` is "ok" or the failure's message text.
 std::string FleetLogLine(const FleetRadioRecord& record, const std::string& result);
 // Whether the log can be appended to, asked before the first radio: false
@@ -65,6 +72,14 @@ bool AppendFleetLog(const std::string& path, const std::string& line, std::strin
 inline constexpr std::size_t kMaxFleetLogRead = 256u << 20;
 // The serial numbers of the radios logged ok in a fleet log, in order
 // (none for a log that is not a regular file or larger than the cap).
+// What a fleet log says: the serial numbers of the radios logged ok, in
+// order, and the position of the last of them (logs without the position
+// column count their lines). A missing or unreadable log says nothing.
+struct FleetLogState {
+  std::vector<std::string> programmed;
+  long long lastPosition = 0;
+};
+FleetLogState ReadFleetLog(const std::string& path);
 std::vector<std::string> ProgrammedSerials(const std::string& path);
 
 // One radio: the checked write of `doc` with `ani` (when not empty) as its
@@ -82,26 +97,37 @@ struct FleetStep {
   // The verify runs as its own transfer (a new title and range): the caller
   // passes the runner that gives it a context.
   std::function<bool(const std::function<bool(CloneContext&)>&)> runVerify;
+  // Per-radio values: the row of the radio's serial number or of its
+  // position replaces the ANI code and channel fields (checked beforehand).
+  const FleetPlan* plan = nullptr;
+  // Resume: a radio whose serial number is here is read but not written
+  // (the record is `skipped`).
+  const std::set<std::string>* alreadyProgrammed = nullptr;
 };
 FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const std::string& ani,
-                              bool verify, const FleetStep& step);
+                              long long position, bool verify, const FleetStep& step);
 
-// The run: radio after radio until `count` (0: no limit) or a stop. Before
-// each radio `announce` (its index and ANI code), then `program` does it;
-// `record` keeps its outcome (false ends the run: the log could not be
-// written). A radio cancelled while the tool still waited for it ends the
-// run without a record. `stop` is asked before each radio.
+// The run: radio after radio until position `count` (0: no limit) or a
+// stop, starting after position `first` (a resumed run: the ANI codes go on
+// from there too). Before each radio `announce` (its index, 0 for position
+// 1, and ANI code), then `program` does it; `record` keeps its outcome
+// (false ends the run: the log could not be written). A skipped radio gets
+// `skipped` instead and the same position goes to the next radio. A radio
+// cancelled while the tool still waited for it ends the run without a
+// record. `stop` is asked before each radio.
 struct FleetRunHooks {
-  std::function<void(long long index, const std::string& ani)> announce;
-  std::function<FleetRadioRecord(const std::string& ani)> program;
+  std::function<void(long long index, const std::string& ani, bool firstOfRun)> announce;
+  std::function<FleetRadioRecord(long long position, const std::string& ani)> program;
   std::function<bool(const FleetRadioRecord& record)> record;
+  std::function<void(const FleetRadioRecord& record)> skipped;
   std::function<bool()> stop;
 };
 struct FleetRunResult {
-  long long done = 0;  // radios recorded
+  long long done = 0;  // radios recorded (this run)
   long long good = 0;  // of them programmed
   bool aniExhausted = false;  // the next code would not have fit
 };
-FleetRunResult RunFleet(long long count, const std::string& aniStart, const FleetRunHooks& hooks);
+FleetRunResult RunFleet(long long count, const std::string& aniStart, const FleetRunHooks& hooks,
+                        long long first = 0);
 
 }  // namespace rp58

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "base/string_table.h"
+#include "document/chirp_csv.h"
+#include "document/csv_fields.h"
 #include "document/csv_records.h"
 #include "image/tone_text.h"
 
@@ -14,62 +16,18 @@ namespace rp58 {
 
 namespace {
 
-constexpr double kFreqTolerance = 5e-7;  // MHz; frequencies are whole Hz
+using csv::kFreqTolerance;
+using csv::Mhz;
+using csv::NumberOf;
+using csv::StepKhz;
+using csv::Substitute;
+using csv::Trimmed;
+using csv::WholeNumber;
+
 constexpr std::size_t kMessageLines = 20;
-constexpr std::size_t kTagCharacters = 8;
 
 // ---------------------------------------------------------------------------
 // Field texts and their values
-
-std::string Trimmed(std::string_view s) {
-  std::size_t a = 0, b = s.size();
-  auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  while (a < b && blank(s[a])) ++a;
-  while (b > a && blank(s[b - 1])) --b;
-  return std::string(s.substr(a, b - a));
-}
-
-// A plain decimal number ("150", "150.0", ".5", "-2"), as a text editor or a
-// spreadsheet writes it; no exponent, no grouping.
-std::optional<double> NumberOf(std::string_view text) {
-  const std::string t = Trimmed(text);
-  const std::size_t sign = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
-  bool digit = false, point = false;
-  for (std::size_t k = sign; k < t.size(); ++k) {
-    if (t[k] >= '0' && t[k] <= '9') {
-      digit = true;
-    } else if (t[k] == '.' && !point) {
-      point = true;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!digit) return std::nullopt;
-  const std::size_t from = t[0] == '+' ? 1 : 0;  // from_chars takes '-' but not '+'
-  double v = 0;
-  const auto [end, ec] = std::from_chars(t.data() + from, t.data() + t.size(), v);
-  if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
-std::optional<int> WholeNumber(std::string_view text, int lo, int hi) {
-  const auto v = NumberOf(text);
-  if (!v || *v != std::floor(*v) || *v < lo || *v > hi) return std::nullopt;
-  return static_cast<int>(*v);
-}
-
-std::string Mhz(double f) {
-  std::string s = Format("%.6f", f);
-  while (s.size() > 1 && s.back() == '0' && s[s.size() - 2] != '.') s.pop_back();
-  return s;
-}
-
-std::string StepKhz(int family, int spacing) {
-  std::string s = Format("%.3f", StepHz(family, spacing) / 1000.0);
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
 
 // Stored tone bytes that no list names travel as "#<byte>".
 bool IsListedTone(const Tone& t) {
@@ -100,22 +58,6 @@ bool SpreadsheetKeeps(std::string_view tag) {
   for (char c : tag)
     if (c >= '0' && c <= '9') return false;
   return true;
-}
-
-// The UTF-8 characters of a text; a byte that starts no valid sequence is a
-// character of its own.
-std::vector<std::string> Utf8Characters(std::string_view s) {
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
-    if (i + n > s.size()) n = 1;
-    for (std::size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) n = 1;
-    out.emplace_back(s.substr(i, n));
-    i += n;
-  }
-  return out;
 }
 
 // ---------------------------------------------------------------------------
@@ -202,17 +144,12 @@ std::string ChannelText(const ChannelView& v) { return std::to_string(v.n); }
 
 std::string TagText(const ChannelView& v) { return WithoutTrailingBlanks(v.e.tag); }
 Verdict SetTag(std::string_view text, Draft& d, const HardwareSettings&) {
-  const std::vector<std::string> chars = Utf8Characters(text);
-  if (chars.size() > kTagCharacters) return {sid::kCsvTagLength, {}};
+  const std::vector<std::string> chars = csv::Utf8Characters(text);
+  if (chars.size() > csv::kTagCharacters) return {sid::kCsvTagLength, {}};
   std::string tag;
   for (const std::string& c : chars) {
-    const char u = c.size() == 1 && c[0] >= 'a' && c[0] <= 'z' ? static_cast<char>(c[0] - 32)
-                                                               : c[0];
-    if (c.size() != 1 || kTagCharset.find(u) == std::string_view::npos) {
-      const bool printable = c.size() > 1 || (c[0] >= 0x20 && c[0] < 0x7F);
-      return {sid::kCsvTagChar,
-              printable ? c : Format("\\x%02X", static_cast<unsigned char>(c[0]))};
-    }
+    const char u = csv::TagCharacter(c);
+    if (!u) return {sid::kCsvTagChar, csv::Shown(c)};
     tag += u;
   }
   d.e.tag = tag;
@@ -236,7 +173,7 @@ Verdict SetStep(std::string_view text, int& family, const HardwareSettings& hw) 
       return {};
     }
   }
-  return {sid::kCsvStep, StepKhz(0, hw.spacing) + " / " + StepKhz(1, hw.spacing)};
+  return {sid::kCsvStep, csv::BothStepsKhz(hw.spacing)};
 }
 
 std::string RxText(const ChannelView& v) { return Mhz(v.e.rx); }
@@ -381,31 +318,68 @@ class Importer {
   CsvImportResult Run(std::string_view csv, ChannelTable& out);
 
  private:
+  // The field of rule `col` in `rec`, as the file has it.
+  std::string FieldOf(const CsvRecord& rec, int col) const {
+    const int at = col >= 0 ? position_[col] : -1;
+    return at >= 0 && at < static_cast<int>(rec.fields.size())
+               ? rec.fields[static_cast<std::size_t>(at)]
+               : std::string();
+  }
   void Refuse(const CsvRecord& rec, int channel, int col, Verdict v) {
-    const std::string text = col >= 0 && col < static_cast<int>(rec.fields.size())
-                                 ? rec.fields[static_cast<std::size_t>(col)]
-                                 : std::string();
-    refusals_.push_back(
-        {rec.row, channel, col >= 0 ? kRules[col].name : "", text, v.reason, std::move(v.arg)});
+    refusals_.push_back({rec.row, channel, col >= 0 ? kRules[col].name : "", FieldOf(rec, col),
+                         v.reason, std::move(v.arg)});
   }
   void RefuseFile(int row, int reason, std::string arg = {}, std::string column = {},
                   std::string text = {}) {
     refusals_.push_back({row, 0, std::move(column), std::move(text), reason, std::move(arg)});
   }
+  bool ReadHeader(const CsvRecord& header);
   bool CheckShape(std::vector<CsvRecord>& rows);
   void ImportRow(const CsvRecord& rec);
   void CheckFrequency(const CsvRecord& rec, int n, Draft& d, const std::array<bool, kColumns>& changed,
                       const std::array<bool, kColumns>& refused, bool transmit);
   void CheckRole(bool Draft::*role, int col, int taken);
+  bool Has(int col) const { return position_[col] >= 0; }
 
   const DocumentData& doc_;
   ChannelTable table_;
+  bool decimalComma_ = false;
+  std::size_t headerFields_ = 0;
+  std::array<int, kColumns> position_{};  // field of each rule in a row, -1 when absent
   std::array<std::optional<Draft>, ChannelTable::kChannels + 1> drafts_{};
   std::array<int, ChannelTable::kChannels + 1> rowOf_{};  // record of each channel
   std::array<std::array<bool, kColumns>, ChannelTable::kChannels + 1> changed_{};
   std::vector<CsvRecord> records_;
   std::vector<CsvRefusal> refusals_;
 };
+
+// Columns by name in any order; a header field left empty (a spreadsheet's
+// trailing separator) names no column.
+bool Importer::ReadHeader(const CsvRecord& header) {
+  position_.fill(-1);
+  headerFields_ = header.fields.size();
+  bool ok = true;
+  for (std::size_t k = 0; k < header.fields.size(); ++k) {
+    const std::string name = Trimmed(Unguarded(header.fields[k]));
+    if (name.empty()) continue;
+    const auto rule = std::find_if(kRules.begin(), kRules.end(),
+                                   [&](const ColumnRule& r) { return name == r.name; });
+    if (rule == kRules.end()) {
+      RefuseFile(header.row, sid::kCsvUnknownColumn, csv::Excerpt(name));
+      ok = false;
+    } else if (position_[rule - kRules.begin()] >= 0) {
+      RefuseFile(header.row, sid::kCsvColumnTwice, name);
+      ok = false;
+    } else {
+      position_[rule - kRules.begin()] = static_cast<int>(k);
+    }
+  }
+  if (ok && !Has(kChannel)) {
+    RefuseFile(header.row, sid::kCsvNoChannelColumn, kRules[kChannel].name);
+    ok = false;
+  }
+  return ok;
+}
 
 bool Importer::CheckShape(std::vector<CsvRecord>& rows) {
   while (!rows.empty() && rows.back().fields.size() == 1 && Trimmed(rows.back().fields[0]).empty())
@@ -414,15 +388,12 @@ bool Importer::CheckShape(std::vector<CsvRecord>& rows) {
     RefuseFile(1, sid::kCsvEmpty);
     return false;
   }
-  const auto& header = rows[0].fields;
-  for (int c = 0; c < kColumns; ++c) {
-    if (static_cast<int>(header.size()) <= c || Trimmed(Unguarded(header[c])) != kRules[c].name) {
-      RefuseFile(1, sid::kCsvHeader, {}, kRules[c].name,
-                 static_cast<int>(header.size()) > c ? header[c] : "");
-      return false;
-    }
+  if (!ReadHeader(rows[0])) return false;
+  if (rows.size() == 1) {
+    RefuseFile(rows[0].row, sid::kCsvNoRows);
+    return false;
   }
-  if (rows.size() != 1 + ChannelTable::kChannels) {
+  if (rows.size() > 1 + ChannelTable::kChannels) {
     RefuseFile(rows.back().row, sid::kCsvRowCount, std::to_string(rows.size() - 1));
     return false;
   }
@@ -430,20 +401,23 @@ bool Importer::CheckShape(std::vector<CsvRecord>& rows) {
 }
 
 void Importer::ImportRow(const CsvRecord& rec) {
-  if (rec.fields.size() != kColumns) {
-    RefuseFile(rec.row, sid::kCsvFieldCount, std::to_string(rec.fields.size()));
+  if (rec.fields.size() != headerFields_) {
+    RefuseFile(rec.row, sid::kCsvFieldCount,
+               std::to_string(rec.fields.size()) + " / " + std::to_string(headerFields_));
     return;
   }
-  const auto n = WholeNumber(Unguarded(rec.fields[kChannel]), 1, ChannelTable::kChannels);
+  const auto n = WholeNumber(Unguarded(FieldOf(rec, kChannel)), 1, ChannelTable::kChannels);
   if (!n) return Refuse(rec, 0, kChannel, {sid::kCsvChannelNumber, {}});
-  if (drafts_[*n]) return Refuse(rec, 0, kChannel, {sid::kCsvChannelTwice, {}});
+  if (rowOf_[*n]) return Refuse(rec, 0, kChannel, {sid::kCsvChannelTwice, {}});
   const ChannelView stored{table_.Entry(*n), *n, table_, doc_.hardware.spacing};
   Draft d{stored.e, table_.priorityChannel == *n, table_.dialScanChannel == *n};
   std::array<bool, kColumns>& changed = changed_[*n];
   std::array<bool, kColumns> refused{};
   for (int c = kChannel + 1; c < kColumns; ++c) {
+    if (!Has(c)) continue;
     const ColumnRule& rule = kRules[c];
-    const std::string_view text = Unguarded(rec.fields[c]);
+    std::string text(Unguarded(FieldOf(rec, c)));
+    if (decimalComma_ && rule.compare == Compare::kNumber) std::replace(text.begin(), text.end(), ',', '.');
     if (SameAsExported(rule, text, rule.exported(stored))) continue;
     changed[c] = true;
     Verdict v = rule.apply(text, d, doc_.hardware);
@@ -477,25 +451,13 @@ void Importer::CheckFrequency(const CsvRecord& rec, int n, Draft& d,
                               const std::array<bool, kColumns>& refused, bool transmit) {
   const int col = transmit ? kTx : kRx, stepCol = transmit ? kTxStep : kRxStep;
   if (!(changed[col] || changed[stepCol]) || refused[col] || refused[stepCol]) return;
-  const HardwareSettings& hw = doc_.hardware;
-  std::uint8_t raw[12] = {};
-  ChannelRecord code(raw);
-  double back = 0;
-  bool inhibit = false;
-  if (transmit) {
-    EncodeTxFrequency(code, d.e.tx, d.e.txFamily, hw.spacing, hw.band);
-    back = DecodeTxFrequency(code, d.e.txFamily, hw.spacing, hw.band, d.e.rx, hw.LimitIndex(),
-                             inhibit);
-  } else {
-    EncodeRxFrequency(code, d.e.rx, d.e.rxFamily, hw.spacing, hw.band, hw.firstIf,
-                      hw.UpperInjection());
-    back = DecodeRxFrequency(code, d.e.rxFamily, hw.spacing, hw.band, hw.firstIf,
-                             hw.UpperInjection());
-  }
   double& f = transmit ? d.e.tx : d.e.rx;
-  if (std::abs(back - f) > kFreqTolerance || inhibit)
-    return Refuse(rec, n, changed[col] ? col : stepCol, {sid::kCsvNotStorable, Mhz(back)});
-  f = back;
+  double nearest = 0;
+  const auto stored = csv::StoredFrequency(f, transmit ? d.e.txFamily : d.e.rxFamily,
+                                           doc_.hardware, transmit, d.e.rx, &nearest);
+  if (!stored)
+    return Refuse(rec, n, changed[col] ? col : stepCol, {sid::kCsvNotStorable, Mhz(nearest)});
+  f = *stored;
 }
 
 // At most one channel holds a role. A channel that keeps it as stored holds
@@ -504,8 +466,10 @@ void Importer::CheckRole(bool Draft::*role, int col, int taken) {
   int holder = 0;
   for (int n = 1; n <= ChannelTable::kChannels; ++n)
     if (drafts_[n] && (*drafts_[n]).*role && !changed_[n][col]) holder = n;
-  for (int n = 1; n <= ChannelTable::kChannels && !holder; ++n)
-    if (drafts_[n] && (*drafts_[n]).*role) holder = n;
+  for (const CsvRecord& rec : records_) {
+    for (int n = 1; n <= ChannelTable::kChannels && !holder; ++n)
+      if (rowOf_[n] == rec.row && (*drafts_[n]).*role) holder = n;
+  }
   for (const CsvRecord& rec : records_) {
     for (int n = 1; n <= ChannelTable::kChannels; ++n) {
       if (rowOf_[n] != rec.row || n == holder || !drafts_[n] || !((*drafts_[n]).*role)) continue;
@@ -516,12 +480,19 @@ void Importer::CheckRole(bool Draft::*role, int col, int taken) {
 
 CsvImportResult Importer::Run(std::string_view csv, ChannelTable& out) {
   CsvImportResult r;
-  CsvParse parsed = ParseCsv(csv);
+  const char separator = DetectCsvSeparator(CsvHeaderLine(csv));
+  decimalComma_ = separator != ',';
+  CsvParse parsed = ParseCsv(csv, separator);
   if (!parsed.ok) {
     RefuseFile(parsed.unclosedRow, sid::kCsvQuoteOpen);
   } else if (CheckShape(parsed.records)) {
     records_.assign(parsed.records.begin() + 1, parsed.records.end());
     for (const CsvRecord& rec : records_) ImportRow(rec);
+    // A channel without a row stays as it is, roles included.
+    for (int n = 1; n <= ChannelTable::kChannels; ++n) {
+      if (!drafts_[n] && !rowOf_[n])
+        drafts_[n] = Draft{table_.Entry(n), table_.priorityChannel == n, table_.dialScanChannel == n};
+    }
     CheckRole(&Draft::priority, kPriority, sid::kCsvPriorityTaken);
     CheckRole(&Draft::dialScan, kDialScan, sid::kCsvDialScanTaken);
   }
@@ -536,7 +507,10 @@ CsvImportResult Importer::Run(std::string_view csv, ChannelTable& out) {
     table.Entry(n) = drafts_[n]->e;
     if (drafts_[n]->priority) table.priorityChannel = n;
     if (drafts_[n]->dialScan) table.dialScanChannel = n;
+    if (rowOf_[n]) r.channelsInFile.push_back(n);
   }
+  for (int c = 0; c < kColumns; ++c)
+    if (!Has(c)) r.missingColumns.emplace_back(kRules[c].name);
   r.ok = true;
   r.changed = !(table.channels == table_.channels) ||
               table.priorityChannel != table_.priorityChannel ||
@@ -545,19 +519,26 @@ CsvImportResult Importer::Run(std::string_view csv, ChannelTable& out) {
   return r;
 }
 
-// "%1" to "%9" replaced in one pass, so argument text is not scanned again.
-std::string Substitute(std::string_view text, std::initializer_list<std::string_view> args) {
+// "1-3, 5, 9-16"
+std::string ChannelRanges(const std::vector<int>& channels) {
   std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::size_t k = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '1') : 99;
-    if (text[i] == '%' && k < args.size()) {
-      out += args.begin()[k];
-      ++i;
-    } else {
-      out += text[i];
-    }
+  for (std::size_t i = 0; i < channels.size();) {
+    std::size_t j = i;
+    while (j + 1 < channels.size() && channels[j + 1] == channels[j] + 1) ++j;
+    if (!out.empty()) out += ", ";
+    out += std::to_string(channels[i]);
+    if (j > i) out += "-" + std::to_string(channels[j]);
+    i = j + 1;
   }
   return out;
+}
+
+bool IsChirpHeader(std::string_view header) {
+  std::string first(header.substr(0, header.find_first_of(",;\t")));
+  first = Trimmed(first);
+  if (first.size() >= 2 && first.front() == '"' && first.back() == '"')
+    first = first.substr(1, first.size() - 2);
+  return first == "Location";
 }
 
 }  // namespace
@@ -599,9 +580,41 @@ std::string CsvImportResult::Message(const TextOf& textOf) const {
   return out;
 }
 
+std::string CsvImportResult::Notes(const TextOf& textOf) const {
+  auto text = [&](int id) { return textOf ? textOf(id) : std::string(LocalText(id)); };
+  std::vector<std::string> lines;
+  std::vector<int> others;
+  for (int n = 1; n <= ChannelTable::kChannels; ++n)
+    if (std::find(channelsInFile.begin(), channelsInFile.end(), n) == channelsInFile.end())
+      others.push_back(n);
+  if (format == CsvFormat::kChirp) {
+    if (zeroBased) lines.push_back(text(sid::kCsvNoteZeroBased));
+    if (!others.empty())
+      lines.push_back(Substitute(text(sid::kCsvNoteUnused), {ChannelRanges(others)}));
+    for (const CsvNameChange& c : nameChanges)
+      lines.push_back(Substitute(text(sid::kCsvNoteName), {std::to_string(c.channel), c.name, c.tag}));
+  } else {
+    if (!others.empty())
+      lines.push_back(Substitute(text(sid::kCsvNoteOnlyRows), {ChannelRanges(channelsInFile)}));
+    if (!missingColumns.empty()) {
+      std::string names;
+      for (const std::string& c : missingColumns) names += (names.empty() ? "" : ", ") + c;
+      lines.push_back(Substitute(text(sid::kCsvNoteMissingColumns), {names}));
+    }
+  }
+  std::string out;
+  for (const std::string& l : lines) out += (out.empty() ? "" : "\r\n") + l;
+  return out;
+}
+
+CsvImportResult CheckChannelsCsv(std::string_view csv, const DocumentData& doc, ChannelTable& table) {
+  if (IsChirpHeader(CsvHeaderLine(csv))) return CheckChirpCsv(csv, doc, table);
+  return Importer(doc).Run(csv, table);
+}
+
 CsvImportResult ImportChannelsCsv(std::string_view csv, DocumentData& doc) {
   ChannelTable table;
-  CsvImportResult r = Importer(doc).Run(csv, table);
+  CsvImportResult r = CheckChannelsCsv(csv, doc, table);
   if (r.ok) doc.channels = table;
   return r;
 }

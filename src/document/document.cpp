@@ -291,7 +291,9 @@ bool Document::WriteTemplate(const std::string& name) {
     fileName_ = kUntitled;
     return false;
   }
-  if (!WriteDocumentFile(name)) return false;
+  // Written at every start without a template: an identical file stays.
+  if (!rp58::WriteDocumentFile(name, data_, prompter_, /*unlessSame=*/true)) return false;
+  modified_ = false;
   fileName_ = kUntitled;
   Refresh();
   return true;

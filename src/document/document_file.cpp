@@ -95,12 +95,15 @@ bool ReadDocumentFile(const std::string& path, DocumentData& data, Prompter& pro
   return true;
 }
 
-bool WriteDocumentFile(const std::string& path, const DocumentData& data, Prompter& prompter) {
+bool WriteDocumentFile(const std::string& path, const DocumentData& data, Prompter& prompter,
+                       bool unlessSame) {
   const DocumentFileBytes bytes = EncodeDocumentFile(data.image, data.defaultSplit);
+  const AtomicWrite outcome = unlessSame ? WriteFileUnlessSame(path, bytes.data(), bytes.size())
+                                         : WriteFileAtomically(path, bytes.data(), bytes.size());
   // A folder, FIFO or device in the document's place cannot be created as
   // the document file: message 35, as for any file that cannot be created.
-  return ReportWriteOutcome(WriteFileAtomically(path, bytes.data(), bytes.size()), path, prompter,
-                            sid::kFileCreateError, sid::kFileWriteError, sid::kFileCreateError);
+  return ReportWriteOutcome(outcome, path, prompter, sid::kFileCreateError,
+                            sid::kFileWriteError, sid::kFileCreateError);
 }
 
 bool ReportWriteOutcome(AtomicWrite outcome, const std::string& path, Prompter& prompter,

@@ -72,7 +72,9 @@ bool ReadDocumentFile(const std::string& path, DocumentData& data, Prompter& pro
 // when the bytes cannot be written, 4141 when the target is a folder, FIFO or
 // device; in every case the target is untouched and no temporary file is
 // left.
-bool WriteDocumentFile(const std::string& path, const DocumentData& data, Prompter& prompter);
+// With `unlessSame`, a file that already holds these bytes is left as it is.
+bool WriteDocumentFile(const std::string& path, const DocumentData& data, Prompter& prompter,
+                       bool unlessSame = false);
 
 // Shows what a write or save check (WriteFileAtomically, CheckSaveTarget)
 // came to for `path`: `notRegular` (by default message 4141) for a target

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "grid/dcs_complement.h"
+#include "image/dcs_complement.h"
 #include "grid/input_filters.h"
 #include "grid/tone_entry.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "grid/dcs_complement.h"
+#include "image/dcs_complement.h"
 #include "grid/input_filters.h"
 
 namespace rp58::grid {

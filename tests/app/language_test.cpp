@@ -145,11 +145,11 @@ TEST_F(LanguageTest, EnglishWhenTheKeySaysSo) {
   // A CSV refusal is composed of several texts, each in English.
   CsvImportResult csv;
   csv.refusals = {{2, 1, "Narrow", "x", sid::kCsvFlag, ""},
-                  {5, 0, "", "", sid::kCsvFieldCount, "3"}};
+                  {5, 0, "", "", sid::kCsvFieldCount, "3 / 26"}};
   QtPrompter qt;
   EXPECT_EQ(csv.Message([&](int id) { return qt.Text(id); }),
             "Row 2 (channel 1), column \"Narrow\": \"x\" - must be 0 or 1\r\n"
-            "Row 5: expected 26 fields, found 3");
+            "Row 5: the number of fields differs from the header (3 / 26)");
 }
 
 TEST_F(LanguageTest, ChineseWithoutTheKeyOrWithAnotherValue) {

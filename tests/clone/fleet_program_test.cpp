@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "support/test_support.h"
@@ -62,12 +63,92 @@ TEST(FleetLog, HeaderOnceThenOneQuotedLinePerRadio) {
   const test::Bytes bytes = test::ReadBytes(dir / "log.csv");
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
             std::string(kFleetLogHeader) +
-                "\n2026-12-22T11:00:00+01:00,1C010001,0001,KR-418,VHF,0099,ok,,ab\n"
+                "\n2026-12-22T11:00:00+01:00,1C010001,0001,KR-418,VHF,0099,ok,,ab,,,\n"
                 "2026-12-22T11:00:00+01:00,1C010002,0001,KR-418,VHF,0099,\"Verify failed: "
-                "\"\"a\"\", b\",,ab\n");
+                "\"\"a\"\", b\",,ab,,,\n");
   EXPECT_EQ(ProgrammedSerials(dir / "log.csv"), std::vector<std::string>{"1C010001"});
   EXPECT_FALSE(AppendFleetLog(dir / "no/such/log.csv", "x", error));
   EXPECT_NE(error.find("no/such/log.csv"), std::string::npos);
+}
+
+
+TEST(FleetLog, ResumeFindsTheProgrammedRadiosAndTheLastPosition) {
+  struct Case {
+    const char* name;
+    std::string log;
+    std::vector<std::string> programmed;
+    long long lastPosition;
+  };
+  const std::string head = std::string(kFleetLogHeader) + "\n";
+  const std::string oldHead =
+      "time,serial_number,production_number,model,band,ani,result,written_sha256,read_sha256\n";
+  const std::vector<Case> cases = {
+      {"positions", head + "t,A1,1,m,b,,ok,w,r,1,,\nt,A2,2,m,b,,\"Data error, x\",,r,2,,\nt,A3,3,m,b,,ok,w,r,3,,\n",
+       {"A1", "A3"}, 3},
+      {"last radio failed", head + "t,A1,1,m,b,,ok,w,r,1,,\nt,A2,2,m,b,,Data error,,r,2,,\n", {"A1"}, 1},
+      {"a resumed run's lines", head + "t,A1,1,m,b,,ok,w,r,1,,\nt,A4,4,m,b,,ok,w,r,4,,\nt,A2,2,m,b,,ok,w,r,2,,\n",
+       {"A1", "A4", "A2"}, 4},
+      {"old log counts lines", oldHead + "t,A1,1,m,b,,ok,w,r\nt,A2,2,m,b,,Data error,,r\nt,A3,3,m,b,,ok,w,r\n",
+       {"A1", "A3"}, 3},
+      {"no serial is not programmed", head + "t,,1,m,b,,ok,w,r,1,,\n", {}, 0},
+      {"not a fleet log", "a,b,c\n1,2,3\n", {}, 0},
+      {"empty", "", {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    test::WriteBytes(dir / "log.csv", test::Bytes(c.log.begin(), c.log.end()));
+    const FleetLogState state = ReadFleetLog(dir / "log.csv");
+    EXPECT_EQ(state.programmed, c.programmed);
+    EXPECT_EQ(state.lastPosition, c.lastPosition);
+  }
+  EXPECT_TRUE(ReadFleetLog("/no/such/log.csv").programmed.empty());
+}
+
+TEST(RunFleet, SkippedRadiosTakeNoPositionAndAResumedRunGoesOnAfterTheLast) {
+  // The radios as they come to the cable; "skip" ones are already logged.
+  struct Case {
+    const char* name;
+    long long count, first;
+    std::vector<bool> skip;  // per radio on the cable
+    std::vector<long long> positions;  // of the radios recorded
+    std::vector<std::string> anis;
+  };
+  const std::vector<Case> cases = {
+      {"fresh run", 3, 0, {false, false, false}, {1, 2, 3}, {"0099", "0100", "0101"}},
+      {"resume after 2", 5, 2, {false, false, false}, {3, 4, 5}, {"0101", "0102", "0103"}},
+      {"a logged radio comes again", 5, 2, {true, false, true, false, false}, {3, 4, 5},
+       {"0101", "0102", "0103"}},
+      {"nothing left", 2, 2, {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::size_t radio = 0;
+    std::vector<long long> positions;
+    std::vector<std::string> anis;
+    int skipped = 0;
+    FleetRunHooks hooks;
+    hooks.program = [&](long long position, const std::string& ani) {
+      FleetRadioRecord r;
+      r.serialNumber = "S" + std::to_string(radio);
+      r.position = position;
+      r.ani = ani;
+      r.skipped = radio < c.skip.size() && c.skip[radio];
+      ++radio;
+      return r;
+    };
+    hooks.skipped = [&](const FleetRadioRecord&) { ++skipped; };
+    hooks.record = [&](const FleetRadioRecord& r) {
+      positions.push_back(r.position);
+      anis.push_back(r.ani);
+      return true;
+    };
+    const FleetRunResult result = RunFleet(c.count, "0099", hooks, c.first);
+    EXPECT_EQ(positions, c.positions);
+    EXPECT_EQ(anis, c.anis);
+    EXPECT_EQ(result.done, static_cast<long long>(c.positions.size()));
+    EXPECT_EQ(skipped, static_cast<int>(std::count(c.skip.begin(), c.skip.end(), true)));
+  }
 }
 
 }  // namespace

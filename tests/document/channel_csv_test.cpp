@@ -379,12 +379,16 @@ TEST(ChannelCsv, ShapeOfTheFile) {
     std::string csv;
     int row;
     int reason;
-    std::string column;
+    std::string arg;
   };
-  auto shortList = rows;
-  shortList.pop_back();
-  auto header = rows;
-  header[0][3] = "RX";
+  auto longList = rows;
+  longList.push_back(rows[1]);
+  auto unknown = rows;
+  unknown[0][3] = "RX";
+  auto twice = rows;
+  twice[0][4] = twice[0][3];
+  auto noChannel = rows;
+  for (auto& r : noChannel) r.erase(r.begin());
   auto narrow = rows;
   narrow[8].pop_back();
   std::string unclosed = Join(rows);
@@ -393,17 +397,20 @@ TEST(ChannelCsv, ShapeOfTheFile) {
       {"", 1, sid::kCsvEmpty, ""},
       {"\r\n\r\n", 1, sid::kCsvEmpty, ""},
       {unclosed, 5, sid::kCsvQuoteOpen, ""},
-      {Join(shortList), 16, sid::kCsvRowCount, ""},
-      {Join(header), 1, sid::kCsvHeader, "Receive (MHz)"},
-      {Join(narrow), 9, sid::kCsvFieldCount, ""},
+      {Join({rows[0]}), 1, sid::kCsvNoRows, ""},
+      {Join(longList), 18, sid::kCsvRowCount, "17"},
+      {Join(unknown), 1, sid::kCsvUnknownColumn, "RX"},
+      {Join(twice), 1, sid::kCsvColumnTwice, "Receive (MHz)"},
+      {Join(noChannel), 1, sid::kCsvNoChannelColumn, "Channel"},
+      {Join(narrow), 9, sid::kCsvFieldCount, "25 / 26"},
   };
   for (const Case& c : cases) {
     DocumentData t = doc;
     const CsvImportResult r = ImportChannelsCsv(c.csv, t);
-    ASSERT_EQ(r.refusals.size(), 1u) << c.csv;
+    ASSERT_EQ(r.refusals.size(), 1u) << c.csv << r.Message();
     EXPECT_EQ(r.refusals[0].row, c.row) << c.csv;
     EXPECT_EQ(r.refusals[0].reason, c.reason) << c.csv;
-    EXPECT_EQ(r.refusals[0].column, c.column) << c.csv;
+    EXPECT_EQ(r.refusals[0].arg, c.arg) << c.csv;
   }
 }
 

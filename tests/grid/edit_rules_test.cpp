@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "grid/dcs_complement.h"
+#include "image/dcs_complement.h"
 #include "grid/input_filters.h"
 #include "grid_fixture.h"
 
@@ -214,11 +214,15 @@ TEST(DcsComplement, TableFollowsListAndPairs) {
     const int c = DcsComplementIndex(i);
     ASSERT_GE(c, 0) << i;
     const std::string_view code = kDcsTexts[static_cast<std::size_t>(i)];
-    if (code == "435" || code == "250") continue;
-    EXPECT_EQ(DcsComplementIndex(c), i) << code;
+    const bool unpaired = code == "435" || code == "250";
+    EXPECT_EQ(DcsPairIndex(i), unpaired ? -1 : c) << code;
+    if (!unpaired) {
+      EXPECT_EQ(DcsComplementIndex(c), i) << code;
+    }
   }
   EXPECT_EQ(DcsComplementIndex(106), -1);
   EXPECT_EQ(DcsComplementIndex(-1), -1);
+  EXPECT_EQ(DcsPairIndex(106), -1);
 }
 
 TEST_F(GridDocTest, F3ComplementsOnlyADcsCode) {

@@ -471,14 +471,16 @@ TEST_F(FleetTest, ThreeRadiosWithAniCodesAndAFailingOneInTheMiddleAreLoggedField
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"time", "serial_number", "production_number",
                                                "model", "band", "ani", "result",
-                                               "written_sha256", "read_sha256"}));
+                                               "written_sha256", "read_sha256", "position",
+                                               "label", "plan"}));
   ASSERT_EQ(written.size(), 2u);  // radios 1 and 3
   const std::vector<std::string> serials = {"1C010001", "1C010002", "1C010003"};
   const std::vector<std::string> anis = {"0099", "0100", "0101"};
   for (int k = 1; k <= 3; ++k) {
     SCOPED_TRACE(k);
     const auto& row = rows[static_cast<std::size_t>(k)];
-    ASSERT_EQ(row.size(), 9u);
+    ASSERT_EQ(row.size(), 12u);
+    EXPECT_EQ(row[9], std::to_string(k));
     EXPECT_TRUE(std::regex_match(row[0],
                                  std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)")))
         << row[0];
@@ -509,6 +511,88 @@ TEST_F(FleetTest, ThreeRadiosWithAniCodesAndAFailingOneInTheMiddleAreLoggedField
   EXPECT_EQ(ProgrammedSerials(dir / "fleet.csv"),
             (std::vector<std::string>{"1C010001", "1C010003"}));
   EXPECT_EQ(ListArchivedReads(Archive()).size(), 3u);  // every read kept
+}
+
+TEST_F(FleetTest, APlanGivesEachRadioItsOwnValuesAndAResumeProgramsOnlyTheRest) {
+  FleetOptions fleet;
+  fleet.radios = 5;
+  StartFleet(fleet);
+  WriteDocument();
+  // By serial number for radios 1, 4 and 5, by position for radios 2 and 3.
+  const std::string plan =
+      "Serial,Position,ANI,Label,3.Tag,5.Receive\r\n"
+      "1C010001,,0501,Car 1,ALPHA,\r\n"
+      ",2,0502,Car 2,BRAVO,\r\n"
+      ",3,0503,Car 3,CHARLIE,151.5\r\n"
+      "1C010004,,0504,Car 4,DELTA,\r\n"
+      "1C010005,,0505,Car 5,ECHO,\r\n";
+  WriteBytes(dir / "plan.csv", test::Bytes(plan.begin(), plan.end()));
+  const auto program = [this](const std::string& count, bool resume) {
+    std::vector<std::string> args = {"program", "--device", dir / "radio", "--count", count,
+                                     "--plan", dir / "plan.csv", "--log", dir / "fleet.csv",
+                                     "--yes", "--lang", "en", dir / "fleet.p58"};
+    if (resume) args.insert(args.begin() + 1, "--resume");
+    return Cli(args);
+  };
+  // The first run ends after radio 2 (the end of the day)...
+  const CliRun first = program("2", false);
+  EXPECT_EQ(first.status, 0) << first.err;
+  // ...and the resumed run does radios 3 to 5 only.
+  const CliRun second = program("5", true);
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_TRUE(Contains(second.err, "the next radio is number 3")) << second.err;
+  EXPECT_TRUE(Contains(second.err, "Radios programmed successfully: 3/3")) << second.err;
+  sim->Stop();
+  server.join();
+
+  ASSERT_EQ(written.size(), 5u);
+  const char* const tags[] = {"ALPHA", "BRAVO", "CHARLIE", "DELTA", "ECHO"};
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    SCOPED_TRACE(i);
+    MarketingInfo m;
+    m.Unpack(written[i]);
+    EXPECT_EQ(m.serialNumber, "1C01000" + std::to_string(i + 1));
+    EXPECT_EQ(SignallingSettings::UnpackAni(written[i]).code, "050" + std::to_string(i + 1));
+    DocumentData got;
+    got.image = written[i];
+    UnpackAll(got);
+    const std::string tag = got.channels.Entry(3).tag;
+    EXPECT_EQ(tag.substr(0, tag.find_last_not_of(' ') + 1), tags[i]);
+    EXPECT_DOUBLE_EQ(got.channels.Entry(3).rx, 151.25);  // the document's own
+    EXPECT_DOUBLE_EQ(got.channels.Entry(5).rx, i == 2 ? 151.5 : FreshDocument().channels.Entry(5).rx);
+  }
+  const auto rows = CsvRows(dir / "fleet.csv");
+  ASSERT_EQ(rows.size(), 6u);
+  for (std::size_t k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(rows[k][6], "ok");
+    EXPECT_EQ(rows[k][9], std::to_string(k));
+    EXPECT_EQ(rows[k][10], "Car " + std::to_string(k));
+    EXPECT_EQ(rows[k][11].rfind("ANI=050" + std::to_string(k) + "; 3.Tag=" + tags[k - 1], 0), 0u)
+        << rows[k][11];
+  }
+  EXPECT_EQ(rows[3][11], "ANI=0503; 3.Tag=CHARLIE; 5.Receive=151.5");
+}
+
+TEST_F(FleetTest, APlanThatDoesNotFitIsRefusedWithItsRowsBeforeAnyRadio) {
+  FleetOptions fleet;
+  fleet.radios = 2;
+  StartFleet(fleet);
+  WriteDocument();
+  const std::string plan =
+      "Position,ANI,3.Tag,4.Receive,9.Colour\n"
+      "1,12X,OK,,\n"
+      "1,0001,,999,\n";
+  WriteBytes(dir / "plan.csv", test::Bytes(plan.begin(), plan.end()));
+  const CliRun run = Cli({"program", "--device", dir / "radio", "--count", "2", "--plan",
+                          dir / "plan.csv", "--yes", "--lang", "en", dir / "fleet.p58"});
+  sim->Stop();
+  server.join();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(Contains(run.err, "nothing was written")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "9.Colour")) << run.err;  // the header is checked first
+  EXPECT_TRUE(written.empty());
+  EXPECT_EQ(sim->FleetRadio(), 0);  // not even read
 }
 
 TEST_F(FleetTest, VerifyFailureAndOtherHardwareFailTheirRadioAndTheRunGoesOn) {

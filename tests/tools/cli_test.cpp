@@ -288,8 +288,8 @@ TEST_F(CliTest, FailuresExitWith1AndTheProgramsMessage) {
        "Cannot read the channel list.\nFile Name = " + dir / "missing.csv" + "\n",
        false},
       {{"import-csv", dir / "good.p58", shortFile, dir / "o.p58"},
-       "rp58-cli import-csv: " + shortFile + ": 第 1 行, 列\"Channel\"",
-       "rp58-cli import-csv: " + shortFile + ": Row 1, column \"Channel\"",
+       "rp58-cli import-csv: " + shortFile + ": 第 1 行: “\\x00\\x01",
+       "rp58-cli import-csv: " + shortFile + ": Row 1: \"\\x00\\x01",
        false},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,11 @@
 #include "base/safe_file.h"
 #include "base/string_table.h"
 #include "cli_files.h"
+#include "cli_text.h"
 #include "commands.h"
 #include "document/channel_csv.h"
 #include "document/channel_csv_commands.h"
+#include "document/chirp_csv.h"
 
 namespace rp58::cli {
 
@@ -21,20 +23,35 @@ bool RefuseOverwritingAnInput(const std::string& out, std::initializer_list<std:
   return false;
 }
 
+// A message's lines as a terminal shows them.
+std::string Lines(std::string text) {
+  for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+  return text;
+}
+
 }  // namespace
 
 Exit RunExportCsv(const Arguments& args, Context& context) {
+  const std::string* format = args.Option("--format");
+  const bool chirp = format && *format == "chirp";
+  if (format && !chirp && *format != "rp58")
+    return UsageError(*FindCommand("export-csv"), CliFormat("--format 应为 rp58 或 chirp，而不是“%1”", *format),
+                      context);
   DocumentData data;
   if (!LoadDocumentFile(args.operands[0], data, context.prompter)) return Exit::Failure;
   data.RereadGroups();
-  const std::string csv = ExportChannelsCsv(data);
+  ChirpExport exported;
+  if (chirp) exported = ExportChirpCsv(data);
+  const std::string csv = chirp ? exported.csv : ExportChannelsCsv(data);
   if (args.operands.size() < 2) {
     context.out << csv;
-    return Exit::Ok;
+  } else {
+    const std::string& path = args.operands[1];
+    if (RefuseOverwritingAnInput(path, {args.operands[0]}, context)) return Exit::Failure;
+    if (!WriteChannelsCsvFile(path, csv, context.prompter)) return Exit::Failure;
   }
-  const std::string& path = args.operands[1];
-  if (RefuseOverwritingAnInput(path, {args.operands[0]}, context)) return Exit::Failure;
-  return WriteChannelsCsvFile(path, csv, context.prompter) ? Exit::Ok : Exit::Failure;
+  if (chirp) context.err << "rp58-cli export-csv: " << Lines(exported.Note()) << "\n";
+  return Exit::Ok;
 }
 
 Exit RunImportCsv(const Arguments& args, Context& context) {
@@ -52,7 +69,9 @@ Exit RunImportCsv(const Arguments& args, Context& context) {
     return Exit::Failure;
   }
   data.Packed();
-  return SaveDocumentFile(out, data, context.prompter) ? Exit::Ok : Exit::Failure;
+  if (!SaveDocumentFile(out, data, context.prompter)) return Exit::Failure;
+  if (const std::string notes = result.Notes(); !notes.empty()) context.out << Lines(notes) << "\n";
+  return Exit::Ok;
 }
 
 }  // namespace rp58::cli

@@ -1,7 +1,9 @@
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "base/safe_file.h"
+#include "base/file_problem.h"
 #include "base/string_table.h"
 #include "cli_files.h"
 #include "cli_safety.h"
@@ -15,6 +17,22 @@ namespace rp58::cli {
 namespace {
 
 constexpr long long kMaxCount = 1000000;
+constexpr std::size_t kMaxPlanBytes = 16u << 20;
+
+// Reads and checks the plan against `doc`; the message names every row that
+// would not fit.
+bool LoadPlan(const std::string& path, const DocumentData& doc, FleetPlan& plan, Context& context) {
+  std::string text;
+  const FileRead read = ReadFileCapped(path, kMaxPlanBytes, text);
+  if (read != FileRead::Ok) {
+    context.prompter.ShowMessage(sid::kPlanReadError, FileReadProblem(read, path), MessageIcon::Error);
+    return false;
+  }
+  const FleetPlanCheck check = plan.Load(text, doc);
+  if (check.ok) return true;
+  context.prompter.ShowMessage(sid::kPlanRefused, check.Message(), MessageIcon::Error);
+  return false;
+}
 
 // The failure's message in the CLI's language; a verify names the fields.
 std::string ResultText(const FleetRadioRecord& r, DiffLanguage language, Context& context) {
@@ -64,10 +82,30 @@ Exit RunProgram(const Arguments& args, Context& context) {
       return Exit::Failure;
     }
   }
+  const bool resume = args.Flag("--resume");
+  if (resume && log == nullptr) return UsageError(command, "--resume needs --log", context);
 
   DocumentData doc;
   if (!LoadDocumentFile(args.operands[0], doc, context.prompter)) return Exit::Failure;
   doc.Repacked();  // as Download does before the transfer
+  FleetPlan plan;
+  if (const std::string* path = args.Option("--plan")) {
+    if (!LoadPlan(*path, doc, plan, context)) return Exit::Failure;
+  }
+  // A resumed run writes no radio the log has as programmed and goes on
+  // after the last of them.
+  std::set<std::string> programmed;
+  long long first = 0;
+  if (resume) {
+    const FleetLogState state = ReadFleetLog(*log);
+    programmed.insert(state.programmed.begin(), state.programmed.end());
+    first = state.lastPosition;
+    if (count > 0 && first >= count) {
+      context.err << context.prompter.MessageText(sid::kFleetSummary, "0/0") << "\n";
+      return Exit::Ok;
+    }
+    context.err << context.prompter.MessageText(sid::kFleetResumeFrom, std::to_string(first + 1)) << "\n";
+  }
   const std::string name = std::filesystem::path(args.operands[0]).filename().string();
   if (!args.Flag("--yes") && InteractiveInput() &&
       !AskOnTerminal(context.prompter.MessageText(sid::kFleetConfirm, name), context)) {
@@ -81,26 +119,36 @@ Exit RunProgram(const Arguments& args, Context& context) {
   FleetStep step;
   step.keepRead = [&context](const RadioImage& image) { return ArchiveOnly(image, context); };
   step.unkept = UnkeptReadPolicy(args);
+  step.plan = plan.Empty() ? nullptr : &plan;
+  step.alreadyProgrammed = resume ? &programmed : nullptr;
   bool stop = false;
   FleetRunHooks hooks;
   hooks.stop = [&stop] { return stop; };
-  hooks.announce = [&context](long long index, const std::string& code) {
-    if (index > 0) context.err << context.prompter.MessageText(sid::kFleetNextRadio) << "\n";
+  hooks.announce = [&context](long long index, const std::string& code, bool firstOfRun) {
+    if (!firstOfRun) context.err << context.prompter.MessageText(sid::kFleetNextRadio) << "\n";
     context.err << context.prompter.MessageText(sid::kFleetRadio, std::to_string(index + 1)) << "\n";
     if (!code.empty()) context.err << context.prompter.MessageText(sid::kFleetAniUsed, code) << "\n";
   };
-  hooks.program = [&](const std::string& code) {
+  hooks.program = [&](long long position, const std::string& code) {
     FleetRadioRecord record;
     RunTransferOn("program", sid::kWriteTitle, 853, trace, comPort, context,
                   [&](CloneContext& ctx) {
-                    record = ProgramRadio(ctx, doc, code, verify, step);
+                    record = ProgramRadio(ctx, doc, code, position, verify, step);
                     return record.Ok();
                   },
                   &stop);
     return record;
   };
+  hooks.skipped = [&context](const FleetRadioRecord& record) {
+    context.err << context.prompter.MessageText(sid::kFleetAlreadyProgrammed, record.serialNumber) << "\n";
+  };
   hooks.record = [&](const FleetRadioRecord& record) {
     const std::string result = ResultText(record, language, context);
+    if (!record.plan.empty() || !record.label.empty())
+      context.err << context.prompter.MessageText(
+                         sid::kFleetPlanUsed,
+                         record.label.empty() ? record.plan : record.label + " (" + record.plan + ")")
+                  << "\n";
     if (record.Ok()) {
       context.err << context.prompter.MessageText(sid::kFleetRadioOk, record.serialNumber) << "\n";
     } else {
@@ -115,7 +163,7 @@ Exit RunProgram(const Arguments& args, Context& context) {
     return false;
   };
   const std::string* aniStart = args.Option("--ani-start");
-  const FleetRunResult run = RunFleet(count, aniStart ? *aniStart : "", hooks);
+  const FleetRunResult run = RunFleet(count, aniStart ? *aniStart : "", hooks, first);
   if (run.aniExhausted)
     context.err << "rp58-cli program: the next ANI code would not fit in " << aniStart->size()
                 << " digits\n";
@@ -123,7 +171,7 @@ Exit RunProgram(const Arguments& args, Context& context) {
   context.err << context.prompter.MessageText(sid::kFleetSummary,
                                        std::to_string(good) + "/" + std::to_string(done))
               << "\n";
-  const bool complete = count == 0 ? done > 0 : done == count;
+  const bool complete = count == 0 ? done > 0 : first + done == count;
   return complete && good == done ? Exit::Ok : Exit::Failure;
 }
 

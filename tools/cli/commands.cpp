@@ -55,22 +55,31 @@ const std::vector<Command> kCommands = {
      RunReport,
      {"--job-sheet"}},
     {"export-csv",
-     "FILE.p58 [OUT.csv]",
+     "[--format rp58|chirp] FILE.p58 [OUT.csv]",
      CliNoop("将信道列表写为CSV"),
      CliNoop("将 FILE.p58 的 16 个信道写为CSV (RFC 4180, UTF-8): 一行表头, 然后每个信道一行,\n"
              "包含所有信道字段; 频率以 MHz 为单位, 保留全部位数及其步进; 音码如表格所示\n"
-             "(\"C- 67.0\", \"D-023\", \"-------\"), 标志为 0/1. 不给出 OUT.csv 时, 列表写到标准输出.\n"),
-     {},
+             "(\"C- 67.0\", \"D-023\", \"-------\"), 标志为 0/1. 不给出 OUT.csv 时, 列表写到标准输出.\n"
+             "  --format chirp  改为写 CHIRP 的 CSV：每个使用中的信道一行（Location 为信道号，\n"
+             "                  Name 为标签），发射为单工、split 或 off，音频为 Tone、TSQL、DTCS 或\n"
+             "                  Cross，DCS 极性取自硬件设置；CHIRP 没有列的内容（ANI、二音等）\n"
+             "                  不写出，并在标准错误输出上说明一次\n"),
+     {"--format"},
      1,
      2,
      RunExportCsv},
     {"import-csv",
      "FILE.p58 IN.csv OUT.p58",
-     CliNoop("从CSV替换信道列表"),
-     CliNoop("载入 FILE.p58, 用 IN.csv (由 export-csv 写出) 的信道替换其 16 个信道, 并将结果\n"
-             "写入 OUT.p58. 先检查每个字段: 频率在波段内且可按其步进存储, 音码在音码表中,\n"
-             "数字在范围内, 信道标识字符在允许的字符集中, 至多一个主信道和一个拨号扫描信道.\n"
-             "有任何字段被拒绝时不写入任何内容, 并打印行, 列, 文本和原因.\n"),
+     CliNoop("从CSV更改信道列表"),
+     CliNoop("载入 FILE.p58，用 IN.csv 的信道更改它，并将结果写入 OUT.p58。\n"
+             "我们自己的 CSV（由 export-csv 写出）：各列按名称查找，顺序不限，可以只有部分列（其余列\n"
+             "保持原值）和部分行（只更改有行的信道）；分隔符为逗号、分号或制表符（由表头判断），\n"
+             "分隔符不是逗号时数字可用小数逗号。表头以 Location 开始的文件是 CHIRP 的 CSV：\n"
+             "它就是整个信道表，第 k 行（按 Location）成为信道 k，没有行的信道设为未用；\n"
+             "名称改为大写并截为 8 个字符，每处更改都会打印出来。\n"
+             "先检查每个字段：频率在波段内且可存储，音码在音码表中，数字在范围内，信道标识字符\n"
+             "在允许的字符集中，至多一个主信道和一个拨号扫描信道。有任何字段被拒绝时不写入\n"
+             "任何内容，并打印行、列、文本和原因。\n"),
      {},
      3,
      3,
@@ -184,8 +193,8 @@ const std::vector<Command> kCommands = {
      RunAlign,
      {"--yes"}},
     {"program",
-     "--device PATH [--count N] [--ani-start CODE] [--log LOG.csv] [--verify] [--no-archive] [--yes] "
-     "DOC.p58",
+     "--device PATH [--count N] [--ani-start CODE] [--plan PLAN.csv] [--log LOG.csv [--resume]] "
+     "[--verify] [--no-archive] [--yes] DOC.p58",
      CliNoop("将一个文档逐台写入多台电台 (批量)"),
      CliNoop("将 DOC.p58 逐台写入电台, 每台都像 电台操作 > 写入 那样: 先读取电台 (保存在读取\n"
              "档案中), 拒绝硬件不同的电台, 保留电台自己的出厂校准, 生产编号和序列号.\n"
@@ -197,7 +206,12 @@ const std::vector<Command> kCommands = {
              "                   0099 -> 0099, 0100, ...); 最后一个编码需要更多位数时拒绝\n"
              "  --log LOG.csv    每台电台追加一行 (新建时带标题行): 时间, 序列号, 生产编号,\n"
              "                   型号, 波段, ANI, 结果 (ok 或失败原因), 写入的映像和之前读取的\n"
-             "                   映像的 SHA-256 (均为分割 0 的 430 字节文档)\n"
+             "                   映像的 SHA-256 (均为分割 0 的 430 字节文档), 位置, 标签和计划值\n"
+             "  --plan PLAN.csv  每台电台自己的值: 标题行给出 Serial 或 Position (1 = 第一台),\n"
+             "                   以及 ANI, Label 和 <信道>.<列> (信道表 CSV 的列名, 如 3.Tag,\n"
+             "                   5.Receive); 开始前检查整个计划, 有不合适的行则不写入任何电台\n"
+             "  --resume         按 --log 继续: 日志中已编程的序列号不再写入, ANI 编码和位置\n"
+             "                   从最后一台已编程的电台之后继续 (--count 为整个批次的数量)\n"
              "  --verify         每台写入后再读回 (提示时将电台关闭再开启) 并比较; 有差异则该台\n"
              "                   失败\n"
              "  --no-archive     电台原有的数据未能存档时仍然写入该台 (默认: 该台不写入, 记为失败)\n"
@@ -206,11 +220,11 @@ const std::vector<Command> kCommands = {
              "  --device PATH    串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4\n"
              "                   (默认 /dev/ttyS0../dev/ttyS3)\n"
              "  --trace FILE     同时把线路上的每个字节以 JSON 行写入 FILE\n"),
-     {"--device", "--count", "--ani-start", "--log", "--lang", "--trace"},
+     {"--device", "--count", "--ani-start", "--plan", "--log", "--lang", "--trace"},
      1,
      1,
      RunProgram,
-     {"--verify", "--yes", "--no-archive"}},
+     {"--verify", "--yes", "--resume", "--no-archive"}},
 };
 
 }  // namespace

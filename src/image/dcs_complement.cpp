@@ -1,4 +1,4 @@
-#include "grid/dcs_complement.h"
+#include "image/dcs_complement.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 
 #include "image/codecs.h"
 
-namespace rp58::grid {
+namespace rp58 {
 namespace {
 
 struct Complement {
@@ -48,6 +48,11 @@ int DcsComplementIndex(int dcsIndex) {
   return IndexOfCode(kComplements[static_cast<std::size_t>(dcsIndex)].complement);
 }
 
+int DcsPairIndex(int dcsIndex) {
+  const int c = DcsComplementIndex(dcsIndex);
+  return c >= 0 && c != dcsIndex && DcsComplementIndex(c) == dcsIndex ? c : -1;
+}
+
 bool DcsComplementTableMatchesList() {
   for (int i = 0; i < kDcsCount; ++i)
     if (kComplements[static_cast<std::size_t>(i)].code != kDcsTexts[static_cast<std::size_t>(i)])
@@ -55,4 +60,4 @@ bool DcsComplementTableMatchesList() {
   return true;
 }
 
-}  // namespace rp58::grid
+}  // namespace rp58
