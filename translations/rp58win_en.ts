@@ -3725,6 +3725,23 @@ Write these changes?</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
+        <source>连接的电台是 %1，所显示的更改是针对 %2 的。没有写入。&#xd;
+这台电台的读取已存档——请再次写入以查看它的更改。</source>
+        <translation>The radio connected is %1; the changes shown were for %2. Nothing was written.&#xd;
+Its read is archived — Download again to see its changes.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>读取已替换修改过的文档：撤销（Ctrl+Z）可恢复您的修改。</source>
+        <translation>The read replaced your modified document: Undo (Ctrl+Z) brings your edits back.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
         <source>写入后读回电台校验：共需将电台关闭并重新开启两次（写入一次，校验一次）。</source>
         <translation>After the write the radio is read back to verify it: switch it off and on twice in all (once for the write, once for the verify).</translation>
     </message>

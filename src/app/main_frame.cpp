@@ -111,9 +111,7 @@ CMainFrame::CMainFrame(CRP58App& app, QWidget* parent) : QMainWindow(parent), ap
   editingHooks.recordStep = [this](StepName name) {
     app_.Doc().Core().RecordStep(std::move(name));
   };
-  editingHooks.showStatus = [this](const QString& text) {
-    statusBar()->showMessage(text, kStatusNoteMs);
-  };
+  editingHooks.showStatus = [this](const QString& text) { ShowStatusNote(text); };
   new CGridEditing(*view_, app_.Doc().Data(), app_.Settings(), std::move(editingHooks));
   new CRawViewKey(*view_, app_.Doc().Data(), [this] { return app_.IsServiceMode(); });
 
@@ -458,6 +456,8 @@ void CMainFrame::timerEvent(QTimerEvent* event) {
   else
     QMainWindow::timerEvent(event);
 }
+
+void CMainFrame::ShowStatusNote(const QString& text) { statusBar()->showMessage(text, kStatusNoteMs); }
 
 void CMainFrame::UpdateCommandStates() {
   for (auto it = actions_.begin(); it != actions_.end(); ++it) {

@@ -57,6 +57,8 @@ class CMainFrame : public QMainWindow {
   QAction* Action(int id) const { return actions_.value(id, nullptr); }
   // Re-reads every command's enabled and checked state.
   void UpdateCommandStates();
+  // A note in the status line for a few seconds.
+  void ShowStatusNote(const QString& text);
   // "<title> - RP58Win for KR-416/418" or the service-mode title.
   void UpdateTitle();
   // Undo and Redo enabled by the history, named after its steps.

@@ -38,6 +38,10 @@ class Prompter {
   virtual void ShowMessage(int id, const std::string& arg, MessageIcon icon) = 0;
   // Question icon with Yes and No buttons; true for Yes.
   virtual bool AskYesNo(int id, const std::string& arg) = 0;
+  // The same question with No as the default button, so that Enter keeps
+  // what a Yes would throw away. Where a Prompter has no default buttons,
+  // the same as AskYesNo.
+  virtual bool AskYesNoDefaultNo(int id, const std::string& arg) { return AskYesNo(id, arg); }
   // `icon` with OK and Cancel buttons; true for OK.
   virtual bool AskOkCancel(int id, const std::string& arg, MessageIcon icon) = 0;
   // Question icon with Yes, No and Cancel buttons.
@@ -50,8 +54,15 @@ class Prompter {
   virtual std::optional<std::string> ChooseSavePath(const FileDialogOptions& options) = 0;
 };
 
+// A Prompter that may be called from a transfer thread: none of its calls
+// touches a widget on the calling thread (the desktop tool's carries each
+// call to the GUI thread and waits there for the answer; the command-line
+// tool's prints). Code that runs on a transfer thread takes this type, so
+// that the GUI's own Prompter cannot reach it.
+class WorkerPrompter : public Prompter {};
+
 // Shows nothing, answers every question No (or Cancel) and chooses no file.
-class SilentPrompter : public Prompter {
+class SilentPrompter : public WorkerPrompter {
  public:
   void ShowMessage(int, const std::string&, MessageIcon) override {}
   bool AskYesNo(int, const std::string&) override { return false; }

@@ -251,6 +251,13 @@ inline constexpr int kDoctorLinkLoop = 5011;
 inline constexpr int kDoctorIsFolder = 5012;
 inline constexpr int kDoctorIsSocket = 5013;
 inline constexpr int kDoctorIsFifo = 5014;
+// The guard before a write: another radio than the one the list was made for;
+// "%1": the radio's serial number, "%2": the list's.
+inline constexpr int kOtherRadioConnected = 5050;
+// A text composed of others, whole in "%1".
+inline constexpr int kComposedMessage = 5051;
+// Status line after a read replaced a modified document.
+inline constexpr int kReadReplacedEdits = 5052;
 // The write with its verify, announced: the change list's line on the power
 // cycles, the no-archive question with it, the verify's title and status.
 inline constexpr int kCyclesWithVerify = 5300;

@@ -142,21 +142,21 @@ CAccessGaugeDlg::~CAccessGaugeDlg() {
 int CAccessGaugeDlg::X(int du) const { return (du * baseX_ + 2) / 4; }
 int CAccessGaugeDlg::Y(int du) const { return (du * baseY_ + 4) / 8; }
 
-void CAccessGaugeDlg::SetTransferMode(TransferMode mode, const TransferJob& job) {
+void CAccessGaugeDlg::SetTransferMode(TransferMode mode, const TransferJob& job, Prompter& gui) {
   mode_ = mode;
   SetWorker(
-      [this, mode, job](TransferSink& sink, Prompter& prompter) {
+      [this, mode, job](TransferSink& sink, WorkerPrompter& prompter) {
         TransferJob own = job;
         own.prompter = &prompter;
         own.activity = &activity_;
         return RunWorker(mode, own, sink);
       },
-      *job.prompter);
+      gui);
 }
 
-void CAccessGaugeDlg::SetWorker(Worker worker, Prompter& prompter) {
+void CAccessGaugeDlg::SetWorker(Worker worker, Prompter& gui) {
   worker_ = std::move(worker);
-  prompter_ = std::make_unique<GuiThreadPrompter>(prompter);
+  prompter_ = std::make_unique<GuiThreadPrompter>(gui);
 }
 
 void CAccessGaugeDlg::showEvent(QShowEvent* event) {

@@ -53,18 +53,19 @@ class CAccessGaugeDlg : public QDialog {
   };
 
   // A worker: runs on the worker thread, reports through `sink` (ending with
-  // its Done) and asks the user through `prompter`. Its result is kept.
-  using Worker = std::function<bool(TransferSink& sink, Prompter& prompter)>;
+  // its Done) and asks the user through `prompter`, which carries each call
+  // to the GUI thread. Its result is kept.
+  using Worker = std::function<bool(TransferSink& sink, WorkerPrompter& prompter)>;
 
   explicit CAccessGaugeDlg(QWidget* parent = nullptr);
   ~CAccessGaugeDlg() override;
 
   // Before showing: the mode picks ReadWorker, CheckedWriteWorker or
-  // DirectWriteWorker on `job`. The job's prompter is used on the GUI
-  // thread; the worker's calls are carried there.
-  void SetTransferMode(TransferMode mode, const TransferJob& job);
-  // Or any other worker, with the prompter its boxes go to.
-  void SetWorker(Worker worker, Prompter& prompter);
+  // DirectWriteWorker on `job`. The worker's boxes are shown by `gui` on
+  // the GUI thread (the job's own prompter is replaced by the window's).
+  void SetTransferMode(TransferMode mode, const TransferJob& job, Prompter& gui);
+  // Or any other worker, with the GUI-thread prompter its boxes go to.
+  void SetWorker(Worker worker, Prompter& gui);
   TransferMode Mode() const { return mode_; }
 
   // After the window has closed: what the worker returned, and whether the

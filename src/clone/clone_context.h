@@ -6,13 +6,13 @@
 namespace rp58 {
 
 class ByteLink;
-class Prompter;
+class WorkerPrompter;
 class TransferSink;
 
 struct CloneContext {
   ByteLink& link;
   TransferSink& sink;
-  Prompter& prompter;
+  WorkerPrompter& prompter;  // the protocols may run on a transfer thread
   int comPort = 1;  // named by message 81
   // The device, when the user named it by its path instead of a COM port;
   // the message then names the path.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "clone/clone_context.h"
 #include "image/radio_image.h"
@@ -9,6 +10,7 @@
 namespace rp58 {
 
 struct DocumentData;
+class Prompter;
 
 // Sends the write request, the header 21 01 A9, the 422 bytes of `image` and
 // their sum, and waits up to 30 reads (about 15 s) for the answer; silence

@@ -43,9 +43,9 @@ std::string CsvField(const std::string& text) {
 }
 
 // Passes everything on and keeps the last message shown.
-class RecordingPrompter final : public Prompter {
+class RecordingPrompter final : public WorkerPrompter {
  public:
-  explicit RecordingPrompter(Prompter& inner) : inner_(inner) {}
+  explicit RecordingPrompter(WorkerPrompter& inner) : inner_(inner) {}
   int id = 0;
   std::string arg;
   void ShowMessage(int i, const std::string& a, MessageIcon icon) override {
@@ -56,6 +56,9 @@ class RecordingPrompter final : public Prompter {
     inner_.ShowMessage(i, a, icon);
   }
   bool AskYesNo(int i, const std::string& a) override { return inner_.AskYesNo(i, a); }
+  bool AskYesNoDefaultNo(int i, const std::string& a) override {
+    return inner_.AskYesNoDefaultNo(i, a);
+  }
   bool AskOkCancel(int i, const std::string& a, MessageIcon icon) override {
     const bool ok = inner_.AskOkCancel(i, a, icon);
     if (!ok) {
@@ -74,7 +77,7 @@ class RecordingPrompter final : public Prompter {
   }
 
  private:
-  Prompter& inner_;
+  WorkerPrompter& inner_;
 };
 
 void Identify(const RadioImage& radio, FleetRadioRecord& r) {

@@ -104,7 +104,8 @@ bool ReadWorker(TransferJob& job, TransferSink& sink) {
   KeepRead(job, scratch);
 
   if (doc.IsModified()) {
-    if (!job.prompter->AskYesNo(sid::kOverwriteData, {})) return false;
+    // Enter keeps the edits: No is the default.
+    if (!job.prompter->AskYesNoDefaultNo(sid::kOverwriteData, {})) return false;
     doc.SetModified(false);
   }
   doc.TakeImage(scratch, ImageSource::kRadio);
@@ -123,9 +124,13 @@ bool CheckedWriteWorker(TransferJob& job, TransferSink& sink) {
   WireTrace traced = TracedPort(job);
   CloneContext ctx = Context(job, traced, sink);
   // The radio's old memory is archived before anything is written over it;
-  // when it cannot be, the user decides.
+  // when it cannot be, the user decides (through the worker's prompter).
   CheckedWriteHooks checks;
-  checks.beforeWrite = job.beforeWrite;
+  if (job.beforeWrite) {
+    checks.beforeWrite = [&job](const RadioImage& read, const RadioImage& merged) {
+      return job.beforeWrite(read, merged, *job.prompter);
+    };
+  }
   const CheckedWriteHooks hooks = ArchiveBeforeWrite(
       [&job](const RadioImage& read) { return ArchiveOf(job, read); }, UnkeptRead::kAsk,
       *job.prompter, checks);

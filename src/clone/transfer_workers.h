@@ -16,7 +16,7 @@
 namespace rp58 {
 
 class Document;
-class Prompter;
+class WorkerPrompter;
 class SerialPort;
 class LinkActivity;
 class ByteLink;
@@ -42,7 +42,9 @@ struct TransferJob {
   SerialPort* port = nullptr;
   ComDeviceMap devices;  // where EnsurePortOpen finds COM `comPort`
   int comPort = 1;
-  Prompter* prompter = nullptr;  // called on the worker thread
+  // The worker's boxes and questions. The progress window sets its own
+  // thread-hopping one; a worker never sees the GUI's Prompter.
+  WorkerPrompter* prompter = nullptr;
   bool serviceMode = false;
   bool* marketingEdited = nullptr;  // the checked write reads and clears it
   std::string traceFile;            // a wire trace beside the last-transfer one; "" none
@@ -59,7 +61,10 @@ struct TransferJob {
   std::optional<std::string> archiveDir;
   int archiveLimit = 1000;
   // Download: stops before the write when false (see CheckedWriteHooks).
-  std::function<bool(const RadioImage& radio, const RadioImage& merged)> beforeWrite;
+  // Runs on the worker thread; it tells the user through `prompter`, the
+  // worker's own.
+  std::function<bool(const RadioImage& radio, const RadioImage& merged, WorkerPrompter& prompter)>
+      beforeWrite;
   // Download: after "写入完成", read the radio back and compare (string
   // 4202 when it holds what was written, 4201 with `describeVerify`'s text
   // when not, which fails the worker).

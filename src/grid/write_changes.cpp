@@ -1,6 +1,11 @@
 #include "grid/write_changes.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "base/string_table.h"
 #include "clone/clone_write.h"
+#include "image/general_settings.h"
 
 namespace rp58 {
 
@@ -12,14 +17,44 @@ std::vector<DiffEntry> WriteChanges(const DocumentData& doc, const RadioImage& r
   return DiffImages(radio, merged.image, language);
 }
 
-bool SameChanges(const std::vector<DiffEntry>& a, const std::vector<DiffEntry>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].place != b[i].place || a[i].number != b[i].number || a[i].field != b[i].field ||
-        a[i].oldText != b[i].oldText || a[i].newText != b[i].newText)
-      return false;
+namespace {
+
+bool SameChange(const DiffEntry& a, const DiffEntry& b) {
+  return a.place == b.place && a.number == b.number && a.field == b.field &&
+         a.oldText == b.oldText && a.newText == b.newText;
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+}  // namespace
+
+bool ChangesWithin(const std::vector<DiffEntry>& actual, const std::vector<DiffEntry>& shown) {
+  return std::all_of(actual.begin(), actual.end(), [&shown](const DiffEntry& a) {
+    return std::any_of(shown.begin(), shown.end(),
+                       [&a](const DiffEntry& s) { return SameChange(a, s); });
+  });
+}
+
+bool WriteMatchesShown(const RadioImage& radio, const std::vector<DiffEntry>& actual,
+                       const std::vector<DiffEntry>& shown, const std::string& shownSerial,
+                       Prompter& prompter) {
+  if (ChangesWithin(actual, shown)) return true;
+  MarketingInfo marketing;
+  marketing.Unpack(radio);
+  if (marketing.serialNumber == shownSerial) {
+    prompter.ShowMessage(sid::kRadioNotAsArchived, {}, MessageIcon::Error);
+    return false;
   }
-  return true;
+  // Two numbers: the second is put in first, the serial numbers hold no "%".
+  const std::string text =
+      SubstituteArg(ReplaceAll(prompter.Text(sid::kOtherRadioConnected), "%2", shownSerial),
+                    marketing.serialNumber);
+  prompter.ShowMessage(sid::kComposedMessage, text, MessageIcon::Error);
+  return false;
 }
 
 std::string DiffLines(const std::vector<DiffEntry>& entries, DiffLanguage language) {

@@ -4,8 +4,10 @@
 // read inside the write.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "base/prompter.h"
 #include "grid/document_diff.h"
 #include "image/document_data.h"
 
@@ -17,8 +19,18 @@ std::vector<DiffEntry> WriteChanges(const DocumentData& doc, const RadioImage& r
                                     bool serviceMode, bool marketingEdited,
                                     DiffLanguage language);
 
-// Whether two lists name the same changes with the same values.
-bool SameChanges(const std::vector<DiffEntry>& a, const std::vector<DiffEntry>& b);
+// Whether every change of `actual` is in `shown`, with the same values.
+bool ChangesWithin(const std::vector<DiffEntry>& actual, const std::vector<DiffEntry>& shown);
+
+// The check before a Download's write, on `radio` as read inside it, when
+// the list `shown` was made (and accepted) against an archived read of
+// `shownSerial`: the write goes on unless `actual` (what it changes in this
+// radio) holds a change the list did not show. A refusal is said through
+// `prompter`: for another radio, naming both serial numbers (string 5050),
+// else string 4207. True to write.
+bool WriteMatchesShown(const RadioImage& radio, const std::vector<DiffEntry>& actual,
+                       const std::vector<DiffEntry>& shown, const std::string& shownSerial,
+                       Prompter& prompter);
 
 // The verify's text: one DiffLine per difference, "\n" between them.
 std::string DiffLines(const std::vector<DiffEntry>& entries, DiffLanguage language);

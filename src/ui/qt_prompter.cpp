@@ -54,11 +54,13 @@ QMessageBox::Icon QuestionIcon(int id) {
 }
 
 int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-           QMessageBox::StandardButtons buttons, int helpTopic = 0) {
+           QMessageBox::StandardButtons buttons, int helpTopic = 0,
+           QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
   const bool help = helpTopic != 0 && MessageHelp();
   QMessageBox box(icon, QString::fromLatin1(kBoxTitle), text,
                   help ? buttons | QMessageBox::Help : buttons, parent);
   if (help) box.setDefaultButton(QMessageBox::Ok);  // Enter still just closes it
+  if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
   const int r = box.exec();
   if (help && r == QMessageBox::Help) MessageHelp()(helpTopic);
   return r;
@@ -70,7 +72,25 @@ QString& LastDialogFolder() {
   return folder;
 }
 
+OffThreadPromptHook& OffThreadHook() {
+  static OffThreadPromptHook hook;
+  return hook;
+}
+
 }  // namespace
+
+void SetOffThreadPromptHook(OffThreadPromptHook hook) { OffThreadHook() = std::move(hook); }
+
+bool QtPrompter::OnGuiThread(const char* call, int id) {
+  const QCoreApplication* app = QCoreApplication::instance();
+  if (app != nullptr && QThread::currentThread() == app->thread()) return true;
+  if (OffThreadHook()) {
+    OffThreadHook()(call, id);
+  } else {
+    qCritical("RP58Win: QtPrompter::%s(%d) called off the GUI thread; refused", call, id);
+  }
+  return false;
+}
 
 void SetMessageHelp(std::function<void(int topic)> openTopic) {
   MessageHelp() = std::move(openTopic);
@@ -122,26 +142,37 @@ QtPrompter::QtPrompter(std::function<QWidget*()> parent) : parent_(std::move(par
 std::string QtPrompter::Text(int id) { return StringTr(id).toStdString(); }
 
 void QtPrompter::ShowMessage(int id, const std::string& arg, MessageIcon icon) {
+  if (!OnGuiThread("ShowMessage", id)) return;
   RunBox(Parent(), BoxIcon(icon), MessageText(id, arg), QMessageBox::Ok, HelpTopicOf(id));
 }
 
 bool QtPrompter::AskYesNo(int id, const std::string& arg) {
+  if (!OnGuiThread("AskYesNo", id)) return false;
   return RunBox(Parent(), QuestionIcon(id), MessageText(id, arg),
                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool QtPrompter::AskYesNoDefaultNo(int id, const std::string& arg) {
+  if (!OnGuiThread("AskYesNoDefaultNo", id)) return false;
+  return RunBox(Parent(), QuestionIcon(id), MessageText(id, arg), QMessageBox::Yes | QMessageBox::No,
+                0, QMessageBox::No) == QMessageBox::Yes;
+}
+
 bool QtPrompter::AskOkCancel(int id, const std::string& arg, MessageIcon icon) {
+  if (!OnGuiThread("AskOkCancel", id)) return false;
   return RunBox(Parent(), BoxIcon(icon), MessageText(id, arg),
                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 Answer QtPrompter::AskYesNoCancel(int id, const std::string& arg) {
+  if (!OnGuiThread("AskYesNoCancel", id)) return Answer::Cancel;
   const int r = RunBox(Parent(), QMessageBox::Question, MessageText(id, arg),
                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   return r == QMessageBox::Yes ? Answer::Yes : r == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
 Answer QtPrompter::AskSaveChanges(const std::string& fileName) {
+  if (!OnGuiThread("AskSaveChanges", 0)) return Answer::Cancel;
   const QString text = Tr("是否保存对 %1 的修改?").arg(QString::fromStdString(fileName));
   const int r = RunBox(Parent(), QMessageBox::Question, text,
                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -149,6 +180,7 @@ Answer QtPrompter::AskSaveChanges(const std::string& fileName) {
 }
 
 std::optional<std::string> QtPrompter::ChooseOpenPath(const FileDialogOptions& options) {
+  if (!OnGuiThread("ChooseOpenPath", 0)) return std::nullopt;
   QFileDialog dlg(Parent(), QString(), DialogStartPath(QString::fromStdString(options.initialPath)),
                   QtFileFilter(options.filter));
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
@@ -160,6 +192,7 @@ std::optional<std::string> QtPrompter::ChooseOpenPath(const FileDialogOptions& o
 }
 
 std::optional<std::string> QtPrompter::ChooseSavePath(const FileDialogOptions& options) {
+  if (!OnGuiThread("ChooseSavePath", 0)) return std::nullopt;
   QFileDialog dlg(Parent(), QString(), DialogStartPath(QString::fromStdString(options.initialPath)),
                   QtFileFilter(options.filter));
   dlg.setAcceptMode(QFileDialog::AcceptSave);
@@ -217,6 +250,12 @@ void GuiThreadPrompter::ShowMessage(int id, const std::string& arg, MessageIcon 
 bool GuiThreadPrompter::AskYesNo(int id, const std::string& arg) {
   bool yes = false;
   OnGuiThread([&](Prompter& p) { yes = p.AskYesNo(id, arg); });
+  return yes;
+}
+
+bool GuiThreadPrompter::AskYesNoDefaultNo(int id, const std::string& arg) {
+  bool yes = false;
+  OnGuiThread([&](Prompter& p) { yes = p.AskYesNoDefaultNo(id, arg); });
   return yes;
 }
 

@@ -20,8 +20,16 @@ inline constexpr int kSerialPortHelpTopic = 4000;
 // Help button while it is set.
 void SetMessageHelp(std::function<void(int topic)> openTopic);
 
-// Message boxes and file dialogs. Use it on the GUI thread; a worker wraps it
-// in a GuiThreadPrompter.
+// Called with the name of a QtPrompter call made off the GUI thread (and the
+// message id, 0 for a file dialog). Such a call shows nothing and answers as
+// a refusal; tests set a hook that fails the test. Without a hook the call
+// is logged as critical.
+using OffThreadPromptHook = std::function<void(const char* call, int id)>;
+void SetOffThreadPromptHook(OffThreadPromptHook hook);
+
+// Message boxes and file dialogs, on the GUI thread only: a call from any
+// other thread is refused (see SetOffThreadPromptHook), never shown. A
+// worker reaches it through a GuiThreadPrompter.
 class QtPrompter : public Prompter {
  public:
   // Boxes are centred on the parent that `parent` returns at the time, or
@@ -32,6 +40,7 @@ class QtPrompter : public Prompter {
   std::string Text(int id) override;
   void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
   bool AskYesNo(int id, const std::string& arg) override;
+  bool AskYesNoDefaultNo(int id, const std::string& arg) override;
   bool AskOkCancel(int id, const std::string& arg, MessageIcon icon) override;
   Answer AskYesNoCancel(int id, const std::string& arg) override;
   Answer AskSaveChanges(const std::string& fileName) override;
@@ -41,6 +50,8 @@ class QtPrompter : public Prompter {
  private:
   std::function<QWidget*()> parent_;
   QWidget* Parent() const;
+  // True on the GUI thread; elsewhere reports `call` and returns false.
+  static bool OnGuiThread(const char* call, int id);
 };
 
 // A Prompter for a worker thread: each call is carried out by another
@@ -50,7 +61,7 @@ class QtPrompter : public Prompter {
 // The request and its answer pass under a mutex of ours, so the hand-over is
 // ordered for the thread sanitizer as well as for the CPU; Qt's blocking
 // queued call only wakes the GUI thread and lets the worker wait.
-class GuiThreadPrompter : public QObject, public Prompter {
+class GuiThreadPrompter : public QObject, public WorkerPrompter {
   Q_OBJECT
 
  public:
@@ -60,6 +71,7 @@ class GuiThreadPrompter : public QObject, public Prompter {
   std::string Text(int id) override;
   void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
   bool AskYesNo(int id, const std::string& arg) override;
+  bool AskYesNoDefaultNo(int id, const std::string& arg) override;
   bool AskOkCancel(int id, const std::string& arg, MessageIcon icon) override;
   Answer AskYesNoCancel(int id, const std::string& arg) override;
   Answer AskSaveChanges(const std::string& fileName) override;

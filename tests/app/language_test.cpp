@@ -231,7 +231,7 @@ TEST_F(LanguageTest, NoWindowShowsChineseInEnglish) {
   // The progress window in the middle of a transfer.
   CAccessGaugeDlg gauge;
   gauge.SetWorker(
-      [](TransferSink& sink, Prompter&) {
+      [](TransferSink& sink, WorkerPrompter&) {
         sink.SetTitle(sid::kReadTitle);
         sink.SetRange(424);
         sink.SetPosition(100);

@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QLabel>
+#include <QMessageBox>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
+#include <deque>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -25,10 +31,12 @@
 #include "document/read_archive.h"
 #include "clone/access_gauge_dlg.h"
 #include "document/document_file.h"
+#include "document/document_history.h"
 #include "grid/crp58_view.h"
 #include "image/image_layout.h"
 #include "radio_sim.h"
 #include "support/transfer_fixture.h"
+#include "ui/qt_prompter.h"
 #include "ui/translation.h"
 
 namespace rp58 {
@@ -76,6 +84,7 @@ class TransferCommands : public ::testing::Test {
   QStringList statuses;
   QString title;
   int range = -1;
+  bool realBoxes = false;
 
   void SetUp() override {
     test::TestApp();
@@ -112,7 +121,7 @@ class TransferCommands : public ::testing::Test {
     o.workingDirectory = QString::fromStdString(work.path());
     o.programDirectory = QString::fromStdString(program.path());
     o.runtimeDirectory = QString::fromStdString(runtime.path());
-    o.prompter = &prompter;
+    o.prompter = realBoxes ? nullptr : &prompter;  // null: the tool's own message boxes
     app = std::make_unique<CRP58App>(o);
     ASSERT_TRUE(app->InitInstance());
     prompter.log.clear();
@@ -229,7 +238,7 @@ TEST_F(TransferCommands, UploadOfAModifiedDocumentAnsweredNoChangesNothing) {
   const RadioImage before = PackedImage();
   prompter.answers = {Answer::No};
   Run(cmd::kUpload);
-  EXPECT_EQ(prompter.log, std::vector<std::string>{"yesno 100"});
+  EXPECT_EQ(prompter.log, std::vector<std::string>{"yesno 100 default-no"});
   EXPECT_EQ(Doc().Data().image, before);
   EXPECT_EQ(Doc().Title().toStdString(), docPath);
   EXPECT_EQ(Title(), docPath + " - RP58Win for KR-416/418");
@@ -553,6 +562,235 @@ TEST_F(TransferCommands, ProgramManyProgramsThreeRadiosWithTheirAniCodesAndSaves
   EXPECT_EQ(ProgrammedSerials(work / "fleet.csv"),
             (std::vector<std::string>{"1D020304", "1D020306"}));
   EXPECT_TRUE(prompter.log.empty());  // failures go into the table, not into boxes
+}
+
+}  // namespace
+}  // namespace rp58
+
+namespace rp58 {
+namespace {
+
+// Answers the tool's real message boxes and the change list as a user
+// would, from a script ("Enter" presses Return: the default button), and
+// notes each one: its text, "list" for the change list.
+class BoxAnswerer : public QObject {
+ public:
+  explicit BoxAnswerer(std::deque<std::string> script) : script_(std::move(script)) {
+    connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+    timer_.start(10);
+  }
+  std::vector<std::string> seen;
+  std::vector<std::string> defaults;  // the default button of each box
+
+ private:
+  std::string Next() {
+    if (script_.empty()) {
+      ADD_FAILURE() << "unscripted box: " << (seen.empty() ? "" : seen.back());
+      return "Escape";
+    }
+    std::string a = script_.front();
+    script_.pop_front();
+    return a;
+  }
+  void Poll() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+      seen.push_back(box->text().toStdString());
+      const QMessageBox::StandardButton d = box->standardButton(box->defaultButton());
+      defaults.push_back(d == QMessageBox::Yes ? "Yes" : d == QMessageBox::No ? "No" : "other");
+      const std::string a = Next();
+      const std::map<std::string, QMessageBox::StandardButton> buttons = {
+          {"Yes", QMessageBox::Yes}, {"No", QMessageBox::No}, {"OK", QMessageBox::Ok},
+          {"Cancel", QMessageBox::Cancel}};
+      if (a == "Enter") {
+        QTest::keyClick(box, Qt::Key_Return);
+      } else if (auto b = buttons.find(a); b != buttons.end() && box->button(b->second)) {
+        box->button(b->second)->click();
+      } else {
+        box->reject();
+      }
+    } else if (auto* list = qobject_cast<CDiffListDlg*>(w); list && list->isVisible()) {
+      seen.push_back("list");
+      Next() == "accept" ? list->accept() : list->reject();
+    }
+  }
+  std::deque<std::string> script_;
+  QTimer timer_;
+};
+
+// Every box a worker can raise, with the tool's own Prompter (real message
+// boxes) against the virtual radio: the worker's calls reach them through
+// the thread-hopping prompter only; a call that reached the GUI's Prompter
+// off its thread would be refused and fail here.
+class WorkerBoxes : public SafeTransfers {
+ protected:
+  void SetUp() override {
+    SafeTransfers::SetUp();
+    realBoxes = true;
+    SetOffThreadPromptHook([](const char* call, int id) {
+      ADD_FAILURE() << "QtPrompter::" << call << "(" << id << ") off the GUI thread";
+    });
+  }
+  void TearDown() override {
+    SafeTransfers::TearDown();
+    SetOffThreadPromptHook({});
+  }
+  // The radio's content with another serial number and, with `otherChannel1`,
+  // the document's first channel: a read that the archive holds.
+  RadioImage Variant(const std::string& serial, bool otherChannel1) {
+    DocumentData d;
+    SetDocumentDefaults(d);
+    d.image = radioImage;
+    UnpackAll(d);
+    d.marketing.serialNumber = serial;
+    if (otherChannel1) d.channels.channels[0] = defaults.channels.channels[0];
+    PackAll(d);
+    return d.image;
+  }
+  void Archive(const RadioImage& image) {
+    ASSERT_TRUE(ArchiveRead(SafeTransfers::Archive(), image, 1000, 1700000000).ok);
+  }
+  std::string Text(int id, const std::string& arg = {}) { return MessageText(id, arg).toStdString(); }
+};
+
+struct BoxCase {
+  const char* name;
+  enum class Setup { kNone, kArchiveOf, kBrokenArchive, kModified, kServiceMismatch, kStoreWrong };
+  Setup setup;
+  const char* archivedSerial;  // kArchiveOf: the read kept, and the document's serial
+  bool archivedChannel1;       // that read has the document's first channel
+  int command;
+  std::deque<std::string> script;
+  // Texts; a "*" at the end matches any rest; "#no-read" is string 5302 of
+  // the document's serial number.
+  std::vector<std::string> boxes;
+  int writes;
+};
+
+TEST_F(WorkerBoxes, EveryBoxOfAWorkerIsShownOnTheGuiThread) {
+  using S = BoxCase::Setup;
+  const std::string b = testing::kRadioSerial;  // the radio connected
+  const std::string otherRadio =
+      "连接的电台是 " + b + "，所显示的更改是针对 1C010001 的。没有写入。\n"
+      "这台电台的读取已存档——请再次写入以查看它的更改。";
+  const BoxCase cases[] = {
+      {"no archived read: asked first, then written and verified", S::kNone, "", false,
+       cmd::kDownload, {"Yes", "OK", "OK"},
+       {"#no-read", Text(sid::kWriteComplete), Text(sid::kVerifyComplete)}, 1},
+      {"list of this radio's read: written and verified", S::kArchiveOf, testing::kRadioSerial, false,
+       cmd::kDownload, {"accept", "OK", "OK"},
+       {"list", Text(sid::kWriteComplete), Text(sid::kVerifyComplete)}, 1},
+      {"this radio changed since its read: refused", S::kArchiveOf, testing::kRadioSerial, true,
+       cmd::kDownload, {"accept", "OK"}, {"list", Text(sid::kRadioNotAsArchived)}, 0},
+      {"another radio, changes the list did not show: refused naming both", S::kArchiveOf,
+       "1C010001", true, cmd::kDownload, {"accept", "OK"}, {"list", otherRadio}, 0},
+      {"another radio, nothing the list did not show: written", S::kArchiveOf, "1C010001", false,
+       cmd::kDownload, {"accept", "OK", "OK"},
+       {"list", Text(sid::kWriteComplete), Text(sid::kVerifyComplete)}, 1},
+      {"verify finds a difference", S::kStoreWrong, "", false, cmd::kDownload, {"Yes", "OK", "OK"},
+       {"#no-read", Text(sid::kWriteComplete), Text(sid::kVerifyFailed, "") + "*"},
+       1},
+      {"hardware mismatch in service mode, cancelled", S::kServiceMismatch, "", false,
+       cmd::kDownload, {"Yes", "Cancel"},
+       {"#no-read", Text(sid::kHardwareMismatch)}, 0},
+      {"the read cannot be archived", S::kBrokenArchive, "", false, cmd::kUpload,
+       {"OK", "OK", "OK"},
+       {Text(sid::kTraceFailed, "") + "*", Text(sid::kArchiveFailed, "") + "*",
+        Text(sid::kReadComplete)},
+       0},
+      {"Download over a radio whose memory cannot be archived: asked, No writes nothing",
+       S::kBrokenArchive, "", false, cmd::kDownload, {"Yes", "OK", "No"},
+       {"#no-read", Text(sid::kTraceFailed, "") + "*", Text(sid::kArchiveBeforeWriteAsk).substr(0, Text(sid::kArchiveBeforeWriteAsk).find('\n') + 1) + "*"},
+       0},
+      {"Download over a radio whose memory cannot be archived: Yes writes", S::kBrokenArchive, "",
+       false, cmd::kDownload, {"Yes", "OK", "Yes", "OK", "OK", "OK"},
+       {"#no-read", Text(sid::kTraceFailed, "") + "*", Text(sid::kArchiveBeforeWriteAsk).substr(0, Text(sid::kArchiveBeforeWriteAsk).find('\n') + 1) + "*",
+        Text(sid::kWriteComplete), Text(sid::kArchiveFailed, "") + "*", Text(sid::kVerifyComplete)},
+       1},
+      {"read over a modified document, Enter keeps it", S::kModified, "", false, cmd::kUpload,
+       {"Enter"}, {Text(sid::kOverwriteData)}, 0},
+      {"read over a modified document, Yes replaces it", S::kModified, "", false, cmd::kUpload,
+       {"Yes", "OK"}, {Text(sid::kOverwriteData), Text(sid::kReadComplete)}, 0},
+  };
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    RadioSimOptions o;
+    if (c.setup == S::kStoreWrong) o.storeWrong = 3;
+    if (c.setup == S::kServiceMismatch) o.identity = std::array<std::uint8_t, 5>{0, 1, 2, 3, 4};
+    std::filesystem::remove_all(work / "data");  // each case with an archive of its own
+    if (c.setup == S::kBrokenArchive) {
+      test::WriteBytes(work / "data", test::Bytes{1});  // the data folder is a file
+    }
+    Start(o);
+    if (c.setup == S::kArchiveOf) {
+      Archive(Variant(c.archivedSerial, c.archivedChannel1));
+      Doc().Data().marketing.serialNumber = c.archivedSerial;
+    }
+    if (c.setup == S::kServiceMismatch) app->Settings().serviceMode = true;
+    if (c.setup == S::kModified) {
+      // An edit in the grid: one step of the undo history.
+      Doc().Data().channels.Entry(4).squelchLevel = 9;
+      Doc().Core().SetModified(true);
+      ASSERT_TRUE(Doc().Core().RecordStep({step::kEdit, "4"}));
+    }
+    const std::string serial = Doc().Data().marketing.serialNumber;
+    BoxAnswerer answerer(c.script);
+    app->MainFrame()->RunCommand(c.command);
+    ASSERT_EQ(answerer.seen.size(), c.boxes.size()) << ::testing::PrintToString(answerer.seen);
+    for (std::size_t i = 0; i < c.boxes.size(); ++i) {
+      const std::string want = c.boxes[i] == "#no-read"
+                                   ? Text(sid::kNoArchivedReadVerify, serial)
+                                   : c.boxes[i];
+      if (!want.empty() && want.back() == '*') {
+        EXPECT_EQ(answerer.seen[i].rfind(want.substr(0, want.size() - 1), 0), 0u) << answerer.seen[i];
+      } else {
+        EXPECT_EQ(answerer.seen[i], want);
+      }
+    }
+    EXPECT_EQ(sim->AcceptedWrites(), c.writes);
+    if (c.setup == S::kModified) {
+      // The question that throws the edits away defaults to keeping them.
+      EXPECT_EQ(answerer.defaults[0], "No");
+      const bool replaced = c.script.front() == "Yes";
+      EXPECT_EQ(Doc().Data().image == radioImage, replaced);
+      EXPECT_EQ(Doc().IsModified(), !replaced);
+      const QString note = app->MainFrame()->statusBar()->currentMessage();
+      EXPECT_EQ(note.toStdString(), replaced ? StringTr(sid::kReadReplacedEdits).toStdString() : "");
+      if (replaced) {
+        app->MainFrame()->RunCommand(cmd::kEditUndo);
+        EXPECT_EQ(Doc().Data().channels.Entry(4).squelchLevel, 9);
+        EXPECT_TRUE(Doc().IsModified());  // so Exit asks again
+      }
+    }
+  }
+}
+
+// Program Many's workers raise no box: their failures go into the table.
+TEST_F(WorkerBoxes, ProgramManyRaisesNoBoxFromItsWorker) {
+  RadioSimOptions o;
+  o.fleet.radios = 2;
+  o.fleet.readsAfterWrite = 1;
+  o.fleet.faults[2] = FleetFault::kStoreWrong;  // the second radio
+  Start(o);
+  QStringList results;
+  BoxAnswerer answerer({});
+  test::OnModal(QStringLiteral("programMany"), [&](QWidget* w) {
+    auto* dlg = qobject_cast<CProgramManyDlg*>(w);
+    dlg->Count()->setValue(2);
+    dlg->Verify()->setChecked(true);
+    QObject::connect(dlg, &CProgramManyDlg::RunEnded, dlg, [&, dlg] {
+      for (int r = 0; r < dlg->Table()->rowCount(); ++r) results << dlg->Table()->item(r, 6)->text();
+      dlg->reject();
+    });
+    dlg->StartButton()->click();
+  });
+  app->MainFrame()->RunCommand(cmd::kProgramMany);
+  ASSERT_EQ(results.size(), 2);
+  EXPECT_EQ(results[0], QStringLiteral("ok"));
+  EXPECT_TRUE(results[1].startsWith(QStringLiteral("校验失败"))) << results[1].toStdString();
+  EXPECT_TRUE(answerer.seen.empty()) << ::testing::PrintToString(answerer.seen);
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ class GuiPrompter : public test::ScriptedPrompter {
     Check();
     return ScriptedPrompter::AskYesNo(id, arg);
   }
+  bool AskYesNoDefaultNo(int id, const std::string& arg) override {
+    Check();
+    return ScriptedPrompter::AskYesNoDefaultNo(id, arg);
+  }
   bool AskOkCancel(int id, const std::string& arg, MessageIcon icon) override {
     Check();
     return ScriptedPrompter::AskOkCancel(id, arg, icon);
@@ -63,9 +67,7 @@ class AccessGauge : public testing::TransferFixture {
     return dlg.exec();
   }
   void Mode(Dlg& dlg, TransferMode mode) {
-    TransferJob j = Job();
-    j.prompter = &gui;
-    dlg.SetTransferMode(mode, j);
+    dlg.SetTransferMode(mode, Job(), gui);
   }
 
   GuiPrompter gui;
@@ -155,7 +157,7 @@ TEST_F(AccessGauge, WindowClosesOnlyAfterTheWorkerHasEnded) {
   std::atomic<bool> returned{false};
   Dlg dlg;
   dlg.SetWorker(
-      [&](TransferSink& sink, Prompter&) {
+      [&](TransferSink& sink, WorkerPrompter&) {
         while (!sink.CancelRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         // A worker in the middle of a 505 ms read sees the request late.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -180,7 +182,7 @@ TEST_F(AccessGauge, CancelBeforeTheFirstCheckIsKept) {
   bool seen = false;
   Dlg dlg;
   dlg.SetWorker(
-      [&](TransferSink& sink, Prompter&) {
+      [&](TransferSink& sink, WorkerPrompter&) {
         // Still opening the port while the user clicks.
         while (!clicked) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         seen = sink.CancelRequested();

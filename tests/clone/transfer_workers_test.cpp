@@ -58,13 +58,13 @@ TEST_F(TransferWorkers, ReadAsksBeforeOverwritingChanges) {
 
     EXPECT_EQ(Run(TransferMode::kUpload), answer == Answer::Yes);
     if (answer == Answer::No) {
-      EXPECT_EQ(prompter.log, std::vector<std::string>{"yesno 100"});
+      EXPECT_EQ(prompter.log, std::vector<std::string>{"yesno 100 default-no"});
       EXPECT_EQ(doc.Data().image, before);
       EXPECT_EQ(doc.FileName(), "/tmp/mine.P58");
       EXPECT_TRUE(doc.IsModified());
       EXPECT_FALSE(doc.Data().cameFromRadio);
     } else {
-      EXPECT_EQ(prompter.log, (std::vector<std::string>{"yesno 100", "msg 83 "}));
+      EXPECT_EQ(prompter.log, (std::vector<std::string>{"yesno 100 default-no", "msg 83 "}));
       EXPECT_EQ(doc.Data().image, radioImage);
       EXPECT_FALSE(doc.IsModified());
     }
@@ -196,7 +196,7 @@ TEST_F(TransferWorkers, CheckedWriteStopsWhenTheGateSaysNoAndKeepsItsRead) {
   test::TempDir tmp;
   job.archiveDir = tmp.path();
   RadioImage seen{};
-  job.beforeWrite = [&seen](const RadioImage& radio, const RadioImage&) {
+  job.beforeWrite = [&seen](const RadioImage& radio, const RadioImage&, WorkerPrompter&) {
     seen = radio;
     return false;
   };

@@ -140,7 +140,7 @@ class RecordingSink : public TransferSink {
 
 // Records error boxes and OK/Cancel questions (answered from a list, Cancel
 // when it is empty); every other box or question is counted as unexpected.
-class RecordingPrompter : public Prompter {
+class RecordingPrompter : public WorkerPrompter {
  public:
   std::vector<std::pair<int, std::string>> errors;
   std::vector<std::pair<int, std::string>> otherMessages;  // other icons

@@ -12,9 +12,9 @@
 
 namespace rp58::test {
 
-class ScriptedPrompter : public Prompter {
+class ScriptedPrompter : public WorkerPrompter {
  public:
-  // One entry per call: "msg 32 <arg>", "yesno 36", "okcancel 87", "ync 40", "save-changes
+  // One entry per call: "msg 32 <arg>", "yesno 36", "yesno 100 default-no", "okcancel 87", "ync 40", "save-changes
   // <name>", "open-dialog", "save-dialog".
   std::vector<std::string> log;
   std::deque<Answer> answers;                    // questions, in order
@@ -27,6 +27,10 @@ class ScriptedPrompter : public Prompter {
   }
   bool AskYesNo(int id, const std::string&) override {
     log.push_back("yesno " + std::to_string(id));
+    return Next() == Answer::Yes;
+  }
+  bool AskYesNoDefaultNo(int id, const std::string&) override {
+    log.push_back("yesno " + std::to_string(id) + " default-no");
     return Next() == Answer::Yes;
   }
   bool AskOkCancel(int id, const std::string&, MessageIcon icon) override {

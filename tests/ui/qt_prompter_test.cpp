@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -196,6 +197,55 @@ TEST(QtPrompter, PortErrorsOfferTheSerialAdapterHelp) {
   prompter.ShowMessage(sid::kCommError, {}, MessageIcon::Error);
   EXPECT_FALSE(hasHelp);
   SetMessageHelp({});
+}
+
+
+// Off the GUI thread the GUI's Prompter shows nothing: each call is refused
+// (the hook hears of it) and answers as a No; through a GuiThreadPrompter
+// the same calls are shown on the GUI thread.
+TEST(QtPrompter, RefusesEveryCallOffTheGuiThread) {
+  test::TestApp();
+  QtPrompter boxes;
+  std::vector<std::string> refused;
+  SetOffThreadPromptHook([&refused](const char* call, int id) {
+    refused.push_back(std::string(call) + " " + std::to_string(id));
+  });
+  bool anyYes = false;
+  std::thread worker([&] {
+    boxes.ShowMessage(sid::kCommError, {}, MessageIcon::Error);
+    anyYes |= boxes.AskYesNo(sid::kOverwriteData, {});
+    anyYes |= boxes.AskYesNoDefaultNo(sid::kOverwriteData, {});
+    anyYes |= boxes.AskOkCancel(sid::kHardwareMismatch, {}, MessageIcon::Error);
+    anyYes |= boxes.AskYesNoCancel(40, {}) != Answer::Cancel;
+    anyYes |= boxes.AskSaveChanges("a.P58") != Answer::Cancel;
+    anyYes |= boxes.ChooseOpenPath({}).has_value();
+    anyYes |= boxes.ChooseSavePath({}).has_value();
+  });
+  worker.join();
+  SetOffThreadPromptHook({});
+  EXPECT_FALSE(anyYes);
+  EXPECT_EQ(refused, (std::vector<std::string>{"ShowMessage 96", "AskYesNo 100",
+                                               "AskYesNoDefaultNo 100", "AskOkCancel 87",
+                                               "AskYesNoCancel 40", "AskSaveChanges 0",
+                                               "ChooseOpenPath 0", "ChooseSavePath 0"}));
+  EXPECT_EQ(OpenBox(), nullptr);
+}
+
+// The question before a read replaces a modified document keeps the edits on
+// Enter; the other Yes/No questions keep Yes as their default.
+TEST(QtPrompter, EnterAnswersNoWhereNoIsTheDefault) {
+  test::TestApp();
+  QtPrompter prompter;
+  for (const bool defaultNo : {true, false}) {
+    QString defaultText;
+    OnBox([&defaultText](QMessageBox* box) {
+      defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    const bool yes = defaultNo ? prompter.AskYesNoDefaultNo(sid::kOverwriteData, {})
+                               : prompter.AskYesNo(sid::kOverwriteData, {});
+    EXPECT_EQ(yes, !defaultNo) << defaultText.toStdString();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,11 @@
 
 namespace rp58::cli {
 
+std::string CliPrompter::Text(int id) {
+  const std::string_view english = english_ ? EnglishStringText(id) : std::string_view();
+  return std::string(english.empty() ? LocalText(id) : english);
+}
+
 void CliPrompter::ShowMessage(int id, const std::string& arg, MessageIcon) {
   err_ << MessageText(id, arg) << '\n';
 }

@@ -16,6 +16,7 @@ class CliPrompter : public SilentPrompter {
   // Messages that have an English twin are printed in English.
   void SetEnglish(bool english) { english_ = english; }
 
+  std::string Text(int id) override;
   void ShowMessage(int id, const std::string& arg, MessageIcon icon) override;
   // Text `id` with "%1" replaced, in the chosen language, line breaks "\n".
   std::string MessageText(int id, const std::string& arg = {}) const;

@@ -21,6 +21,7 @@ namespace {
 // write stops if the radio read then shows other changes.
 struct ShownChanges {
   std::optional<RadioImage> archived;  // the read the list was made from
+  std::string serialNumber;            // of that read
   std::vector<DiffEntry> changes;
 };
 
@@ -53,6 +54,7 @@ bool ShowChanges(const DocumentData& doc, const Arguments& args, DiffLanguage la
     return true;
   }
   shown.archived = archived;
+  shown.serialNumber = last->serialNumber;
   shown.changes = WriteChanges(doc, archived, false, false, language);
   context.prompter.ShowMessage(sid::kChangesAgainstRead, last->time, MessageIcon::None);
   PrintChanges(shown.changes, language, context.out);
@@ -91,10 +93,8 @@ Exit RunWrite(const Arguments& args, Context& context) {
   CheckedWriteHooks checks;
   if (shown.archived) {
     checks.beforeWrite = [&](const RadioImage& radio, const RadioImage&) {
-      if (SameChanges(WriteChanges(original, radio, false, false, language), shown.changes))
-        return true;
-      context.prompter.ShowMessage(sid::kRadioNotAsArchived, {}, MessageIcon::Error);
-      return false;
+      return WriteMatchesShown(radio, WriteChanges(original, radio, false, false, language),
+                               shown.changes, shown.serialNumber, context.prompter);
     };
   }
   // The radio's memory is archived before it is written over; a read that

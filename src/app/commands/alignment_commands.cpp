@@ -13,8 +13,8 @@ namespace rp58 {
 
 void RunAlignmentCommand(CommandContext& ctx) {
   const TransferJob job = ApplicationTransferJob(ctx);
-  if (job.port == nullptr || job.prompter == nullptr) return;
-  QtAlignmentHost host(*job.prompter);
+  if (job.port == nullptr) return;
+  QtAlignmentHost host(ctx.doc.GetPrompter());
   host.refresh = [&ctx] { ctx.frame.RefreshAfterCommand(kRefreshAll); };
   // The progress window runs its worker on its own thread while it is up;
   // the run waits here, so only the worker uses the port and the document.
@@ -26,7 +26,7 @@ void RunAlignmentCommand(CommandContext& ctx) {
   TransferJob tracedJob = job;
   tracedJob.link = &traced;
   host.readRadio = [&ctx, &tracedJob] {
-    return RunTransferWindow(ctx, TransferMode::kAlignmentRead, tracedJob);
+    return RunReadReplacingDocument(ctx, TransferMode::kAlignmentRead, tracedJob);
   };
   host.writeRadio = [&ctx, &tracedJob] {
     RunTransferWindow(ctx, TransferMode::kAlignmentWrite, tracedJob);

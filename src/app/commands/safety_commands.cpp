@@ -129,13 +129,16 @@ bool PrepareDownload(CommandContext& ctx, TransferJob& job) {
   if (dlg.exec() != QDialog::Accepted) return false;
 
   // The radio cannot wait for an answer between the read and the write, so
-  // the list came from the archive: the write goes on only if the radio as
-  // read inside it gets exactly these changes.
-  Prompter* worker = job.prompter;
-  job.beforeWrite = [changes, worker, language](const RadioImage& radio, const RadioImage& merged) {
-    if (SameChanges(DiffImages(radio, merged, language), changes)) return true;
-    worker->ShowMessage(sid::kRadioNotAsArchived, {}, MessageIcon::Error);
-    return false;
+  // the list came from the archive: the write goes on only if it changes
+  // nothing in the radio as read inside it that the list did not show. The
+  // hook runs on the worker thread and tells the user through the worker's
+  // own prompter.
+  const std::string shownSerial = last->serialNumber;
+  job.beforeWrite = [changes, shownSerial, language](const RadioImage& radio,
+                                                     const RadioImage& merged,
+                                                     WorkerPrompter& worker) {
+    return WriteMatchesShown(radio, DiffImages(radio, merged, language), changes, shownSerial,
+                             worker);
   };
   return true;
 }

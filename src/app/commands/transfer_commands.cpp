@@ -6,6 +6,8 @@
 #include "app/commands/safety_commands.h"
 #include "clone/access_gauge_dlg.h"
 #include "document/read_archive.h"
+#include "base/string_table.h"
+#include "ui/translation.h"
 
 namespace rp58 {
 
@@ -13,7 +15,6 @@ TransferJob ApplicationTransferJob(CommandContext& ctx) {
   TransferJob job;
   job.doc = &ctx.doc.Core();
   job.comPort = ctx.settings.comPort;
-  job.prompter = &ctx.doc.GetPrompter();
   job.serviceMode = ctx.settings.serviceMode;
   job.marketingEdited = &ctx.doc.Data().marketingEdited;
   job.port = ctx.app.Port();
@@ -31,7 +32,7 @@ bool RunTransferWindow(CommandContext& ctx, TransferMode mode) {
 bool RunTransferWindow(CommandContext& ctx, TransferMode mode, const TransferJob& job) {
   if (job.port == nullptr) return false;
   CAccessGaugeDlg dlg(&ctx.frame);
-  dlg.SetTransferMode(mode, job);
+  dlg.SetTransferMode(mode, job, ctx.doc.GetPrompter());
   dlg.exec();
   // The worker's boxes and the window came and went; the keyboard goes back
   // to the main window even where no window manager hands it back.
@@ -39,8 +40,18 @@ bool RunTransferWindow(CommandContext& ctx, TransferMode mode, const TransferJob
   return dlg.WorkerResult();
 }
 
+bool RunReadReplacingDocument(CommandContext& ctx, TransferMode mode, const TransferJob& job) {
+  const bool modified = ctx.doc.IsModified();
+  if (!RunTransferWindow(ctx, mode, job)) return false;
+  // The user said Yes to losing the edits (No was the default): the read is
+  // one step, so Undo gives them back.
+  if (modified) ctx.frame.ShowStatusNote(StringTr(sid::kReadReplacedEdits));
+  return true;
+}
+
 void RunUploadSequence(CommandContext& ctx) {
-  if (RunTransferWindow(ctx, TransferMode::kUpload)) ctx.doc.MakeUntitled();
+  if (RunReadReplacingDocument(ctx, TransferMode::kUpload, ApplicationTransferJob(ctx)))
+    ctx.doc.MakeUntitled();
 }
 
 void RunDownloadSequence(CommandContext& ctx) {

@@ -18,6 +18,11 @@ TransferJob ApplicationTransferJob(CommandContext& ctx);
 bool RunTransferWindow(CommandContext& ctx, TransferMode mode);
 bool RunTransferWindow(CommandContext& ctx, TransferMode mode, const TransferJob& job);
 
+// A read (mode 0 or 2) into the document: when it replaced a modified
+// document, the status line says that Undo gives the edits back. True when
+// the image was replaced.
+bool RunReadReplacingDocument(CommandContext& ctx, TransferMode mode, const TransferJob& job);
+
 // Mode 0; when the read replaced the image, the title becomes "<none>".
 void RunUploadSequence(CommandContext& ctx);
 // Mode 1 (the checked write may merge the radio's bytes into the image),
