@@ -1079,7 +1079,7 @@
     </message>
     <message>
         <location filename="../src/app/commands/safety_commands.cpp"/>
-        <source>打开的文档与 %1 相比:</source>
+        <source>打开的文档与 %1 相比：</source>
         <translation>The open document compared with %1:</translation>
     </message>
     <message>
@@ -1309,12 +1309,12 @@
     </message>
     <message>
         <location filename="../src/app/com_port_dlg.cpp"/>
-        <source>不能进行电缆测试.</source>
+        <source>不能进行电缆测试。</source>
         <translation>The cable test is not available.</translation>
     </message>
     <message>
         <location filename="../src/app/com_port_dlg.cpp"/>
-        <source>正在测试...</source>
+        <source>正在测试……</source>
         <translation>Testing...</translation>
     </message>
     <message>
@@ -1339,14 +1339,14 @@
     </message>
     <message>
         <location filename="../src/ui/qt_prompter.cpp"/>
-        <source>是否保存对 %1 的修改?</source>
+        <source>是否保存对 %1 的修改？</source>
         <translation>Save changes to %1?</translation>
     </message>
     <message>
         <location filename="../src/ui/qt_prompter.cpp"/>
         <source>%1
-此文件不存在.
-是否创建此文件?</source>
+此文件不存在。
+是否创建此文件？</source>
         <translation>%1
 This file does not exist.
 Create the file?</translation>
@@ -1362,14 +1362,14 @@ Ask your Torvane dealer for service</translation>
     </message>
     <message>
         <location filename="../src/dialogs/about_dlg.cpp"/>
-        <source>本程序受版权保护.
-仅可用于 Torvane 电台.</source>
+        <source>本程序受版权保护。
+仅可用于 Torvane 电台。</source>
         <translation>This program is protected by copyright.
 Use it only with Torvane radios.</translation>
     </message>
     <message>
         <location filename="../src/print/report_print_commands.cpp"/>
-        <source>报表无法在 %1 上打印.</source>
+        <source>报表无法在 %1 上打印。</source>
         <translation>The report could not be printed on %1.</translation>
     </message>
     <message>
@@ -1384,12 +1384,12 @@ Use it only with Torvane radios.</translation>
     </message>
     <message>
         <location filename="../src/print/report_print_commands.cpp"/>
-        <source>PDF文件 %1 无法写入: %2</source>
+        <source>PDF文件 %1 无法写入：%2</source>
         <translation>The PDF file %1 could not be written: %2</translation>
     </message>
     <message>
         <location filename="../src/print/report_print_commands.cpp"/>
-        <source>PDF文件 %1 无法写入.</source>
+        <source>PDF文件 %1 无法写入。</source>
         <translation>The PDF file %1 could not be written.</translation>
     </message>
     <message>
@@ -1399,18 +1399,28 @@ Use it only with Torvane radios.</translation>
     </message>
     <message>
         <location filename="../src/print/print_setup_dialog.cpp"/>
-        <source>&amp;P打印机:</source>
+        <source>&amp;P打印机：</source>
         <translation>&amp;Printer:</translation>
     </message>
     <message>
         <location filename="../src/print/print_setup_dialog.cpp"/>
-        <source>没有安装打印机.</source>
+        <source>没有安装打印机。</source>
         <translation>No printer is installed.</translation>
     </message>
     <message>
         <location filename="../src/print/print_setup_dialog.cpp"/>
         <source>&amp;A纸张...</source>
         <translation>P&amp;aper...</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>，</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -2336,42 +2346,42 @@ RP58 Document</translation>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>串口错误&#xd;
-%1: 没有权限。请把用户加入 dialout 组（sudo usermod -aG dialout $USER），然后重新登录。</source>
+%1：没有权限。请把用户加入 dialout 组（sudo usermod -aG dialout $USER），然后重新登录。</source>
         <translation>Serial port error&#xd;
 %1: permission denied. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log in again.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>串口错误&#xd;
-%1: 端口正被占用。请关闭占用它的程序，然后重试。</source>
+%1：端口正被占用。请关闭占用它的程序，然后重试。</source>
         <translation>Serial port error&#xd;
 %1: the port is in use. Close the program that holds it, then try again.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>串口错误&#xd;
-%1: 没有此设备。请插上连接线，或在 RP58Win.ini 的 [Devices] 节中设置此 COM 端口的设备（例如 COM1=/dev/ttyUSB0）。</source>
+%1：没有此设备。请插上连接线，或在 RP58Win.ini 的 [Devices] 节中设置此 COM 端口的设备（例如 COM1=/dev/ttyUSB0）。</source>
         <translation>Serial port error&#xd;
 %1: no such device. Plug in the cable, or set this COM port&apos;s device in RP58Win.ini, section [Devices] (for example COM1=/dev/ttyUSB0).</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>串口错误&#xd;
-%1: 不是串口。请在 RP58Win.ini 的 [Devices] 节中设置此 COM 端口的设备。</source>
+%1：不是串口。请在 RP58Win.ini 的 [Devices] 节中设置此 COM 端口的设备。</source>
         <translation>Serial port error&#xd;
 %1: not a serial port. Set this COM port&apos;s device in RP58Win.ini, section [Devices].</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>串口错误&#xd;
-%1: 端口不接受 9600 波特、8 个数据位、无校验、1 个停止位。</source>
+%1：端口不接受 9600 波特、8 个数据位、无校验、1 个停止位。</source>
         <translation>Serial port error&#xd;
 %1: the port does not accept 9600 baud, 8 data bits, no parity, one stop bit.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>串口错误&#xd;
-%1: 端口无法打开。</source>
+%1：端口无法打开。</source>
         <translation>Serial port error&#xd;
 %1: the port cannot be opened.</translation>
     </message>
@@ -2382,27 +2392,27 @@ RP58 Document</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1: 只有 COM1 到 COM4。</source>
+        <source>%1：只有 COM1 到 COM4。</source>
         <translation>%1: there are only COM1 to COM4.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1: 电缆和串口正常 (每个字节都已返回).</source>
+        <source>%1：电缆和串口正常（每个字节都已返回）。</source>
         <translation>%1: cable and port work (every byte came back).</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1: 没有回波. 电缆未插在此串口上, 或未连接.</source>
+        <source>%1：没有回波。电缆未插在此串口上，或未连接。</source>
         <translation>%1: no echo at all. The cable is not plugged into this port, or not connected.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1: 返回的字节错误. 线路有干扰, 速率不对, 或串口上接有其他设备.</source>
+        <source>%1：返回的字节错误。线路有干扰，速率不对，或串口上接有其他设备。</source>
         <translation>%1: wrong bytes came back. Noise on the line, a wrong speed, or another device on the port.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1: 测试中设备已断开.</source>
+        <source>%1：测试中设备已断开。</source>
         <translation>%1: the device went away during the test.</translation>
     </message>
     <message>
@@ -2421,7 +2431,7 @@ File Name = %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>信道表有错误，未导入任何内容.&#xd;
+        <source>信道表有错误，未导入任何内容。&#xd;
 %1</source>
         <translation>Nothing was imported: the channel list has an error.&#xd;
 %1</translation>
@@ -2433,17 +2443,17 @@ File Name = %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>第 %1 行(信道 %2)</source>
+        <source>第 %1 行（信道 %2）</source>
         <translation>Row %1 (channel %2)</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1, 列&quot;%2&quot;: &quot;%3&quot; - %4</source>
+        <source>%1，列“%2”的“%3”：%4</source>
         <translation>%1, column &quot;%2&quot;: &quot;%3&quot; - %4</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1: %2</source>
+        <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -2498,7 +2508,7 @@ File Name = %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>&quot;%1&quot; 不是标签字符; 只允许 0-9, A-Z, 空格和 ()+-=*/[\]:_</source>
+        <source>“%1”不是标签字符；只允许 0-9、A-Z、空格和 ()+-=*/[\]:_</source>
         <translation>&quot;%1&quot; is not a tag character; only 0-9, A-Z, blank and ()+-=*/[\]:_ are allowed</translation>
     </message>
     <message>
@@ -2513,22 +2523,22 @@ File Name = %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>按电台的信道间隔, 步进必须是 %1 kHz</source>
+        <source>按电台的信道间隔，步进必须是 %1 kHz</source>
         <translation>the step must be %1 kHz for this radio&apos;s channel spacing</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>电台无法以此步进存储这个频率 (最接近的: %1)</source>
+        <source>电台无法以此步进存储这个频率（最接近的：%1）</source>
         <translation>the radio cannot store this frequency with this step (nearest: %1)</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>&quot;#n&quot; 形式只用于音频表中没有的存储代码</source>
+        <source>“#n”形式只用于音频表中没有的存储代码</source>
         <translation>a stored code &quot;#n&quot; is only kept for codes no tone list names</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>不是音频: 请用 &quot;-------&quot;, &quot;C- 67.0&quot; (CTCSS) 或 &quot;D-023&quot; (DCS)</source>
+        <source>不是音频：请用“-------”、“C- 67.0”（CTCSS）或“D-023”（DCS）</source>
         <translation>not a tone: use &quot;-------&quot;, &quot;C- 67.0&quot; (CTCSS) or &quot;D-023&quot; (DCS)</translation>
     </message>
     <message>
@@ -2761,14 +2771,14 @@ The file is larger than 1 MiB and is no channel list.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>校验失败: 电台中的数据与写入的不同&#xd;
+        <source>校验失败：电台中的数据与写入的不同&#xd;
 %1</source>
         <translation>Verify failed: the radio holds something other than what was written&#xd;
 %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>校验完成: 电台中的数据与写入的相同</source>
+        <source>校验完成：电台中的数据与写入的相同</source>
         <translation>Verify complete: the radio holds what was written</translation>
     </message>
     <message>
@@ -2780,7 +2790,7 @@ The file is larger than 1 MiB and is no channel list.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>写入这些更改?</source>
+        <source>写入这些更改？</source>
         <translation>Write these changes?</translation>
     </message>
     <message>
@@ -2790,41 +2800,41 @@ The file is larger than 1 MiB and is no channel list.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>存档中没有序列号 %1 的读取记录, 写入前无法显示更改.&#xd;
-仍然写入?</source>
+        <source>存档中没有序列号 %1 的读取记录，写入前无法显示更改。&#xd;
+仍然写入？</source>
         <translation>The archive holds no read of serial number %1, so the changes cannot be shown before the write.&#xd;
 Write anyway?</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>电台与其最近一次存档的读取不同, 所显示的更改不准确. 没有写入.&#xd;
-请再次写入以查看正确的更改.</source>
+        <source>电台与其最近一次存档的读取不同，所显示的更改不准确。没有写入。&#xd;
+请再次写入以查看正确的更改。</source>
         <translation>The radio differs from its last archived read, so the changes shown were not right. Nothing was written.&#xd;
 Download again to see the right changes.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>与电台最近一次存档的读取 (%1) 相比:</source>
+        <source>与电台最近一次存档的读取（%1）相比：</source>
         <translation>Compared with the radio&apos;s last archived read (%1):</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>读取已存档: %1</source>
+        <source>读取已存档：%1</source>
         <translation>Read kept in the archive: %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>没有数据文件夹 ($XDG_DATA_HOME 和 $HOME 都未设置)</source>
+        <source>没有数据文件夹（$XDG_DATA_HOME 和 $HOME 都未设置）</source>
         <translation>no data folder ($XDG_DATA_HOME and $HOME are unset)</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1: 不是 430 字节的文档文件</source>
+        <source>%1：不是 430 字节的文档文件</source>
         <translation>%1: not a document file of 430 bytes</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1: SHA-256 与索引不符</source>
+        <source>%1：SHA-256 与索引不符</source>
         <translation>%1: SHA-256 differs from the index</translation>
     </message>
     <message>
@@ -2889,12 +2899,12 @@ Download again to see the right changes.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>信道标识最多8个字符, 且只用电台的标识字符</source>
+        <source>信道标识最多8个字符，且只用电台的标识字符</source>
         <translation>a tag has at most 8 characters, all from the radio&apos;s tag characters</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>频率最多9个字符, 只用数字和小数点</source>
+        <source>频率最多9个字符，只用数字和小数点</source>
         <translation>a frequency has at most 9 characters: digits and a point</translation>
     </message>
     <message>
@@ -2919,29 +2929,29 @@ Download again to see the right changes.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>此栏只接受: %1</source>
+        <source>此栏只接受：%1</source>
         <translation>this column takes only: %1</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>没有粘贴任何内容。&#xd;
-信道%1, %2栏, &quot;%3&quot;: %4</source>
+信道%1，%2栏，“%3”：%4</source>
         <translation>Nothing was pasted.&#xd;
 Channel %1, column %2, &quot;%3&quot;: %4</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1 → %2: 波段上限为%3 MHz</source>
+        <source>%1 → %2：波段上限为%3 MHz</source>
         <translation>%1 → %2: the band ends at %3 MHz</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1 → %2: 波段下限为%3 MHz</source>
+        <source>%1 → %2：波段下限为%3 MHz</source>
         <translation>%1 → %2: the band starts at %3 MHz</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>%1 → %2: 频率移到%3 kHz步进上</source>
+        <source>%1 → %2：频率移到%3 kHz步进上</source>
         <translation>%1 → %2: moved onto the %3 kHz step</translation>
     </message>
     <message>
@@ -2951,112 +2961,112 @@ Channel %1, column %2, &quot;%3&quot;: %4</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>插入会丢掉信道16: 请先删除或清除它</source>
+        <source>插入会丢掉信道16：请先删除或清除它</source>
         <translation>An insert would drop channel 16: delete or clear it first</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>信道号。空格: 使用/不使用; 点击此栏选择整行, 拖动选择多行</source>
-        <translation>Channel number. Space: in use or not; click here to select the whole row, drag for several rows</translation>
+        <source>信道号。空格：使用/不使用；整行复制和粘贴：编辑 &gt; 复制信道行、粘贴信道行</source>
+        <translation>Channel number. Space: in use or not; whole rows: Edit &gt; Copy Channel Rows, Paste Channel Rows</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>主信道 (P)。空格或双击: 设为/取消主信道</source>
+        <source>主信道（P）。空格或双击：设为/取消主信道</source>
         <translation>Priority channel (P). Space or double-click: make it or clear it</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>带宽: W 宽带, N 窄带。空格或双击: 切换</source>
+        <source>带宽：W 宽带，N 窄带。空格或双击：切换</source>
         <translation>Bandwidth: W wide, N narrow. Space or double-click: toggle</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>信道标识 (仅KR-418), 8个字符。输入或回车: 编辑</source>
+        <source>信道标识（仅KR-418），8个字符。输入或回车：编辑</source>
         <translation>Channel tag (KR-418 only), 8 characters. Type or Enter: edit</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>接收频率 (MHz)。输入或回车: 编辑; 发射频率 = 接收频率 + 默认差频</source>
+        <source>接收频率（MHz）。输入或回车：编辑；发射频率 = 接收频率 + 默认差频</source>
         <translation>Receive frequency (MHz). Type or Enter: edit; transmit = receive + default split</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>发射频率 (MHz)。输入或回车: 编辑; 空格: 禁止/允许发射</source>
+        <source>发射频率（MHz）。输入或回车：编辑；空格：禁止/允许发射</source>
         <translation>Transmit frequency (MHz). Type or Enter: edit; Space: inhibit or allow transmit</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>解码亚音 (C- CTCSS, D- DCS)。输入 67、C67、D023、023I; 空格: 种类; 回车或双击: 列表; F3: DCS补码</source>
+        <source>解码亚音（C- CTCSS，D- DCS）。输入 67、C67、D023、023I；空格：种类；回车或双击：列表；F3：DCS补码</source>
         <translation>Decode tone (C- CTCSS, D- DCS). Type 67, C67, D023, 023I; Space: kind; Enter or double-click: list; F3: DCS complement</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>编码亚音 (C- CTCSS, D- DCS)。输入 67、C67、D023、023I; 空格: 种类; 回车或双击: 列表; F3: DCS补码</source>
+        <source>编码亚音（C- CTCSS，D- DCS）。输入 67、C67、D023、023I；空格：种类；回车或双击：列表；F3：DCS补码</source>
         <translation>Encode tone (C- CTCSS, D- DCS). Type 67, C67, D023, 023I; Space: kind; Enter or double-click: list; F3: DCS complement</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>接收省电。空格或双击: 切换</source>
+        <source>接收省电。空格或双击：切换</source>
         <translation>Receive power save. Space or double-click: toggle</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>发射省电。空格或双击: 切换</source>
+        <source>发射省电。空格或双击：切换</source>
         <translation>Transmit power save. Space or double-click: toggle</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>发射功率: H 高, L 低。空格或双击: 切换</source>
+        <source>发射功率：H 高，L 低。空格或双击：切换</source>
         <translation>Transmit power: H high, L low. Space or double-click: toggle</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>扫描。空格或双击: 下一个扫描码</source>
+        <source>扫描。空格或双击：下一个扫描码</source>
         <translation>Scan. Space or double-click: next scan code</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>发射超时。空格或双击: 切换</source>
+        <source>发射超时。空格或双击：切换</source>
         <translation>Transmit time-out. Space or double-click: toggle</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>静噪等级0到12。空格或双击: 列表</source>
+        <source>静噪等级0到12。空格或双击：列表</source>
         <translation>Squelch level 0 to 12. Space or double-click: list</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>ANI。空格或双击: 切换</source>
+        <source>ANI。空格或双击：切换</source>
         <translation>ANI. Space or double-click: toggle</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>繁忙信道锁定: -- 无, BC, BT。空格或双击: 下一个</source>
+        <source>繁忙信道锁定：-- 无、BC、BT。空格或双击：下一个</source>
         <translation>Busy channel lockout: -- none, BC, BT. Space or double-click: next</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>通讯圈外提示, 仅当解码和编码都是DCS。空格或双击: 切换</source>
+        <source>通讯圈外提示，仅当解码和编码都是DCS。空格或双击：切换</source>
         <translation>Out-of-range alert (VEXO), only with DCS decode and encode. Space or double-click: toggle</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>双扫描信道。空格或双击: 设为/取消</source>
+        <source>双扫描信道。空格或双击：设为/取消</source>
         <translation>Dial-scan channel. Space or double-click: make it or clear it</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>双重2音主码对。空格或双击: 列表</source>
+        <source>双重2音主码对。空格或双击：列表</source>
         <translation>2-tone primary pair. Space or double-click: list</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>双重2音副码。空格或双击: 切换</source>
+        <source>双重2音副码。空格或双击：切换</source>
         <translation>2-tone secondary. Space or double-click: toggle</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>Shift+方向键或拖动: 选择; Ctrl+C/Ctrl+V: 复制/粘贴; Ctrl+D: 向下填充; Del: 清除; Ctrl+Z: 撤销</source>
+        <source>Shift+方向键或拖动：选择；Ctrl+C/Ctrl+V：复制/粘贴；Ctrl+D：向下填充；Del：清除；Ctrl+Z：撤销</source>
         <translation>Shift+arrows or drag: select; Ctrl+C/Ctrl+V: copy/paste; Ctrl+D: fill down; Del: clear; Ctrl+Z: undo</translation>
     </message>
     <message>
@@ -3190,7 +3200,7 @@ Export PDF</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>将信道列表导出为CSV文件, 供电子表格或文本编辑器使用
+        <source>将信道列表导出为CSV文件，供电子表格或文本编辑器使用
 导出信道</source>
         <translation>Export the channel list as a CSV file for a spreadsheet or text editor
 Export Channels</translation>
@@ -3225,14 +3235,14 @@ Fill Down</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>在此插入一个不使用的信道, 后面的信道下移
+        <source>在此插入一个不使用的信道，后面的信道下移
 插入信道</source>
         <translation>Insert an unused channel here; the channels below move down
 Insert Channel</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>删除所选信道, 后面的信道上移, 最后的信道不使用
+        <source>删除所选信道，后面的信道上移，最后的信道不使用
 删除信道</source>
         <translation>Delete the selected channels; the channels below move up, the last become unused
 Delete Channel</translation>
@@ -3509,7 +3519,7 @@ Write these changes?</translation>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>串口错误&#xd;
-%1: 没有此设备。请插上连接线；USB 适配器的 COM 号显示在设备管理器的“端口 (COM 和 LPT)”下，可在 RP58Win.ini 的 [Devices] 节中映射（例如 COM1=COM7）。</source>
+%1：没有此设备。请插上连接线；USB 适配器的 COM 号显示在设备管理器的“端口 (COM 和 LPT)”下，可在 RP58Win.ini 的 [Devices] 节中映射（例如 COM1=COM7）。</source>
         <translation>Serial port error&#xd;
 %1: no such device. Plug in the cable; a USB adapter’s COM number is shown in Device Manager under Ports (COM &amp; LPT) and can be mapped in RP58Win.ini, section [Devices] (for example COM1=COM7).</translation>
     </message>

@@ -1,4 +1,5 @@
 #include "alignment/adjust_value_dlg.h"
+#include "base/text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,4 +1,5 @@
 #include "alignment/align_texts.h"
+#include "base/text.h"
 
 namespace rp58 {
 

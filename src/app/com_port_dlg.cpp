@@ -118,10 +118,10 @@ std::array<QString, 4> CComPortDlg::Devices() const {
 
 void CComPortDlg::RunTest() {
   if (!test_) {
-    result_->setText(Tr("不能进行电缆测试."));
+    result_->setText(Tr("不能进行电缆测试。"));
     return;
   }
-  result_->setText(Tr("正在测试..."));
+  result_->setText(Tr("正在测试……"));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   const QString line = test_(index_ + 1, devices_[index_]->currentText().trimmed());

@@ -1,4 +1,5 @@
 #include "base/ini_file.h"
+#include "base/text.h"
 
 #include <cctype>
 #include <cerrno>
@@ -9,13 +10,6 @@
 
 namespace rp58 {
 namespace {
-
-std::string Trim(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  return std::string(s.substr(b, e - b));
-}
 
 std::string Unquote(std::string v) {
   if (v.size() >= 2 && v.front() == '"' && v.back() == '"') return v.substr(1, v.size() - 2);

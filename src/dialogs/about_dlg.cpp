@@ -39,7 +39,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   product->setFont(CourierNew(10));
   auto* maker =
       Centred(Tr("Torvane\nKR-416/418 手持对讲机\n维修请联系 Torvane 经销商"), 1008, this);
-  auto* notice = Centred(Tr("本程序受版权保护.\n仅可用于 Torvane 电台."), 1009, this);
+  auto* notice = Centred(Tr("本程序受版权保护。\n仅可用于 Torvane 电台。"), 1009, this);
   auto* usa = Centred(Verbatim("USA"), 1191, this);
   usa->setFont(CourierNew(15));
   usa->hide();

@@ -1,4 +1,5 @@
 #include "document/channel_csv.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +22,6 @@ using csv::Mhz;
 using csv::NumberOf;
 using csv::StepKhz;
 using csv::Substitute;
-using csv::Trimmed;
 using csv::WholeNumber;
 
 constexpr std::size_t kMessageLines = 20;
@@ -194,7 +194,7 @@ Verdict SetTxStep(std::string_view t, Draft& d, const HardwareSettings& hw) {
 }
 
 Verdict ParseTone(std::string_view field, Tone& t) {
-  const std::string text = Trimmed(field);
+  const std::string text = Trim(field);
   if (!text.empty() && text[0] == '#') {
     const auto byte = WholeNumber(std::string_view(text).substr(1), 0, 255);
     if (byte && !IsListedTone(DecodeTone(static_cast<std::uint8_t>(*byte)))) {
@@ -360,7 +360,7 @@ bool Importer::ReadHeader(const CsvRecord& header) {
   headerFields_ = header.fields.size();
   bool ok = true;
   for (std::size_t k = 0; k < header.fields.size(); ++k) {
-    const std::string name = Trimmed(Unguarded(header.fields[k]));
+    const std::string name = Trim(Unguarded(header.fields[k]));
     if (name.empty()) continue;
     const auto rule = std::find_if(kRules.begin(), kRules.end(),
                                    [&](const ColumnRule& r) { return name == r.name; });
@@ -382,7 +382,7 @@ bool Importer::ReadHeader(const CsvRecord& header) {
 }
 
 bool Importer::CheckShape(std::vector<CsvRecord>& rows) {
-  while (!rows.empty() && rows.back().fields.size() == 1 && Trimmed(rows.back().fields[0]).empty())
+  while (!rows.empty() && rows.back().fields.size() == 1 && Trim(rows.back().fields[0]).empty())
     rows.pop_back();
   if (rows.empty()) {
     RefuseFile(1, sid::kCsvEmpty);
@@ -535,7 +535,7 @@ std::string ChannelRanges(const std::vector<int>& channels) {
 
 bool IsChirpHeader(std::string_view header) {
   std::string first(header.substr(0, header.find_first_of(",;\t")));
-  first = Trimmed(first);
+  first = Trim(first);
   if (first.size() >= 2 && first.front() == '"' && first.back() == '"')
     first = first.substr(1, first.size() - 2);
   return first == "Location";

@@ -1,4 +1,5 @@
 #include "document/chirp_csv.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +17,6 @@ namespace {
 
 using csv::NumberOf;
 using csv::Substitute;
-using csv::Trimmed;
 
 // ---------------------------------------------------------------------------
 // Export
@@ -56,8 +56,8 @@ std::string StepText(int family, int spacing) {
 // without CrossMode and RxDtcsCode still finds the one code of the row),
 // else CHIRP's default.
 std::string CtcssField(const Tone& own, const Tone& other) {
-  if (own.kind == ToneKind::Ctcss) return Trimmed(CtcssText(own.ctcss));
-  if (other.kind == ToneKind::Ctcss) return Trimmed(CtcssText(other.ctcss));
+  if (own.kind == ToneKind::Ctcss) return Trim(CtcssText(own.ctcss));
+  if (other.kind == ToneKind::Ctcss) return Trim(CtcssText(other.ctcss));
   return "88.5";
 }
 std::string DcsField(const Tone& own, const Tone& other) {
@@ -172,7 +172,7 @@ std::string Lower(std::string s) {
 
 // "146.52", "146", "146.52 MHz", "500 kHz", "146520000 Hz": MHz.
 std::optional<double> ChirpMhz(std::string_view field, bool decimalComma) {
-  std::string t = Lower(Trimmed(field));
+  std::string t = Lower(Trim(field));
   double scale = 1.0;
   for (const auto& [unit, s] : {std::pair<std::string_view, double>{"mhz", 1.0}, {"khz", 1e-3}, {"hz", 1e-6}}) {
     if (t.size() > unit.size() && t.compare(t.size() - unit.size(), unit.size(), unit) == 0) {
@@ -188,7 +188,7 @@ std::optional<double> ChirpMhz(std::string_view field, bool decimalComma) {
 
 // "5.0W", "50W", "0.5 W", "5": watts.
 std::optional<double> Watts(std::string_view field, bool decimalComma) {
-  std::string t = Lower(Trimmed(field));
+  std::string t = Lower(Trim(field));
   if (!t.empty() && t.back() == 'w') t.pop_back();
   const auto v = NumberOf(t, decimalComma);
   if (!v || *v < 0) return std::nullopt;
@@ -244,7 +244,7 @@ class ChirpImporter {
 bool ChirpImporter::ReadHeader(const CsvRecord& header) {
   position_.fill(-1);
   for (std::size_t k = 0; k < header.fields.size(); ++k) {
-    const std::string name = Trimmed(header.fields[k]);
+    const std::string name = Trim(header.fields[k]);
     const auto it = std::find(kNames.begin(), kNames.end(), name);
     if (it != kNames.end() && position_[it - kNames.begin()] < 0)
       position_[it - kNames.begin()] = static_cast<int>(k);
@@ -317,10 +317,10 @@ std::optional<int> ChirpImporter::Dcs(const CsvRecord& rec, int n, int col, char
 }
 
 bool ChirpImporter::TakeTones(const CsvRecord& rec, int n, ChannelEntry& e) {
-  const std::string mode = Lower(Trimmed(Field(rec, kTone)));
+  const std::string mode = Lower(Trim(Field(rec, kTone)));
   std::string polarity = "NN";
   if (Has(kPolarity)) {
-    polarity = Trimmed(Field(rec, kPolarity));
+    polarity = Trim(Field(rec, kPolarity));
     for (char& c : polarity) c = c == 'n' ? 'N' : c == 'r' ? 'R' : c;
     if (polarity.size() != 2 || polarity.find_first_not_of("NR") != std::string::npos) {
       Refuse(rec, n, kPolarity, sid::kChirpPolarity);
@@ -336,7 +336,7 @@ bool ChirpImporter::TakeTones(const CsvRecord& rec, int n, ChannelEntry& e) {
   } else if (mode == "dtcs") {
     tx = rx = "dtcs";
   } else if (mode == "cross") {
-    const std::string cross = Has(kCrossMode) ? Lower(Trimmed(Field(rec, kCrossMode))) : "tone->tone";
+    const std::string cross = Has(kCrossMode) ? Lower(Trim(Field(rec, kCrossMode))) : "tone->tone";
     const std::size_t arrow = cross.find("->");
     tx = arrow == std::string::npos ? "?" : cross.substr(0, arrow);
     rx = arrow == std::string::npos ? "?" : cross.substr(arrow + 2);
@@ -434,7 +434,7 @@ void ChirpImporter::ImportRow(const CsvRecord& rec, int n, std::optional<double>
   // Without a Duplex column a channel in use keeps its transmit side, a new
   // one is simplex.
   if (Has(kDuplex) || !stored.inUse) {
-    const std::string duplex = Lower(Trimmed(Field(rec, kDuplex)));
+    const std::string duplex = Lower(Trim(Field(rec, kDuplex)));
     std::optional<double> tx;
     int col = kOffset;
     if (duplex.empty()) {
@@ -465,7 +465,7 @@ void ChirpImporter::ImportRow(const CsvRecord& rec, int n, std::optional<double>
   if (!(e.encodeKind == ToneKind::Dcs && e.decodeKind == ToneKind::Dcs)) e.vexo = false;
 
   if (Has(kMode)) {
-    const std::string mode = Lower(Trimmed(Field(rec, kMode)));
+    const std::string mode = Lower(Trim(Field(rec, kMode)));
     if (mode == "fm" || mode == "nfm") {
       e.narrow = mode == "nfm";
     } else {
@@ -475,7 +475,7 @@ void ChirpImporter::ImportRow(const CsvRecord& rec, int n, std::optional<double>
   }
 
   if (Has(kSkip)) {
-    const std::string skip = Lower(Trimmed(Field(rec, kSkip)));
+    const std::string skip = Lower(Trim(Field(rec, kSkip)));
     if (skip == "s") {
       e.scanCode = 0;
     } else if (skip.empty() || skip == "p") {
@@ -493,7 +493,7 @@ void ChirpImporter::ImportRow(const CsvRecord& rec, int n, std::optional<double>
     }
   }
 
-  if (Has(kPower) && maxPower && !Trimmed(Field(rec, kPower)).empty()) {
+  if (Has(kPower) && maxPower && !Trim(Field(rec, kPower)).empty()) {
     const auto w = Watts(Field(rec, kPower), decimalComma_);
     e.lowPower = w && *w < *maxPower;
   }
@@ -507,7 +507,7 @@ CsvImportResult ChirpImporter::Run(std::string_view csv, ChannelTable& out) {
   CsvParse parsed = ParseCsv(csv, separator, true);
   std::vector<CsvRecord> rows;
   for (CsvRecord& r : parsed.records)
-    if (!(r.fields.size() == 1 && Trimmed(r.fields[0]).empty())) rows.push_back(std::move(r));
+    if (!(r.fields.size() == 1 && Trim(r.fields[0]).empty())) rows.push_back(std::move(r));
   auto refuseFile = [&](int row, int reason, std::string arg = {}) {
     refusals_.push_back({row, 0, {}, {}, reason, std::move(arg)});
   };
@@ -526,7 +526,7 @@ CsvImportResult ChirpImporter::Run(std::string_view csv, ChannelTable& out) {
       std::optional<double> maxPower;
       bool powerOk = true;
       for (const CsvRecord& rec : body) {
-        if (!Has(kPower) || Trimmed(Field(rec, kPower)).empty()) continue;
+        if (!Has(kPower) || Trim(Field(rec, kPower)).empty()) continue;
         const auto w = Watts(Field(rec, kPower), decimalComma_);
         if (!w) {
           Refuse(rec, 0, kPower, sid::kChirpPower);

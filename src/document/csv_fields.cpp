@@ -1,4 +1,5 @@
 #include "document/csv_fields.h"
+#include "base/text.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,16 +8,8 @@
 
 namespace rp58::csv {
 
-std::string Trimmed(std::string_view s) {
-  std::size_t a = 0, b = s.size();
-  auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  while (a < b && blank(s[a])) ++a;
-  while (b > a && blank(s[b - 1])) --b;
-  return std::string(s.substr(a, b - a));
-}
-
 std::optional<double> NumberOf(std::string_view text, bool decimalComma) {
-  std::string t = Trimmed(text);
+  std::string t = Trim(text);
   if (decimalComma)
     for (char& c : t)
       if (c == ',') c = '.';

@@ -15,8 +15,6 @@ namespace rp58::csv {
 inline constexpr double kFreqTolerance = 5e-7;  // MHz; frequencies are whole Hz
 inline constexpr std::size_t kTagCharacters = 8;
 
-std::string Trimmed(std::string_view s);
-
 // A plain decimal number ("150", "150.0", ".5", "-2"), as a text editor or a
 // spreadsheet writes it; no exponent, no grouping. With `decimalComma` a
 // comma stands for the point ("146,52").

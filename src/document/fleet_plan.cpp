@@ -1,4 +1,5 @@
 #include "document/fleet_plan.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,13 +17,6 @@ namespace {
 constexpr long long kMaxPosition = 1000000;
 constexpr std::size_t kMaxAniDigits = 15;
 
-std::string Trimmed(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return std::string(s);
-}
-
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -37,10 +31,10 @@ std::vector<std::string> ChannelColumns(const DocumentData& doc) {
 // "Receive (MHz)" answers to "receive (mhz)" and "receive".
 std::optional<std::string> MatchColumn(const std::vector<std::string>& columns,
                                        const std::string& name) {
-  const std::string want = Lower(Trimmed(name));
+  const std::string want = Lower(Trim(name, " \t"));
   for (std::size_t c = 1; c < columns.size(); ++c) {  // not "Channel"
     const std::string full = Lower(columns[c]);
-    const std::string bare = Trimmed(full.substr(0, full.find(" (")));
+    const std::string bare = Trim(full.substr(0, full.find(" (")), " \t");
     if (want == full || want == bare) return columns[c];
   }
   return std::nullopt;
@@ -110,7 +104,7 @@ FleetPlanCheck FleetPlan::Load(std::string_view csv, const DocumentData& doc) {
     return check;
   }
   std::vector<CsvRecord> records = parsed.records;
-  while (!records.empty() && records.back().fields.size() == 1 && Trimmed(records.back().fields[0]).empty())
+  while (!records.empty() && records.back().fields.size() == 1 && Trim(records.back().fields[0], " \t").empty())
     records.pop_back();
   if (records.empty()) {
     refuse(1, {}, {}, sid::kCsvEmpty);
@@ -121,7 +115,7 @@ FleetPlanCheck FleetPlan::Load(std::string_view csv, const DocumentData& doc) {
   std::vector<HeaderColumn> header;
   bool keyed = false;
   for (const std::string& raw : records[0].fields) {
-    const std::string name = Trimmed(raw);
+    const std::string name = Trim(raw, " \t");
     const std::string lower = Lower(name);
     HeaderColumn h{Column::kChannel, name, 0, {}};
     if (lower == "serial") {
@@ -171,7 +165,7 @@ FleetPlanCheck FleetPlan::Load(std::string_view csv, const DocumentData& doc) {
     bool keyGiven = false, keyTwice = false;
     for (std::size_t c = 0; c < header.size(); ++c) {
       const HeaderColumn& h = header[c];
-      const std::string text = Trimmed(rec.fields[c]);
+      const std::string text = Trim(rec.fields[c], " \t");
       switch (h.kind) {
         case Column::kSerial:
           if (text.empty()) break;
@@ -266,7 +260,7 @@ std::string FleetPlan::Describe(const FleetPlanRow& row) {
     out += (out.empty() ? "" : "; ") + name + "=" + value;
   };
   if (row.ani) add("ANI", *row.ani);
-  for (const FleetPlanField& f : row.fields) add(f.name, Trimmed(f.value));
+  for (const FleetPlanField& f : row.fields) add(f.name, Trim(f.value, " \t"));
   return out;
 }
 

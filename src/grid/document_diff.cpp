@@ -1,4 +1,5 @@
 #include "grid/document_diff.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <array>
@@ -31,16 +32,9 @@ struct Value {
   std::vector<GridCell> cells;
 };
 
-std::string Trim(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = s.find_last_not_of(' ');
-  return std::string(s.substr(first, last - first + 1));
-}
-
 std::string At(texts::List list, int index) {
   const std::string_view text = texts::At(list, index);
-  return text.empty() ? Format("(%d)", index) : Trim(text);
+  return text.empty() ? Format("(%d)", index) : Trim(text, " ");
 }
 
 // An empty value as "" so that the line still reads.
@@ -110,7 +104,7 @@ constexpr Name kBandPresetNames[4] = {{"频段预置 1", "Band preset 1"},
 std::string TwoToneSlot(const TwoTonePair& pair, int tone, TwoToneFormat format) {
   if (pair.system == 0) return "-";
   if (format == TwoToneFormat::Custom) return Format("%3.3d", tone);
-  const std::string name = Trim(TwoToneSlotName(pair.system, tone));
+  const std::string name = Trim(TwoToneSlotName(pair.system, tone), " ");
   return name.empty() ? Format("(%d)", tone) : name;
 }
 
@@ -137,7 +131,7 @@ std::vector<Value> ShownValues(const DiffSide& side) {
   add(H, 0, {"工作波段", "Band"}, At(texts::kBand, static_cast<int>(hw.band)));
   add(H, 0, {"频率范围", "Frequency range"},
       hw.adjustmentRange >= 0 && hw.adjustmentRange < kRangeCount
-          ? Trim(hw.rangeNames[static_cast<std::size_t>(hw.adjustmentRange)])
+          ? Trim(hw.rangeNames[static_cast<std::size_t>(hw.adjustmentRange)], " ")
           : Format("(%d)", hw.adjustmentRange));
   add(H, 0, {"参考晶体频率", "Reference crystal"}, Format("%.4f", hw.ReferenceCrystal()));
   add(H, 0, {"第一本振频率", "First IF"}, Format("%.2f", hw.firstIf));
@@ -192,7 +186,7 @@ std::vector<Value> ShownValues(const DiffSide& side) {
   MiscSettings misc;
   misc.Unpack(image);
   const DiffPlace P = DiffPlace::kPowerSave;
-  add(P, 0, {"开机显示", "Power-on tag"}, Trim(misc.powerOnMessage));
+  add(P, 0, {"开机显示", "Power-on tag"}, Trim(misc.powerOnMessage, " "));
   add(P, 0, {"发射定时器", "Transmit timer"},
       misc.transmitTimer == 0 ? std::string("0.5 mins") : Format("%d mins", misc.transmitTimer));
   add(P, 0, {"惩罚时间设置", "Penalty time"}, At(texts::kPenalty, misc.penaltyTimer));
@@ -257,9 +251,9 @@ std::vector<Value> ShownValues(const DiffSide& side) {
     const ChannelEntry& e = ch.Entry(n);
     const DiffPlace C = DiffPlace::kChannel;
     add(C, n, {"信道启用", "Channel in use"}, Tick(e.inUse), ChannelCell(n, 0));
-    add(C, n, {"信道标识", "Channel tag"}, Trim(e.tag), ChannelCell(n, 3));
+    add(C, n, {"信道标识", "Channel tag"}, Trim(e.tag, " "), ChannelCell(n, 3));
     for (const ChannelColumn& c : kChannelColumns) {
-      add(C, n, c.name, Trim(grid::CellText(ch, hw, n, c.column)), ChannelCell(n, c.column));
+      add(C, n, c.name, Trim(grid::CellText(ch, hw, n, c.column), " "), ChannelCell(n, c.column));
     }
     add(C, n, {"扫描 B", "Scan B"}, Tick((e.scanCode & 2) != 0), ChannelCell(n, 11));
   }
@@ -419,13 +413,29 @@ std::string DiffPlaceText(const DiffEntry& entry, DiffLanguage language) {
 }
 
 std::string DiffLine(const DiffEntry& entry, DiffLanguage language) {
+  static constexpr Name kColon{"：", ": "}, kComma{"，", ", "};
+  const std::string colon = kColon.In(language);
   const std::string place = DiffPlaceText(entry, language);
   const std::string change = entry.oldText + " → " + entry.newText;
-  if (entry.place == DiffPlace::kRawByte) return place + ": " + change;
+  if (entry.place == DiffPlace::kRawByte) return place + colon + change;
   if (entry.place == DiffPlace::kChannel || entry.place == DiffPlace::kTwoTonePair) {
-    return place + ", " + entry.field + ": " + change;
+    return place + kComma.In(language) + entry.field + colon + change;
   }
-  return place + ": " + entry.field + " " + change;
+  return place + colon + entry.field + " " + change;
+}
+
+std::string ChannelColumnName(int column, DiffLanguage language) {
+  static constexpr ChannelColumn kOthers[] = {
+      {0, {"信道", "Channel"}},
+      {1, {"优先信道", "Priority channel"}},
+      {3, {"信道标识", "Channel tag"}},
+      {17, {"双扫描位置", "Dial scan position"}},
+  };
+  for (const ChannelColumn& c : kChannelColumns)
+    if (c.column == column) return c.name.In(language);
+  for (const ChannelColumn& c : kOthers)
+    if (c.column == column) return c.name.In(language);
+  return {};
 }
 
 DiffLanguage DiffLanguageOfLocale(const std::string& locale) {

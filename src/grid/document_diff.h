@@ -73,9 +73,14 @@ std::vector<DiffEntry> VerifyDifferences(const RadioImage& written, const RadioI
 
 // "信道 5" / "channel 5", "扫描" / "Scan", "字节 23" / "byte 23".
 std::string DiffPlaceText(const DiffEntry& entry, DiffLanguage language);
-// One line: "信道 5, 接收频率: 150.00000 → 151.25000",
-// "扫描: 优先信道 3 → 5", "字节 23: 0x00 → 0xFF".
+// One line: "信道 5，接收频率：150.00000 → 151.25000",
+// "扫描：优先信道 3 → 5", "字节 23：0x00 → 0xFF" (English: "channel 5,
+// Receive frequency: ...").
 std::string DiffLine(const DiffEntry& entry, DiffLanguage language);
+
+// The name of grid column `column` (0..19) as the compare and the messages
+// say it: "接收频率" / "Receive frequency"; empty past the last column.
+std::string ChannelColumnName(int column, DiffLanguage language);
 
 // The language of a locale name such as "en_US.UTF-8" ("en..." is English,
 // anything else the Chinese default).

@@ -1,4 +1,5 @@
 #include "grid/edit_rules.h"
+#include "base/text.h"
 
 #include <cmath>
 
@@ -15,12 +16,6 @@ constexpr int kSnapToUpper = 4740;
 constexpr int kSnapToLower = 4741;
 constexpr int kSnapToStep = 4742;
 constexpr int kNoSuchTone = 4743;
-
-std::string Trimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
 
 // "174" for 174.0, "6.25" for 6.25.
 std::string Short(double v) { return Format("%g", v); }
@@ -253,7 +248,7 @@ std::optional<StatusNote> SnapNote(const HardwareSettings& hw, std::string_view 
   const double typed = ReadDecimal(typedText);
   if (std::abs(typed - stored) < 0.5e-6) return std::nullopt;
   const auto li = static_cast<std::size_t>(hw.LimitIndex());
-  StatusNote note{kSnapToStep, {Trimmed(typedText), Format("%.5f", stored), {}}};
+  StatusNote note{kSnapToStep, {Trim(typedText, " "), Format("%.5f", stored), {}}};
   if (typed > kUpperLimit[li]) {
     note.id = kSnapToUpper;
     note.args[2] = Short(kUpperLimit[li]);
@@ -274,7 +269,7 @@ EditResult StoreTypedTone(DocumentData& doc, ChannelEntry& e, int channel, int c
   const auto tone = ParseToneText(text);
   if (!tone) {
     EditResult r = Beep();
-    r.note = StatusNote{kNoSuchTone, {Trimmed(text)}};
+    r.note = StatusNote{kNoSuchTone, {Trim(text, " ")}};
     return r;
   }
   KindOf(e, column) = tone->kind;

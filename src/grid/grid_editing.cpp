@@ -15,6 +15,7 @@
 
 #include "base/command_ids.h"
 #include "grid/cell_paste.h"
+#include "grid/document_diff.h"
 #include "grid/column_select_dlg.h"
 #include "grid/crp58_view.h"
 #include "grid/in_place_editor.h"
@@ -42,11 +43,12 @@ constexpr int kColumnTipKeys = 4820;
 constexpr int kPasteRefused = 4730;
 constexpr int kInsertWouldDrop = 4750;
 
-// "Frequency Receive", "Lock out", "SQ": the column as its header names it.
+// "接收频率" / "Receive frequency": the column as the messages name it (the
+// headers keep their own short names).
 QString ColumnName(int column) {
-  const grid::ColumnInfo& c = grid::Column(column);
-  const QString sub = QString::fromUtf8(c.subtitle);
-  return *c.title ? QString::fromUtf8(c.title) + ' ' + sub : sub;
+  const DiffLanguage language =
+      CurrentUiLanguage() == UiLanguage::kEnglish ? DiffLanguage::kEnglish : DiffLanguage::kChinese;
+  return QString::fromStdString(ChannelColumnName(column, language));
 }
 
 // A string-table text with "%1".."%n" replaced in one pass.

@@ -1,4 +1,5 @@
 #include "grid/grid_texts.h"
+#include "base/text.h"
 
 #include <array>
 

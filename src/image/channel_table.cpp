@@ -1,4 +1,5 @@
 #include "image/channel_table.h"
+#include "base/text.h"
 
 #include <algorithm>
 

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 
 namespace rp58 {
@@ -156,21 +155,5 @@ void EncodeTxFrequency(ChannelRecord& record, double tx, int family, int spacing
   record.Set(ChannelRecord::kTxCode, EncodeSteps(tx, family, spacing, band));
 }
 
-std::string Format(const char* fmt, ...) {
-  char buf[256];
-  va_list args;
-  va_start(args, fmt);
-  const int n = std::vsnprintf(buf, sizeof buf, fmt, args);
-  va_end(args);
-  if (n < 0) return {};
-  if (static_cast<std::size_t>(n) < sizeof buf)
-    return std::string(buf, static_cast<std::size_t>(n));
-  std::string out(static_cast<std::size_t>(n) + 1, '\0');
-  va_start(args, fmt);
-  std::vsnprintf(out.data(), out.size(), fmt, args);
-  va_end(args);
-  out.resize(static_cast<std::size_t>(n));
-  return out;
-}
 
 }  // namespace rp58

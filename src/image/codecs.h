@@ -193,7 +193,4 @@ double DecodeTxFrequency(const ChannelRecord& record, int family, int spacing, B
                          int limitIndex, bool& inhibit);
 void EncodeTxFrequency(ChannelRecord& record, double tx, int family, int spacing, Band band);
 
-// printf-style formatting into a std::string (core texts use C formats).
-std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-
 }  // namespace rp58

@@ -1,4 +1,5 @@
 #include "image/general_settings.h"
+#include "base/text.h"
 
 #include <cctype>
 

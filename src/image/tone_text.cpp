@@ -1,4 +1,5 @@
 #include "image/tone_text.h"
+#include "base/text.h"
 
 #include <cctype>
 
@@ -17,22 +18,17 @@ std::string ToneText(const Tone& tone) {
 }
 
 namespace {
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
 }  // namespace
 
-bool ParseToneText(std::string_view text, Tone& tone) {
-  text = Trim(text);
+bool ParseToneText(std::string_view input, Tone& tone) {
+  const std::string text = Trim(input);
   if (text == "-------") {
     tone = Tone{};
     return true;
   }
   if (text.size() < 3 || text[1] != '-') return false;
   const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  const std::string_view value = Trim(text.substr(2));
+  const std::string value = Trim(std::string_view(text).substr(2));
   if (kind == 'C') {
     for (int i = 0; i < kCtcssCount; ++i)
       if (Trim(kCtcssTexts[i]) == value) {

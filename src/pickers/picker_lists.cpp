@@ -1,4 +1,5 @@
 #include "pickers/picker_lists.h"
+#include "base/text.h"
 
 #include "image/codecs.h"
 #include "image/option_texts.h"

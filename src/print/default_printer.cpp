@@ -1,4 +1,5 @@
 #include "print/default_printer.h"
+#include "base/text.h"
 
 #include <netdb.h>
 #include <poll.h>
@@ -27,12 +28,6 @@ std::string Env(const char* name) {
   return v ? v : "";
 }
 
-std::string Trim(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
 // The first word after `key` on the last line that starts with it
 // (case-insensitive key, as cups reads its files).
 std::string LastDirective(const std::string& path, const char* key) {
@@ -43,7 +38,7 @@ std::string LastDirective(const std::string& path, const char* key) {
   std::string line;
   const std::size_t n = std::strlen(key);
   while (std::getline(in, line)) {
-    line = Trim(line);
+    line = Trim(line, " \t\r\n");
     if (line.size() <= n || strncasecmp(line.c_str(), key, n) != 0 ||
         (line[n] != ' ' && line[n] != '\t'))
       continue;

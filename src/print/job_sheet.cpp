@@ -1,4 +1,5 @@
 #include "print/job_sheet.h"
+#include "base/text.h"
 
 #include <ctime>
 
@@ -13,18 +14,12 @@ namespace rp58 {
 
 namespace {
 
-std::string Trimmed(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  return std::string(s);
-}
-
 std::string ToneWords(const Tone& tone) {
   switch (tone.kind) {
     case ToneKind::Ctcss:
-      return "CTCSS " + Trimmed(CtcssText(tone.ctcss)) + " Hz";
+      return "CTCSS " + Trim(CtcssText(tone.ctcss), " ") + " Hz";
     case ToneKind::Dcs:
-      return "DCS " + Trimmed(DcsText(tone.dcs));
+      return "DCS " + Trim(DcsText(tone.dcs), " ");
     case ToneKind::None:
       break;
   }
@@ -72,7 +67,7 @@ std::vector<std::string> JobSheetLines(const DocumentData& doc, const JobSheetIn
     const ChannelEntry& ch = doc.channels.Entry(n);
     if (!ch.inUse || (ch.rx == 0.0 && ch.tx == 0.0)) continue;
     std::vector<std::string> parts;
-    if (tags && !Trimmed(ch.tag).empty()) parts.push_back(t(sid::kJsTag, Trimmed(ch.tag)));
+    if (tags && !Trim(ch.tag, " ").empty()) parts.push_back(t(sid::kJsTag, Trim(ch.tag, " ")));
     parts.push_back(t(sid::kJsRx, Format("%.5f", ch.rx)));
     parts.push_back(ch.txInhibit ? t(sid::kJsTxOff) : t(sid::kJsTx, Format("%.5f", ch.tx)));
     parts.push_back(t(ch.narrow ? sid::kJsNarrow : sid::kJsWide));
@@ -93,10 +88,10 @@ std::vector<std::string> JobSheetLines(const DocumentData& doc, const JobSheetIn
   keys.Unpack(doc.image);
   const AniRecord ani = SignallingSettings::UnpackAni(doc.image);
   lines.push_back(t(sid::kJsSettings));
-  lines.push_back(t(sid::kJsPowerOnText, Trimmed(misc.powerOnMessage)));
+  lines.push_back(t(sid::kJsPowerOnText, Trim(misc.powerOnMessage, " ")));
   lines.push_back(t(sid::kJsBeep, t(misc.beep ? sid::kJsOn : sid::kJsOff)));
   lines.push_back(t(sid::kJsTimeout, misc.transmitTimer == 0 ? "0.5" : std::to_string(misc.transmitTimer)));
-  const auto key = [](int f) { return Trimmed(texts::At(texts::kKeyFunction, f)); };
+  const auto key = [](int f) { return Trim(texts::At(texts::kKeyFunction, f), " "); };
   lines.push_back(t(sid::kJsKeys, "[Side] " + key(keys.side) + ", [A] " + key(keys.a) + ", [B] " +
                                       key(keys.b) + ", [C] " + key(keys.c)));
   if (!ani.code.empty()) lines.push_back(t(sid::kFleetAniUsed, ani.code));

@@ -26,8 +26,8 @@ PrintSetupDialog::PrintSetupDialog(QPrinter& printer, QWidget* parent)
   printers_->setEnabled(!names.isEmpty());
 
   auto* form = new QFormLayout;
-  form->addRow(Tr("&P打印机:"), printers_);
-  if (names.isEmpty()) form->addRow(new QLabel(Tr("没有安装打印机."), this));
+  form->addRow(Tr("&P打印机："), printers_);
+  if (names.isEmpty()) form->addRow(new QLabel(Tr("没有安装打印机。"), this));
   auto* paper = new QPushButton(Tr("&A纸张..."), this);
   connect(paper, &QPushButton::clicked, this, &PrintSetupDialog::EditPaper);
   form->addRow(QString(), paper);

@@ -75,7 +75,7 @@ bool ReportPrintCommands::PrintOn(QPrinter& printer) {
   const QString where = printer.outputFileName().isEmpty()
                             ? printer.printerName()
                             : QDir::toNativeSeparators(printer.outputFileName());
-  ShowError(Tr("报表无法在 %1 上打印.").arg(where));
+  ShowError(Tr("报表无法在 %1 上打印。").arg(where));
   return false;
 }
 
@@ -144,7 +144,7 @@ bool ReportPrintCommands::ExportPdfTo(const QString& path) {
   if (written == AtomicWrite::Ok) return true;
   ShowError(written == AtomicWrite::NotRegular
                 ? MessageText(sid::kSaveTargetNotRegular, shown.toStdString())
-                : Tr("PDF文件 %1 无法写入.").arg(shown));
+                : Tr("PDF文件 %1 无法写入。").arg(shown));
   return false;
 }
 

@@ -1,4 +1,5 @@
 #include "print/report_text.h"
+#include "base/text.h"
 
 #include <algorithm>
 

@@ -173,7 +173,7 @@ Answer QtPrompter::AskYesNoCancel(int id, const std::string& arg) {
 
 Answer QtPrompter::AskSaveChanges(const std::string& fileName) {
   if (!OnGuiThread("AskSaveChanges", 0)) return Answer::Cancel;
-  const QString text = Tr("是否保存对 %1 的修改?").arg(QString::fromStdString(fileName));
+  const QString text = Tr("是否保存对 %1 的修改？").arg(QString::fromStdString(fileName));
   const int r = RunBox(Parent(), QMessageBox::Question, text,
                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   return r == QMessageBox::Yes ? Answer::Yes : r == QMessageBox::No ? Answer::No : Answer::Cancel;
@@ -202,7 +202,7 @@ std::optional<std::string> QtPrompter::ChooseSavePath(const FileDialogOptions& o
   while (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
     const QString path = dlg.selectedFiles().first();
     if (options.promptCreate && !QFileInfo::exists(path) &&
-        RunBox(&dlg, QMessageBox::Question, Tr("%1\n此文件不存在.\n是否创建此文件?").arg(path),
+        RunBox(&dlg, QMessageBox::Question, Tr("%1\n此文件不存在。\n是否创建此文件？").arg(path),
                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
       continue;
     RememberDialogFolder(path);

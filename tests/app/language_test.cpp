@@ -160,7 +160,7 @@ TEST_F(LanguageTest, ChineseWithoutTheKeyOrWithAnotherValue) {
     EXPECT_EQ(MenuTitle(3), "&C设置");
     EXPECT_EQ(StatusTip(cmd::kFileNew), "建立新文档");
     EXPECT_EQ(QtOwnTexts(), kQtChinese);
-    EXPECT_EQ(MessageText(sid::kPortBusy, "x"), "串口错误\nx: 端口正被占用。请关闭占用它的程序，然后重试。");
+    EXPECT_EQ(MessageText(sid::kPortBusy, "x"), "串口错误\nx：端口正被占用。请关闭占用它的程序，然后重试。");
     WithDialog(cmd::kHardware, QStringLiteral("102"),
                [](QWidget* dlg) { EXPECT_EQ(dlg->windowTitle(), "硬件参数"); });
     app->ExitInstance();

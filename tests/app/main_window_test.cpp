@@ -457,7 +457,7 @@ TEST_F(MainWindowTest, ComPortDialogTestButtonNamesTheCause) {
   });
   Frame().RunCommand(cmd::kConfigure);
   // The port as chosen: its COM name and its device.
-  EXPECT_TRUE(line.startsWith("COM2 (" + QString::fromStdString(device) + "): 没有此设备"))
+  EXPECT_TRUE(line.startsWith("COM2 (" + QString::fromStdString(device) + ")：没有此设备"))
       << line.toStdString();
   // Then the adapters that are plugged in (none or some on this machine).
   const QStringList lines = line.split('\n');

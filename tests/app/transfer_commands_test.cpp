@@ -431,7 +431,7 @@ TEST_F(SafeTransfers, VerifyOfARadioThatStoresSomethingElseIsAnErrorNamingTheFie
   Run(cmd::kDownload);
   ASSERT_EQ(prompter.log.size(), 3u);
   EXPECT_EQ(prompter.log[1], "msg 89 ");
-  EXPECT_EQ(prompter.log[2].rfind("msg 4201 省电: 接收省电模式", 0), 0u) << prompter.log[2];
+  EXPECT_EQ(prompter.log[2].rfind("msg 4201 省电：接收省电模式", 0), 0u) << prompter.log[2];
   EXPECT_EQ(prompter.icons.back(), MessageIcon::Error);
 }
 

@@ -210,7 +210,7 @@ TEST_F(AccessGauge, PortThatDoesNotOpenClosesAtOnce) {
   EXPECT_EQ(box.rfind("msg 4003 ", 0), 0u) << box;  // no such device
   EXPECT_NE(box.find("/nonexistent/ttyRP58"), std::string::npos) << box;
   // "串口错误" with the reason line under it.
-  EXPECT_EQ(FormatString(4003, "x").rfind("串口错误\r\nx: ", 0), 0u);
+  EXPECT_EQ(FormatString(4003, "x").rfind("串口错误\r\nx：", 0), 0u);
   EXPECT_EQ(dlg.Bar(), nullptr);
   EXPECT_TRUE(titles.isEmpty());
   EXPECT_EQ(doc.FileName(), "/tmp/mine.P58");

@@ -144,7 +144,7 @@ TEST(SerialPortOpen, FailuresKeepTheirReason) {
     EXPECT_FALSE(port.IsOpen());
     EXPECT_EQ(port.LastError(), c.error);
     const std::string line = PortOpenFailureLine(port);
-    EXPECT_EQ(line.rfind(c.named + ": ", 0), 0u) << line;
+    EXPECT_EQ(line.rfind(c.named + "：", 0), 0u) << line;
     EXPECT_NE(line.find(c.advice), std::string::npos) << line;
 
     testing::RecordingPrompter prompter;

@@ -59,7 +59,7 @@ TEST_F(CsvCommandsTest, FailuresAreShownAndChangeNothing) {
   EXPECT_EQ(prompter.log[0],
             "msg " + std::to_string(sid::kCsvReadError) + " " + dir / "missing.csv");
   EXPECT_EQ(prompter.log[1].rfind(
-                "msg " + std::to_string(sid::kCsvRefused) + " 第 1 行: “x”不是信道表的列", 0),
+                "msg " + std::to_string(sid::kCsvRefused) + " 第 1 行：“x”不是信道表的列", 0),
             0u)
       << prompter.log[1];
   EXPECT_EQ(prompter.log[2],

@@ -341,7 +341,7 @@ TEST(ChannelCsv, EveryRefusalIsReportedUpToAScreenful) {
   EXPECT_EQ(lines[20], "… and 12 more");
   // The stored texts are the Chinese ones.
   EXPECT_EQ(r.Message().substr(0, r.Message().find('\r')),
-            "第 2 行(信道 1), 列\"Narrow\": \"x\" - 必须是 0 或 1");
+            "第 2 行（信道 1），列“Narrow”的“x”：必须是 0 或 1");
 }
 
 TEST(ChannelCsv, OneChannelHoldsEachRole) {

@@ -123,8 +123,8 @@ TEST_F(BulkEditingAppTest, ARefusedCellIsReportedAndNothingIsPasted) {
   });
   Key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_TRUE(shown.contains("信道4")) << shown.toStdString();
-  EXPECT_TRUE(shown.contains("Frequency Receive"));
-  EXPECT_TRUE(shown.contains("\"14x\""));
+  EXPECT_TRUE(shown.contains("接收频率栏")) << shown.toStdString();  // not the header's "Frequency Receive"
+  EXPECT_TRUE(shown.contains("“14x”"));
   EXPECT_EQ(Cell(3, 4), "150.00000");
   EXPECT_FALSE(Frame().Action(57643)->isEnabled());
 }
@@ -194,13 +194,13 @@ TEST_F(BulkEditingAppTest, SnappedFrequencyTooltipsAndACsvImportStep) {
   TypeInto(2, 4, "500");
   EXPECT_EQ(Cell(2, 4), "174.00000");
   EXPECT_EQ(Frame().statusBar()->currentMessage(),
-            QString::fromUtf8("500 → 174.00000: 波段上限为174 MHz"));
+            QString::fromUtf8("500 → 174.00000：波段上限为174 MHz"));
 
   QHeaderView* header = Body()->horizontalHeader();
   const QPoint at(header->sectionViewportPosition(4) + 5, 5);
   QHelpEvent tip(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
   QApplication::sendEvent(header->viewport(), &tip);
-  EXPECT_TRUE(QToolTip::text().startsWith("接收频率 (MHz)")) << QToolTip::text().toStdString();
+  EXPECT_TRUE(QToolTip::text().startsWith("接收频率（MHz）")) << QToolTip::text().toStdString();
   EXPECT_TRUE(QToolTip::text().contains("Ctrl+D"));
 
   // A command's change is one step named after its menu item.

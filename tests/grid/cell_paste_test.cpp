@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "grid/cell_paste.h"
 
 #include <functional>

@@ -65,7 +65,7 @@ const DiffCase kCases[] = {
        d.channels.Entry(5).rx = 151.25;
        Repack(d);
      },
-     {"信道 5, 接收频率: 150.00000 → 151.25000"},
+     {"信道 5，接收频率：150.00000 → 151.25000"},
      {"channel 5, Receive frequency: 150.00000 → 151.25000"}},
     {"ChannelFlagsAndTone",
      [](DocumentData& d) {
@@ -76,7 +76,7 @@ const DiffCase kCases[] = {
        e.scanCode = 3;
        Repack(d);
      },
-     {"信道 16, 编码副载波: ------- → D-023", "信道 16, 功率: H → L", "信道 16, 扫描 B: - → v"},
+     {"信道 16，编码副载波：------- → D-023", "信道 16，功率：H → L", "信道 16，扫描 B：- → v"},
      {"channel 16, Encode tone: ------- → D-023", "channel 16, Power: H → L",
       "channel 16, Scan B: - → v"}},
     {"ChannelTagAndUse",
@@ -85,7 +85,7 @@ const DiffCase kCases[] = {
        d.channels.Entry(3).inUse = false;
        Repack(d);
      },
-     {"信道 2, 信道标识: --CH02-- → ROAD", "信道 3, 信道启用: v → -"},
+     {"信道 2，信道标识：--CH02-- → ROAD", "信道 3，信道启用：v → -"},
      {"channel 2, Channel tag: --CH02-- → ROAD", "channel 3, Channel in use: v → -"}},
     {"ScanPriority",
      [](DocumentData& d) {
@@ -93,21 +93,21 @@ const DiffCase kCases[] = {
        Repack(d);
        Change<ScanSettings>(d, [](ScanSettings& s) { s.talkBack = 1; });
      },
-     {"扫描: 优先信道 - → 5", "扫描: 回叫 Disabled → Enabled"},
+     {"扫描：优先信道 - → 5", "扫描：回叫 Disabled → Enabled"},
      {"Scan: Priority channel - → 5", "Scan: Talk back Disabled → Enabled"}},
     {"Hardware",
      [](DocumentData& d) {
        d.hardware.squelchAttackTime = 5;
        Repack(d);
      },
-     {"硬件参数: 静噪开启时间 20 msecs → 25 msecs"},
+     {"硬件参数：静噪开启时间 20 msecs → 25 msecs"},
      {"Hardware Parameters: SQL attack time 20 msecs → 25 msecs"}},
     {"Alignment",
      [](DocumentData& d) {
        d.image[268] = static_cast<std::uint8_t>(d.image[268] + 7);
        StoreChecksum(d.image);
      },
-     {"校准: 麦克风灵敏度 0 → 7"},
+     {"校准：麦克风灵敏度 0 → 7"},
      {"Alignment: Microphone sensitivity 0 → 7"}},
     {"Marketing",
      [](DocumentData& d) {
@@ -115,7 +115,7 @@ const DiffCase kCases[] = {
        d.marketing.productionNumber = "1234";
        Repack(d);
      },
-     {"市场信息: 产品序列号 1C010001 → 1C010002", "市场信息: 市场编号 0000 → 1234"},
+     {"市场信息：产品序列号 1C010001 → 1C010002", "市场信息：市场编号 0000 → 1234"},
      {"Marketing: Serial number 1C010001 → 1C010002", "Marketing: Production number 0000 → 1234"}},
     {"PowerSaveKeysMisc",
      [](DocumentData& d) {
@@ -125,8 +125,8 @@ const DiffCase kCases[] = {
        });
        Change<KeyFunctionSettings>(d, [](KeyFunctionSettings& k) { k.c = 2; });
      },
-     {"省电: 开机显示 SELFTEST → HELLO", "按键功能: [C]按键 None → Low Power",
-      "特殊功能: 闹铃 Disabled → Enabled"},
+     {"省电：开机显示 SELFTEST → HELLO", "按键功能：[C]按键 None → Low Power",
+      "特殊功能：闹铃 Disabled → Enabled"},
      {"Power save: Power-on tag SELFTEST → HELLO", "Key Function: [C] key None → Low Power",
       "Miscellaneous: Bell Disabled → Enabled"}},
     {"Signalling",
@@ -139,7 +139,7 @@ const DiffCase kCases[] = {
        SignallingSettings::PackParameters(p, d.image);
        StoreChecksum(d.image);
      },
-     {"ANI/快速拨号参数: DTMF编码 \"\" → 123", "双重2音参数: Duty Off-Duty → On-Duty"},
+     {"ANI/快速拨号参数：DTMF编码 \"\" → 123", "双重2音参数：Duty Off-Duty → On-Duty"},
      {"ANI/Speed Dial Parameters: DTMF code \"\" → 123", "2-Tone Parameters: Duty Off-Duty → On-Duty"}},
     {"TwoTonePair",
      [](DocumentData& d) {
@@ -149,7 +149,7 @@ const DiffCase kCases[] = {
        SignallingSettings::PackPairs(pairs, format, d.image);
        StoreChecksum(d.image);
      },
-     {"2音码对 3, 格式: - → MOTOROLA", "2音码对 3, 第一音: - → 1- 389.0", "2音码对 3, 第二音: - → 1- 433.7"},
+     {"2音码对 3，格式：- → MOTOROLA", "2音码对 3，第一音：- → 1- 389.0", "2音码对 3，第二音：- → 1- 433.7"},
      {"2-tone pair 3, Format: - → MOTOROLA", "2-tone pair 3, 1st: - → 1- 389.0",
       "2-tone pair 3, 2nd: - → 1- 433.7"}},
     {"UninterpretedBytesAreRaw",
@@ -158,7 +158,7 @@ const DiffCase kCases[] = {
        d.image[411] ^= 0x10;
        StoreChecksum(d.image);
      },
-     {"字节 22: 0x00 → 0xFF", "字节 411: 0x00 → 0x10"},
+     {"字节 22：0x00 → 0xFF", "字节 411：0x00 → 0x10"},
      {"byte 22: 0x00 → 0xFF", "byte 411: 0x00 → 0x10"}},
     {"DerivedBytesAloneAreNotListed",
      [](DocumentData& d) {
@@ -196,7 +196,7 @@ TEST(DocumentDiff, DefaultSplitCountsAsAFieldImagesAlone) {
   const DocumentData d = Fresh();
   const DiffSide a{d.image, 0.0}, b{d.image, -5.0};
   EXPECT_EQ(Lines(a, b, DiffLanguage::kChinese),
-            std::vector<std::string>{"特殊功能: 默认差频 0.0 → -5.0"});
+            std::vector<std::string>{"特殊功能：默认差频 0.0 → -5.0"});
   EXPECT_TRUE(DiffImages(d.image, d.image, DiffLanguage::kChinese).empty());
 }
 
@@ -235,6 +235,29 @@ TEST(DocumentDiff, LanguageOfLocale) {
   EXPECT_EQ(DiffLanguageOfLocale("zh_CN.UTF-8"), DiffLanguage::kChinese);
   EXPECT_EQ(DiffLanguageOfLocale("C.UTF-8"), DiffLanguage::kChinese);
   EXPECT_EQ(DiffLanguageOfLocale(""), DiffLanguage::kChinese);
+}
+
+
+// Messages name a grid column in words of the interface's language, not by
+// its two-row English header.
+TEST(ChannelColumnNames, EveryColumnHasAWordInBothLanguages) {
+  struct Case {
+    int column;
+    const char* zh;
+    const char* en;
+  };
+  for (const Case& c : {Case{0, "信道", "Channel"}, Case{3, "信道标识", "Channel tag"},
+                        Case{4, "接收频率", "Receive frequency"}, Case{13, "静噪", "Squelch"},
+                        Case{15, "繁忙信道锁定", "Busy channel lockout"},
+                        Case{17, "双扫描位置", "Dial scan position"}}) {
+    EXPECT_EQ(ChannelColumnName(c.column, DiffLanguage::kChinese), c.zh);
+    EXPECT_EQ(ChannelColumnName(c.column, DiffLanguage::kEnglish), c.en);
+  }
+  for (int column = 0; column < 20; ++column) {
+    EXPECT_FALSE(ChannelColumnName(column, DiffLanguage::kChinese).empty()) << column;
+    EXPECT_FALSE(ChannelColumnName(column, DiffLanguage::kEnglish).empty()) << column;
+  }
+  EXPECT_TRUE(ChannelColumnName(20, DiffLanguage::kChinese).empty());
 }
 
 }  // namespace

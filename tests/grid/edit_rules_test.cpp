@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "grid/edit_rules.h"
 
 #include <functional>

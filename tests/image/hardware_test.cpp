@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "image/codecs.h"
 #include "image/hardware_settings.h"
 #include "image/image_layout.h"

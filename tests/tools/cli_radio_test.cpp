@@ -126,7 +126,7 @@ TEST_F(CliRadioTest, PortThatDoesNotOpenSaysWhy) {
   EXPECT_FALSE(test::HasChineseUtf8(run.err)) << run.err;
   lang = "zh_CN.UTF-8";
   run = Cli({"read", "--device", dir / "missing", dir / "out.p58"});
-  EXPECT_TRUE(Contains(run.err, "串口错误\n" + dir / "missing" + ": 没有此设备")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "串口错误\n" + dir / "missing" + "：没有此设备")) << run.err;
 }
 
 TEST_F(CliRadioTest, DeviceIsRequired) {
@@ -189,11 +189,11 @@ TEST_F(CliRadioTest, MessagesNameTheChosenPort) {
   for (const char* name : {"COM9", "com0", "COM12"}) {
     run = Cli({"read", "--device", name, "out.p58"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(Contains(run.err, std::string(name) + ": 只有 COM1 到 COM4。")) << run.err;
+    EXPECT_TRUE(Contains(run.err, std::string(name) + "：只有 COM1 到 COM4。")) << run.err;
   }
   run = Cli({"read", "--device", "COM3", "out.p58"});  // the default /dev/ttyS2 of COM3
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(Contains(run.err, "串口错误\nCOM3 (/dev/ttyS2): ")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "串口错误\nCOM3 (/dev/ttyS2)：")) << run.err;
 }
 
 }  // namespace
@@ -218,7 +218,7 @@ TEST_F(CliRadioTest, ReadIsKeptInTheArchiveAndTheCliSaysWhere) {
   const std::vector<ArchivedRead> reads = ListArchivedReads(Archive());
   ASSERT_EQ(reads.size(), 1u);
   const std::string kept = Archive() + "/" + reads[0].fileName;
-  EXPECT_TRUE(Contains(run.err, "读取已存档: " + kept)) << run.err;
+  EXPECT_TRUE(Contains(run.err, "读取已存档：" + kept)) << run.err;
   EXPECT_EQ(ReadBytes(kept), FileOf(image));
 }
 
@@ -266,7 +266,7 @@ TEST_F(CliRadioTest, ShownChangesThatTheRadioNoLongerMatchesStopTheWrite) {
   const CliRun run =
       Cli({"write", "--device", dir / "radio", "--show-changes", dir / "doc.p58"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(Contains(run.out, "信道 3, 静噪: 4 → 9")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "信道 3，静噪：4 → 9")) << run.out;
   EXPECT_TRUE(Contains(run.err, "电台与其最近一次存档的读取不同")) << run.err;
   EXPECT_EQ(sim->AcceptedWrites(), 0);
   // The read that showed the difference is archived: the next try lists right.
@@ -291,8 +291,8 @@ TEST_F(CliRadioTest, OnATerminalTheChangesAreAskedAndNoWritesNothing) {
         terminal.SlavePath()));
     const bool yes = answer[0] == 'y';
     EXPECT_EQ(run.status, yes ? 0 : 1) << run.err;
-    EXPECT_EQ(run.out, "信道 7, 静噪: 4 → 2\n");
-    EXPECT_TRUE(Contains(run.err, "写入这些更改? [y/N]")) << run.err;
+    EXPECT_EQ(run.out, "信道 7，静噪：4 → 2\n");
+    EXPECT_TRUE(Contains(run.err, "写入这些更改？ [y/N]")) << run.err;
     EXPECT_EQ(sim->AcceptedWrites(), yes ? 1 : 0);
   }
 }
@@ -317,7 +317,7 @@ TEST_F(CliRadioTest, VerifyFailsNamingTheFieldWhenTheRadioStoresSomethingElse) {
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(Contains(run.err, "写入完成")) << run.err;
   EXPECT_TRUE(Contains(run.err, "校验失败")) << run.err;
-  EXPECT_TRUE(Contains(run.err, "省电: 接收省电模式")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "省电：接收省电模式")) << run.err;
 }
 
 }  // namespace

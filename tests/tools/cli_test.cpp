@@ -288,7 +288,7 @@ TEST_F(CliTest, FailuresExitWith1AndTheProgramsMessage) {
        "Cannot read the channel list.\nFile Name = " + dir / "missing.csv" + "\n",
        false},
       {{"import-csv", dir / "good.p58", shortFile, dir / "o.p58"},
-       "rp58-cli import-csv: " + shortFile + ": 第 1 行: “\\x00\\x01",
+       "rp58-cli import-csv: " + shortFile + ": 第 1 行：“\\x00\\x01",
        "rp58-cli import-csv: " + shortFile + ": Row 1: \"\\x00\\x01",
        false},
   };
@@ -374,7 +374,7 @@ TEST_F(CliTest, ChannelCsvExportEditImport) {
   const CliRun refused = Cli({"import-csv", dir / "a.p58", dir / "bad.csv", dir / "c.p58"}, false,
                              {"LANG=zh_CN.UTF-8"});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_NE(refused.err.find("第 3 行(信道 2), 列\"Receive (MHz)\": \"300.0\" - 超出频段范围 400.0-512.0 MHz"),
+  EXPECT_NE(refused.err.find("第 3 行（信道 2），列“Receive (MHz)”的“300.0”：超出频段范围 400.0-512.0 MHz"),
             std::string::npos)
       << refused.err;
   const CliRun english = Cli({"import-csv", dir / "a.p58", dir / "bad.csv", dir / "c.p58"}, false,
@@ -469,8 +469,8 @@ TEST_F(CliTest, DiffPrintsOneLinePerFieldAndExitsLikeDiff) {
       {{"diff", dir / "a.p58", dir / "a.p58"}, 0, {}, ""},
       {{"diff", "--lang", "zh", dir / "a.p58", dir / "b.p58"},
        1,
-       {"特殊功能: 默认差频 0.0 → 5.0", "信道 5, 接收频率: 150.00000 → 151.25000",
-        "信道 12, 静噪: 4 → 9", "字节 22: 0x00 → 0x5A"},
+       {"特殊功能：默认差频 0.0 → 5.0", "信道 5，接收频率：150.00000 → 151.25000",
+        "信道 12，静噪：4 → 9", "字节 22：0x00 → 0x5A"},
        ""},
       {{"diff", "--lang=en", dir / "b.p58", dir / "a.p58"},
        1,

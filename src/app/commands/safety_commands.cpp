@@ -56,7 +56,7 @@ int RunCompareWithFile(CommandContext& ctx) {
   if (gCompareWindow) gCompareWindow->close();
   const QString file = QFileInfo(Q(*path)).fileName();
   auto* dlg = new CDiffListDlg(CDiffListDlg::Mode::kList,
-                               Tr("打开的文档与 %1 相比:").arg(Q(*path)), Tr("打开的文档"), file,
+                               Tr("打开的文档与 %1 相比：").arg(Q(*path)), Tr("打开的文档"), file,
                                entries, language, prompter, {}, &ctx.frame);
   dlg->setWindowTitle(Tr("比较文件") + QStringLiteral(" - ") + file);
   dlg->setAttribute(Qt::WA_DeleteOnClose);
