@@ -2706,6 +2706,13 @@ Import this channel list?</translation>
         <translation>Channels %1 hold a stored tone code that no tone list names; it was exported as no tone.</translation>
     </message>
     <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CHIRP CSV 已写入。&#xd;
+%1</source>
+        <translation>The CHIRP CSV file was written.&#xd;
+%1</translation>
+    </message>
+    <message>
         <location filename="../src/document/string_table.cpp"/>
         <source>串口错误&#xd;
 %1</source>
@@ -3752,6 +3759,11 @@ Its read is archived — Download again to see its changes.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
+        <source>已写入，校验已取消</source>
+        <translation>written, verify cancelled</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
         <source>写入后读回电台校验：共需将电台关闭并重新开启两次（写入一次，校验一次）。</source>
         <translation>After the write the radio is read back to verify it: switch it off and on twice in all (once for the write, once for the verify).</translation>
     </message>
@@ -4462,6 +4474,61 @@ radio (all N with --count) was programmed, 1 otherwise.
         <location filename="../tools/cli/cmd_diff.cpp"/>
         <source>默认差频（字节 422–429）：%1</source>
         <translation>Default split (bytes 422–429): %1</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>请将电台关闭并重新开启。</source>
+        <translation>Switch the radio off and on.</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>切换到校准模式时线路出错（连接线断开？）：电台可能已处于校准模式。</source>
+        <translation>the line failed while switching the radio into the alignment mode (cable cut?): it may be in the alignment mode. </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>电台已进入校准模式，但拒绝了信道 1，仍处于校准模式。</source>
+        <translation>the radio entered the alignment mode but refused channel 1; it is left in the alignment mode. </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>电台已进入校准模式，但没有应答信道 1 的选择，仍处于校准模式。</source>
+        <translation>the radio entered the alignment mode but did not answer the selection of channel 1; it is left in the alignment mode. </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>选择信道 1 时线路出错（连接线断开？）：电台可能仍处于校准模式。</source>
+        <translation>the line failed while selecting channel 1 (cable cut?): the radio may be left in the alignment mode. </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>电台没有进入校准模式</source>
+        <translation>the radio did not enter the alignment mode</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>警告：电台没有确认停止发射（%1）。请检查它是否仍在发射，如是，请将电台关闭并重新开启。</source>
+        <translation>warning: the radio did not confirm that it stopped transmitting (%1). Check that it is not still transmitting; if it is, switch it off and on.</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>电台拒绝开始发射（%1）；没有保存也没有写入任何内容。</source>
+        <translation>the radio refused to start transmitting (%1); nothing was stored or written.</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>电台拒绝了 %1；没有写入任何内容。</source>
+        <translation>the radio refused %1; nothing was written.</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>电台没有应答（%1）；没有保存也没有写入任何内容。电台可能仍处于校准模式：</source>
+        <translation>the radio did not answer (%1); nothing was stored or written. It may be left in the alignment mode: </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>线路出错（%1，连接线断开？）；没有保存也没有写入任何内容。电台可能仍处于校准模式：</source>
+        <translation>the line failed (%1, cable cut?); nothing was stored or written. The radio may be left in the alignment mode: </translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <ctime>
 
+#include "clone/clone_protocol.h"
 #include "app/diff_list_dlg.h"
 #include "base/file_problem.h"
 #include "base/prompter.h"
@@ -25,8 +26,6 @@
 namespace rp58 {
 
 namespace {
-
-constexpr int kCheckedWriteRange = 853;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -338,7 +337,7 @@ void CProgramManyDlg::Run(long long count, std::string aniStart, bool verify, lo
   hooks.announce = [&sink](long long, const std::string&, bool firstOfRun) {
     if (!firstOfRun) sink.SetStatus(sid::kFleetNextRadio, 0);
     sink.SetTitle(sid::kWriteTitle);
-    sink.SetRange(kCheckedWriteRange);
+    sink.SetRange(clone::kCheckedWriteSteps);
   };
   hooks.program = [&](long long position, const std::string& code) {
     CloneContext ctx{traced, sink, quiet, setup_.port->Settings().portNumber};
@@ -368,6 +367,7 @@ void CProgramManyDlg::Run(long long count, std::string aniStart, bool verify, lo
 }
 
 QString CProgramManyDlg::ResultText(const FleetRadioRecord& r) const {
+  if (r.verifyCancelled) return StringTr(sid::kWrittenVerifyCancelled);
   if (r.Ok()) return QStringLiteral("ok");
   std::string arg = r.messageArg;
   if (r.messageId == sid::kVerifyFailed && r.readBack) {
@@ -413,7 +413,8 @@ void CProgramManyDlg::AddRecord(int index) {
   }
   table_->resizeColumnsToContents();
   table_->scrollToItem(table_->item(row, 0));
-  SetStatusText(record.Ok() ? FormatStringTr(sid::kFleetRadioOk, record.serialNumber)
+  SetStatusText(record.verifyCancelled ? Q(record.serialNumber) + QStringLiteral(": ") + ResultText(record)
+                : record.Ok()         ? FormatStringTr(sid::kFleetRadioOk, record.serialNumber)
                             : FormatStringTr(sid::kFleetRadioFailed, ResultText(record).toStdString()));
   if (!log_.isEmpty()) {
     std::string error;

@@ -114,6 +114,7 @@ inline constexpr int kCsvNoteName = 5235;  // "%1" channel, "%2" name, "%3" tag
 inline constexpr int kChirpExportFilter = 5240;
 inline constexpr int kChirpLeftOut = 5241;
 inline constexpr int kChirpToneLeftOut = 5242;  // "%1": the channels
+inline constexpr int kChirpExported = 5243;     // "%1": the note
 // Special files, sizes and output places; "%1": the path.
 inline constexpr int kFileNotRegular = 4140;        // reading a document
 inline constexpr int kSaveTargetNotRegular = 4141;  // any save
@@ -258,6 +259,8 @@ inline constexpr int kOtherRadioConnected = 5050;
 inline constexpr int kComposedMessage = 5051;
 // Status line after a read replaced a modified document.
 inline constexpr int kReadReplacedEdits = 5052;
+// A fleet radio's or a write's outcome when the verify was cancelled.
+inline constexpr int kWrittenVerifyCancelled = 5053;
 // The write with its verify, announced: the change list's line on the power
 // cycles, the no-archive question with it, the verify's title and status.
 inline constexpr int kCyclesWithVerify = 5300;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "clone/clone_protocol.h"
 #include "clone/byte_io.h"
 #include "clone/clone_context.h"
 #include "clone/clone_read.h"
@@ -19,10 +20,6 @@
 namespace rp58 {
 
 namespace {
-
-constexpr int kReadRange = 424;
-constexpr int kCheckedWriteRange = 853;
-constexpr int kDirectWriteRange = 427;
 
 // Posts Done when the worker leaves, whichever way.
 class DoneOnExit {
@@ -82,14 +79,14 @@ CloneContext Context(TransferJob& job, ByteLink& link, TransferSink& sink) {
 TransferModeInfo ModeInfo(TransferMode mode) {
   switch (mode) {
     case TransferMode::kDownload:
-      return {sid::kWriteTitle, kCheckedWriteRange};
+      return {sid::kWriteTitle, clone::kCheckedWriteSteps};
     case TransferMode::kAlignmentWrite:
-      return {sid::kWriteTitle, kDirectWriteRange};
+      return {sid::kWriteTitle, clone::kDirectWriteSteps};
     case TransferMode::kUpload:
     case TransferMode::kAlignmentRead:
       break;
   }
-  return {sid::kReadTitle, kReadRange};
+  return {sid::kReadTitle, clone::kReadSteps};
 }
 
 bool ReadWorker(TransferJob& job, TransferSink& sink) {
@@ -141,7 +138,8 @@ bool CheckedWriteWorker(TransferJob& job, TransferSink& sink) {
   if (!job.verify) return true;
 
   const VerifyResult verify = VerifyWritten(ctx, job.doc->Data().image);
-  if (verify.outcome == VerifyOutcome::kNotRead) return false;
+  if (verify.outcome == VerifyOutcome::kNotRead || verify.outcome == VerifyOutcome::kCancelled)
+    return false;
   KeepRead(job, verify.readBack);
   if (verify.outcome == VerifyOutcome::kDiffers) {
     const std::string what = job.describeVerify

@@ -54,6 +54,17 @@ class ScriptedPrompter : public WorkerPrompter {
     log.push_back("save-dialog");
     return NextPath(options);
   }
+  // The file type chosen: the next of `fileTypes`, else the first.
+  std::optional<std::string> ChooseSavePathAndType(const FileDialogOptions& options,
+                                                   int& fileType) override {
+    fileType = 0;
+    if (!fileTypes.empty()) {
+      fileType = fileTypes.front();
+      fileTypes.pop_front();
+    }
+    return ChooseSavePath(options);
+  }
+  std::deque<int> fileTypes;
 
   std::vector<MessageIcon> icons;
 

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "base/string_table.h"
+#include "clone/clone_protocol.h"
 #include "cli_files.h"
 #include "cli_safety.h"
 #include "cli_transfer.h"
@@ -105,7 +106,7 @@ Exit RunWrite(const Arguments& args, Context& context) {
   // One trace for the command: the write's bytes and the verify's read.
   CommandTrace trace("write", port, context);
   const bool written = RunTransferOn(
-      "write", sid::kWriteTitle, 853, trace, comPort, context, [&](CloneContext& ctx) {
+      "write", sid::kWriteTitle, clone::kCheckedWriteSteps, trace, comPort, context, [&](CloneContext& ctx) {
         RadioImage radio;
         int progress = 0;
         bool marketingEdited = false;  // outside service mode
@@ -118,11 +119,16 @@ Exit RunWrite(const Arguments& args, Context& context) {
   if (args.Option("--verify") == nullptr) return Exit::Ok;
 
   VerifyResult verify;
-  RunTransferOn("write", sid::kVerifyTitle, 424, trace, comPort, context, [&](CloneContext& ctx) {
+  RunTransferOn("write", sid::kVerifyTitle, clone::kReadSteps, trace, comPort, context, [&](CloneContext& ctx) {
     verify = VerifyWritten(ctx, data.image);
     return verify.outcome != VerifyOutcome::kNotRead;
   });
   if (verify.outcome == VerifyOutcome::kNotRead) return Exit::Failure;
+  if (verify.outcome == VerifyOutcome::kCancelled) {
+    // The radio was written; only its check was cancelled.
+    context.prompter.ShowMessage(sid::kWrittenVerifyCancelled, {}, MessageIcon::Warning);
+    return Exit::Ok;
+  }
   KeepRead(verify.readBack, context);
   if (verify.outcome == VerifyOutcome::kDiffers) {
     const std::string lines =
