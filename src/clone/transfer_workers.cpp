@@ -79,6 +79,7 @@ CloneContext Context(TransferJob& job, ByteLink& link, TransferSink& sink) {
 TransferModeInfo ModeInfo(TransferMode mode) {
   switch (mode) {
     case TransferMode::kDownload:
+    case TransferMode::kWriteBack:
       return {sid::kWriteTitle, clone::kCheckedWriteSteps};
     case TransferMode::kAlignmentWrite:
       return {sid::kWriteTitle, clone::kDirectWriteSteps};
@@ -111,6 +112,57 @@ bool ReadWorker(TransferJob& job, TransferSink& sink) {
   return true;
 }
 
+namespace {
+
+// Reads the radio back after a write of `written` and tells the outcome: a
+// failure (with the write-back question when the job offers it) fails the
+// worker.
+bool VerifyAfterWrite(TransferJob& job, CloneContext& ctx, const RadioImage& written) {
+  const VerifyResult verify = VerifyWritten(ctx, written);
+  if (verify.outcome == VerifyOutcome::kNotRead || verify.outcome == VerifyOutcome::kCancelled)
+    return false;
+  KeepRead(job, verify.readBack);
+  if (verify.outcome == VerifyOutcome::kDiffers) {
+    const std::string what =
+        job.describeVerify ? job.describeVerify(written, verify.readBack) : std::string();
+    if (job.offerWriteBack && job.outcome && job.outcome->readBeforeWrite) {
+      const std::string failed = SubstituteArg(job.prompter->Text(sid::kVerifyFailed), what);
+      job.outcome->writeBackAsked = job.prompter->AskYesNo(sid::kVerifyFailedWriteBack, failed);
+    } else {
+      job.prompter->ShowMessage(sid::kVerifyFailed, what, MessageIcon::Error);
+    }
+    return false;
+  }
+  job.prompter->ShowMessage(sid::kVerifyComplete, {}, MessageIcon::Information);
+  return true;
+}
+
+// The hooks of a write: the read archived (and kept for the outcome) before
+// anything is written over it, the user asked (through the worker's
+// prompter) when it could not be, the job's check before the write, and the
+// outcome told that the write began.
+CheckedWriteHooks WriteHooks(TransferJob& job) {
+  CheckedWriteHooks checks;
+  checks.afterRead = [&job](const RadioImage& read) {
+    if (job.outcome) job.outcome->readBeforeWrite = read;
+  };
+  checks.beforeWrite = [&job](const RadioImage& radio, const RadioImage& merged) {
+    return !job.beforeWrite || job.beforeWrite(radio, merged, *job.prompter);
+  };
+  CheckedWriteHooks hooks = ArchiveBeforeWrite(
+      [&job](const RadioImage& read) { return ArchiveOf(job, read); }, UnkeptRead::kAsk,
+      *job.prompter, checks);
+  hooks.beforeWrite = [&job, allowed = hooks.beforeWrite](const RadioImage& radio,
+                                                          const RadioImage& merged) {
+    if (!allowed(radio, merged)) return false;
+    if (job.outcome) job.outcome->writeStarted = true;
+    return true;
+  };
+  return hooks;
+}
+
+}  // namespace
+
 bool CheckedWriteWorker(TransferJob& job, TransferSink& sink) {
   DoneOnExit done(sink);
   if (!Begin(job, sink, TransferMode::kDownload)) return false;
@@ -120,36 +172,27 @@ bool CheckedWriteWorker(TransferJob& job, TransferSink& sink) {
   bool& marketingEdited = job.marketingEdited ? *job.marketingEdited : noFlag;
   WireTrace traced = TracedPort(job);
   CloneContext ctx = Context(job, traced, sink);
-  // The radio's old memory is archived before anything is written over it;
-  // when it cannot be, the user decides (through the worker's prompter).
-  CheckedWriteHooks checks;
-  if (job.beforeWrite) {
-    checks.beforeWrite = [&job](const RadioImage& read, const RadioImage& merged) {
-      return job.beforeWrite(read, merged, *job.prompter);
-    };
-  }
-  const CheckedWriteHooks hooks = ArchiveBeforeWrite(
-      [&job](const RadioImage& read) { return ArchiveOf(job, read); }, UnkeptRead::kAsk,
-      *job.prompter, checks);
   if (!CloneWriteChecked(ctx, job.doc->Data(), radio, progress, job.serviceMode, marketingEdited,
-                         hooks))
+                         WriteHooks(job)))
     return false;
   job.prompter->ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
   if (!job.verify) return true;
+  return VerifyAfterWrite(job, ctx, job.doc->Data().image);
+}
 
-  const VerifyResult verify = VerifyWritten(ctx, job.doc->Data().image);
-  if (verify.outcome == VerifyOutcome::kNotRead || verify.outcome == VerifyOutcome::kCancelled)
+bool WriteBackWorker(TransferJob& job, TransferSink& sink) {
+  DoneOnExit done(sink);
+  if (!job.writeBackImage || !Begin(job, sink, TransferMode::kWriteBack)) return false;
+  RadioImage radio, written;
+  int progress = 0;
+  WireTrace traced = TracedPort(job);
+  CloneContext ctx = Context(job, traced, sink);
+  if (!CloneWriteBack(ctx, *job.writeBackImage, radio, written, progress, WriteHooks(job)))
     return false;
-  KeepRead(job, verify.readBack);
-  if (verify.outcome == VerifyOutcome::kDiffers) {
-    const std::string what = job.describeVerify
-                                 ? job.describeVerify(job.doc->Data().image, verify.readBack)
-                                 : std::string();
-    job.prompter->ShowMessage(sid::kVerifyFailed, what, MessageIcon::Error);
-    return false;
-  }
-  job.prompter->ShowMessage(sid::kVerifyComplete, {}, MessageIcon::Information);
-  return true;
+  job.prompter->ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
+  if (!job.verify) return true;
+  job.offerWriteBack = false;
+  return VerifyAfterWrite(job, ctx, written);
 }
 
 bool DirectWriteWorker(TransferJob& job, TransferSink& sink) {
@@ -172,6 +215,8 @@ bool RunWorker(TransferMode mode, TransferJob& job, TransferSink& sink) {
       return CheckedWriteWorker(job, sink);
     case TransferMode::kAlignmentWrite:
       return DirectWriteWorker(job, sink);
+    case TransferMode::kWriteBack:
+      return WriteBackWorker(job, sink);
     case TransferMode::kUpload:
     case TransferMode::kAlignmentRead:
       break;
