@@ -3757,6 +3757,16 @@ Its read is archived — Download again to see its changes.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
+        <source>RP58Win 已在运行：已请它将窗口显示在前面。</source>
+        <translation>RP58Win is already running: it was asked to bring its window to the front.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>RP58Win：%1 不是只属于本用户的文件夹（所有者、类型或权限不对），单实例保护未启用。</source>
+        <translation>RP58Win: %1 is not a folder of this user&apos;s alone (owner, type or permissions), so the single-instance guard is off.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
         <source>写入后读回电台校验：共需将电台关闭并重新开启两次（写入一次，校验一次）。</source>
         <translation>After the write the radio is read back to verify it: switch it off and on twice in all (once for the write, once for the verify).</translation>
     </message>

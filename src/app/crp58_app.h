@@ -4,7 +4,9 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "base/app_settings.h"
 #include "base/prompter.h"
@@ -25,6 +27,9 @@ struct StartOptions {
   QString instanceName = QStringLiteral("rp58win");
   QString runtimeDirectory;      // lock and socket of the single instance; the user's when empty
   Prompter* prompter = nullptr;  // message boxes; the Qt ones when null
+  // A line for the terminal (no box): the second start, a guard that is off.
+  // Written on stderr when null.
+  std::function<void(const std::string& line)> notice;
 };
 
 class CRP58App : public QObject {

@@ -245,6 +245,9 @@ inline constexpr int kComposedMessage = 5051;
 inline constexpr int kReadReplacedEdits = 5052;
 // A fleet radio's or a write's outcome when the verify was cancelled.
 inline constexpr int kWrittenVerifyCancelled = 5053;
+// A second start's line on stderr; the guard off, "%1": the refused folder.
+inline constexpr int kAlreadyRunning = 5054;
+inline constexpr int kInstanceGuardOff = 5055;
 // The write with its verify, announced: the change list's line on the power
 // cycles, the no-archive question with it, the verify's title and status.
 inline constexpr int kCyclesWithVerify = 5300;
