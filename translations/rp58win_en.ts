@@ -5,6 +5,46 @@
     <name>RP58Win</name>
     <message>
         <location filename="../src/app/main_frame.cpp"/>
+        <source>%1 次读取</source>
+        <translation>%1 reads</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;B写回上次读取</source>
+        <translation>Write &amp;Back Last Read</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;B写回此读取</source>
+        <translation>Write &amp;Back This Read</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;C比较</source>
+        <translation>&amp;Compare</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;S保存支持信息...</source>
+        <translation>&amp;Save Support Information...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>写回后</source>
+        <translation>After the write-back</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>比较读取</source>
+        <translation>Compare Reads</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>电台 %1：%2 与 %3 相比：</source>
+        <translation>Radio %1: %2 compared with %3:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
         <source>标签</source>
         <translation>Label</translation>
     </message>
@@ -1413,6 +1453,31 @@ Use it only with Torvane radios.</translation>
         <translation>P&amp;aper...</translation>
     </message>
     <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>信道表</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>每行一个信道：方向键移动，空格、回车或键入即可修改当前单元格，F1 说明当前列</source>
+        <translation>One channel per row: the arrow keys move; Space, Enter or typing changes the current cell; F1 explains the current column</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>单元格编辑</source>
+        <translation>Cell editor</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>回车确认，Esc 取消</source>
+        <translation>Enter confirms, Esc cancels</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>信道 %1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
         <location filename="../src/grid/document_diff.cpp"/>
         <source>：</source>
         <translation>: </translation>
@@ -2706,6 +2771,13 @@ Import this channel list?</translation>
         <translation>Channels %1 hold a stored tone code that no tone list names; it was exported as no tone.</translation>
     </message>
     <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CHIRP CSV 已写入。&#xd;
+%1</source>
+        <translation>The CHIRP CSV file was written.&#xd;
+%1</translation>
+    </message>
+    <message>
         <location filename="../src/document/string_table.cpp"/>
         <source>串口错误&#xd;
 %1</source>
@@ -3732,6 +3804,16 @@ Write these changes?</translation>
         <location filename="../src/document/string_table.cpp"/>
         <source>优先信道</source>
         <translation>priority channel</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>已安装写频线的 udev 规则 %1，但它只把设备交给在本机座席登录的用户：通过 SSH 的登录没有座席，容器里的程序也得不到这个权限。请在桌面会话中运行本工具并重新插拔写频线，或者把用户加入下面的用户组。</source>
+        <translation>The cable&apos;s udev rule %1 is installed, but it gives the device only to the user logged in at this computer&apos;s seat: a login over SSH has no seat, and a program in a container does not get this access. Run the tool in the desktop session and plug the cable in again, or add your user to the group below.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>已安装写频线的 udev 规则，但它不包括此适配器（%1）。</source>
+        <translation>The cable&apos;s udev rule is installed but does not cover this adapter (%1).</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <ctime>
 
+#include "clone/clone_protocol.h"
 #include "app/diff_list_dlg.h"
 #include "base/file_problem.h"
 #include "base/prompter.h"
@@ -25,8 +26,6 @@
 namespace rp58 {
 
 namespace {
-
-constexpr int kCheckedWriteRange = 853;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -333,7 +332,7 @@ void CProgramManyDlg::Run(long long count, std::string aniStart, bool verify, lo
   hooks.announce = [&sink](long long, const std::string&, bool firstOfRun) {
     if (!firstOfRun) sink.SetStatus(sid::kFleetNextRadio, 0);
     sink.SetTitle(sid::kWriteTitle);
-    sink.SetRange(kCheckedWriteRange);
+    sink.SetRange(clone::kCheckedWriteSteps);
   };
   hooks.program = [&](long long position, const std::string& code) {
     CloneContext ctx{traced, sink, quiet, setup_.port->Settings().portNumber};

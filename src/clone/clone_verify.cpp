@@ -1,5 +1,6 @@
 #include "clone/clone_verify.h"
 
+#include "clone/clone_protocol.h"
 #include "base/string_table.h"
 #include "clone/clone_read.h"
 #include "clone/transfer_sink.h"
@@ -8,7 +9,6 @@ namespace rp58 {
 
 namespace {
 constexpr std::size_t kFirmwareBytes = 2;
-constexpr int kReadRange = 424;
 
 // The read's sink with its power-cycle request told as the verify's: the
 // user has just switched the radio off and on for the write.
@@ -49,7 +49,7 @@ VerifyResult VerifyWritten(CloneContext& ctx, const RadioImage& written) {
   VerifySink sink(ctx.sink);
   CloneContext own{ctx.link, sink, ctx.prompter, ctx.comPort, ctx.devicePath};
   sink.SetTitle(sid::kVerifyWindowTitle);
-  sink.SetRange(kReadRange);
+  sink.SetRange(clone::kReadSteps);
   int progress = 0;
   if (!CloneRead(own, result.readBack, progress)) {
     if (sink.Cancelled()) result.outcome = VerifyOutcome::kCancelled;

@@ -23,8 +23,8 @@ using csv::Substitute;
 
 // CHIRP's "%i.%06i": MHz and the Hz after them.
 std::string ChirpFrequency(double mhz) {
-  const long long hz = std::llround(mhz * 1e6);
-  return Format("%lld.%06lld", hz / 1000000, hz % 1000000);
+  const long long hz = std::llround(mhz * 1e6), size = hz < 0 ? -hz : hz;
+  return Format("%s%lld.%06lld", hz < 0 ? "-" : "", size / 1000000, size % 1000000);
 }
 
 std::string TagWithoutPadding(std::string tag) {
@@ -413,7 +413,8 @@ void ChirpImporter::ImportRow(const CsvRecord& rec, int n, std::optional<double>
       tag += c;
     }
     if (ok && tag != name) result_.nameChanges.push_back({n, name, tag});
-    e.tag = tag;
+    // The radio pads tags with blanks; the same text keeps the stored tag.
+    if (!stored.inUse || TagWithoutPadding(stored.tag) != tag) e.tag = tag;
   }
 
   int preferred = e.rxFamily;
@@ -458,7 +459,7 @@ void ChirpImporter::ImportRow(const CsvRecord& rec, int n, std::optional<double>
       ok = false;
     }
     if (tx && rxOk)
-      ok = TakeFrequency(rec, n, col, *tx, true, preferred, e.rx, e.tx, e.txFamily) && ok;
+      ok = TakeFrequency(rec, n, col, *tx, true, e.txFamily, e.rx, e.tx, e.txFamily) && ok;
   }
 
   if (Has(kTone)) ok = TakeTones(rec, n, e) && ok;
@@ -573,7 +574,9 @@ CsvImportResult ChirpImporter::Run(std::string_view csv, ChannelTable& out) {
       table.Entry(n).inUse = false;
     }
   }
-  if (Has(kSkip)) {
+  // A row marked P is the priority channel; without one the priority
+  // channel stays where it has a row.
+  if (priority_) {
     table.priorityChannel = priority_;
   } else if (table.priorityChannel && !rowOf_[table.priorityChannel]) {
     table.priorityChannel = 0;

@@ -62,7 +62,7 @@ std::vector<std::string> JobSheetLines(const DocumentData& doc, const JobSheetIn
   lines.emplace_back();
 
   lines.push_back(t(sid::kJsChannels));
-  const bool tags = doc.hardware.model == 1;  // the KR-418 shows tags
+  const bool tags = doc.hardware.IsKr418();  // the KR-418 shows tags
   for (int n = 1; n <= ChannelTable::kChannels; ++n) {
     const ChannelEntry& ch = doc.channels.Entry(n);
     if (!ch.inUse || (ch.rx == 0.0 && ch.tx == 0.0)) continue;

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "alignment/align_script.h"
+#include "clone/clone_protocol.h"
 #include "alignment/alignment_session.h"
 #include "base/string_table.h"
 #include "cli_safety.h"
@@ -46,8 +47,8 @@ class CliAlignmentHost final : public AlignmentHost {
 
   bool ReadRadio() override {
     RadioImage scratch = doc_.image;
-    const bool read = RunTransferOn("align", sid::kReadTitle, 424, trace_, comPort_, context_,
-                                    [&](CloneContext& ctx) {
+    const bool read = RunTransferOn("align", sid::kReadTitle, clone::kReadSteps, trace_, comPort_,
+                                    context_, [&](CloneContext& ctx) {
                                       int progress = 0;
                                       return CloneRead(ctx, scratch, progress);
                                     });
@@ -74,8 +75,8 @@ class CliAlignmentHost final : public AlignmentHost {
 
   void WriteRadio() override {
     const RadioImage image = doc_.image;
-    written_ = RunTransferOn("align", sid::kWriteTitle, 427, trace_, comPort_, context_,
-                             [&](CloneContext& ctx) {
+    written_ = RunTransferOn("align", sid::kWriteTitle, clone::kDirectWriteSteps, trace_, comPort_,
+                             context_, [&](CloneContext& ctx) {
                                int progress = 0;
                                return CloneWrite(ctx, image, progress);
                              });

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/file_problem.h"
+#include "clone/clone_protocol.h"
 #include "base/string_table.h"
 #include "cli_files.h"
 #include "cli_safety.h"
@@ -120,12 +121,13 @@ Exit RunProgram(const Arguments& args, Context& context) {
   };
   hooks.program = [&](long long position, const std::string& code) {
     FleetRadioRecord record;
-    RunTransferOn("program", sid::kWriteTitle, 853, trace, comPort, context,
-                  [&](CloneContext& ctx) {
-                    record = ProgramRadio(ctx, doc, code, position, verify, step);
-                    return record.Ok();
-                  },
-                  &stop);
+    RunTransferOn(
+        "program", sid::kWriteTitle, clone::kCheckedWriteSteps, trace, comPort, context,
+        [&](CloneContext& ctx) {
+          record = ProgramRadio(ctx, doc, code, position, verify, step);
+          return record.Ok();
+        },
+        &stop);
     return record;
   };
   hooks.skipped = [&context](const FleetRadioRecord& record) {
