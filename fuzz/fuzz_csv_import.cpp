@@ -2,7 +2,7 @@
 // a refused list changes nothing and names at least one refusal; an accepted
 // one leaves a document whose own export is accepted again and kept as it
 // is; a list that changes nothing packs into the same bytes; its notes and
-// its CHIRP export can be made, and that export read back without a crash.
+// its CHIRP export, when accepted back, keeps exactly the channels in use.
 //
 // The document imported into follows from the input's length: a fresh VHF
 // or UHF document, or one unpacked from a fixed random image.
@@ -68,7 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)r.Notes();
   DocumentData chirp = doc;
   const CsvImportResult fromChirp = ImportChannelsCsv(ExportChirpCsv(doc).csv, chirp);
-  Check(fromChirp.ok || !fromChirp.refusals.empty());
+  Check(fromChirp.ok == fromChirp.refusals.empty());
+  if (fromChirp.ok) {
+    // CHIRP's list is the channels in use, and only those.
+    for (int n = 1; n <= ChannelTable::kChannels; ++n)
+      Check(chirp.channels.IsInUse(n) == doc.channels.IsInUse(n));
+  }
   DocumentData again = doc;
   const CsvImportResult back = ImportChannelsCsv(ExportChannelsCsv(doc), again);
   Check(back.ok && !back.changed);

@@ -12,7 +12,8 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth poppler-utils lintian desktop-file-utils
+  xvfb xauth poppler-utils lintian desktop-file-utils appstream
+  dbus-x11 at-spi2-core python3-pyatspi openbox  # the screen-reader test over AT-SPI
   libreoffice-calc-nogui  # the CSV round trip through a spreadsheet (about 40 s to install)
   chirp  # CHIRP's own CSV reader judges the CHIRP export (22 MB, about 20 s)
 )

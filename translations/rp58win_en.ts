@@ -1487,6 +1487,16 @@ Use it only with Torvane radios.</translation>
         <source>，</source>
         <translation>, </translation>
     </message>
+    <message>
+        <location filename="../src/ui/accessible_names.cpp"/>
+        <source>接受所做的设置并关闭对话框</source>
+        <translation>Accepts the settings made and closes the dialog</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/accessible_names.cpp"/>
+        <source>放弃所做的更改并关闭对话框</source>
+        <translation>Discards the changes made and closes the dialog</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "ui/qt_prompter.h"
 #include "app/single_instance.h"
+#include "ui/accessible_names.h"
 #include "ui/interface_font.h"
 #include "ui/interface_style.h"
 #include "ui/translation.h"
@@ -84,6 +85,8 @@ bool CRP58App::InitInstance() {
   // which loads its plugin and libraries: then once the window is painted.
   const bool printerKnown = ReadDefaultPrinter(false);
   InstallInterfaceFont();
+  // Every window names its controls for screen readers when it is shown.
+  qApp->installEventFilter(new AssistiveNamer(this));
 
   const bool serviceRequested = IsServiceRequest(options_.arguments);
   if (serviceRequested) settings_.serviceMode = AskServiceMode();

@@ -8,12 +8,13 @@
 #include <optional>
 
 #include "base/app_settings.h"
+#include "base/language.h"
 #include "base/prompter.h"
 #include "document/read_archive.h"
 
 namespace rp58 {
 
-enum class UiLanguage;
+using UiLanguage = TextLanguage;
 
 class CMainFrame;
 class CRP58Doc;

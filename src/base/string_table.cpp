@@ -582,13 +582,6 @@ std::string_view EnglishStringText(int id) {
   return EnglishOf("StringTable", source);
 }
 
-std::vector<int> EnglishStringIds() {
-  std::vector<int> ids;
-  for (const StringEntry& e : kStrings)
-    if (!EnglishOf("StringTable", e.text).empty()) ids.push_back(e.id);
-  return ids;
-}
-
 std::vector<int> StringIds() {
   std::vector<int> ids;
   ids.reserve(std::size(kStrings));

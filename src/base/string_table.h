@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/language.h"
+
 namespace rp58 {
 
 // String ids used by the core. Other ids live in the table all the same.
@@ -266,7 +268,6 @@ std::string_view StringText(int id);
 // The language of the core's texts: Chinese (the default, the texts as
 // stored) or English (translations/rp58win_en.ts, compiled into the core).
 // Set once at start-up, before any worker runs.
-enum class TextLanguage { kChinese, kEnglish };
 void SetTextLanguage(TextLanguage language);
 TextLanguage CurrentTextLanguage();
 
@@ -286,9 +287,8 @@ std::vector<int> StringIds();
 std::string SubstituteArg(std::string_view text, std::string_view arg);
 
 // The English text of `id` (translations/rp58win_en.ts), whatever the
-// current language, or an empty view; and the ids that have one.
+// current language, or an empty view.
 std::string_view EnglishStringText(int id);
-std::vector<int> EnglishStringIds();
 
 // LocalText(id) with "%1" replaced by `arg`.
 std::string FormatString(int id, std::string_view arg = {});

@@ -119,6 +119,7 @@ void CRP58View::ShapeGrid() {
   for (int c = 0; c < grid::kColumns; ++c) {
     grid_->SetTextMatrix(0, c, QString::fromUtf8(grid::Column(c).title));
     grid_->SetTextMatrix(1, c, QString::fromUtf8(grid::Column(c).subtitle));
+    grid_->SetColumnDescription(c, StringTr(grid::kColumnHelpBase + c));
   }
   grid_->SetGridLinesFixedNone(true);
 }
@@ -153,16 +154,14 @@ void CRP58View::WriteCellText(int channel, int row, int column) {
 }
 
 void CRP58View::WriteRowColours(int channel, int row) {
-  const QColor rowColour = data_.channels.IsInUse(channel) ? NormalTextColor() : GreyedTextColor();
+  const QColor normal = NormalTextColor();
+  const QColor greyed = GreyedTextColor();
   grid_->SetFocusRect(CMSFlexGrid::FocusRect::None);
   grid_->SetRow(row);
   for (int c = grid::kColumns - 1; c >= 0; --c) {
     grid_->SetCol(c);
-    grid_->SetCellForeColor(rowColour);
+    grid_->SetCellForeColor(grid::CellGreyed(data_.channels, channel, c) ? greyed : normal);
   }
-  grid_->SetCol(grid::kDialScanColumn);
-  grid_->SetCellForeColor(NormalTextColor());
-  grid_->SetCol(0);
   grid_->SetFocusRect(CMSFlexGrid::FocusRect::Light);
 }
 

@@ -38,7 +38,7 @@ bool SpaceConsumed(int column) {
 int RowOf(int channel) { return channel + grid::kFixedRows - 1; }
 
 // String ids of the column tooltips (4800 + column) and their common line.
-constexpr int kColumnTipBase = 4800;
+constexpr int kColumnTipBase = grid::kColumnHelpBase;
 constexpr int kColumnTipKeys = 4820;
 constexpr int kPasteRefused = 4730;
 constexpr int kInsertWouldDrop = 4750;

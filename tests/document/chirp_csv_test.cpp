@@ -124,7 +124,8 @@ struct Expected {
   const char* tag;
 };
 
-void ExpectChannels(const ChannelTable& t, std::initializer_list<Expected> rows, const std::string& what) {
+void ExpectChannels(const ChannelTable& t, std::initializer_list<Expected> rows,
+                    const std::string& what) {
   for (const Expected& x : rows) {
     const ChannelEntry& e = t.Entry(x.channel);
     SCOPED_TRACE(what + ", channel " + std::to_string(x.channel));
@@ -169,9 +170,9 @@ TEST(ChirpCsv, HandWrittenListsImportToTheChannelsTheyDescribe) {
                  "stock");
   for (int n = 7; n <= 16; ++n) EXPECT_FALSE(t.Entry(n).inUse) << n;
   EXPECT_EQ(r.nameChanges, (std::vector<CsvNameChange>{{1, "Simplex", "SIMPLEX"},
-                                                        {2, "Rpt Minus", "RPT MINU"},
-                                                        {3, "Rpt Plus", "RPT PLUS"},
-                                                        {6, "Mountain Top", "MOUNTAIN"}}));
+                                                       {2, "Rpt Minus", "RPT MINU"},
+                                                       {3, "Rpt Plus", "RPT PLUS"},
+                                                       {6, "Mountain Top", "MOUNTAIN"}}));
   const std::string notes = r.Notes();
   EXPECT_NE(notes.find("7-16"), std::string::npos) << notes;
   EXPECT_NE(notes.find("“Rpt Minus”改为“RPT MINU”"), std::string::npos) << notes;
@@ -179,8 +180,10 @@ TEST(ChirpCsv, HandWrittenListsImportToTheChannelsTheyDescribe) {
   // The whole header, quoted, counted from 0; Cross modes, reversed
   // polarity letters against the radio's normal ones, power levels.
   const std::string full =
-      "\"Location\",\"Name\",\"Frequency\",\"Duplex\",\"Offset\",\"Tone\",\"rToneFreq\",\"cToneFreq\","
-      "\"DtcsCode\",\"DtcsPolarity\",\"RxDtcsCode\",\"CrossMode\",\"Mode\",\"TStep\",\"Skip\",\"Power\","
+      "\"Location\",\"Name\",\"Frequency\",\"Duplex\",\"Offset\",\"Tone\",\"rToneFreq\","
+      "\"cToneFreq\","
+      "\"DtcsCode\",\"DtcsPolarity\",\"RxDtcsCode\",\"CrossMode\",\"Mode\",\"TStep\",\"Skip\","
+      "\"Power\","
       "\"Comment\"\n"
       "0,a,146.52,,0,Cross,123.0,88.5,023,NN,754,Tone->DTCS,FM,5,,5.0W,\n"
       "1,b,146.52,,0,Cross,88.5,88.5,023,NR,411,->DTCS,FM,5,P,5.0W,\n"
@@ -216,7 +219,8 @@ TEST(ChirpCsv, RefusedFieldsNameRowColumnTextAndReason) {
   const std::string header =
       "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
       "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power\r\n";
-  const std::string good = "1,OK,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W\r\n";
+  const std::string good =
+      "1,OK,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5W\r\n";
   struct Case {
     std::string row;  // row 3 of the file, channel 2
     const char* column;
@@ -224,19 +228,25 @@ TEST(ChirpCsv, RefusedFieldsNameRowColumnTextAndReason) {
     int reason;
   } cases[] = {
       {"2,X,180.0,,0,,88.5,88.5,023,NN,023,,FM,5,,", "Frequency", "180.0", sid::kCsvOutsideBand},
-      {"2,X,146.521,,0,,88.5,88.5,023,NN,023,,FM,5,,", "Frequency", "146.521", sid::kChirpOffRaster},
-      {"2,X,146.52,+,0.0001,,88.5,88.5,023,NN,023,,FM,5,,", "Offset", "0.0001", sid::kChirpOffRaster},
-      {"2,X,146.52,split,abc,,88.5,88.5,023,NN,023,,FM,5,,", "Offset", "abc", sid::kCsvNotFrequency},
+      {"2,X,146.521,,0,,88.5,88.5,023,NN,023,,FM,5,,", "Frequency", "146.521",
+       sid::kChirpOffRaster},
+      {"2,X,146.52,+,0.0001,,88.5,88.5,023,NN,023,,FM,5,,", "Offset", "0.0001",
+       sid::kChirpOffRaster},
+      {"2,X,146.52,split,abc,,88.5,88.5,023,NN,023,,FM,5,,", "Offset", "abc",
+       sid::kCsvNotFrequency},
       {"2,X,146.52,x,0,,88.5,88.5,023,NN,023,,FM,5,,", "Duplex", "x", sid::kChirpDuplex},
       {"2,X,146.52,,0,TSQL-R,88.5,88.5,023,NN,023,,FM,5,,", "Tone", "TSQL-R", sid::kChirpReverse},
       {"2,X,146.52,,0,DTCS-R,88.5,88.5,023,NN,023,,FM,5,,", "Tone", "DTCS-R", sid::kChirpReverse},
       {"2,X,146.52,,0,Sql,88.5,88.5,023,NN,023,,FM,5,,", "Tone", "Sql", sid::kChirpToneMode},
-      {"2,X,146.52,,0,Cross,88.5,88.5,023,NN,023,Tone=>DTCS,FM,5,,", "CrossMode", "Tone=>DTCS", sid::kChirpCrossMode},
+      {"2,X,146.52,,0,Cross,88.5,88.5,023,NN,023,Tone=>DTCS,FM,5,,", "CrossMode", "Tone=>DTCS",
+       sid::kChirpCrossMode},
       {"2,X,146.52,,0,Tone,69.4,88.5,023,NN,023,,FM,5,,", "rToneFreq", "69.4", sid::kChirpCtcss},
       {"2,X,146.52,,0,DTCS,88.5,88.5,024,NN,023,,FM,5,,", "DtcsCode", "024", sid::kChirpDcs},
-      {"2,X,146.52,,0,DTCS,88.5,88.5,023,NX,023,,FM,5,,", "DtcsPolarity", "NX", sid::kChirpPolarity},
+      {"2,X,146.52,,0,DTCS,88.5,88.5,023,NX,023,,FM,5,,", "DtcsPolarity", "NX",
+       sid::kChirpPolarity},
       {"2,X,146.52,,0,DTCS,88.5,88.5,435,RN,023,,FM,5,,", "DtcsCode", "435", sid::kChirpNoPair},
-      {"2,X,146.52,,0,Cross,88.5,88.5,023,NR,250,->DTCS,FM,5,,", "RxDtcsCode", "250", sid::kChirpNoPair},
+      {"2,X,146.52,,0,Cross,88.5,88.5,023,NR,250,->DTCS,FM,5,,", "RxDtcsCode", "250",
+       sid::kChirpNoPair},
       {"2,X,146.52,,0,,88.5,88.5,023,NN,023,,AM,5,,", "Mode", "AM", sid::kChirpMode},
       {"2,X,146.52,,0,,88.5,88.5,023,NN,023,,FM,5,X,", "Skip", "X", sid::kChirpSkip},
       {"2,X,146.52,,0,,88.5,88.5,023,NN,023,,FM,5,,lots", "Power", "lots", sid::kChirpPower},
@@ -303,10 +313,10 @@ TEST(ChirpCsv, ExportThenImportKeepsEveryChannel) {
       if (want.inUse && want.txInhibit) got.tx = want.tx;  // "off" has no frequency
       EXPECT_EQ(got, want) << "seed " << seed << ", channel " << n;
     }
-    EXPECT_EQ(target.channels.priorityChannel, doc.channels.priorityChannel &&
-                                                       doc.channels.IsInUse(doc.channels.priorityChannel)
-                                                   ? doc.channels.priorityChannel
-                                                   : 0);
+    EXPECT_EQ(target.channels.priorityChannel,
+              doc.channels.priorityChannel && doc.channels.IsInUse(doc.channels.priorityChannel)
+                  ? doc.channels.priorityChannel
+                  : 0);
   }
 }
 
@@ -361,13 +371,15 @@ TEST(ChirpCsvJudge, ChirpsReaderReadsEveryExportAsTheDocumentHoldsIt) {
     docs.back().hardware.dcsReceivePolarity = seed % 3 == 0;
   }
   for (std::size_t i = 0; i < docs.size(); ++i)
-    std::ofstream(in + "/" + Format("d%02zu.csv", i), std::ios::binary) << ExportChirpCsv(docs[i]).csv;
+    std::ofstream(in + "/" + Format("d%02zu.csv", i), std::ios::binary)
+        << ExportChirpCsv(docs[i]).csv;
   const std::string out = dir / "read.txt";
-  const std::string command = python + " " RP58_SOURCE_DIR "/tests/document/chirp_read.py '" + in +
-                              "' > '" + out + "'";
+  const std::string command =
+      python + " " RP58_SOURCE_DIR "/tests/document/chirp_read.py '" + in + "' > '" + out + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::ifstream file(out);
-  std::map<std::string, std::map<int, std::vector<std::string>>> read;  // file -> Location -> fields
+  std::map<std::string, std::map<int, std::vector<std::string>>>
+      read;  // file -> Location -> fields
   for (std::string line; std::getline(file, line);) {
     std::vector<std::string> f;
     std::size_t from = 0;
@@ -419,8 +431,12 @@ TEST(ChirpCsvJudge, ChirpsReaderReadsEveryExportAsTheDocumentHoldsIt) {
       // The tones as CHIRP means them.
       const std::string& tmode = m[6];
       const std::string& pol = m[11];
-      auto ctcss = [&](const std::string& hz) { return Air{ToneKind::Ctcss, std::stod(hz), 0, 'N'}; };
-      auto dcs = [&](const std::string& code, char p) { return Air{ToneKind::Dcs, 0, std::stoi(code), p}; };
+      auto ctcss = [&](const std::string& hz) {
+        return Air{ToneKind::Ctcss, std::stod(hz), 0, 'N'};
+      };
+      auto dcs = [&](const std::string& code, char p) {
+        return Air{ToneKind::Dcs, 0, std::stoi(code), p};
+      };
       Air tx, rxTone;
       if (tmode == "Tone") {
         tx = ctcss(m[7]);
@@ -431,7 +447,8 @@ TEST(ChirpCsvJudge, ChirpsReaderReadsEveryExportAsTheDocumentHoldsIt) {
         rxTone = dcs(m[9], pol[1]);
       } else if (tmode == "Cross") {
         const std::string& cross = m[12];
-        const std::string a = cross.substr(0, cross.find("->")), b = cross.substr(cross.find("->") + 2);
+        const std::string a = cross.substr(0, cross.find("->")),
+                          b = cross.substr(cross.find("->") + 2);
         if (a == "Tone") tx = ctcss(m[7]);
         if (a == "DTCS") tx = dcs(m[9], pol[0]);
         if (b == "Tone") rxTone = ctcss(m[8]);
