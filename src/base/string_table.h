@@ -211,6 +211,7 @@ inline constexpr int kHistorySame = 5622;
 inline constexpr int kPathNotRegular = 5623;  // "%1": the path
 inline constexpr int kPathTooLarge = 5624;  // "%1": the path
 inline constexpr int kPathCannotRead = 5625;  // "%1": the path
+inline constexpr int kPathCannotWrite = 5626;  // "%1": the path
 inline constexpr int kJsTitle = 4300; // Job sheet
 inline constexpr int kJsDocument = 4301;
 inline constexpr int kJsUnsaved = 4302;

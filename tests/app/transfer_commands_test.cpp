@@ -514,6 +514,26 @@ TEST_P(AFailedVerifyOffersTheWriteBack, WhichRestoresTheRadioByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Ways, AFailedVerifyOffersTheWriteBack,
                          ::testing::Values(Way::kVerifyBox, Way::kStatusLine, Way::kArchiveList));
 
+// Help > Save Support Information: the bundle of the last transfer, the
+// last read, the open document, the versions and the doctor's report.
+TEST_F(SafeTransfers, SupportBundleHoldsTheLastTransferTheReadAndTheOpenDocument) {
+  Start();
+  Run(cmd::kUpload);
+  prompter.log.clear();
+  prompter.paths = {work / "support.tar.gz"};
+  app->MainFrame()->RunCommand(cmd::kSupportBundle);
+  ASSERT_EQ(prompter.log.size(), 2u);
+  EXPECT_EQ(prompter.log[1], "msg " + std::to_string(sid::kBundleSaved) + " " + (work / "support.tar.gz"));
+  if (std::system("tar --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no tar";
+  const std::string list = work / "list.txt";
+  ASSERT_EQ(std::system(("tar tzf '" + (work / "support.tar.gz") + "' > '" + list + "'").c_str()), 0);
+  const test::Bytes listed = test::ReadBytes(list);
+  const std::string text(listed.begin(), listed.end());
+  for (const char* name : {"last-transfer.jsonl", "last-read.P58", "open-document.P58", "versions.txt",
+                           "doctor.txt"})
+    EXPECT_NE(text.find(std::string("rp58win-support/") + name), std::string::npos) << name << "\n" << text;
+}
+
 // The power cycles are said before the write, with the verify or without
 // it; the verify's window says it is the verify; Program Many starts with
 // the Radio menu's setting.
