@@ -514,6 +514,26 @@ TEST_P(AFailedVerifyOffersTheWriteBack, WhichRestoresTheRadioByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Ways, AFailedVerifyOffersTheWriteBack,
                          ::testing::Values(Way::kVerifyBox, Way::kStatusLine, Way::kArchiveList));
 
+// Help > Save Support Information: the bundle of the last transfer, the
+// last read, the open document, the versions and the doctor's report.
+TEST_F(SafeTransfers, SupportBundleHoldsTheLastTransferTheReadAndTheOpenDocument) {
+  Start();
+  Run(cmd::kUpload);
+  prompter.log.clear();
+  prompter.paths = {work / "support.tar.gz"};
+  app->MainFrame()->RunCommand(cmd::kSupportBundle);
+  ASSERT_EQ(prompter.log.size(), 2u);
+  EXPECT_EQ(prompter.log[1], "msg " + std::to_string(sid::kBundleSaved) + " " + (work / "support.tar.gz"));
+  if (std::system("tar --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no tar";
+  const std::string list = work / "list.txt";
+  ASSERT_EQ(std::system(("tar tzf '" + (work / "support.tar.gz") + "' > '" + list + "'").c_str()), 0);
+  const test::Bytes listed = test::ReadBytes(list);
+  const std::string text(listed.begin(), listed.end());
+  for (const char* name : {"last-transfer.jsonl", "last-read.P58", "open-document.P58", "versions.txt",
+                           "doctor.txt"})
+    EXPECT_NE(text.find(std::string("rp58win-support/") + name), std::string::npos) << name << "\n" << text;
+}
+
 // The power cycles are said before the write, with the verify or without
 // it; the verify's window says it is the verify; Program Many starts with
 // the Radio menu's setting.
@@ -775,8 +795,20 @@ TEST_F(WorkerBoxes, EveryBoxOfAWorkerIsShownOnTheGuiThread) {
       {"hardware mismatch in service mode, cancelled", S::kServiceMismatch, "", false,
        cmd::kDownload, {"Yes", "Cancel"},
        {"#no-read", Text(sid::kHardwareMismatch)}, 0},
-      {"the read cannot be archived", S::kBrokenArchive, "", false, cmd::kUpload, {"OK", "OK"},
-       {Text(sid::kArchiveFailed, "") + "*", Text(sid::kReadComplete)}, 0},
+      {"the read cannot be archived", S::kBrokenArchive, "", false, cmd::kUpload,
+       {"OK", "OK", "OK"},
+       {Text(sid::kTraceFailed, "") + "*", Text(sid::kArchiveFailed, "") + "*",
+        Text(sid::kReadComplete)},
+       0},
+      {"Download over a radio whose memory cannot be archived: asked, No writes nothing",
+       S::kBrokenArchive, "", false, cmd::kDownload, {"Yes", "OK", "No"},
+       {"#no-read", Text(sid::kTraceFailed, "") + "*", Text(sid::kArchiveBeforeWriteAsk).substr(0, Text(sid::kArchiveBeforeWriteAsk).find('\n') + 1) + "*"},
+       0},
+      {"Download over a radio whose memory cannot be archived: Yes writes", S::kBrokenArchive, "",
+       false, cmd::kDownload, {"Yes", "OK", "Yes", "OK", "OK", "OK"},
+       {"#no-read", Text(sid::kTraceFailed, "") + "*", Text(sid::kArchiveBeforeWriteAsk).substr(0, Text(sid::kArchiveBeforeWriteAsk).find('\n') + 1) + "*",
+        Text(sid::kWriteComplete), Text(sid::kArchiveFailed, "") + "*", Text(sid::kVerifyComplete)},
+       1},
       {"read over a modified document, Enter keeps it", S::kModified, "", false, cmd::kUpload,
        {"Enter"}, {Text(sid::kOverwriteData)}, 0},
       {"read over a modified document, Yes replaces it", S::kModified, "", false, cmd::kUpload,
