@@ -242,6 +242,21 @@ inline constexpr int kJsTimeout = 4326;
 inline constexpr int kJsKeys = 4327;
 inline constexpr int kJsSerials = 4328;
 inline constexpr int kJsSha256 = 4329;
+// Files through the door, the archive before a write, the fleet log.
+inline constexpr int kNotARegularFile = 5000;
+inline constexpr int kFileCannotOpen = 5001;
+inline constexpr int kFileCannotWrite = 5002;
+inline constexpr int kTraceFailed = 5005;
+inline constexpr int kArchiveTampered = 5006;
+inline constexpr int kArchiveBeforeWriteAsk = 5007;
+inline constexpr int kArchiveBeforeWriteRefused = 5008;
+inline constexpr int kLogRefused = 5009;
+inline constexpr int kReadArchiveOrphan = 5010;
+// The port doctor: a path that is no device, named for what it is.
+inline constexpr int kDoctorLinkLoop = 5011;
+inline constexpr int kDoctorIsFolder = 5012;
+inline constexpr int kDoctorIsSocket = 5013;
+inline constexpr int kDoctorIsFifo = 5014;
 // The guard before a write: another radio than the one the list was made for;
 // "%1": the radio's serial number, "%2": the list's.
 inline constexpr int kOtherRadioConnected = 5050;
@@ -251,6 +266,9 @@ inline constexpr int kComposedMessage = 5051;
 inline constexpr int kReadReplacedEdits = 5052;
 // A fleet radio's or a write's outcome when the verify was cancelled.
 inline constexpr int kWrittenVerifyCancelled = 5053;
+// A second start's line on stderr; the guard off, "%1": the refused folder.
+inline constexpr int kAlreadyRunning = 5054;
+inline constexpr int kInstanceGuardOff = 5055;
 // The write with its verify, announced: the change list's line on the power
 // cycles, the no-archive question with it, the verify's title and status.
 inline constexpr int kCyclesWithVerify = 5300;
