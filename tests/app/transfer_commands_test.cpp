@@ -511,8 +511,21 @@ TEST_P(AFailedVerifyOffersTheWriteBack, WhichRestoresTheRadioByteForByte) {
   EXPECT_TRUE(offer->isHidden());
   EXPECT_FALSE(app->MainFrame()->Action(cmd::kWriteBack)->isEnabled());
 }
+void PrintTo(Way way, std::ostream* out) { *out << static_cast<int>(way); }
+std::string WayName(const ::testing::TestParamInfo<Way>& info) {
+  switch (info.param) {
+    case Way::kVerifyBox:
+      return "VerifyBox";
+    case Way::kStatusLine:
+      return "StatusLine";
+    case Way::kArchiveList:
+      break;
+  }
+  return "ArchiveList";
+}
 INSTANTIATE_TEST_SUITE_P(Ways, AFailedVerifyOffersTheWriteBack,
-                         ::testing::Values(Way::kVerifyBox, Way::kStatusLine, Way::kArchiveList));
+                         ::testing::Values(Way::kVerifyBox, Way::kStatusLine, Way::kArchiveList),
+                         WayName);
 
 // Help > Save Support Information: the bundle of the last transfer, the
 // last read, the open document, the versions and the doctor's report.
@@ -541,6 +554,7 @@ struct VerifyCase {
   bool verify;
   int cycles, noArchive;
 };
+void PrintTo(const VerifyCase& c, std::ostream* out) { *out << (c.verify ? "verify" : "no verify"); }
 class TheVerifyIsAnnounced : public SafeTransfers,
                              public ::testing::WithParamInterface<VerifyCase> {};
 
@@ -576,7 +590,10 @@ TEST_P(TheVerifyIsAnnounced, BeforeTheWriteAndInItsWindow) {
 INSTANTIATE_TEST_SUITE_P(
     VerifyOrNot, TheVerifyIsAnnounced,
     ::testing::Values(VerifyCase{true, sid::kCyclesWithVerify, sid::kNoArchivedReadVerify},
-                      VerifyCase{false, sid::kCyclesWithoutVerify, sid::kNoArchivedReadNoVerify}));
+                      VerifyCase{false, sid::kCyclesWithoutVerify, sid::kNoArchivedReadNoVerify}),
+    [](const ::testing::TestParamInfo<VerifyCase>& info) {
+      return std::string(info.param.verify ? "Verify" : "NoVerify");
+    });
 
 TEST_F(SafeTransfers, RadioReadsOpensOneAsAnUntitledDocument) {
   Start();
