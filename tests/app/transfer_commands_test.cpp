@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -504,6 +505,8 @@ TEST_F(SafeTransfers, CompareWithFileListsAndMarksTheCellsWhileOpen) {
   test::WriteBytes(work / "other.P58", test::Bytes(bytes.begin(), bytes.end()));
   prompter.paths = {work / "other.P58"};
   app->MainFrame()->RunCommand(cmd::kCompareWithFile);
+  ASSERT_FALSE(prompter.dialogOptions.empty());
+  EXPECT_EQ(prompter.dialogOptions.back().title, "比较文件");  // not the bare "打开"
   CDiffListDlg* dlg = app->MainFrame()->findChild<CDiffListDlg*>();
   ASSERT_NE(dlg, nullptr);
   EXPECT_EQ(Rows(*dlg), QStringList{"信道 3|静噪|4|9"});
@@ -544,7 +547,15 @@ TEST_F(TransferCommands, ProgramManyProgramsThreeRadiosWithTheirAniCodesAndSaves
         anis << dlg->Table()->item(r, 5)->text();
         results << dlg->Table()->item(r, 6)->text();
       }
+      // Local time as the tables show it; the checksums only in the tooltip.
+      EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"))
+                      .match(dlg->Table()->item(0, 0)->text())
+                      .hasMatch())
+          << dlg->Table()->item(0, 0)->text().toStdString();
+      EXPECT_TRUE(dlg->Table()->isColumnHidden(7) && dlg->Table()->isColumnHidden(8));
+      EXPECT_TRUE(dlg->Table()->item(0, 6)->toolTip().contains(dlg->Table()->item(0, 7)->text()));
       EXPECT_TRUE(dlg->SaveLogTo(QString::fromStdString(work / "fleet.csv")));
+      EXPECT_TRUE(dlg->Status()->text().startsWith(QStringLiteral("日志已保存："))) << dlg->Status()->text().toStdString();
       dlg->reject();
     });
     dlg->StartButton()->click();
@@ -556,11 +567,14 @@ TEST_F(TransferCommands, ProgramManyProgramsThreeRadiosWithTheirAniCodesAndSaves
   EXPECT_EQ(serials, (QStringList{"1D020304", "1D020305", "1D020306"}));  // from the radio's
   EXPECT_EQ(anis, (QStringList{"0099", "0100", "0101"}));
   ASSERT_EQ(results.size(), 3);
-  EXPECT_EQ(results[0], QStringLiteral("ok"));
+  EXPECT_EQ(results[0], QStringLiteral("成功"));
   EXPECT_TRUE(results[1].startsWith(QStringLiteral("校验失败"))) << results[1].toStdString();
-  EXPECT_EQ(results[2], QStringLiteral("ok"));
+  EXPECT_EQ(results[2], QStringLiteral("成功"));
   EXPECT_EQ(ProgrammedSerials(work / "fleet.csv"),
             (std::vector<std::string>{"1D020304", "1D020306"}));
+  // The log keeps "ok"; the next job sheet offers the log just saved.
+  EXPECT_EQ(ReadFleetLog(work / "fleet.csv").radios[1].ani, "0101");
+  EXPECT_EQ(app->Config().ReadString("JobSheet", "FleetLog"), work / "fleet.csv");
   EXPECT_TRUE(prompter.log.empty());  // failures go into the table, not into boxes
 }
 
@@ -776,7 +790,7 @@ TEST_F(WorkerBoxes, ProgramManyRaisesNoBoxFromItsWorker) {
   });
   app->MainFrame()->RunCommand(cmd::kProgramMany);
   ASSERT_EQ(results.size(), 2);
-  EXPECT_EQ(results[0], QStringLiteral("ok"));
+  EXPECT_EQ(results[0], QStringLiteral("成功"));
   EXPECT_TRUE(results[1].startsWith(QStringLiteral("校验失败"))) << results[1].toStdString();
   EXPECT_TRUE(answerer.seen.empty()) << ::testing::PrintToString(answerer.seen);
 }
