@@ -1,8 +1,9 @@
 # Installed layout: rp58-cli and rp58-radiosim in bin/; the desktop tool in
 # libexec/, started by the launcher bin/rp58win in its settings folder; band
-# templates, desktop entry, icon, the MIME type of *.P58 documents, manual
-# pages (English and Chinese), copyright and changelog under share/. CPack
-# makes a .deb of it.
+# templates, desktop entry, AppStream metainfo, icon, the MIME type of *.P58
+# documents, manual pages (English and Chinese), copyright and changelog
+# under share/; the udev rule for the programming cables' adapters under
+# lib/udev/rules.d. CPack makes a .deb of it.
 set(RP58_PACKAGING ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 
 foreach(program rp58-cli rp58-radiosim)
@@ -25,7 +26,13 @@ if(TARGET rp58-templates)
   install(FILES ${RP58_TEMPLATE_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/rp58win)
 endif()
 
-install(FILES ${RP58_PACKAGING}/rp58win.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry's name is the application id that software centres and
+# the window manager know the tool by.
+set(RP58_APP_ID io.github.rp58win.rp58win)
+install(FILES ${RP58_PACKAGING}/${RP58_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${RP58_PACKAGING}/${RP58_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# udev reads rules from /usr/lib/udev whatever the library folder is.
+install(FILES ${RP58_PACKAGING}/60-rp58win.rules DESTINATION lib/udev/rules.d)
 install(FILES ${RP58_PACKAGING}/rp58win.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${RP58_PACKAGING}/rp58win-mime.xml
@@ -55,6 +62,21 @@ rp58_gzip(${RP58_PACKAGING}/changelog ${RP58_DOC_OUT}/changelog.gz)
 add_custom_target(rp58-package-docs ALL DEPENDS ${RP58_GZIPPED})
 install(FILES ${RP58_DOC_OUT}/changelog.gz ${RP58_PACKAGING}/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rp58win)
+
+# As Debian's strip does: the compiler's .comment notes go (lintian asks).
+if(CMAKE_OBJCOPY)
+  install(CODE "
+    foreach(program ${CMAKE_INSTALL_BINDIR}/rp58-cli ${CMAKE_INSTALL_BINDIR}/rp58-radiosim
+                    ${CMAKE_INSTALL_LIBEXECDIR}/rp58win)
+      set(installed \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}\")
+      if(EXISTS \"\${installed}\" AND NOT IS_SYMLINK \"\${installed}\")
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"\${installed}\")
+      endif()
+    endforeach()")
+endif()
+# The one pedantic tag that does not apply, with its reason.
+install(FILES ${RP58_PACKAGING}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME rp58win)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rp58win)

@@ -6,6 +6,20 @@ function(rp58_add_test)
   if(T_GUI AND NOT TARGET rp58gui)
     return()
   endif()
+  # The Windows build has no virtual radio in-process (it needs a
+  # pseudo-terminal): those tests run natively, and the Windows serial path
+  # is tested against the native radio by tests/windows/.
+  if(WIN32)
+    foreach(lib IN LISTS T_LIBS)
+      if(lib STREQUAL "rp58radiosim")
+        return()
+      endif()
+    endforeach()
+    list(REMOVE_ITEM T_SOURCES ${RP58_WIN_POSIX_TEST_SOURCES})
+    if(NOT T_SOURCES)
+      return()
+    endif()
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   # Shared helpers are reached as "support/...".
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -29,7 +43,14 @@ function(rp58_add_test)
   # the user's own archive.
   list(APPEND props ENVIRONMENT_MODIFICATION
        "XDG_DATA_HOME=set:${CMAKE_CURRENT_BINARY_DIR}/xdg-data")
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ${props})
+  if(CMAKE_CROSSCOMPILING)
+    # One Wine process per executable, not one per test: starting a Windows
+    # program under Wine costs a good part of a second.
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${T_NAME} PROPERTIES ${props})
+  else()
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      PROPERTIES ${props})
+  endif()
 endfunction()

@@ -1,7 +1,8 @@
 // Feeds arbitrary texts to the channel-list import. Besides not crashing:
 // a refused list changes nothing and names at least one refusal; an accepted
 // one leaves a document whose own export is accepted again and kept as it
-// is; a list that changes nothing packs into the same bytes.
+// is; a list that changes nothing packs into the same bytes; its notes and
+// its CHIRP export, when accepted back, keeps exactly the channels in use.
 //
 // The document imported into follows from the input's length: a fresh VHF
 // or UHF document, or one unpacked from a fixed random image.
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "document/channel_csv.h"
+#include "document/chirp_csv.h"
 #include "image/document_data.h"
 
 namespace {
@@ -63,6 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (!r.changed) Check(Packed(doc).bytes == Packed(original).bytes);
+  (void)r.Notes();
+  DocumentData chirp = doc;
+  const CsvImportResult fromChirp = ImportChannelsCsv(ExportChirpCsv(doc).csv, chirp);
+  Check(fromChirp.ok == fromChirp.refusals.empty());
+  if (fromChirp.ok) {
+    // CHIRP's list is the channels in use, and only those.
+    for (int n = 1; n <= ChannelTable::kChannels; ++n)
+      Check(chirp.channels.IsInUse(n) == doc.channels.IsInUse(n));
+  }
   DocumentData again = doc;
   const CsvImportResult back = ImportChannelsCsv(ExportChannelsCsv(doc), again);
   Check(back.ok && !back.changed);

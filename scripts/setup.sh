@@ -13,6 +13,7 @@ TEST_PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth poppler-utils lintian desktop-file-utils
   libreoffice-calc-nogui  # the CSV round trip through a spreadsheet (about 40 s to install)
+  chirp  # CHIRP's own CSV reader judges the CHIRP export (22 MB, about 20 s)
 )
 case "${1:-all}" in
   run) PACKAGES=("${RUN_PACKAGES[@]}") ;;

@@ -43,4 +43,12 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_mod
   run tsan-gui -L tsan -- -DCMAKE_BUILD_TYPE=Debug -DRP58_SANITIZE=thread
 run fuzz -L fuzz -- -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ -DRP58_FUZZ=ON -DRP58_GUI=OFF -DRP58_TESTS=OFF
+# Windows: the core, CLI and Windows-branch tests cross-built with MinGW-w64
+# and run under Wine, the serial ones against the virtual radio.
+echo "=== windows stage ==="
+mkdir -p build
+bash scripts/test-windows.sh 2>&1 | tee build/windows-stage.log
+line=$(grep -E '^windows: [0-9]+ passed, [0-9]+ failed' build/windows-stage.log | tail -n 1)
+PASSED=$((PASSED + $(sed -E 's/^windows: ([0-9]+) passed.*/\1/' <<<"$line")))
+FAILED=$((FAILED + $(sed -E 's/.* ([0-9]+) failed.*/\1/' <<<"$line")))
 echo "${PASSED} passed, ${FAILED} failed"

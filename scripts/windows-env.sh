@@ -2,7 +2,8 @@
 # MinGW-w64 unpacked (or built) into the build folder, a Wine prefix of the
 # build's own, and the wine-run wrapper that runs a Windows program with the
 # MinGW runtime and Qt on its DLL path.
-# Sets ROOT, WIN_DIR, QT_MINGW, WINEPREFIX, WINE_RUN, VERSION.
+# Sets ROOT, WIN_DIR, QT_MINGW, WINEPREFIX, WINE_RUN, VERSION. RP58_WIN_QT=0
+# skips the Qt (the tests need none).
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$ROOT"
@@ -17,7 +18,7 @@ VERSION=$(sed -nE 's/^project\(RP58Win VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)
 # in CI, so unpacked here), else built from Debian's qt6-base source.
 QT_MINGW=$WIN_DIR/qt-mingw
 QT_ARCHIVE=$ROOT/../shared/windows/qt6.4.2-mingw-w64-x86_64.tar.xz
-if [ ! -f "$QT_MINGW/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
+if [ "${RP58_WIN_QT:-1}" != 0 ] && [ ! -f "$QT_MINGW/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
   if [ -f "$QT_ARCHIVE" ]; then
     echo "Unpacking $(basename "$QT_ARCHIVE")"
     rm -rf "$QT_MINGW"

@@ -5,6 +5,46 @@
     <name>RP58Win</name>
     <message>
         <location filename="../src/app/main_frame.cpp"/>
+        <source>%1 次读取</source>
+        <translation>%1 reads</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;B写回上次读取</source>
+        <translation>Write &amp;Back Last Read</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;B写回此读取</source>
+        <translation>Write &amp;Back This Read</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;C比较</source>
+        <translation>&amp;Compare</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;S保存支持信息...</source>
+        <translation>&amp;Save Support Information...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>写回后</source>
+        <translation>After the write-back</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>比较读取</source>
+        <translation>Compare Reads</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>电台 %1：%2 与 %3 相比：</source>
+        <translation>Radio %1: %2 compared with %3:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
         <source>标签</source>
         <translation>Label</translation>
     </message>
@@ -1413,6 +1453,31 @@ Use it only with Torvane radios.</translation>
         <translation>P&amp;aper...</translation>
     </message>
     <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>信道表</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>每行一个信道：方向键移动，空格、回车或键入即可修改当前单元格，F1 说明当前列</source>
+        <translation>One channel per row: the arrow keys move; Space, Enter or typing changes the current cell; F1 explains the current column</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>单元格编辑</source>
+        <translation>Cell editor</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>回车确认，Esc 取消</source>
+        <translation>Enter confirms, Esc cancels</translation>
+    </message>
+    <message>
+        <location filename="../src/grid/crp58_view.cpp"/>
+        <source>信道 %1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
         <location filename="../src/grid/document_diff.cpp"/>
         <source>：</source>
         <translation>: </translation>
@@ -2717,6 +2782,13 @@ Import this channel list?</translation>
         <translation>Channels %1 hold a stored tone code that no tone list names; it was exported as no tone.</translation>
     </message>
     <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>CHIRP CSV 已写入。&#xd;
+%1</source>
+        <translation>The CHIRP CSV file was written.&#xd;
+%1</translation>
+    </message>
+    <message>
         <location filename="../src/document/string_table.cpp"/>
         <source>串口错误&#xd;
 %1</source>
@@ -3746,6 +3818,16 @@ Write these changes?</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
+        <source>已安装写频线的 udev 规则 %1，但它只把设备交给在本机座席登录的用户：通过 SSH 的登录没有座席，容器里的程序也得不到这个权限。请在桌面会话中运行本工具并重新插拔写频线，或者把用户加入下面的用户组。</source>
+        <translation>The cable&apos;s udev rule %1 is installed, but it gives the device only to the user logged in at this computer&apos;s seat: a login over SSH has no seat, and a program in a container does not get this access. Run the tool in the desktop session and plug the cable in again, or add your user to the group below.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>已安装写频线的 udev 规则，但它不包括此适配器（%1）。</source>
+        <translation>The cable&apos;s udev rule is installed but does not cover this adapter (%1).</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
         <source>连接的电台是 %1，所显示的更改是针对 %2 的。没有写入。&#xd;
 这台电台的读取已存档——请再次写入以查看它的更改。</source>
         <translation>The radio connected is %1; the changes shown were for %2. Nothing was written.&#xd;
@@ -3760,6 +3842,11 @@ Its read is archived — Download again to see its changes.</translation>
         <location filename="../src/base/string_table.cpp"/>
         <source>读取已替换修改过的文档：撤销（Ctrl+Z）可恢复您的修改。</source>
         <translation>The read replaced your modified document: Undo (Ctrl+Z) brings your edits back.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>已写入，校验已取消</source>
+        <translation>written, verify cancelled</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
@@ -4501,6 +4588,61 @@ radio (all N with --count) was programmed, 1 otherwise.
                    [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)
   --trace FILE     also write every byte on the wire to FILE as JSON lines
 </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>请将电台关闭并重新开启。</source>
+        <translation>Switch the radio off and on.</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>切换到校准模式时线路出错（连接线断开？）：电台可能已处于校准模式。</source>
+        <translation>the line failed while switching the radio into the alignment mode (cable cut?): it may be in the alignment mode. </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>电台已进入校准模式，但拒绝了信道 1，仍处于校准模式。</source>
+        <translation>the radio entered the alignment mode but refused channel 1; it is left in the alignment mode. </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>电台已进入校准模式，但没有应答信道 1 的选择，仍处于校准模式。</source>
+        <translation>the radio entered the alignment mode but did not answer the selection of channel 1; it is left in the alignment mode. </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>选择信道 1 时线路出错（连接线断开？）：电台可能仍处于校准模式。</source>
+        <translation>the line failed while selecting channel 1 (cable cut?): the radio may be left in the alignment mode. </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>电台没有进入校准模式</source>
+        <translation>the radio did not enter the alignment mode</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>警告：电台没有确认停止发射（%1）。请检查它是否仍在发射，如是，请将电台关闭并重新开启。</source>
+        <translation>warning: the radio did not confirm that it stopped transmitting (%1). Check that it is not still transmitting; if it is, switch it off and on.</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>电台拒绝开始发射（%1）；没有保存也没有写入任何内容。</source>
+        <translation>the radio refused to start transmitting (%1); nothing was stored or written.</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>电台拒绝了 %1；没有写入任何内容。</source>
+        <translation>the radio refused %1; nothing was written.</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>电台没有应答（%1）；没有保存也没有写入任何内容。电台可能仍处于校准模式：</source>
+        <translation>the radio did not answer (%1); nothing was stored or written. It may be left in the alignment mode: </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>线路出错（%1，连接线断开？）；没有保存也没有写入任何内容。电台可能仍处于校准模式：</source>
+        <translation>the line failed (%1, cable cut?); nothing was stored or written. The radio may be left in the alignment mode: </translation>
     </message>
 </context>
 </TS>

@@ -32,21 +32,34 @@ std::string AlignSettingProblem(const DocumentData& doc, const AlignSetting& s) 
   return {};
 }
 
-bool ApplyAlignSettings(AlignmentSession& session, const std::vector<AlignSetting>& settings,
-                        std::size_t& failed) {
-  failed = 0;
-  if (!session.SelectFirstListedChannel()) return false;  // as the dialog opens
+AlignApplied ApplyAlignSettings(AlignmentSession& session, const std::vector<AlignSetting>& settings) {
+  AlignApplied applied;
+  const auto stop = [&applied](AlignStop why, AlignResult result) {
+    applied.stop = why;
+    applied.result = result;
+    return applied;
+  };
+  // As the dialog opens.
+  if (!session.SelectFirstListedChannel()) return stop(AlignStop::kChannel, session.LastSelectResult());
   for (std::size_t i = 0; i < settings.size(); ++i) {
     const AlignSetting& s = settings[i];
-    failed = i;
+    applied.failed = i;
     if (s.channel - 1 != session.CurrentChannel() && !session.SelectChannel(s.channel - 1))
-      return false;
+      return stop(AlignStop::kChannel, session.LastSelectResult());
     session.BeginAdjust(s.item);
+    if (s.item != AlignItem::kRxSensitivity && !session.Transmitting()) {
+      const AlignResult why = session.StartTransmitResult();
+      session.EndAdjust(false);
+      return stop(AlignStop::kStartTransmit, why);
+    }
     const bool taken = session.MoveTo(s.value);
+    const AlignResult moved = session.LastMoveResult();
     session.EndAdjust(taken);
-    if (!taken) return false;
+    if (!taken) return stop(AlignStop::kValue, moved);
+    if (s.item != AlignItem::kRxSensitivity && session.StopTransmitResult() != AlignResult::kOk)
+      return stop(AlignStop::kStopTransmit, session.StopTransmitResult());
   }
-  return true;
+  return applied;
 }
 
 std::vector<std::string> AlignShowLines(const AlignmentSession& session) {

@@ -28,7 +28,9 @@ AlignmentSession::EntryResult AlignmentSession::Run(
 }
 
 AlignmentSession::EntryResult AlignmentSession::Enter() {
+  entryStop_ = EntryStop::kDeclined;
   if (!host_.AskCaution()) return EntryResult::kDeclined;
+  entryStop_ = EntryStop::kRead;
   doc_.Packed();
   doc_.cameFromRadio = false;
 
@@ -48,11 +50,14 @@ AlignmentSession::EntryResult AlignmentSession::Enter() {
   }
 
   host_.Wait(kBeforeEnterMs);
+  entryStop_ = EntryStop::kModeSwitch;
   if (SendByte(link_, kBareEnterAlignment) != ByteResult::kOk) return EntryResult::kFailed;
   host_.Wait(kAfterEnterMs);
 
   channel_ = 0;
+  entryStop_ = EntryStop::kChannelSelect;
   if (!SelectChannel(0)) return EntryResult::kFailed;
+  entryStop_ = EntryStop::kNone;
   Send(RfFrequencyCommand(doc_.hardware.AlignmentByte(layout::align::kRfAuxiliary),
                           static_cast<std::uint8_t>(ItemValue(AlignItem::kRfFrequency).value)));
   changed_ = false;
@@ -75,7 +80,8 @@ bool AlignmentSession::RestoreValuesAsRead() {
 
 bool AlignmentSession::SelectChannel(int index) {
   if (index < 0 || index >= ChannelTable::kChannels) return false;
-  if (SendAlignCommand(link_, SelectChannelCommand(index)) != AlignResult::kOk) return false;
+  selectResult_ = SendAlignCommand(link_, SelectChannelCommand(index));
+  if (selectResult_ != AlignResult::kOk) return false;
   channel_ = index;
   Send(LevelCommand(static_cast<std::uint8_t>(ItemValue(AlignItem::kRxSensitivity).value)));
   return true;
@@ -91,8 +97,9 @@ int AlignmentSession::BeginAdjust(AlignItem item) {
   item_ = item;
   adjusting_ = true;
   transmitting_ = false;
-  if (item != AlignItem::kRxSensitivity &&
-      SendAlignCommand(link_, StartTransmitCommand()) == AlignResult::kOk) {
+  startResult_ = AlignResult::kOk;
+  if (item != AlignItem::kRxSensitivity) startResult_ = SendAlignCommand(link_, StartTransmitCommand());
+  if (item != AlignItem::kRxSensitivity && startResult_ == AlignResult::kOk) {
     transmitting_ = true;
     const HardwareSettings& hw = doc_.hardware;
     const auto value = [this](AlignItem i) {
@@ -111,11 +118,14 @@ int AlignmentSession::BeginAdjust(AlignItem item) {
 
 bool AlignmentSession::MoveTo(int position) {
   if (!adjusting_ || position < 0 || position > 255) return false;
+  moveResult_ = AlignResult::kOk;
   if (position == value_) return true;
   if (item_ != AlignItem::kRfPower || transmitting_) {
     const auto command =
         ItemCommand(doc_.hardware, Channel(), item_, static_cast<std::uint8_t>(position));
-    if (!command || SendAlignCommand(link_, *command) != AlignResult::kOk) return false;
+    if (!command) return false;
+    moveResult_ = SendAlignCommand(link_, *command);
+    if (moveResult_ != AlignResult::kOk) return false;
   }
   value_ = position;
   return true;
@@ -123,7 +133,7 @@ bool AlignmentSession::MoveTo(int position) {
 
 void AlignmentSession::EndAdjust(bool confirmed) {
   if (!adjusting_) return;
-  Send(StopTransmitCommand());
+  stopResult_ = SendAlignCommand(link_, StopTransmitCommand());
   if (confirmed) {
     StoreAlignItem(doc_.hardware, doc_.channels, channel_, item_, value_);
     changed_ = true;

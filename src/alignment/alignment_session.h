@@ -49,6 +49,15 @@ class AlignmentSession {
       : doc_(doc), link_(link), host_(host) {}
 
   enum class EntryResult : std::uint8_t { kDeclined, kFailed, kEntered };
+  // Where the last Enter stopped, for a caller that tells the user what the
+  // radio was left in (the dialogs end silently).
+  enum class EntryStop : std::uint8_t {
+    kNone,           // entered
+    kDeclined,       // the caution answered No: nothing sent
+    kRead,           // the read failed or was declined: not in the alignment mode
+    kModeSwitch,     // the bare switch byte failed on the line
+    kChannelSelect,  // in the alignment mode, but channel 1 failed (LastSelectResult)
+  };
 
   // The whole command on the packed image: entry; on success a refresh,
   // `dialog` (true for OK; Cancel clears the alignment-changed flag) and the
@@ -57,6 +66,7 @@ class AlignmentSession {
 
   EntryResult Enter();
   void Exit();
+  EntryStop LastEntryStop() const { return entryStop_; }
 
   const DocumentData& Doc() const { return doc_; }
   int CurrentChannel() const { return channel_; }
@@ -69,6 +79,8 @@ class AlignmentSession {
   // receive sensitivity value). False when 0x30 failed; the current channel
   // stays.
   bool SelectChannel(int index);
+  // The radio's answer to the last 0x30.
+  AlignResult LastSelectResult() const { return selectResult_; }
 
   // What the dialog does when it opens: when the first channel of its list
   // (the first channel in use) is not the current one, selects it on the
@@ -82,6 +94,12 @@ class AlignmentSession {
   bool Adjusting() const { return adjusting_; }
   AlignItem AdjustedItem() const { return item_; }
   bool Transmitting() const { return transmitting_; }
+  // The answers to the last start (0x36) and stop (0x37) of transmitting,
+  // and to the last value sent by MoveTo. The dialogs do not look at them;
+  // the command-line tool does.
+  AlignResult StartTransmitResult() const { return startResult_; }
+  AlignResult StopTransmitResult() const { return stopResult_; }
+  AlignResult LastMoveResult() const { return moveResult_; }
   int AdjustValue() const { return value_; }
   // A slider movement: sends `position` with the item's command. True when
   // it became the current value (a position equal to it needs nothing);
@@ -115,6 +133,11 @@ class AlignmentSession {
   int value_ = 0;
   RadioImage asRead_{};
   bool hasAsRead_ = false;
+  EntryStop entryStop_ = EntryStop::kNone;
+  AlignResult selectResult_ = AlignResult::kOk;
+  AlignResult startResult_ = AlignResult::kOk;
+  AlignResult stopResult_ = AlignResult::kOk;
+  AlignResult moveResult_ = AlignResult::kOk;
 };
 
 }  // namespace rp58

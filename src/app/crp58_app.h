@@ -5,13 +5,16 @@
 #include <QObject>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "base/app_settings.h"
+#include "base/language.h"
 #include "base/prompter.h"
+#include "document/read_archive.h"
 
 namespace rp58 {
 
-enum class UiLanguage;
+using UiLanguage = TextLanguage;
 
 class CMainFrame;
 class CRP58Doc;
@@ -71,6 +74,10 @@ class CRP58App : public QObject {
   QString CableTest(int port, const QString& device);
   // The one serial port of the process (null before start-up opened it).
   SerialPort* Port() const { return port_.get(); }
+  // After a failed write or verify: the read of that radio from before the
+  // write, offered for writing back until it is written back or another
+  // write succeeds.
+  std::optional<ArchivedRead>& WriteBackOffer() { return writeBackOffer_; }
 
  signals:
   // A later start asked this instance to come to the front.
@@ -87,6 +94,7 @@ class CRP58App : public QObject {
   std::unique_ptr<CMainFrame> frame_;
   std::unique_ptr<SerialPort> port_;
   QStringList recent_;
+  std::optional<ArchivedRead> writeBackOffer_;
 
   bool AskServiceMode();
   // Reads the default printer's name from the print system's configuration;

@@ -42,10 +42,7 @@ constexpr int kColumns = 4;
 
 }  // namespace
 
-DiffLanguage CurrentDiffLanguage() {
-  return CurrentUiLanguage() == UiLanguage::kEnglish ? DiffLanguage::kEnglish
-                                                     : DiffLanguage::kChinese;
-}
+DiffLanguage CurrentDiffLanguage() { return CurrentUiLanguage(); }
 
 CDiffListDlg::CDiffListDlg(Mode mode, const QString& heading, const QString& oldTitle,
                            const QString& newTitle, const std::vector<DiffEntry>& entries,

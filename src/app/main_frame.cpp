@@ -26,6 +26,7 @@
 #include "app/commands/job_sheet_commands.h"
 #include "app/commands/print_commands.h"
 #include "app/commands/safety_commands.h"
+#include "app/commands/support_commands.h"
 #include "app/commands/transfer_commands.h"
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
@@ -283,6 +284,7 @@ const std::vector<MenuDef>& MenuTable() {
         {cmd::kDownload, QT_TRANSLATE_NOOP("RP58Win", "&D写入")},
         {cmd::kAlignment, QT_TRANSLATE_NOOP("RP58Win", "&A高级设置")},
         {cmd::kProgramMany, kProgramManyText},
+        {cmd::kWriteBack, kWriteBackText},
         {kSeparator},
         {cmd::kVerifyAfterDownload, kVerifyAfterDownloadText, {}, true}}},
       {QT_TRANSLATE_NOOP("RP58Win", "&H帮助"),
@@ -290,6 +292,7 @@ const std::vector<MenuDef>& MenuTable() {
         {kSeparator},
         {cmd::kGetStarted, QT_TRANSLATE_NOOP("RP58Win", "&G开始")},
         {cmd::kCommonProblems, QT_TRANSLATE_NOOP("RP58Win", "&C一般问题")},
+        {cmd::kSupportBundle, kSupportBundleText},
         {kSeparator},
         {cmd::kAbout, QT_TRANSLATE_NOOP("RP58Win", "&A关于RP58...")}}},
   };
@@ -392,6 +395,12 @@ void CMainFrame::BuildToolBar() {
     if (!a) a = MakeAction(id, QString());
     a->setIcon(ToolbarIcon(id));
     toolbar_->addAction(a);
+    // A screen reader names the button by its tooltip ("新建"), not by the
+    // menu text with its shortcut, and describes it by its status prompt.
+    if (QWidget* button = toolbar_->widgetForAction(a)) {
+      button->setAccessibleName(a->toolTip());
+      button->setAccessibleDescription(a->statusTip());
+    }
   };
   add(cmd::kFileNew);
   add(cmd::kFileOpen);
@@ -430,6 +439,14 @@ void CMainFrame::BuildStatusBar() {
     pane->setMinimumWidth(pane->sizeHint().width() + 6);
     bar->addPermanentWidget(pane);
   }
+  // After a failed write: the offer to write the radio's last read back.
+  writeBack_ = new QPushButton(bar);
+  writeBack_->setObjectName(QStringLiteral("writeBack"));
+  writeBack_->setFlat(true);
+  writeBack_->setFocusPolicy(Qt::NoFocus);
+  writeBack_->hide();
+  connect(writeBack_, &QPushButton::clicked, this, [this] { RunCommand(cmd::kWriteBack); });
+  bar->addPermanentWidget(writeBack_);
   clock_ = new QLabel(QStringLiteral("00:00"), bar);
   clock_->setObjectName(QStringLiteral("clock"));
   clock_->setAlignment(Qt::AlignCenter);
@@ -473,6 +490,12 @@ void CMainFrame::UpdateCommandStates() {
   if (QAction* a = actions_.value(cmd::kViewStatusBar)) a->setChecked(!statusBar()->isHidden());
   if (QAction* a = actions_.value(cmd::kVerifyAfterDownload))
     a->setChecked(app_.Config().VerifyAfterDownload());
+  const std::optional<ArchivedRead>& offer = app_.WriteBackOffer();
+  if (QAction* a = actions_.value(cmd::kWriteBack)) a->setEnabled(offer.has_value());
+  if (writeBack_ != nullptr) {
+    writeBack_->setVisible(offer.has_value());
+    if (offer) writeBack_->setText(FormatStringTr(sid::kWriteBackStatus, offer->serialNumber));
+  }
 }
 
 void CMainFrame::UpdateTitle() {
@@ -547,6 +570,8 @@ void CMainFrame::BuildRoutes() {
   routes_[cmd::kImportChannelsCsv] = {RouteKind::kPlain, RunImportChannelsCsv};
   routes_[cmd::kCompareWithFile] = {RouteKind::kPlain, RunCompareWithFile};
   routes_[cmd::kRadioReads] = {RouteKind::kPlain, RunRadioReads};
+  routes_[cmd::kWriteBack] = {RouteKind::kPlain, RunWriteBack};
+  routes_[cmd::kSupportBundle] = {RouteKind::kPlain, RunSaveSupportBundle};
   with(cmd::kExportJobSheet, RouteKind::kPlain, RunExportJobSheet);
   with(cmd::kProgramMany, RouteKind::kPlain, RunProgramMany);
   with(cmd::kVerifyAfterDownload, RouteKind::kPlain, RunToggleVerify);

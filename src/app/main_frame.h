@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolBar>
 #include <functional>
 #include <map>
@@ -71,6 +72,9 @@ class CMainFrame : public QMainWindow {
   int LastHelpTopic() const { return lastHelpTopic_; }
   QString ClockText() const;
   QLabel* IdleLabel() const { return idle_; }
+  // The status line's offer to write the last read back (shown while the
+  // application has one).
+  QPushButton* WriteBackButton() const { return writeBack_; }
   QToolBar* ToolBar() const { return toolbar_; }
   // Runs `fn` once the window has been painted for the first time (at once
   // when it has been already).
@@ -89,6 +93,7 @@ class CMainFrame : public QMainWindow {
   CRP58View* view_;
   QToolBar* toolbar_;
   QLabel* idle_;
+  QPushButton* writeBack_ = nullptr;
   QLabel* clock_;
   QMenu* recentMenuHolder_ = nullptr;
   QAction* recentAnchor_ = nullptr;

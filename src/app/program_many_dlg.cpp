@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <ctime>
 
+#include "clone/clone_protocol.h"
 #include "app/diff_list_dlg.h"
 #include "base/file_problem.h"
 #include "base/prompter.h"
@@ -27,8 +28,6 @@
 namespace rp58 {
 
 namespace {
-
-constexpr int kCheckedWriteRange = 853;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -343,7 +342,7 @@ void CProgramManyDlg::Run(long long count, std::string aniStart, bool verify, lo
   hooks.announce = [&sink](long long, const std::string&, bool firstOfRun) {
     if (!firstOfRun) sink.SetStatus(sid::kFleetNextRadio, 0);
     sink.SetTitle(sid::kWriteTitle);
-    sink.SetRange(kCheckedWriteRange);
+    sink.SetRange(clone::kCheckedWriteSteps);
   };
   hooks.program = [&](long long position, const std::string& code) {
     CloneContext ctx{traced, sink, quiet, setup_.port->Settings().portNumber};
@@ -373,11 +372,13 @@ void CProgramManyDlg::Run(long long count, std::string aniStart, bool verify, lo
 }
 
 QString CProgramManyDlg::ResultText(const FleetRadioRecord& r) const {
+  if (r.verifyCancelled) return StringTr(sid::kWrittenVerifyCancelled);
   if (r.Ok()) return Tr("成功");
   return LogResultText(r);
 }
 
 QString CProgramManyDlg::LogResultText(const FleetRadioRecord& r) const {
+  if (r.verifyCancelled) return StringTr(sid::kWrittenVerifyCancelled);
   if (r.Ok()) return QStringLiteral("ok");  // the log's word, which its readers look for
   std::string arg = r.messageArg;
   if (r.messageId == sid::kVerifyFailed && r.readBack) {
@@ -427,7 +428,8 @@ void CProgramManyDlg::AddRecord(int index) {
                    QStringLiteral(" ") + cells[kReadShaColumn]);
   table_->resizeRowToContents(row);
   table_->scrollToItem(table_->item(row, 0));
-  SetStatusText(record.Ok() ? FormatStringTr(sid::kFleetRadioOk, record.serialNumber)
+  SetStatusText(record.verifyCancelled ? Q(record.serialNumber) + QStringLiteral(": ") + ResultText(record)
+                : record.Ok()         ? FormatStringTr(sid::kFleetRadioOk, record.serialNumber)
                             : FormatStringTr(sid::kFleetRadioFailed, ResultText(record).toStdString()));
   if (!log_.isEmpty()) {
     std::string error;

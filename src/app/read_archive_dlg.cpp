@@ -4,69 +4,161 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
-#include <algorithm>
+#include <map>
 
+#include "app/diff_list_dlg.h"
+#include "base/prompter.h"
+#include "base/string_table.h"
+#include "grid/document_diff.h"
 #include "ui/translation.h"
 
 namespace rp58 {
 
 namespace {
+
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr int kReadRole = Qt::UserRole;  // index into reads_, -1 for a radio
+
 }  // namespace
 
-CReadArchiveDlg::CReadArchiveDlg(const std::string& dir, QWidget* parent)
-    : QDialog(parent), dir_(dir), reads_(ListArchivedReads(dir)) {
+CReadArchiveDlg::CReadArchiveDlg(const std::string& dir, Prompter& prompter,
+                                 const std::string& writeBackSerial, QWidget* parent)
+    : QDialog(parent),
+      dir_(dir),
+      prompter_(prompter),
+      writeBackSerial_(writeBackSerial),
+      reads_(ListArchivedReads(dir)) {
   setObjectName(QStringLiteral("ReadArchive"));
   setWindowTitle(Tr("电台读取记录"));
-  std::reverse(reads_.begin(), reads_.end());
   auto* layout = new QVBoxLayout(this);
   auto* where = new QLabel(Q(dir), this);
   where->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(where);
 
-  table_ = new QTableWidget(static_cast<int>(reads_.size()), 4, this);
-  table_->setObjectName(QStringLiteral("reads"));
-  table_->setHorizontalHeaderLabels({Tr("时间"), Tr("产品序列号"), Tr("产品型号"), Tr("工作波段")});
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->verticalHeader()->hide();
-  for (int r = 0; r < static_cast<int>(reads_.size()); ++r) {
-    const ArchivedRead& a = reads_[static_cast<std::size_t>(r)];
-    auto* time = new QTableWidgetItem(Q(a.time));
-    time->setData(Qt::UserRole, r);  // the read, whatever the sort order
-    time->setToolTip(Q(a.fileName + "\nSHA-256 " + a.sha256));
-    table_->setItem(r, 0, time);
-    table_->setItem(r, 1, new QTableWidgetItem(Q(a.serialNumber)));
-    table_->setItem(r, 2, new QTableWidgetItem(Q(a.model)));
-    table_->setItem(r, 3, new QTableWidgetItem(Q(a.band)));
+  tree_ = new QTreeWidget(this);
+  tree_->setObjectName(QStringLiteral("reads"));
+  tree_->setColumnCount(4);
+  tree_->setHeaderLabels({Tr("时间"), Tr("产品序列号"), Tr("产品型号"), Tr("工作波段")});
+  tree_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  tree_->setRootIsDecorated(true);
+  tree_->setUniformRowHeights(true);
+  // One group per radio, the radio with the newest read first; in each, the
+  // reads newest first.
+  std::map<std::string, QTreeWidgetItem*> radios;
+  for (int i = static_cast<int>(reads_.size()) - 1; i >= 0; --i) {
+    const ArchivedRead& a = reads_[static_cast<std::size_t>(i)];
+    QTreeWidgetItem*& radio = radios[a.serialNumber];
+    if (radio == nullptr) {
+      radio = new QTreeWidgetItem(tree_, {QString(), Q(a.serialNumber), Q(a.model), Q(a.band)});
+      radio->setData(0, kReadRole, -1);
+    }
+    auto* read = new QTreeWidgetItem(radio, {Q(a.time), Q(a.serialNumber), Q(a.model), Q(a.band)});
+    read->setData(0, kReadRole, i);
+    read->setToolTip(0, Q(a.fileName + "\nSHA-256 " + a.sha256));
   }
-  table_->setSortingEnabled(true);
-  table_->sortItems(0, Qt::DescendingOrder);
-  table_->resizeColumnsToContents();
-  table_->horizontalHeader()->setStretchLastSection(true);
-  if (!reads_.empty()) table_->selectRow(0);
-  layout->addWidget(table_);
+  for (auto& [serial, radio] : radios) {
+    radio->setText(0, Tr("%1 次读取").arg(radio->childCount()));
+    if (serial == writeBackSerial_) radio->setExpanded(true);
+  }
+  if (tree_->topLevelItemCount() > 0) {
+    QTreeWidgetItem* first = tree_->topLevelItem(0);
+    first->setExpanded(true);
+    tree_->setCurrentItem(first->child(0));
+  }
+  for (int c = 0; c < 4; ++c) tree_->resizeColumnToContents(c);
+  layout->addWidget(tree_);
 
   auto* buttons = new QDialogButtonBox(this);
-  auto* open = buttons->addButton(Tr("&O打开"), QDialogButtonBox::AcceptRole);
-  open->setObjectName(QStringLiteral("open"));
-  open->setEnabled(!reads_.empty());
+  open_ = buttons->addButton(Tr("&O打开"), QDialogButtonBox::AcceptRole);
+  open_->setObjectName(QStringLiteral("open"));
+  compare_ = buttons->addButton(Tr("&C比较"), QDialogButtonBox::ActionRole);
+  compare_->setObjectName(QStringLiteral("compare"));
+  writeBack_ = buttons->addButton(Tr("&B写回此读取"), QDialogButtonBox::ActionRole);
+  writeBack_->setObjectName(QStringLiteral("writeBack"));
   buttons->addButton(Tr("关闭"), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(open_, &QPushButton::clicked, this, [this] {
+    action_ = Action::kOpen;
+    accept();
+  });
+  connect(compare_, &QPushButton::clicked, this, &CReadArchiveDlg::Compare);
+  connect(writeBack_, &QPushButton::clicked, this, [this] {
+    action_ = Action::kWriteBack;
+    accept();
+  });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { accept(); });
+  connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+    if (ReadOf(item) == nullptr) return;  // a radio opens and closes
+    action_ = Action::kOpen;
+    accept();
+  });
+  connect(tree_, &QTreeWidget::itemSelectionChanged, this, &CReadArchiveDlg::UpdateButtons);
+  connect(tree_, &QTreeWidget::currentItemChanged, this, &CReadArchiveDlg::UpdateButtons);
   layout->addWidget(buttons);
-  resize(560, 360);
+  UpdateButtons();
+  resize(620, 400);
+}
+
+const ArchivedRead* CReadArchiveDlg::ReadOf(const QTreeWidgetItem* item) const {
+  if (item == nullptr) return nullptr;
+  const int i = item->data(0, kReadRole).toInt();
+  return i < 0 ? nullptr : &reads_[static_cast<std::size_t>(i)];
 }
 
 std::optional<ArchivedRead> CReadArchiveDlg::Chosen() const {
-  const int row = table_->currentRow();
-  if (row < 0 || table_->item(row, 0) == nullptr) return std::nullopt;
-  const int index = table_->item(row, 0)->data(Qt::UserRole).toInt();
-  return reads_[static_cast<std::size_t>(index)];
+  const ArchivedRead* read = ReadOf(tree_->currentItem());
+  if (read == nullptr) return std::nullopt;
+  return *read;
+}
+
+std::optional<std::pair<ArchivedRead, ArchivedRead>> CReadArchiveDlg::ComparePair() const {
+  std::vector<int> chosen;
+  const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
+  if (selected.size() == 1 && ReadOf(selected[0]) == nullptr && selected[0]->childCount() >= 2) {
+    // A radio: its last two reads.
+    chosen = {selected[0]->child(1)->data(0, kReadRole).toInt(),
+              selected[0]->child(0)->data(0, kReadRole).toInt()};
+  } else if (selected.size() == 2 && ReadOf(selected[0]) && ReadOf(selected[1])) {
+    chosen = {selected[0]->data(0, kReadRole).toInt(), selected[1]->data(0, kReadRole).toInt()};
+    if (chosen[0] > chosen[1]) std::swap(chosen[0], chosen[1]);  // the index is the age
+  }
+  if (chosen.size() != 2) return std::nullopt;
+  const ArchivedRead& a = reads_[static_cast<std::size_t>(chosen[0])];
+  const ArchivedRead& b = reads_[static_cast<std::size_t>(chosen[1])];
+  if (a.serialNumber != b.serialNumber) return std::nullopt;
+  return std::make_pair(a, b);
+}
+
+void CReadArchiveDlg::Compare() {
+  const auto pair = ComparePair();
+  if (!pair) return;
+  RadioImage older, newer;
+  std::string error;
+  if (!LoadArchivedRead(dir_, pair->first, older, error) ||
+      !LoadArchivedRead(dir_, pair->second, newer, error)) {
+    prompter_.ShowMessage(sid::kFileReadError, error, MessageIcon::Error);
+    return;
+  }
+  const DiffLanguage language = CurrentDiffLanguage();
+  auto* dlg = new CDiffListDlg(
+      CDiffListDlg::Mode::kList,
+      Tr("电台 %1：%2 与 %3 相比：").arg(Q(pair->first.serialNumber), Q(pair->first.time), Q(pair->second.time)),
+      Q(pair->first.time), Q(pair->second.time), DiffImages(older, newer, language), language, prompter_,
+      {}, this);
+  dlg->setObjectName(QStringLiteral("readsCompared"));
+  dlg->setWindowTitle(Tr("比较读取") + QStringLiteral(" - ") + Q(pair->first.serialNumber));
+  dlg->setAttribute(Qt::WA_DeleteOnClose);
+  dlg->show();
+}
+
+void CReadArchiveDlg::UpdateButtons() {
+  const ArchivedRead* current = ReadOf(tree_->currentItem());
+  open_->setEnabled(current != nullptr);
+  compare_->setEnabled(ComparePair().has_value());
+  writeBack_->setVisible(!writeBackSerial_.empty());
+  writeBack_->setEnabled(current != nullptr && current->serialNumber == writeBackSerial_);
 }
 
 }  // namespace rp58

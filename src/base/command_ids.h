@@ -62,6 +62,8 @@ inline constexpr int kDownload = 32821;
 inline constexpr int kAlignment = 32822;
 inline constexpr int kVerifyAfterDownload = 32823;
 inline constexpr int kProgramMany = 32824;
+inline constexpr int kWriteBack = 32843;      // write back the last good read
+inline constexpr int kSupportBundle = 32844;  // Help > save support information
 inline constexpr int kUploadButton = 32833;
 inline constexpr int kDownloadButton = 32834;
 // Help

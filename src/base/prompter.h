@@ -53,6 +53,13 @@ class Prompter {
   // The path the user chose, or nothing when the dialog was cancelled.
   virtual std::optional<std::string> ChooseOpenPath(const FileDialogOptions& options) = 0;
   virtual std::optional<std::string> ChooseSavePath(const FileDialogOptions& options) = 0;
+  // As ChooseSavePath; `fileType` is the file type the user left chosen, the
+  // index of its name in `options.filter` (0 = the first).
+  virtual std::optional<std::string> ChooseSavePathAndType(const FileDialogOptions& options,
+                                                           int& fileType) {
+    fileType = 0;
+    return ChooseSavePath(options);
+  }
 };
 
 // A Prompter that may be called from a transfer thread: none of its calls

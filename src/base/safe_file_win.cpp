@@ -70,8 +70,17 @@ enum class Kind { Missing, Regular, Special };
 Kind KindOf(const std::wstring& path) {
   if (path.empty()) return Kind::Missing;
   if (IsDevicePath(path) || IsReservedDeviceName(path)) return Kind::Special;
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return Kind::Missing;
+  // The directory entry itself: a link or junction shows as a reparse
+  // point there, whatever it points to.
+  WIN32_FIND_DATAW data;
+  const HANDLE search = ::FindFirstFileW(path.c_str(), &data);
+  if (search == INVALID_HANDLE_VALUE) {
+    // A drive or share root has no entry of its own.
+    const DWORD a = ::GetFileAttributesW(path.c_str());
+    if (a == INVALID_FILE_ATTRIBUTES) return Kind::Missing;
+    return (a & FILE_ATTRIBUTE_DIRECTORY) ? Kind::Special : Kind::Regular;
+  }
+  ::FindClose(search);
   const DWORD a = data.dwFileAttributes;
   if (a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
     return Kind::Special;

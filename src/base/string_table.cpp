@@ -381,6 +381,7 @@ constexpr StringEntry kStrings[] = {
     {5050, "连接的电台是 %1，所显示的更改是针对 %2 的。没有写入。\r\n这台电台的读取已存档——请再次写入以查看它的更改。"},
     {5051, "%1"},
     {5052, "读取已替换修改过的文档：撤销（Ctrl+Z）可恢复您的修改。"},
+    {5053, "已写入，校验已取消"},
     // Channel lists: the forgiving import and CHIRP's CSV.
     {5200, "“%1”不是信道表的列；导出一个信道表可看到各列的名称"},
     {5201, "列“%1”出现了两次"},
@@ -410,6 +411,7 @@ constexpr StringEntry kStrings[] = {
     {5240, "CSV文件|*.CSV|CHIRP CSV|*.CSV|所有文件|*||"},
     {5241, "CHIRP CSV 没有以下内容的列，未导出：ANI、二音、繁忙锁定、VEXO、发射限时、静噪等级、省电、扫描 B、功率（高/低）、优先信道和拨号扫描信道。"},
     {5242, "信道 %1 的存储音频代码不在音频表中，已按无音频导出。"},
+    {5243, "CHIRP CSV 已写入。\r\n%1"},
     {5300, "写入后读回电台校验：共需将电台关闭并重新开启两次（写入一次，校验一次）。"},
     {5301, "写入需将电台关闭并重新开启一次；写入后不校验（电台操作 > 写入后校验）。"},
     {5302,
@@ -444,6 +446,11 @@ constexpr StringEntry kStrings[] = {
     {5331, "编程时间"},
     {5332, "（编程日志的 written_sha256 列即此值；电台读回的数据的 SHA-256 与之相同，即表示电台中存储的正是本单所列的内容。）"},
     {5333, "日志已保存：%1。导出作业单（文件菜单）会列出其中的电台。"},
+    // The connection doctor on the cable's udev rule.
+    {5500,
+     "已安装写频线的 udev 规则 %1，但它只把设备交给在本机座席登录的用户：通过 SSH 的登录没有座席，"
+     "容器里的程序也得不到这个权限。请在桌面会话中运行本工具并重新插拔写频线，或者把用户加入下面的用户组。"},
+    {5501, "已安装写频线的 udev 规则，但它不包括此适配器（%1）。"},
     // Fleet plans, resume, per-radio history, write-back, support bundle.
     {5600, "未知的列"},
     {5601, "该列出现两次"},
@@ -596,13 +603,6 @@ std::string_view EnglishStringText(int id) {
   const std::string_view source = StringText(id);
   if (source.empty()) return {};
   return EnglishOf("StringTable", source);
-}
-
-std::vector<int> EnglishStringIds() {
-  std::vector<int> ids;
-  for (const StringEntry& e : kStrings)
-    if (!EnglishOf("StringTable", e.text).empty()) ids.push_back(e.id);
-  return ids;
 }
 
 std::vector<int> StringIds() {

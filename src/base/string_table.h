@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/language.h"
+
 namespace rp58 {
 
 // String ids used by the core. Other ids live in the table all the same.
@@ -114,6 +116,7 @@ inline constexpr int kCsvNoteName = 5235;  // "%1" channel, "%2" name, "%3" tag
 inline constexpr int kChirpExportFilter = 5240;
 inline constexpr int kChirpLeftOut = 5241;
 inline constexpr int kChirpToneLeftOut = 5242;  // "%1": the channels
+inline constexpr int kChirpExported = 5243;     // "%1": the note
 // Special files, sizes and output places; "%1": the path.
 inline constexpr int kFileNotRegular = 4140;        // reading a document
 inline constexpr int kSaveTargetNotRegular = 4141;  // any save
@@ -152,6 +155,8 @@ inline constexpr int kPortNoDeviceHere = kPortNoDeviceWin;
 inline constexpr int kPortNoDeviceHere = kPortNoDevice;
 #endif
 inline constexpr int kNoAnswerHint = 4040; // appended to the status line while the radio is silent
+inline constexpr int kDoctorCableRule = 5500; // "%1": the rule file; permission still fails
+inline constexpr int kDoctorCableRuleOtherAdapter = 5501; // "%1": vendor:product
 // Safety around the transfers: verify, archive of reads, changes shown
 // before a write.
 inline constexpr int kVerifyTitle = 4200;
@@ -243,6 +248,8 @@ inline constexpr int kOtherRadioConnected = 5050;
 inline constexpr int kComposedMessage = 5051;
 // Status line after a read replaced a modified document.
 inline constexpr int kReadReplacedEdits = 5052;
+// A fleet radio's or a write's outcome when the verify was cancelled.
+inline constexpr int kWrittenVerifyCancelled = 5053;
 // The write with its verify, announced: the change list's line on the power
 // cycles, the no-archive question with it, the verify's title and status.
 inline constexpr int kCyclesWithVerify = 5300;
@@ -285,7 +292,6 @@ std::string_view StringText(int id);
 // The language of the core's texts: Chinese (the default, the texts as
 // stored) or English (translations/rp58win_en.ts, compiled into the core).
 // Set once at start-up, before any worker runs.
-enum class TextLanguage { kChinese, kEnglish };
 void SetTextLanguage(TextLanguage language);
 TextLanguage CurrentTextLanguage();
 
@@ -305,9 +311,8 @@ std::vector<int> StringIds();
 std::string SubstituteArg(std::string_view text, std::string_view arg);
 
 // The English text of `id` (translations/rp58win_en.ts), whatever the
-// current language, or an empty view; and the ids that have one.
+// current language, or an empty view.
 std::string_view EnglishStringText(int id);
-std::vector<int> EnglishStringIds();
 
 // LocalText(id) with "%1" replaced by `arg`.
 std::string FormatString(int id, std::string_view arg = {});

@@ -23,4 +23,9 @@ inline constexpr std::size_t kBlockSize = 3 + kImageSize + 1;
 // Hardware identity: band, frequency range, model and hardware options.
 inline constexpr std::size_t kIdentityOffsets[5] = {238, 239, 240, 241, 252};
 
+// The progress steps of a clean run of each transfer (the bar's range).
+inline constexpr int kReadSteps = 424;
+inline constexpr int kCheckedWriteSteps = 853;  // read, identity check, write
+inline constexpr int kDirectWriteSteps = 427;
+
 }  // namespace rp58::clone

@@ -1,5 +1,6 @@
 #include "clone/clone_verify.h"
 
+#include "clone/clone_protocol.h"
 #include "base/string_table.h"
 #include "clone/clone_read.h"
 #include "clone/transfer_sink.h"
@@ -8,7 +9,6 @@ namespace rp58 {
 
 namespace {
 constexpr std::size_t kFirmwareBytes = 2;
-constexpr int kReadRange = 424;
 
 // The read's sink with its power-cycle request told as the verify's: the
 // user has just switched the radio off and on for the write.
@@ -22,10 +22,17 @@ class VerifySink : public TransferSink {
     sink_.SetStatus(id == sid::kPowerCycle ? sid::kVerifyPowerCycle : id, number);
   }
   void Done() override { sink_.Done(); }
-  bool CancelRequested() override { return sink_.CancelRequested(); }
+  bool CancelRequested() override {
+    const bool cancel = sink_.CancelRequested();
+    cancelled_ = cancelled_ || cancel;
+    return cancel;
+  }
+  // A cancel request was taken: a read that failed then was cancelled.
+  bool Cancelled() const { return cancelled_; }
 
  private:
   TransferSink& sink_;
+  bool cancelled_ = false;
 };
 }  // namespace
 
@@ -42,9 +49,12 @@ VerifyResult VerifyWritten(CloneContext& ctx, const RadioImage& written) {
   VerifySink sink(ctx.sink);
   CloneContext own{ctx.link, sink, ctx.prompter, ctx.comPort, ctx.devicePath};
   sink.SetTitle(sid::kVerifyWindowTitle);
-  sink.SetRange(kReadRange);
+  sink.SetRange(clone::kReadSteps);
   int progress = 0;
-  if (!CloneRead(own, result.readBack, progress)) return result;
+  if (!CloneRead(own, result.readBack, progress)) {
+    if (sink.Cancelled()) result.outcome = VerifyOutcome::kCancelled;
+    return result;
+  }
   result.offsets = DifferingBytes(written, result.readBack);
   result.outcome = result.offsets.empty() ? VerifyOutcome::kSame : VerifyOutcome::kDiffers;
   return result;

@@ -12,7 +12,8 @@ namespace rp58 {
 enum class VerifyOutcome {
   kSame,     // the radio holds what was written
   kDiffers,  // it holds something else (see the offsets)
-  kNotRead,  // the read failed or was cancelled (it showed its own message)
+  kNotRead,    // the read failed (it showed its own message)
+  kCancelled,  // the user cancelled while the read waited or ran: the write stands, unchecked
 };
 
 struct VerifyResult {

@@ -9,6 +9,7 @@
 #include "base/prompter.h"
 #include "base/string_table.h"
 #include "image/document_data.h"
+#include "image/general_settings.h"
 #include "image/image_layout.h"
 
 namespace rp58 {
@@ -184,6 +185,39 @@ bool CloneWriteChecked(CloneContext& ctx, DocumentData& doc, RadioImage& radio, 
   // failed Download does not let the next one replace them with the radio's.
   if (written && keepDocumentMarketing) marketingEdited = false;
   return written;
+}
+
+RadioImage WriteBackImage(const RadioImage& read, const RadioImage& radio) {
+  RadioImage image = read;
+  CopyRange(image, radio, layout::kMarketingFirst, layout::kMarketingLast);
+  CopyRange(image, radio, layout::kAdjustmentBlockFirst, layout::kAdjustmentBlockLast);
+  StoreChecksum(image);
+  return image;
+}
+
+bool CloneWriteBack(CloneContext& ctx, const RadioImage& read, RadioImage& radio,
+                    RadioImage& written, int& progress, const CheckedWriteHooks& hooks) {
+  if (ctx.sink.CancelRequested()) return false;
+  if (!CloneRead(ctx, radio, progress)) return false;
+  if (hooks.afterRead) hooks.afterRead(radio);
+  ctx.sink.SetPosition(++progress);
+  if (ctx.sink.CancelRequested()) return false;
+  if (!SameHardwareIdentity(read, radio)) {
+    ctx.prompter.ShowMessage(sid::kHardwareMismatch, {}, MessageIcon::Error);
+    return false;
+  }
+  MarketingInfo mine, theirs;
+  mine.Unpack(read);
+  theirs.Unpack(radio);
+  if (mine.serialNumber != theirs.serialNumber) {
+    ctx.prompter.ShowMessage(sid::kWriteBackOtherRadio, theirs.serialNumber, MessageIcon::Error);
+    return false;
+  }
+  written = WriteBackImage(read, radio);
+  if (hooks.beforeWrite && !hooks.beforeWrite(radio, written)) return false;
+  if (ctx.sink.CancelRequested()) return false;
+  ctx.sink.SetPosition(++progress);
+  return CloneWrite(ctx, written, progress);
 }
 
 }  // namespace rp58

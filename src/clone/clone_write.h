@@ -43,6 +43,17 @@ bool CloneWriteChecked(CloneContext& ctx, DocumentData& doc, RadioImage& radio, 
 bool MergeRadioBytes(DocumentData& doc, const RadioImage& radio, bool serviceMode,
                      bool marketingEdited);
 
+// Writing a radio's earlier read back into it (after a failed write or
+// verify): the read as it was, with the radio's own adjustment (244-271) and
+// marketing (408-417) blocks and the checksum stored again. No setting group
+// repacks it, so every byte of the read goes back as it was read.
+RadioImage WriteBackImage(const RadioImage& read, const RadioImage& radio);
+// The checked write of `read`: reads the radio into `radio`, refuses other
+// hardware (string 87) and a radio with another serial number (string 5615),
+// then writes WriteBackImage into `written`. 853 steps on a clean run.
+bool CloneWriteBack(CloneContext& ctx, const RadioImage& read, RadioImage& radio,
+                    RadioImage& written, int& progress, const CheckedWriteHooks& hooks = {});
+
 // Whether the two images have the same hardware identity (bytes 238-241, 252).
 bool SameHardwareIdentity(const RadioImage& a, const RadioImage& b);
 

@@ -261,7 +261,14 @@ FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const 
     result = VerifyWritten(v, data.image);
     return result.outcome != VerifyOutcome::kNotRead;
   };
-  if (step.runVerify ? !step.runVerify(check) : !check(own)) {
+  // A cancel while the verify waits (or reads) leaves a radio that was
+  // written: not a failure, only unchecked.
+  const auto cancelled = [&result] { return result.outcome == VerifyOutcome::kCancelled; };
+  if ((step.runVerify ? !step.runVerify(check) : !check(own)) || cancelled()) {
+    if (cancelled()) {
+      record.verifyCancelled = true;
+      return record;
+    }
     record.messageId = prompter.id != 0 ? prompter.id : sid::kFleetVerifyNotRead;
     record.messageArg = prompter.arg;
     return record;

@@ -48,6 +48,9 @@ struct FleetRadioRecord {
   std::string label;                      // the plan's label for it
   std::string plan;                       // what the plan gave it (FleetPlan::Describe)
   bool skipped = false;  // already logged as programmed (resume): nothing written, not a radio of the run
+  // Written, but the verify was cancelled (an Ok record): logged as
+  // "written, verify cancelled" instead of "ok".
+  bool verifyCancelled = false;
   bool Ok() const { return messageId == 0; }
 };
 

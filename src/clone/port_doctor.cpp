@@ -106,6 +106,19 @@ std::string GroupOf(const fs::path& file) {
 
 }  // namespace
 
+std::string InstalledCableRule(const SystemPaths& paths) {
+  for (const std::string& dir : paths.udevRules) {
+    const fs::path rule = fs::path(dir) / kCableRuleName;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(rule, ec))) continue;
+    if (fs::is_symlink(fs::symlink_status(rule, ec)) && fs::read_symlink(rule, ec) == "/dev/null")
+      return {};
+    const std::uintmax_t size = fs::file_size(rule, ec);
+    return ec || size == 0 ? std::string() : rule.string();
+  }
+  return {};
+}
+
 std::vector<SerialPortInfo> ListSerialPorts(const SystemPaths& paths, const ComDeviceMap& map) {
   std::vector<SerialPortInfo> ports;
   std::error_code ec;
@@ -233,6 +246,16 @@ DoctorReport DiagnosePort(const SystemPaths& paths, const ComDeviceMap& map,
     switch (error) {
       case PortError::kNoPermission: {
         say(sid::kDoctorNoPermission, shown);
+        // With the rule in force a covered adapter fails only outside the
+        // seat's session (or before udev applied it).
+        if (const std::string rule = InstalledCableRule(paths); !rule.empty() && onUsb) {
+          const bool covered = std::find(std::begin(kCableRuleAdapters), std::end(kCableRuleAdapters),
+                                         info->vidPid) != std::end(kCableRuleAdapters);
+          if (covered)
+            say(sid::kDoctorCableRule, rule);
+          else
+            say(sid::kDoctorCableRuleOtherAdapter, info->vidPid);
+        }
         say(sid::kDoctorJoinGroup, GroupOf(UnderDev(paths, device)));
         break;
       }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "clone/byte_link.h"
@@ -19,7 +20,21 @@ struct SystemPaths {
   std::string sys = "/sys";
   std::string dev = "/dev";
   std::string proc = "/proc";
+  // Where udev looks for rules; a file in an earlier folder masks one of
+  // the same name in a later folder.
+  std::vector<std::string> udevRules = {"/etc/udev/rules.d", "/run/udev/rules.d",
+                                        "/usr/lib/udev/rules.d", "/lib/udev/rules.d"};
 };
+
+// The udev rule the package installs for the programming cables' adapters,
+// and the adapters ("vendor:product") it gives the seat's user.
+inline constexpr std::string_view kCableRuleName = "60-rp58win.rules";
+inline constexpr std::string_view kCableRuleAdapters[] = {"0403:6001", "0403:6015", "1a86:7523",
+                                                          "10c4:ea60", "067b:2303"};
+
+// The cable rule as udev sees it: its path when it is in force, else empty
+// (missing, or masked by an empty file or a link to /dev/null).
+std::string InstalledCableRule(const SystemPaths& paths);
 
 struct SerialPortInfo {
   std::string device;  // as the user names it: "/dev/ttyUSB0"

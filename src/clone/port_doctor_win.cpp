@@ -1,8 +1,8 @@
 // The connection doctor on Windows: the ports come from the device manager
 // (SetupAPI: the "Ports" class, each device's PortName, hardware id, driver
 // service, version and problem code, an FTDI adapter's latency timer), plus
-// the COM1..COM4 the system knows without a device behind them in the
-// device manager (Wine's mapped ports, some virtual ports).
+// the ports of the serial device map that have no device-manager entry
+// (Wine's mapped ports, some virtual ports).
 #include <windows.h>
 // clang-format off: the device headers need windows.h first
 #include <cfgmgr32.h>
@@ -145,19 +145,30 @@ std::vector<SerialPortInfo> ListSerialPorts(const SystemPaths&, const ComDeviceM
     }
     ::SetupDiDestroyDeviceInfoList(set);
   }
-  // COM1..COM4 that the system maps without a device-manager entry.
-  for (int com = 1; com <= 4; ++com) {
-    const std::string name = "COM" + std::to_string(com);
-    const bool listed = std::any_of(ports.begin(), ports.end(), [&](const SerialPortInfo& p) {
-      return PortKey(p.device) == name;
-    });
-    wchar_t target[512];
-    const std::wstring wide(name.begin(), name.end());
-    if (!listed && ::QueryDosDeviceW(wide.c_str(), target, 512) != 0) {
-      SerialPortInfo info;
-      info.device = name;
-      ports.push_back(std::move(info));
+  // The ports Windows has without a device-manager entry of the Ports
+  // class (virtual ports, Wine's mapped ones): the serial device map.
+  HKEY serialComm = nullptr;
+  if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ,
+                      &serialComm) == ERROR_SUCCESS) {
+    for (DWORD i = 0;; ++i) {
+      wchar_t name[256], value[64];
+      DWORD nameSize = 256, valueSize = sizeof value - sizeof(wchar_t), type = 0;
+      if (::RegEnumValueW(serialComm, i, name, &nameSize, nullptr, &type,
+                          reinterpret_cast<BYTE*>(value), &valueSize) != ERROR_SUCCESS)
+        break;
+      if (type != REG_SZ) continue;
+      value[valueSize / sizeof(wchar_t)] = L'\0';
+      const std::string port = Utf8FromWide(value);
+      const bool listed = std::any_of(ports.begin(), ports.end(), [&](const SerialPortInfo& p) {
+        return PortKey(p.device) == PortKey(port);
+      });
+      if (!listed && ComNumber(port) > 0) {
+        SerialPortInfo info;
+        info.device = port;
+        ports.push_back(std::move(info));
+      }
     }
+    ::RegCloseKey(serialComm);
   }
   AddMappedComs(ports, map);
   // USB adapters first, then by COM number.

@@ -55,6 +55,8 @@ class SerialPort final : public ByteLink {
   void Close();
 #ifdef _WIN32
   bool IsOpen() const { return handle_ != -1; }
+  // The port's HANDLE, for tests that read the device's settings back.
+  void* NativeHandle() const { return reinterpret_cast<void*>(handle_); }
 #else
   bool IsOpen() const { return fd_ >= 0; }
 #endif

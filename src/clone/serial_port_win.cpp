@@ -99,9 +99,15 @@ bool SerialPort::Open() {
     return OpenFailed(ErrorFromWin32(err), ErrnoFromWin32(err));
   }
   handle_ = reinterpret_cast<std::intptr_t>(h);
+  // A name whose device takes no serial settings is no serial port, unless
+  // the device behind it has gone (Wine opens an unplugged port's name and
+  // fails here with "file not found").
+  if (!::SetupComm(h, 4096, 4096)) {
+    const DWORD err = ::GetLastError();
+    if (ErrorFromWin32(err) == PortError::kNoDevice) return OpenFailed(PortError::kNoDevice, ENOENT);
+    return OpenFailed(PortError::kNotSerial, ENOTTY);
+  }
   if (::GetFileType(h) != FILE_TYPE_CHAR) return OpenFailed(PortError::kNotSerial, ENOTTY);
-
-  if (!::SetupComm(h, 4096, 4096)) return OpenFailed(PortError::kNotSerial, ENOTTY);
   COMMTIMEOUTS timeouts{};
   timeouts.ReadIntervalTimeout = 100;
   timeouts.ReadTotalTimeoutMultiplier = 5;

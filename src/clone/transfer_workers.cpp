@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "clone/clone_protocol.h"
 #include "clone/byte_io.h"
 #include "clone/clone_context.h"
 #include "clone/clone_read.h"
@@ -19,10 +20,6 @@
 namespace rp58 {
 
 namespace {
-
-constexpr int kReadRange = 424;
-constexpr int kCheckedWriteRange = 853;
-constexpr int kDirectWriteRange = 427;
 
 // Posts Done when the worker leaves, whichever way.
 class DoneOnExit {
@@ -72,14 +69,15 @@ CloneContext Context(TransferJob& job, ByteLink& link, TransferSink& sink) {
 TransferModeInfo ModeInfo(TransferMode mode) {
   switch (mode) {
     case TransferMode::kDownload:
-      return {sid::kWriteTitle, kCheckedWriteRange};
+    case TransferMode::kWriteBack:
+      return {sid::kWriteTitle, clone::kCheckedWriteSteps};
     case TransferMode::kAlignmentWrite:
-      return {sid::kWriteTitle, kDirectWriteRange};
+      return {sid::kWriteTitle, clone::kDirectWriteSteps};
     case TransferMode::kUpload:
     case TransferMode::kAlignmentRead:
       break;
   }
-  return {sid::kReadTitle, kReadRange};
+  return {sid::kReadTitle, clone::kReadSteps};
 }
 
 bool ReadWorker(TransferJob& job, TransferSink& sink) {
@@ -104,6 +102,49 @@ bool ReadWorker(TransferJob& job, TransferSink& sink) {
   return true;
 }
 
+namespace {
+
+// Reads the radio back after a write of `written` and tells the outcome: a
+// failure (with the write-back question when the job offers it) fails the
+// worker.
+bool VerifyAfterWrite(TransferJob& job, CloneContext& ctx, const RadioImage& written) {
+  const VerifyResult verify = VerifyWritten(ctx, written);
+  if (verify.outcome == VerifyOutcome::kNotRead || verify.outcome == VerifyOutcome::kCancelled)
+    return false;
+  KeepRead(job, verify.readBack);
+  if (verify.outcome == VerifyOutcome::kDiffers) {
+    const std::string what =
+        job.describeVerify ? job.describeVerify(written, verify.readBack) : std::string();
+    if (job.offerWriteBack && job.outcome && job.outcome->readBeforeWrite) {
+      const std::string failed = SubstituteArg(job.prompter->Text(sid::kVerifyFailed), what);
+      job.outcome->writeBackAsked = job.prompter->AskYesNo(sid::kVerifyFailedWriteBack, failed);
+    } else {
+      job.prompter->ShowMessage(sid::kVerifyFailed, what, MessageIcon::Error);
+    }
+    return false;
+  }
+  job.prompter->ShowMessage(sid::kVerifyComplete, {}, MessageIcon::Information);
+  return true;
+}
+
+// The hooks of a write: the read archived (and kept for the outcome), the
+// job's check before the write, and the outcome told that the write began.
+CheckedWriteHooks WriteHooks(TransferJob& job) {
+  CheckedWriteHooks hooks;
+  hooks.afterRead = [&job](const RadioImage& read) {
+    KeepRead(job, read);
+    if (job.outcome) job.outcome->readBeforeWrite = read;
+  };
+  hooks.beforeWrite = [&job](const RadioImage& radio, const RadioImage& merged) {
+    if (job.beforeWrite && !job.beforeWrite(radio, merged, *job.prompter)) return false;
+    if (job.outcome) job.outcome->writeStarted = true;
+    return true;
+  };
+  return hooks;
+}
+
+}  // namespace
+
 bool CheckedWriteWorker(TransferJob& job, TransferSink& sink) {
   DoneOnExit done(sink);
   if (!Begin(job, sink, TransferMode::kDownload)) return false;
@@ -113,31 +154,27 @@ bool CheckedWriteWorker(TransferJob& job, TransferSink& sink) {
   bool& marketingEdited = job.marketingEdited ? *job.marketingEdited : noFlag;
   WireTrace traced = TracedPort(job);
   CloneContext ctx = Context(job, traced, sink);
-  CheckedWriteHooks hooks;
-  hooks.afterRead = [&job](const RadioImage& read) { KeepRead(job, read); };
-  if (job.beforeWrite) {
-    hooks.beforeWrite = [&job](const RadioImage& read, const RadioImage& merged) {
-      return job.beforeWrite(read, merged, *job.prompter);
-    };
-  }
   if (!CloneWriteChecked(ctx, job.doc->Data(), radio, progress, job.serviceMode, marketingEdited,
-                         hooks))
+                         WriteHooks(job)))
     return false;
   job.prompter->ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
   if (!job.verify) return true;
+  return VerifyAfterWrite(job, ctx, job.doc->Data().image);
+}
 
-  const VerifyResult verify = VerifyWritten(ctx, job.doc->Data().image);
-  if (verify.outcome == VerifyOutcome::kNotRead) return false;
-  KeepRead(job, verify.readBack);
-  if (verify.outcome == VerifyOutcome::kDiffers) {
-    const std::string what = job.describeVerify
-                                 ? job.describeVerify(job.doc->Data().image, verify.readBack)
-                                 : std::string();
-    job.prompter->ShowMessage(sid::kVerifyFailed, what, MessageIcon::Error);
+bool WriteBackWorker(TransferJob& job, TransferSink& sink) {
+  DoneOnExit done(sink);
+  if (!job.writeBackImage || !Begin(job, sink, TransferMode::kWriteBack)) return false;
+  RadioImage radio, written;
+  int progress = 0;
+  WireTrace traced = TracedPort(job);
+  CloneContext ctx = Context(job, traced, sink);
+  if (!CloneWriteBack(ctx, *job.writeBackImage, radio, written, progress, WriteHooks(job)))
     return false;
-  }
-  job.prompter->ShowMessage(sid::kVerifyComplete, {}, MessageIcon::Information);
-  return true;
+  job.prompter->ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
+  if (!job.verify) return true;
+  job.offerWriteBack = false;
+  return VerifyAfterWrite(job, ctx, written);
 }
 
 bool DirectWriteWorker(TransferJob& job, TransferSink& sink) {
@@ -160,6 +197,8 @@ bool RunWorker(TransferMode mode, TransferJob& job, TransferSink& sink) {
       return CheckedWriteWorker(job, sink);
     case TransferMode::kAlignmentWrite:
       return DirectWriteWorker(job, sink);
+    case TransferMode::kWriteBack:
+      return WriteBackWorker(job, sink);
     case TransferMode::kUpload:
     case TransferMode::kAlignmentRead:
       break;

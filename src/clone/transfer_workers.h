@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,7 @@ enum class TransferMode : int {
   kDownload = 1,        // CheckedWriteWorker
   kAlignmentRead = 2,   // ReadWorker
   kAlignmentWrite = 3,  // DirectWriteWorker
+  kWriteBack = 4,       // WriteBackWorker
 };
 
 struct TransferModeInfo {
@@ -34,6 +36,14 @@ struct TransferModeInfo {
   int range;    // progress steps of a clean run
 };
 TransferModeInfo ModeInfo(TransferMode mode);
+
+// What a write found, for the caller once the window has closed (the
+// worker has ended then).
+struct TransferOutcome {
+  std::optional<RadioImage> readBeforeWrite;  // the radio as read before the write
+  bool writeStarted = false;                  // the write itself began
+  bool writeBackAsked = false;  // the user asked to write that read back (the verify's box)
+};
 
 // What a worker works on. While it runs, nothing else touches the document
 // or the port.
@@ -69,6 +79,12 @@ struct TransferJob {
   // when not, which fails the worker).
   bool verify = false;
   std::function<std::string(const RadioImage& written, const RadioImage& read)> describeVerify;
+  // A failed verify asks whether to write the radio's read from before the
+  // write back (string 5612, Yes sets `writeBackAsked`) instead of 4201.
+  bool offerWriteBack = false;
+  std::shared_ptr<TransferOutcome> outcome;  // filled by the write workers when set
+  // Write back: the read to put back into the radio.
+  std::optional<RadioImage> writeBackImage;
 };
 
 // Reads the radio into a scratch copy; on success (after string 100 when the
@@ -82,6 +98,9 @@ bool ReadWorker(TransferJob& job, TransferSink& sink);
 bool CheckedWriteWorker(TransferJob& job, TransferSink& sink);
 // CloneWrite of the document's image as it is; string 89 on success.
 bool DirectWriteWorker(TransferJob& job, TransferSink& sink);
+// CloneWriteBack of `writeBackImage` (the document is not touched); string
+// 89 on success, then the verify when asked for.
+bool WriteBackWorker(TransferJob& job, TransferSink& sink);
 // The worker of `mode`.
 bool RunWorker(TransferMode mode, TransferJob& job, TransferSink& sink);
 

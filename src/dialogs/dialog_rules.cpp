@@ -112,8 +112,8 @@ int KeyFunctionOf(const KeyFunctionSettings& keys, int key) {
 
 bool KeyOffers(const KeyFunctionSettings& keys, int key, int function, int model) {
   if (key == 0) {
-    if (model == 1 && function == 10) return false;
-    if (model != 1) {
+    if (model == kModelKr418 && function == 10) return false;
+    if (model != kModelKr418) {
       for (int f : {3, 4, 5, 6, 10, 12})
         if (function == f) return false;
     }

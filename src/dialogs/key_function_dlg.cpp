@@ -23,7 +23,7 @@ CKeyFunctionDlg::CKeyFunctionDlg(DialogContext& context, QWidget* parent)
 void CKeyFunctionDlg::InitDialog() {
   CSettingsDialog::InitDialog();
   keys_.Unpack(context_.doc.image);
-  const bool kr418 = context_.doc.hardware.model == 1;
+  const bool kr418 = context_.doc.hardware.IsKr418();
   for (int key = 0; key < kKeyCount; ++key) {
     auto* list = Control<CDropComboBox>(kFirstList + key);
     list->setEnabled(key == 0 || kr418);

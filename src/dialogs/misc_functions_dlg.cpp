@@ -27,7 +27,7 @@ void CSpecialDlg::InitDialog() {
   CSettingsDialog::InitDialog();
   split_ = context_.doc.defaultSplit;
   misc_.Unpack(context_.doc.image);
-  const bool kr418 = context_.doc.hardware.model == 1;
+  const bool kr418 = context_.doc.hardware.IsKr418();
   auto* split = Control<CFilterEdit>(kSplit);
   split->Enable(true);
   split->filterKind = FilterKind::SignedDecimal;

@@ -24,7 +24,7 @@ void CPowerSaveDlg::InitDialog() {
   CSettingsDialog::InitDialog();
   misc_.Unpack(context_.doc.image);
   auto* tag = Control<CFilterEdit>(kTag);
-  tag->Enable(context_.doc.hardware.model == 1);
+  tag->Enable(context_.doc.hardware.IsKr418());
   tag->filterKind = FilterKind::TagCharacter;
   tag->SetLimit(8);
   tag->upperCase = true;

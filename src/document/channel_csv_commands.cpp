@@ -3,6 +3,7 @@
 #include "base/safe_file.h"
 #include "base/string_table.h"
 #include "document/channel_csv.h"
+#include "document/chirp_csv.h"
 #include "document/document_file.h"
 
 namespace rp58 {
@@ -19,9 +20,12 @@ std::string SuggestedName(const Document& doc) {
   return name + ".csv";
 }
 
-FileDialogOptions CsvDialog(const Document& doc, bool save) {
+// The export's file types, in the order of its filter.
+enum ExportType { kOurCsv, kChirpCsv };
+
+FileDialogOptions CsvDialog(const Document& doc, bool save, Prompter& prompter) {
   FileDialogOptions o;
-  o.filter = std::string(LocalText(sid::kCsvFileFilter));
+  o.filter = prompter.Text(save ? sid::kChirpExportFilter : sid::kCsvFileFilter);
   o.defaultExtension = "csv";
   o.initialPath = SuggestedName(doc);
   o.mustExist = !save;
@@ -56,8 +60,19 @@ bool WriteChannelsCsvFile(const std::string& path, const std::string& csv, Promp
 }
 
 bool ExportChannelsCsvCommand(const Document& doc, Prompter& prompter) {
-  const auto path = prompter.ChooseSavePath(CsvDialog(doc, true));
-  return path && ExportChannelsCsvTo(doc, *path, prompter);
+  int type = kOurCsv;
+  const auto path = prompter.ChooseSavePathAndType(CsvDialog(doc, true, prompter), type);
+  if (!path) return false;
+  return type == kChirpCsv ? ExportChirpCsvTo(doc, *path, prompter)
+                           : ExportChannelsCsvTo(doc, *path, prompter);
+}
+
+bool ExportChirpCsvTo(const Document& doc, const std::string& path, Prompter& prompter) {
+  const ChirpExport exported = ExportChirpCsv(doc.Data());
+  if (!WriteChannelsCsvFile(path, exported.csv, prompter)) return false;
+  prompter.ShowMessage(sid::kChirpExported, exported.Note([&](int id) { return prompter.Text(id); }),
+                       MessageIcon::Information);
+  return true;
 }
 
 bool ExportChannelsCsvTo(const Document& doc, const std::string& path, Prompter& prompter) {
@@ -65,20 +80,24 @@ bool ExportChannelsCsvTo(const Document& doc, const std::string& path, Prompter&
 }
 
 bool ImportChannelsCsvCommand(Document& doc, Prompter& prompter) {
-  const auto path = prompter.ChooseOpenPath(CsvDialog(doc, false));
+  const auto path = prompter.ChooseOpenPath(CsvDialog(doc, false, prompter));
   return path && ImportChannelsCsvFrom(doc, *path, prompter);
 }
 
 bool ImportChannelsCsvFrom(Document& doc, const std::string& path, Prompter& prompter) {
   std::string csv;
   if (!ReadChannelsCsvFile(path, csv, prompter)) return false;
-  const CsvImportResult result = ImportChannelsCsv(csv, doc.Data());
+  const TextOf text = [&](int id) { return prompter.Text(id); };
+  ChannelTable table;
+  const CsvImportResult result = CheckChannelsCsv(csv, doc.Data(), table);
   if (!result.ok) {
-    prompter.ShowMessage(sid::kCsvRefused,
-                         result.Message([&](int id) { return prompter.Text(id); }),
-                         MessageIcon::Error);
+    prompter.ShowMessage(sid::kCsvRefused, result.Message(text), MessageIcon::Error);
     return false;
   }
+  if (const std::string notes = result.Notes(text);
+      !notes.empty() && !prompter.AskOkCancel(sid::kCsvImportNotes, notes, MessageIcon::Question))
+    return false;
+  doc.Data().channels = table;
   if (result.changed) doc.SetModified();
   return result.changed;
 }

@@ -20,14 +20,20 @@ bool ReadChannelsCsvFile(const std::string& path, std::string& csv, Prompter& pr
 // FIFO or device, 4100 for any other failure (the old file stays).
 bool WriteChannelsCsvFile(const std::string& path, const std::string& csv, Prompter& prompter);
 
-// Asks for a file name and writes the list atomically; message 4100 when it
-// cannot be written. False when cancelled or failed.
+// Asks for a file name and a file type (our CSV or CHIRP's) and writes the
+// list atomically; message 4100 when it cannot be written. False when
+// cancelled or failed.
 bool ExportChannelsCsvCommand(const Document& doc, Prompter& prompter);
 bool ExportChannelsCsvTo(const Document& doc, const std::string& path, Prompter& prompter);
+// CHIRP's CSV; after writing, says once what CHIRP has no column for.
+bool ExportChirpCsvTo(const Document& doc, const std::string& path, Prompter& prompter);
 
-// Asks for a file and imports it all or nothing. True when the channel table
-// changed (the document is then marked modified); a refused field is shown
-// with its row, column, text and reason (message 4102) and changes nothing.
+// Asks for a file and imports it all or nothing (ours or CHIRP's, told by the
+// header). True when the channel table changed (the document is then marked
+// modified); a refused field is shown with its row, column, text and reason
+// (message 4102) and changes nothing. What the import leaves alone, marks
+// unused or renames is shown first (message 5230), and Cancel keeps the
+// document as it was.
 bool ImportChannelsCsvCommand(Document& doc, Prompter& prompter);
 bool ImportChannelsCsvFrom(Document& doc, const std::string& path, Prompter& prompter);
 

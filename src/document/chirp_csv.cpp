@@ -23,8 +23,8 @@ using csv::Substitute;
 
 // CHIRP's "%i.%06i": MHz and the Hz after them.
 std::string ChirpFrequency(double mhz) {
-  const long long hz = std::llround(mhz * 1e6);
-  return Format("%lld.%06lld", hz / 1000000, hz % 1000000);
+  const long long hz = std::llround(mhz * 1e6), size = hz < 0 ? -hz : hz;
+  return Format("%s%lld.%06lld", hz < 0 ? "-" : "", size / 1000000, size % 1000000);
 }
 
 std::string TagWithoutPadding(std::string tag) {
@@ -78,8 +78,8 @@ ChirpExport ExportChirpCsv(const DocumentData& doc) {
   }
   AppendCsvRecord(out.csv, header, CsvQuoting::kMinimal);
   const HardwareSettings& hw = doc.hardware;
-  const std::string polarity = std::string(hw.dcsTransmitPolarity ? "R" : "N") +
-                               (hw.dcsReceivePolarity ? "R" : "N");
+  const std::string polarity =
+      std::string(hw.dcsTransmitPolarity ? "R" : "N") + (hw.dcsReceivePolarity ? "R" : "N");
   for (int n = 1; n <= ChannelTable::kChannels; ++n) {
     const ChannelEntry& e = doc.channels.Entry(n);
     if (!e.inUse) continue;
@@ -104,7 +104,9 @@ ChirpExport ExportChirpCsv(const DocumentData& doc) {
         std::to_string(n),
         TagWithoutPadding(e.tag),
         ChirpFrequency(e.rx),
-        e.txInhibit ? "off" : simplex ? "" : "split",
+        e.txInhibit ? "off"
+        : simplex   ? ""
+                    : "split",
         e.txInhibit || simplex ? ChirpFrequency(0) : ChirpFrequency(e.tx),
         tone,
         CtcssField(enc, dec),
@@ -117,7 +119,11 @@ ChirpExport ExportChirpCsv(const DocumentData& doc) {
         e.narrow ? "NFM" : "FM",
         StepText(e.rxFamily, hw.spacing),
         e.scanCode == 0 ? "S" : "",
-        "", "", "", "", ""};
+        "",
+        "",
+        "",
+        "",
+        ""};
     AppendCsvRecord(out.csv, row, CsvQuoting::kMinimal);
   }
   return out;
@@ -160,9 +166,9 @@ enum Col {
 };
 
 constexpr std::array<std::string_view, kColumns> kNames = {
-    "Location",     "Name",       "Frequency", "Duplex", "Offset", "Tone",
-    "rToneFreq",    "cToneFreq",  "DtcsCode",  "DtcsPolarity",     "RxDtcsCode",
-    "CrossMode",    "Mode",       "TStep",     "Skip",   "Power"};
+    "Location",  "Name",      "Frequency", "Duplex",       "Offset",     "Tone",
+    "rToneFreq", "cToneFreq", "DtcsCode",  "DtcsPolarity", "RxDtcsCode", "CrossMode",
+    "Mode",      "TStep",     "Skip",      "Power"};
 
 std::string Lower(std::string s) {
   for (char& c : s)
@@ -174,7 +180,8 @@ std::string Lower(std::string s) {
 std::optional<double> ChirpMhz(std::string_view field, bool decimalComma) {
   std::string t = Lower(Trim(field));
   double scale = 1.0;
-  for (const auto& [unit, s] : {std::pair<std::string_view, double>{"mhz", 1.0}, {"khz", 1e-3}, {"hz", 1e-6}}) {
+  for (const auto& [unit, s] :
+       {std::pair<std::string_view, double>{"mhz", 1.0}, {"khz", 1e-3}, {"hz", 1e-6}}) {
     if (t.size() > unit.size() && t.compare(t.size() - unit.size(), unit.size(), unit) == 0) {
       t.resize(t.size() - unit.size());
       scale = s;
@@ -251,7 +258,8 @@ bool ChirpImporter::ReadHeader(const CsvRecord& header) {
   }
   for (int col : {kLocation, kFrequency}) {
     if (!Has(col)) {
-      refusals_.push_back({header.row, 0, {}, {}, sid::kChirpMissingColumn, std::string(kNames[col])});
+      refusals_.push_back(
+          {header.row, 0, {}, {}, sid::kChirpMissingColumn, std::string(kNames[col])});
       return false;
     }
   }
@@ -263,7 +271,8 @@ bool ChirpImporter::TakeFrequency(const CsvRecord& rec, int n, int col, double f
                                   int prefer, double rx, double& to, int& family) {
   const int li = hw_.LimitIndex();
   if (f < kLowerLimit[li] - csv::kFreqTolerance || f > kUpperLimit[li] + csv::kFreqTolerance) {
-    Refuse(rec, n, col, sid::kCsvOutsideBand, Format("%.1f-%.1f", kLowerLimit[li], kUpperLimit[li]));
+    Refuse(rec, n, col, sid::kCsvOutsideBand,
+           Format("%.1f-%.1f", kLowerLimit[li], kUpperLimit[li]));
     return false;
   }
   for (int fam : {prefer, 1 - prefer}) {
@@ -413,7 +422,8 @@ void ChirpImporter::ImportRow(const CsvRecord& rec, int n, std::optional<double>
       tag += c;
     }
     if (ok && tag != name) result_.nameChanges.push_back({n, name, tag});
-    e.tag = tag;
+    // The radio pads tags with blanks; the same text keeps the stored tag.
+    if (!stored.inUse || TagWithoutPadding(stored.tag) != tag) e.tag = tag;
   }
 
   int preferred = e.rxFamily;
@@ -458,7 +468,7 @@ void ChirpImporter::ImportRow(const CsvRecord& rec, int n, std::optional<double>
       ok = false;
     }
     if (tx && rxOk)
-      ok = TakeFrequency(rec, n, col, *tx, true, preferred, e.rx, e.tx, e.txFamily) && ok;
+      ok = TakeFrequency(rec, n, col, *tx, true, e.txFamily, e.rx, e.tx, e.txFamily) && ok;
   }
 
   if (Has(kTone)) ok = TakeTones(rec, n, e) && ok;
@@ -544,9 +554,11 @@ CsvImportResult ChirpImporter::Run(std::string_view csv, ChannelTable& out) {
       for (std::size_t i = 0; i < body.size() && powerOk; ++i) {
         const CsvRecord& rec = body[i];
         const int n = locations[i] ? *locations[i] + (result_.zeroBased ? 1 : 0) : -1;
-        if (rec.fields.size() < static_cast<std::size_t>(*std::max_element(position_.begin(), position_.end())) + 1) {
-          refuseFile(rec.row, sid::kCsvFieldCount,
-                     std::to_string(rec.fields.size()) + " / " + std::to_string(rows[0].fields.size()));
+        if (rec.fields.size() <
+            static_cast<std::size_t>(*std::max_element(position_.begin(), position_.end())) + 1) {
+          refuseFile(
+              rec.row, sid::kCsvFieldCount,
+              std::to_string(rec.fields.size()) + " / " + std::to_string(rows[0].fields.size()));
         } else if (n < 1 || n > ChannelTable::kChannels) {
           Refuse(rec, 0, kLocation, sid::kChirpLocation);
         } else if (rowOf_[n]) {
@@ -573,7 +585,9 @@ CsvImportResult ChirpImporter::Run(std::string_view csv, ChannelTable& out) {
       table.Entry(n).inUse = false;
     }
   }
-  if (Has(kSkip)) {
+  // A row marked P is the priority channel; without one the priority
+  // channel stays where it has a row.
+  if (priority_) {
     table.priorityChannel = priority_;
   } else if (table.priorityChannel && !rowOf_[table.priorityChannel]) {
     table.priorityChannel = 0;

@@ -121,8 +121,7 @@ std::string Quoted(const std::string& field, CsvQuoting quoting) {
 
 }  // namespace
 
-void AppendCsvRecord(std::string& out, const std::vector<std::string>& fields,
-                     CsvQuoting quoting) {
+void AppendCsvRecord(std::string& out, const std::vector<std::string>& fields, CsvQuoting quoting) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i) out += ',';
     out += Quoted(fields[i], quoting);

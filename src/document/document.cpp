@@ -264,7 +264,25 @@ bool Document::WriteDocumentFile(const std::string& path) {
   return true;
 }
 
-bool Document::IsWritable(const std::string& path) { return rp58::IsWritable(path, prompter_); }
+bool Document::IsWritable(const std::string& path) {
+  // The package owns the installed templates: a save there would change
+  // every user's New (or fail half way for a user without the right).
+  if (InSharedTemplateDirectory(path)) {
+    prompter_.ShowMessage(sid::kFileReadOnly, path, MessageIcon::Error);
+    return false;
+  }
+  return rp58::IsWritable(path, prompter_);
+}
+
+bool Document::InSharedTemplateDirectory(const std::string& path) const {
+  if (sharedTemplateDirectory_.empty() || path.empty() || path == kUntitled) return false;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path folder = fs::weakly_canonical(fs::absolute(path, ec).parent_path(), ec);
+  if (ec) return false;
+  const fs::path shared = fs::weakly_canonical(sharedTemplateDirectory_, ec);
+  return !ec && folder == shared;
+}
 
 bool Document::LoadTemplate(int code) {
   return LoadTemplateFrom(programDirectory_, code) ||
@@ -311,6 +329,9 @@ FileDialogOptions Document::OpenOptions() const {
 
 FileDialogOptions Document::SaveOptions() const {
   FileDialogOptions options = OpenOptions();
+  // A template is no place for the user's documents: the dialog starts in
+  // the folder used last (else the documents folder), as for an untitled one.
+  if (IsTemplateName(fileName_)) options.initialPath.clear();
   options.mustExist = false;
   options.promptOverwrite = true;
   options.promptCreate = true;

@@ -99,7 +99,10 @@ class Document {
   // The file steps on this document's data.
   bool ReadDocumentFile(const std::string& path);
   bool WriteDocumentFile(const std::string& path);  // clears the modified flag
+  // The rule of message 49, and the installed templates (the shared
+  // template directory's files) counted read-only for every user, root too.
   bool IsWritable(const std::string& path);
+  bool InSharedTemplateDirectory(const std::string& path) const;
   // Template `code` (0..3) beside the program: when it can be read, becomes
   // the current file name and sets the loaded-from-file flag.
   bool LoadTemplate(int code);

@@ -64,15 +64,23 @@ CRP58View::CRP58View(DocumentData& data, AppSettings& settings, QWidget* parent)
     values_[i]->setObjectName(QString::number(v.id));
     values_[i]->setGeometry(du.Rect(v.x, v.y, v.w, v.h));
     values_[i]->setTextFormat(Qt::PlainText);
+    // A screen reader reads the value with its caption.
+    labels_[i]->setBuddy(values_[i]);
+    values_[i]->setAccessibleDescription(labels_[i]->text());
   }
 
   grid_ = new CMSFlexGrid(this);
   grid_->setObjectName(QStringLiteral("1069"));
   grid_->setGeometry(du.Rect(5, 70, 345, 135));
+  grid_->Body()->setAccessibleName(Tr("信道表"));
+  grid_->Body()->setAccessibleDescription(
+      Tr("每行一个信道：方向键移动，空格、回车或键入即可修改当前单元格，F1 说明当前列"));
 
   editor_ = new CGridEdit(this);
   editor_->setObjectName(QStringLiteral("1044"));
   editor_->setGeometry(du.Rect(205, 55, 30, 10));
+  editor_->setAccessibleName(Tr("单元格编辑"));
+  editor_->setAccessibleDescription(Tr("回车确认，Esc 取消"));
   editor_->hide();
 
   connect(grid_, &CMSFlexGrid::CurrentCellChanged, this, &CRP58View::OnCurrentCellChanged);
@@ -100,6 +108,8 @@ void CRP58View::ShapeGrid() {
   grid_->SetCols(grid::kColumns);
   grid_->SetFixedRows(grid::kFixedRows);
   grid_->SetFixedCols(0);
+  for (int n = 1; n <= data_.channels.channelCount; ++n)
+    grid_->SetRowName(n - 1 + grid::kFixedRows, Tr("信道 %1").arg(n));
   for (int c = 0; c < grid::kColumns; ++c) {
     grid_->SetColWidth(c, grid::VisibleWidthTwips(c, settings_.columnVisibility));
     grid_->SetColAlignmentCenterTop(c);
@@ -134,6 +144,7 @@ void CRP58View::RedrawHeader() {
   values_[kVersion]->setText(Q(v.version));
   values_[kPort]->setText(Q(v.port));
   values_[kPrinter]->setText(Q(v.printer));
+  for (QLabel* value : values_) value->setAccessibleName(value->text().trimmed());
 }
 
 void CRP58View::WriteCellText(int channel, int row, int column) {
@@ -142,16 +153,14 @@ void CRP58View::WriteCellText(int channel, int row, int column) {
 }
 
 void CRP58View::WriteRowColours(int channel, int row) {
-  const QColor rowColour = data_.channels.IsInUse(channel) ? NormalTextColor() : GreyedTextColor();
+  const QColor normal = NormalTextColor();
+  const QColor greyed = GreyedTextColor();
   grid_->SetFocusRect(CMSFlexGrid::FocusRect::None);
   grid_->SetRow(row);
   for (int c = grid::kColumns - 1; c >= 0; --c) {
     grid_->SetCol(c);
-    grid_->SetCellForeColor(rowColour);
+    grid_->SetCellForeColor(grid::CellGreyed(data_.channels, channel, c) ? greyed : normal);
   }
-  grid_->SetCol(grid::kDialScanColumn);
-  grid_->SetCellForeColor(NormalTextColor());
-  grid_->SetCol(0);
   grid_->SetFocusRect(CMSFlexGrid::FocusRect::Light);
 }
 

@@ -438,8 +438,4 @@ std::string ChannelColumnName(int column, DiffLanguage language) {
   return {};
 }
 
-DiffLanguage DiffLanguageOfLocale(const std::string& locale) {
-  return locale.rfind("en", 0) == 0 ? DiffLanguage::kEnglish : DiffLanguage::kChinese;
-}
-
 }  // namespace rp58

@@ -13,11 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "base/language.h"
 #include "image/radio_image.h"
 
 namespace rp58 {
 
-enum class DiffLanguage { kChinese, kEnglish };
+using DiffLanguage = TextLanguage;
 
 // What a difference belongs to; the order is the order of the list.
 enum class DiffPlace : int {
@@ -81,9 +82,5 @@ std::string DiffLine(const DiffEntry& entry, DiffLanguage language);
 // The name of grid column `column` (0..19) as the compare and the messages
 // say it: "接收频率" / "Receive frequency"; empty past the last column.
 std::string ChannelColumnName(int column, DiffLanguage language);
-
-// The language of a locale name such as "en_US.UTF-8" ("en..." is English,
-// anything else the Chinese default).
-DiffLanguage DiffLanguageOfLocale(const std::string& locale);
 
 }  // namespace rp58

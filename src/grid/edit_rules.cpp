@@ -19,7 +19,6 @@ constexpr int kNoSuchTone = 4743;
 
 // "174" for 174.0, "6.25" for 6.25.
 std::string Short(double v) { return Format("%g", v); }
-constexpr int kKr418 = 1;
 
 EditResult Changed(int channel, int column) {
   EditResult r;
@@ -161,7 +160,7 @@ EditResult SpaceOrDoubleClick(DocumentData& doc, int channel, int column, bool d
 
 }  // namespace
 
-bool ModelHasTags(const HardwareSettings& hw) { return hw.model == kKr418; }
+bool ModelHasTags(const HardwareSettings& hw) { return hw.IsKr418(); }
 
 EditResult ApplyAction(DocumentData& doc, int channel, int column, GridAction action) {
   if (channel < 1 || channel > ChannelTable::kChannels) return {};

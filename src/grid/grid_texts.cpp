@@ -33,7 +33,6 @@ constexpr std::array<ColumnInfo, kColumns> kColumnTable = {{
 }};
 
 constexpr std::array<const char*, 3> kLockoutTexts = {"--", "BC", "BT"};
-constexpr int kKr418 = 1;
 
 const char* Tick(bool on) { return on ? "v" : "-"; }
 
@@ -51,7 +50,7 @@ std::string CellText(const ChannelTable& table, const HardwareSettings& hw, int 
     case 2:
       return e.narrow ? "N" : "W";
     case 3:
-      return hw.model == kKr418 ? Format("%-8.8s", e.tag.c_str()) : "--------";
+      return hw.IsKr418() ? Format("%-8.8s", e.tag.c_str()) : "--------";
     case 4:
       return Format("%9.5f", e.rx);
     case 5:

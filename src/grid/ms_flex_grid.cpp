@@ -146,8 +146,40 @@ class CellDelegate : public QStyledItemDelegate {
 
 namespace {
 
-constexpr Qt::ItemFlags kCellFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+// Every channel cell can be changed (by its keys, the editor or a picker);
+// the grid opens no editor of its own (no edit triggers), so the flag only
+// tells assistive tools.
+constexpr Qt::ItemFlags kCellFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 constexpr Qt::Alignment kCenterTop = Qt::AlignHCenter | Qt::AlignTop;
+
+// A cell that a screen reader reads without the grid's padding ("  1",
+// "VHF     "); what the grid shows and copies keeps it.
+class CellItem final : public QTableWidgetItem {
+ public:
+  QVariant data(int role) const override {
+    if (role == Qt::AccessibleTextRole) return text().trimmed();
+    return QTableWidgetItem::data(role);
+  }
+  QTableWidgetItem* clone() const override { return new CellItem(*this); }
+};
+
+// The accessible name of a header section, set without a display text:
+// the fixed rows draw the grid's own titles.
+void SetHeaderName(QTableWidget* table, Qt::Orientation orientation, int section,
+                   const QString& name) {
+  const bool horizontal = orientation == Qt::Horizontal;
+  QTableWidgetItem* item =
+      horizontal ? table->horizontalHeaderItem(section) : table->verticalHeaderItem(section);
+  if (item == nullptr) {
+    item = new QTableWidgetItem;
+    if (horizontal)
+      table->setHorizontalHeaderItem(section, item);
+    else
+      table->setVerticalHeaderItem(section, item);
+  }
+  if (item->data(Qt::AccessibleTextRole).toString() != name)
+    item->setData(Qt::AccessibleTextRole, name);
+}
 
 }  // namespace
 
@@ -215,7 +247,7 @@ void CMSFlexGrid::Reshape() {
   for (int r = 0; r < bodyRows; ++r) {
     for (int c = 0; c < cols_; ++c) {
       if (r < oldRows && c < oldCols && body_->item(r, c)) continue;
-      auto* item = new QTableWidgetItem;
+      auto* item = new CellItem;
       item->setFlags(kCellFlags);
       item->setTextAlignment(kCenterTop);
       body_->setItem(r, c, item);
@@ -264,6 +296,12 @@ QTableWidgetItem* CMSFlexGrid::ItemAt(int row, int col) const {
 void CMSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
   if (row >= 0 && row < fixedRows_ && col >= 0 && col < cols_) {
     fixedTexts_[row][col] = text;
+    // The column as the grid titles it: its group and its own title
+    // ("Frequency Receive"), for assistive tools.
+    QStringList parts;
+    for (int r = 0; r < fixedRows_; ++r)
+      if (!fixedTexts_[r][col].trimmed().isEmpty()) parts << fixedTexts_[r][col].trimmed();
+    SetHeaderName(body_, Qt::Horizontal, col, parts.join(QLatin1Char(' ')));
     header_->viewport()->update();
   } else if (auto* item = ItemAt(row, col)) {
     item->setText(text);
@@ -271,6 +309,21 @@ void CMSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
 }
 
 const QString& CMSFlexGrid::FixedText(int row, int col) const { return fixedTexts_[row][col]; }
+
+void CMSFlexGrid::SetRowName(int row, const QString& name) {
+  if (row >= fixedRows_ && row < rows_) SetHeaderName(body_, Qt::Vertical, row - fixedRows_, name);
+}
+
+QString CMSFlexGrid::ColumnName(int col) const {
+  const auto* item = col >= 0 && col < cols_ ? body_->horizontalHeaderItem(col) : nullptr;
+  return item ? item->data(Qt::AccessibleTextRole).toString() : QString();
+}
+
+QString CMSFlexGrid::RowName(int row) const {
+  const auto* item =
+      row >= fixedRows_ && row < rows_ ? body_->verticalHeaderItem(row - fixedRows_) : nullptr;
+  return item ? item->data(Qt::AccessibleTextRole).toString() : QString();
+}
 
 bool CMSFlexGrid::MergesRow(int row) const {
   return row >= 0 && row < fixedRows_ && mergeRows_[row];

@@ -42,7 +42,14 @@ class CMSFlexGrid : public QWidget {
   void SetMergeRow(int row, bool merge);
   void SetGridLinesFixedNone(bool none);
 
+  // Texts of the fixed rows also name their column for assistive tools:
+  // the titles of the column's fixed rows joined by a blank. A body cell
+  // reads its text without leading and trailing blanks there.
   void SetTextMatrix(int row, int col, const QString& text);
+  // The name assistive tools give a body row ("Channel 3").
+  void SetRowName(int row, const QString& name);
+  QString ColumnName(int col) const;
+  QString RowName(int row) const;
   QString TextMatrix(int row, int col) const;
   QString Text() const;  // of the current cell
 

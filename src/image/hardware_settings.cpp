@@ -56,7 +56,7 @@ void HardwareSettings::SetSpacing(int code) {
 }
 
 void HardwareSettings::SetDefaults() {
-  model = 1;
+  model = kModelKr418;
   band = Band::Vhf;
   crystal_ = 14.6;
   firstIf = 44.25;

@@ -39,9 +39,15 @@ double MaxReferenceCrystal(int spacing);
 double DividerCrystalLimit(int spacing);
 double LimitReferenceCrystal(double mhz, int spacing);
 
+// The model codes of HardwareSettings::model.
+inline constexpr int kModelKr416 = 0;
+inline constexpr int kModelKr418 = 1;
+
 class HardwareSettings {
  public:
-  int model = 1;  // 0 KR-416, 1 KR-418
+  int model = kModelKr418;
+  // The one model check: the KR-418 (channel tags, its display and keys).
+  bool IsKr418() const { return model == kModelKr418; }
   Band band = Band::Vhf;
   int spacing = 0;        // spacing code 0..3
   int injectionSide = 1;  // 0 lower, 1 upper

@@ -68,7 +68,7 @@ std::vector<std::string> JobSheetLines(const DocumentData& doc, const JobSheetIn
   lines.emplace_back();
 
   lines.push_back(t(sid::kJsChannels));
-  const bool tags = doc.hardware.model == 1;  // the KR-418 shows tags
+  const bool tags = doc.hardware.IsKr418();  // the KR-418 shows tags
   std::vector<std::string> head = {t(sid::kJsColChannel)};
   if (tags) head.push_back(t(sid::kJsColTag));
   for (const int id : {sid::kJsColRx, sid::kJsColTx, sid::kJsColWidth, sid::kJsColPower,

@@ -208,7 +208,7 @@ std::vector<std::string> ReportLines(const ReportSnapshot& snap, const DocumentD
   add("         -------------------------------------------------------------------------------"
       "--------");
 
-  const bool kr418 = hw.model == 1;
+  const bool kr418 = hw.IsKr418();
   for (int n = 1; n <= ChannelTable::kChannels; ++n) {
     const ChannelEntry& e = doc.channels.Entry(n);
     if (e.inUse && (e.rx != 0.0 || e.tx != 0.0)) add(ChannelRow(n, e, doc.channels, kr418));

@@ -193,6 +193,13 @@ std::optional<std::string> QtPrompter::ChooseOpenPath(const FileDialogOptions& o
 }
 
 std::optional<std::string> QtPrompter::ChooseSavePath(const FileDialogOptions& options) {
+  int fileType = 0;
+  return ChooseSavePathAndType(options, fileType);
+}
+
+std::optional<std::string> QtPrompter::ChooseSavePathAndType(const FileDialogOptions& options,
+                                                             int& fileType) {
+  fileType = 0;
   if (!OnGuiThread("ChooseSavePath", 0)) return std::nullopt;
   QFileDialog dlg(Parent(), QString::fromStdString(options.title),
                   DialogStartPath(QString::fromStdString(options.initialPath)),
@@ -208,6 +215,7 @@ std::optional<std::string> QtPrompter::ChooseSavePath(const FileDialogOptions& o
                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
       continue;
     RememberDialogFolder(path);
+    fileType = std::max(0, static_cast<int>(dlg.nameFilters().indexOf(dlg.selectedNameFilter())));
     return path.toStdString();
   }
   return std::nullopt;
@@ -288,6 +296,13 @@ std::optional<std::string> GuiThreadPrompter::ChooseOpenPath(const FileDialogOpt
 std::optional<std::string> GuiThreadPrompter::ChooseSavePath(const FileDialogOptions& options) {
   std::optional<std::string> path;
   OnGuiThread([&](Prompter& p) { path = p.ChooseSavePath(options); });
+  return path;
+}
+
+std::optional<std::string> GuiThreadPrompter::ChooseSavePathAndType(
+    const FileDialogOptions& options, int& fileType) {
+  std::optional<std::string> path;
+  OnGuiThread([&](Prompter& p) { path = p.ChooseSavePathAndType(options, fileType); });
   return path;
 }
 

@@ -46,6 +46,8 @@ class QtPrompter : public Prompter {
   Answer AskSaveChanges(const std::string& fileName) override;
   std::optional<std::string> ChooseOpenPath(const FileDialogOptions& options) override;
   std::optional<std::string> ChooseSavePath(const FileDialogOptions& options) override;
+  std::optional<std::string> ChooseSavePathAndType(const FileDialogOptions& options,
+                                                   int& fileType) override;
 
  private:
   std::function<QWidget*()> parent_;
@@ -77,6 +79,8 @@ class GuiThreadPrompter : public QObject, public WorkerPrompter {
   Answer AskSaveChanges(const std::string& fileName) override;
   std::optional<std::string> ChooseOpenPath(const FileDialogOptions& options) override;
   std::optional<std::string> ChooseSavePath(const FileDialogOptions& options) override;
+  std::optional<std::string> ChooseSavePathAndType(const FileDialogOptions& options,
+                                                   int& fileType) override;
 
  private:
   // Runs `call` on the GUI thread and waits for it.

@@ -55,15 +55,11 @@ void InstallQtLanguage(UiLanguage language) {
 }  // namespace
 
 UiLanguage ConfiguredLanguage(const AppConfig& config) {
-  return QString::fromStdString(config.Language())
-                     .trimmed()
-                     .compare(QLatin1String("en"), Qt::CaseInsensitive) == 0
-             ? UiLanguage::kEnglish
-             : UiLanguage::kChinese;
+  return LanguageOfSetting(config.Language());
 }
 
 bool WriteConfiguredLanguage(const AppConfig& config, UiLanguage language) {
-  return config.WriteLanguage(language == UiLanguage::kEnglish ? "en" : "zh");
+  return config.WriteLanguage(std::string(SettingOfLanguage(language)));
 }
 
 bool InstallUiLanguage(UiLanguage language) {

@@ -12,6 +12,8 @@
 #include <QString>
 #include <string>
 
+#include "base/language.h"
+
 namespace rp58 {
 
 class AppConfig;
@@ -20,7 +22,7 @@ class AppConfig;
 inline constexpr const char kTrContext[] = "RP58Win";
 inline constexpr const char kStringTableContext[] = "StringTable";
 
-enum class UiLanguage { kChinese, kEnglish };
+using UiLanguage = TextLanguage;
 
 // The language a configuration asks for: "en" (any case) is English,
 // anything else the Chinese default.

@@ -229,13 +229,13 @@ TEST_F(AlignmentDlgTest, ScriptedSettingsSendTheDialogPathsFrames) {
   AlignmentSession session2{doc2, link2, host2};
   ASSERT_EQ(session2.Enter(), AlignmentSession::EntryResult::kEntered);
   const std::size_t before2 = link2.Frames().size();
-  std::size_t failed = 99;
   for (const AlignSetting& setting : settings) EXPECT_EQ(AlignSettingProblem(doc2, setting), "");
   EXPECT_EQ(AlignSettingProblem(doc2, {3, AlignItem::kToneDeviation, 1}),
             "channel 3 has no transmit tone (item 3)");
   EXPECT_EQ(AlignSettingProblem(doc2, {1, AlignItem::kMicSensitivity, 1}),
             "channel 1 is not in use");
-  EXPECT_TRUE(ApplyAlignSettings(session2, settings, failed)) << failed;
+  const AlignApplied applied = ApplyAlignSettings(session2, settings);
+  EXPECT_EQ(applied.stop, AlignStop::kNone) << applied.failed;
   const auto scriptFrames = FramesSince(link2, before2);
 
   ASSERT_GT(dialogFrames.size(), settings.size() * 3);
@@ -252,10 +252,11 @@ TEST_F(AlignmentDlgTest, ScriptedSettingRefusedByTheRadioStopsAndStoresNothing) 
   Enter();
   link.responder.SetOptions(testing::RefuseCode(0x3B));
   const DocumentData before = doc;
-  std::size_t failed = 99;
-  EXPECT_FALSE(ApplyAlignSettings(
-      session, {{1, AlignItem::kRxSensitivity, 9}, {1, AlignItem::kMicSensitivity, 50}}, failed));
-  EXPECT_EQ(failed, 1u);
+  const AlignApplied applied = ApplyAlignSettings(
+      session, {{1, AlignItem::kRxSensitivity, 9}, {1, AlignItem::kMicSensitivity, 50}});
+  EXPECT_EQ(applied.stop, AlignStop::kValue);
+  EXPECT_EQ(applied.result, AlignResult::kWrongAnswer);
+  EXPECT_EQ(applied.failed, 1u);
   EXPECT_EQ(doc.hardware.AlignmentByte(268), before.hardware.AlignmentByte(268));
   EXPECT_NE(doc.hardware.AlignmentByte(254), before.hardware.AlignmentByte(254));  // the first
   EXPECT_EQ(link.Frames().back().code, 0x37);  // transmitting stopped

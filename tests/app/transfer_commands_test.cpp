@@ -4,6 +4,9 @@
 // watched while it is up.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QTreeWidget>
+
 #include <QDir>
 #include <QAbstractButton>
 #include <QPushButton>
@@ -428,12 +431,83 @@ TEST_F(SafeTransfers, VerifyOfARadioThatStoresSomethingElseIsAnErrorNamingTheFie
   RadioSimOptions o;
   o.storeWrong = 3;
   Start(o);
-  prompter.answers = {Answer::Yes};  // no read in the archive: write all the same
+  // No read in the archive: write all the same; then no write-back.
+  prompter.answers = {Answer::Yes, Answer::No};
   Run(cmd::kDownload);
   ASSERT_EQ(prompter.log.size(), 3u);
   EXPECT_EQ(prompter.log[1], "msg 89 ");
-  EXPECT_EQ(prompter.log[2].rfind("msg 4201 省电：接收省电模式", 0), 0u) << prompter.log[2];
-  EXPECT_EQ(prompter.icons.back(), MessageIcon::Error);
+  // The verify's box names the field and asks whether to write back.
+  EXPECT_EQ(prompter.log[2], "yesno " + std::to_string(sid::kVerifyFailedWriteBack));
+  ASSERT_EQ(prompter.questionArgs.size(), 2u);
+  EXPECT_EQ(prompter.questionArgs[1].rfind(SubstituteArg(LocalText(sid::kVerifyFailed), "省电：接收省电模式"), 0),
+            0u)
+      << prompter.questionArgs[1];
+  EXPECT_EQ(sim->AcceptedWrites(), 1);
+}
+
+// A verify that finds a byte stored wrong (outside the radio's own blocks)
+// offers the write-back in its box; Yes, or later the status line, the
+// Radio menu or the archive list, puts the radio's read from before the
+// write back, byte for byte, after its own change list.
+TEST_F(SafeTransfers, AFailedVerifyOffersTheWriteBackWhichRestoresTheRadioByteForByte) {
+  enum class Way { kVerifyBox, kStatusLine, kArchiveList };
+  for (const Way way : {Way::kVerifyBox, Way::kStatusLine, Way::kArchiveList}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    TearDown();
+    SetUp();
+    RadioSimOptions o;
+    o.storeWrong = 30;  // a channel byte
+    o.storeWrongWrites = 1;
+    Start(o);
+    Run(cmd::kUpload);
+    const RadioImage before = sim->Image();
+    Doc().Data().channels.Entry(2).squelchLevel = 9;
+    prompter.log.clear();
+    prompter.answers = {way == Way::kVerifyBox ? Answer::Yes : Answer::No};
+    QStringList writeBackRows;
+    const auto acceptWriteBack = [&writeBackRows](QWidget* w) {
+      writeBackRows = Rows(*qobject_cast<CDiffListDlg*>(w));
+      qobject_cast<QDialog*>(w)->accept();
+    };
+    test::OnModal(QStringLiteral("DiffList"), [&](QWidget* w) {
+      qobject_cast<QDialog*>(w)->accept();  // the Download's changes
+      if (way == Way::kVerifyBox) test::OnModal(QStringLiteral("DiffList"), acceptWriteBack);
+    });
+    app->MainFrame()->RunCommand(cmd::kDownload);  // the write-back's window may follow
+    ASSERT_GE(prompter.log.size(), 2u);
+    EXPECT_EQ(prompter.log[1], "yesno " + std::to_string(sid::kVerifyFailedWriteBack));
+    QPushButton* offer = app->MainFrame()->WriteBackButton();
+    if (way == Way::kStatusLine) {
+      EXPECT_FALSE(offer->isHidden());
+      EXPECT_TRUE(offer->text().contains(QString::fromStdString(testing::kRadioSerial)));
+      EXPECT_TRUE(app->MainFrame()->Action(cmd::kWriteBack)->isEnabled());
+      test::OnModal(QStringLiteral("DiffList"), acceptWriteBack);
+      Run(cmd::kWriteBack);
+    } else if (way == Way::kArchiveList) {
+      bool offered = false;
+      test::OnModal(QStringLiteral("ReadArchive"), [&](QWidget* w) {
+        auto* dlg = qobject_cast<CReadArchiveDlg*>(w);
+        // Newest first: the verify's read, the read inside the Download, the Upload.
+        QTreeWidgetItem* radio = dlg->Tree()->topLevelItem(0);
+        ASSERT_GE(radio->childCount(), 3);
+        dlg->Tree()->setCurrentItem(radio->child(1));
+        offered = dlg->WriteBackButton()->isVisible() && dlg->WriteBackButton()->isEnabled();
+        test::OnModal(QStringLiteral("DiffList"), acceptWriteBack);
+        dlg->WriteBackButton()->click();
+      });
+      app->MainFrame()->RunCommand(cmd::kRadioReads);
+      EXPECT_TRUE(offered);
+      QTest::qWait(50);
+    }
+    // The list said what the write-back changes: the byte stored wrong (a
+    // tone of channel 1) and the edit of the failed Download.
+    EXPECT_EQ(writeBackRows, (QStringList{"信道 1|编码副载波|C- 67.0|-------", "信道 2|静噪|9|4"}))
+        << writeBackRows.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(sim->AcceptedWrites(), 2);
+    EXPECT_EQ(sim->Image(), before);
+    EXPECT_TRUE(offer->isHidden());
+    EXPECT_FALSE(app->MainFrame()->Action(cmd::kWriteBack)->isEnabled());
+  }
 }
 
 // The power cycles are said before the write, with the verify or without
@@ -486,7 +560,7 @@ TEST_F(SafeTransfers, RadioReadsOpensOneAsAnUntitledDocument) {
   QStringList listed;
   test::OnModal(QStringLiteral("ReadArchive"), [&](QWidget* w) {
     auto* dlg = qobject_cast<CReadArchiveDlg*>(w);
-    for (int c = 1; c < 4; ++c) listed << dlg->Table()->item(0, c)->text();
+    for (int c = 1; c < 4; ++c) listed << dlg->Tree()->topLevelItem(0)->child(0)->text(c);
     dlg->accept();
   });
   app->MainFrame()->RunCommand(cmd::kRadioReads);

@@ -24,8 +24,21 @@ class FakeSystem {
     paths.sys = dir_ / "sys";
     paths.dev = dir_ / "dev";
     paths.proc = dir_ / "proc";
+    paths.udevRules = {dir_ / "etc/udev/rules.d", dir_ / "usr/lib/udev/rules.d"};
     for (const std::string& d : {paths.sys + "/class/tty", paths.dev, paths.proc})
       fs::create_directories(d);
+    for (const std::string& d : paths.udevRules) fs::create_directories(d);
+  }
+
+  // The package's cable rule in udev's folder `folder` (0 /etc, 1 /usr/lib);
+  // "/dev/null" links it there, as `udevadm` masking does.
+  std::string AddCableRule(int folder, const std::string& text = "TAG+=\"uaccess\"") {
+    const fs::path rule = fs::path(paths.udevRules[folder]) / std::string(kCableRuleName);
+    if (text == "/dev/null")
+      fs::create_symlink("/dev/null", rule);
+    else
+      Write(rule, text);
+    return rule;
   }
 
   // A USB adapter: the tty's device is the usb-serial port (driver `driver`)
@@ -219,6 +232,31 @@ TEST(PortDoctor, NamesTheCause) {
       {"no permission on a device of root's group: dialout", ftdi, "/dev/ttyUSB0",
        Opener(PortError::kNoPermission), noRadio, DoctorVerdict::kPortProblem,
        {{sid::kDoctorNoPermission, "/dev/ttyUSB0"}, {sid::kDoctorJoinGroup, "dialout"}}},
+      {"no permission with the cable rule in force: the seat, SSH, containers",
+       [&](FakeSystem& s) {
+         ftdi(s);
+         s.AddCableRule(1);
+       },
+       "/dev/ttyUSB0", Opener(PortError::kNoPermission), noRadio, DoctorVerdict::kPortProblem,
+       {{sid::kDoctorNoPermission, "/dev/ttyUSB0"}, {sid::kDoctorCableRule, "RULE"},
+        {sid::kDoctorJoinGroup, "dialout"}}},
+      {"no permission, the rule in force, an adapter it does not cover",
+       [](FakeSystem& s) {
+         s.AddUsb("ttyUSB0", "2341", "0043", "Arduino", "Uno", "cdc_acm");
+         s.AddCableRule(0);
+       },
+       "/dev/ttyUSB0", Opener(PortError::kNoPermission), noRadio, DoctorVerdict::kPortProblem,
+       {{sid::kDoctorNoPermission, "/dev/ttyUSB0"},
+        {sid::kDoctorCableRuleOtherAdapter, "2341:0043"},
+        {sid::kDoctorJoinGroup, "dialout"}}},
+      {"no permission, the rule masked in /etc: only the group",
+       [&](FakeSystem& s) {
+         ftdi(s);
+         s.AddCableRule(0, "/dev/null");
+         s.AddCableRule(1);
+       },
+       "/dev/ttyUSB0", Opener(PortError::kNoPermission), noRadio, DoctorVerdict::kPortProblem,
+       {{sid::kDoctorNoPermission, "/dev/ttyUSB0"}, {sid::kDoctorJoinGroup, "dialout"}}},
       {"busy: the program that holds it",
        [&](FakeSystem& s) {
          ftdi(s);
@@ -271,10 +309,31 @@ TEST(PortDoctor, NamesTheCause) {
     ASSERT_EQ(report.lines.size(), c.lines.size());
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
       EXPECT_EQ(report.lines[i].stringId, c.lines[i].stringId) << "line " << i;
-      const std::string want = c.lines[i].arg == "GROUP" ? group : c.lines[i].arg;
+      std::string want = c.lines[i].arg == "GROUP" ? group : c.lines[i].arg;
+      if (want == "RULE") want = InstalledCableRule(sys.paths);
       EXPECT_EQ(report.lines[i].arg, want) << "line " << i;
     }
   }
+}
+
+// The rule the package installs gives exactly the adapters the doctor knows
+// it covers to the seat's user and keeps ModemManager off them.
+TEST(PortDoctor, CableRuleMatchesThePackagedRule) {
+  std::ifstream in(std::string(RP58_SOURCE_DIR) + "/packaging/" + std::string(kCableRuleName));
+  ASSERT_TRUE(in.good());
+  std::vector<std::string> covered;
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t vendor = line.find("ATTRS{idVendor}==\"");
+    if (line.empty() || line[0] == '#' || vendor == std::string::npos) continue;
+    const std::size_t product = line.find("ATTRS{idProduct}==\"");
+    ASSERT_NE(product, std::string::npos) << line;
+    covered.push_back(line.substr(vendor + 18, 4) + ":" + line.substr(product + 19, 4));
+    EXPECT_NE(line.find("TAG+=\"uaccess\""), std::string::npos) << line;
+    EXPECT_NE(line.find("ENV{ID_MM_DEVICE_IGNORE}=\"1\""), std::string::npos) << line;
+  }
+  EXPECT_EQ(covered, std::vector<std::string>(std::begin(kCableRuleAdapters),
+                                              std::end(kCableRuleAdapters)));
 }
 
 }  // namespace

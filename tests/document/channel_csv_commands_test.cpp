@@ -71,5 +71,37 @@ TEST_F(CsvCommandsTest, FailuresAreShownAndChangeNothing) {
   EXPECT_FALSE(ImportChannelsCsvCommand(doc, prompter));
 }
 
+TEST_F(CsvCommandsTest, ChirpTypeExportsChirpsListAndSaysWhatItLeftOut) {
+  prompter.paths.push_back(dir / "chirp.csv");
+  prompter.fileTypes.push_back(1);  // "CHIRP CSV"
+  ASSERT_TRUE(ExportChannelsCsvCommand(doc, prompter));
+  EXPECT_EQ(prompter.dialogOptions.back().filter, LocalText(sid::kChirpExportFilter));
+  ASSERT_EQ(prompter.log.size(), 2u);
+  EXPECT_EQ(prompter.log[1].rfind("msg " + std::to_string(sid::kChirpExported) + " CHIRP CSV 没有", 0), 0u)
+      << prompter.log[1];
+  EXPECT_EQ(prompter.icons.back(), MessageIcon::Information);
+  const auto bytes = test::ReadBytes(dir / "chirp.csv");
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()).rfind("Location,Name,Frequency,", 0), 0u);
+}
+
+// What the import leaves alone or renames is shown before it applies;
+// Cancel keeps the document as it was.
+TEST_F(CsvCommandsTest, ImportShowsItsNotesFirst) {
+  const std::string list =
+      "Location,Name,Frequency\r\n1,Home,146.52\r\n2,Mountain Top,146.94\r\n";
+  test::WriteBytes(dir / "chirp.csv", test::Bytes(list.begin(), list.end()));
+  const ChannelTable before = doc.Data().channels;
+  prompter.answers.push_back(Answer::Cancel);
+  EXPECT_FALSE(ImportChannelsCsvFrom(doc, dir / "chirp.csv", prompter));
+  EXPECT_EQ(prompter.log, (std::vector<std::string>{"okcancel " + std::to_string(sid::kCsvImportNotes)}));
+  EXPECT_EQ(doc.Data().channels.channels, before.channels);
+  EXPECT_FALSE(doc.IsModified());
+  prompter.answers.push_back(Answer::Yes);
+  EXPECT_TRUE(ImportChannelsCsvFrom(doc, dir / "chirp.csv", prompter));
+  EXPECT_EQ(doc.Data().channels.Entry(2).tag, "MOUNTAIN");
+  EXPECT_FALSE(doc.Data().channels.IsInUse(3));
+  EXPECT_TRUE(doc.IsModified());
+}
+
 }  // namespace
 }  // namespace rp58

@@ -9,77 +9,18 @@
 
 #include "base/string_table.h"
 #include "document/channel_csv.h"
+#include "document/csv_fields.h"
 #include "document/csv_records.h"
 #include "image/document_data.h"
+#include "support/csv_test_documents.h"
 #include "support/test_support.h"
 
 namespace rp58 {
 namespace {
 
-DocumentData Fresh(Band band) {
-  DocumentData doc;
-  SetDocumentDefaults(doc);
-  doc.hardware.ApplyBandDefaults(band);
-  doc.channels.ResetForBand(band);
-  PackAll(doc);
-  UnpackAll(doc);
-  return doc;
-}
-
-// A document as a radio may hold it: any 422 bytes.
-DocumentData FromRandomImage(std::mt19937& rng) {
-  DocumentData doc;
-  SetDocumentDefaults(doc);
-  std::uniform_int_distribution<int> byte(0, 255);
-  for (auto& b : doc.image.bytes) b = static_cast<std::uint8_t>(byte(rng));
-  UnpackAll(doc);
-  return doc;
-}
-
-// A document changed the way the grid changes it: snapped frequencies,
-// listed tones, VEXO only with DCS on both sides, one priority and one
-// dial-scan channel.
-DocumentData Edited(Band band, unsigned seed) {
-  DocumentData doc = Fresh(band);
-  std::mt19937 rng(seed);
-  const int li = doc.hardware.LimitIndex();
-  std::uniform_real_distribution<double> freq(kLowerLimit[li], kUpperLimit[li]);
-  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-  auto tone = [&]() {
-    switch (pick(3)) {
-      case 1:
-        return Tone{ToneKind::Ctcss, pick(kCtcssCount), 0};
-      case 2:
-        return Tone{ToneKind::Dcs, 0, pick(kDcsCount)};
-      default:
-        return Tone{};
-    }
-  };
-  for (int n = 1; n <= 16; ++n) {
-    ChannelEntry& e = doc.channels.Entry(n);
-    e.rx = freq(rng);
-    e.rxFamily = doc.hardware.SnapFrequency(e.rx);
-    e.tx = freq(rng);
-    e.txFamily = doc.hardware.SnapFrequency(e.tx);
-    const Tone d = tone(), c = tone();
-    e.decodeKind = d.kind, e.decodeCtcss = d.ctcss, e.decodeDcs = d.dcs;
-    e.encodeKind = c.kind, e.encodeCtcss = c.ctcss, e.encodeDcs = c.dcs;
-    e.vexo = d.kind == ToneKind::Dcs && c.kind == ToneKind::Dcs && pick(2);
-    e.tag.clear();
-    for (int i = pick(9); i > 0; --i) e.tag += kTagCharset[static_cast<std::size_t>(pick(49))];
-    e.txInhibit = pick(2), e.narrow = pick(2), e.rxPowerSave = pick(2), e.txPowerSave = pick(2);
-    e.lowPower = pick(2), e.scanCode = pick(4), e.txTimeout = pick(2), e.squelchLevel = pick(16);
-    e.ani = pick(2), e.busyLockout = pick(3), e.primaryPair = pick(11),
-    e.twoToneSecondary = pick(2);
-    e.inUse = pick(4) != 0;
-    e.carriedValue = pick(16);
-  }
-  doc.channels.priorityChannel = pick(17);
-  doc.channels.dialScanChannel = pick(17);
-  PackAll(doc);
-  UnpackAll(doc);
-  return doc;
-}
+DocumentData Fresh(Band band) { return test::FreshDocument(band); }
+DocumentData Edited(Band band, unsigned seed) { return test::EditedDocument(band, seed); }
+using test::FromRandomImage;
 
 RadioImage Packed(DocumentData doc) {
   PackAll(doc);
@@ -423,6 +364,92 @@ TEST(CsvRecords, Rfc4180Records) {
   EXPECT_EQ(p.records[2].fields, (std::vector<std::string>{""}));
   EXPECT_EQ(p.records[3].row, 4);
   EXPECT_EQ(ParseCsv("a\n\"b\n").unclosedRow, 2);
+}
+
+// What a spreadsheet or a hand makes of our list: a column dropped, the
+// header reordered, ';' or tab with decimal commas, a few rows of 16.
+TEST(ChannelCsv, ForgivingFormsImportAsDescribed) {
+  const DocumentData doc = Edited(Band::Vhf, 11);
+  const auto rows = Fields(ExportChannelsCsv(doc));
+  auto without = [&](const std::string& column) {
+    auto r = rows;
+    const auto c = static_cast<std::size_t>(Column(column));
+    for (auto& row : r) row.erase(row.begin() + static_cast<std::ptrdiff_t>(c));
+    return r;
+  };
+  auto reversed = rows;
+  for (auto& row : reversed) std::reverse(row.begin(), row.end());
+  // Separated by `sep`, numbers with a decimal comma; tags and tones as text.
+  auto decimalComma = [&](char sep) {
+    std::string s;
+    for (const auto& r : rows) {
+      for (std::size_t c = 0; c < r.size(); ++c) {
+        std::string f = r[c];
+        if (csv::NumberOf(f)) std::replace(f.begin(), f.end(), '.', ',');
+        s += (c ? std::string(1, sep) : "") + (f.find(sep) != f.npos ? "\"" + f + "\"" : f);
+      }
+      s += "\r\n";
+    }
+    return s;
+  };
+  // Into a document whose channels are all defaults, every form gives back
+  // the exported document byte for byte.
+  const std::pair<std::string, std::string> whole[] = {
+      {"reordered", Join(reversed)}, {"semicolons", decimalComma(';')}, {"tabs", decimalComma('\t')}};
+  for (const auto& [what, csv] : whole) {
+    DocumentData other = doc;
+    other.channels.SetDefaults();
+    const CsvImportResult r = ImportChannelsCsv(csv, other);
+    ASSERT_TRUE(r.ok) << what << "\n" << r.Message();
+    EXPECT_EQ(r.Notes(), "") << what;
+    ExpectSameBytes(Packed(other), Packed(doc), what);
+  }
+  // A dropped column keeps every channel's stored value, and says so.
+  DocumentData other = doc;
+  for (int n = 1; n <= 16; ++n) other.channels.Entry(n).squelchLevel = 15 - n % 8;
+  const ChannelTable squelched = other.channels;
+  CsvImportResult r = ImportChannelsCsv(Join(without("Squelch (0-15)")), other);
+  ASSERT_TRUE(r.ok) << r.Message();
+  EXPECT_EQ(r.missingColumns, (std::vector<std::string>{"Squelch (0-15)"}));
+  EXPECT_NE(r.Notes().find("Squelch (0-15)"), std::string::npos) << r.Notes();
+  for (int n = 1; n <= 16; ++n) {
+    ChannelEntry want = doc.channels.Entry(n);
+    want.squelchLevel = squelched.Entry(n).squelchLevel;
+    EXPECT_EQ(other.channels.Entry(n), want) << n;
+  }
+  // Three rows of 16: only those channels change.
+  auto three = std::vector<std::vector<std::string>>{rows[0], rows[2], rows[7], rows[16]};
+  const auto narrow = static_cast<std::size_t>(Column("Narrow"));
+  for (std::size_t k = 1; k < three.size(); ++k) three[k][narrow] = three[k][narrow] == "1" ? "0" : "1";
+  other = doc;
+  r = ImportChannelsCsv(Join(three), other);
+  ASSERT_TRUE(r.ok) << r.Message();
+  EXPECT_EQ(r.channelsInFile, (std::vector<int>{2, 7, 16}));
+  EXPECT_EQ(r.Notes(), "文件中只有信道 2, 7, 16 的行；其余信道保持不变。");
+  for (int n = 1; n <= 16; ++n) {
+    ChannelEntry want = doc.channels.Entry(n);
+    if (n == 2 || n == 7 || n == 16) want.narrow = !want.narrow;
+    EXPECT_EQ(other.channels.Entry(n), want) << n;
+  }
+  EXPECT_EQ(other.channels.priorityChannel, doc.channels.priorityChannel);
+  EXPECT_EQ(other.channels.dialScanChannel, doc.channels.dialScanChannel);
+}
+
+TEST(CsvRecords, SeparatorFromTheHeader) {
+  const struct {
+    const char* text;
+    char separator;
+  } cases[] = {{"a,b;c\r\n", ','},       {"a;b;c\r\n1,5;2\r\n", ';'}, {"a\tb\tc", '\t'},
+               {"\"a;b\",c\r\n", ','},  {"a", ','},                  {"\xEF\xBB\xBF" "a;b", ';'},
+               {"# a;b;c\r\nx,y", ','}};
+  for (const auto& c : cases)
+    EXPECT_EQ(DetectCsvSeparator(CsvHeaderLine(c.text)), c.separator) << c.text;
+  const CsvParse p = ParseCsv("# note\r\nLocation;Name\r\n1;\"a;b\"\r\n", ';', true);
+  ASSERT_TRUE(p.ok);
+  ASSERT_EQ(p.records.size(), 2u);
+  EXPECT_EQ(p.records[0].row, 2);
+  EXPECT_EQ(p.records[1].fields, (std::vector<std::string>{"1", "a;b"}));
+  EXPECT_EQ(ParseCsv("#x,y\r\n").records.size(), 1u);  // ours has no comments
 }
 
 // Export, open and save in LibreOffice Calc, import: the same bytes. Runs

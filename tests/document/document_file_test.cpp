@@ -137,7 +137,7 @@ TEST_F(DocumentFileTest, ReplacingKeepsPermissionsAndLinksAndLeavesNoTemporaryFi
   const std::string real = dir / "real.P58";
   WriteBytes(real, Pattern(430, 99));
   ::chmod(real.c_str(), 0640);
-  ::symlink("real.P58", (dir / "link.P58").c_str());
+  ASSERT_EQ(::symlink("real.P58", (dir / "link.P58").c_str()), 0);
   data.image = PatternImage(3);
   ASSERT_TRUE(WriteDocumentFile(dir / "link.P58", data, prompter));
 

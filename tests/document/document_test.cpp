@@ -253,6 +253,54 @@ TEST_F(DocumentTest, SaveWritesPackedDataAndClearsTheModifiedFlag) {
   EXPECT_TRUE(prompter.log.empty());
 }
 
+// An installed template (the shared template directory's) is never written,
+// whatever the file's mode and the user (root too): message 49 before the
+// question of message 36. Save As then starts where the last file was (or
+// in the documents folder), not in the template's folder.
+TEST_F(DocumentTest, InstalledTemplatesAreReadOnlyAndSaveAsStartsElsewhere) {
+  const std::string shared = dir / "share";
+  ::mkdir(shared.c_str(), 0755);
+  const std::string vhf1 = shared + "/RP58vhf1.p58";
+  WriteBytes(vhf1, PatternFile(9));
+  ::chmod(vhf1.c_str(), 0644);
+  doc.SetSharedTemplateDirectory(shared);
+  doc.NewDocumentStep();
+  ASSERT_EQ(doc.FileName(), vhf1);
+  Edit();
+  prompter.answers = {Answer::Yes};
+  EXPECT_FALSE(doc.Save());
+  EXPECT_EQ(prompter.log, Log{"msg 49 " + vhf1});
+  EXPECT_EQ(ReadBytes(vhf1), PatternFile(9));
+  EXPECT_TRUE(doc.IsModified());
+
+  prompter.log.clear();
+  prompter.paths = {vhf1};  // Save As back onto it: refused the same way
+  EXPECT_FALSE(doc.SaveAs());
+  EXPECT_EQ(prompter.log, (Log{"save-dialog", "msg 49 " + vhf1}));
+  EXPECT_EQ(prompter.dialogOptions.back().initialPath, "");
+  EXPECT_EQ(ReadBytes(vhf1), PatternFile(9));
+
+  // A user's own file: Save As starts at it. A template beside the program
+  // is written after the question of message 36, and Save As starts
+  // elsewhere there too.
+  const std::string mine = work + "/mine.P58";
+  prompter.paths = {mine};
+  ASSERT_TRUE(doc.SaveAs());
+  prompter.paths = {std::nullopt};
+  EXPECT_FALSE(doc.SaveAs());
+  EXPECT_EQ(prompter.dialogOptions.back().initialPath, mine);
+  const std::string besideProgram = prog + "/RP58uhf1.p58";
+  WriteBytes(besideProgram, PatternFile(4));
+  doc.FrameworkOpen(besideProgram);
+  prompter.paths = {std::nullopt};
+  EXPECT_FALSE(doc.SaveAs());
+  EXPECT_EQ(prompter.dialogOptions.back().initialPath, "");
+  prompter.log.clear();
+  prompter.answers = {Answer::Yes};
+  EXPECT_TRUE(doc.Save());
+  EXPECT_EQ(prompter.log, Log{"yesno 36"});
+}
+
 TEST_F(DocumentTest, SaveOfAnUntitledDocumentRunsSaveAs) {
   doc.NewDocumentStep();
   Edit();
@@ -272,6 +320,7 @@ TEST_F(DocumentTest, SaveOfAnUntitledDocumentRunsSaveAs) {
   EXPECT_TRUE(options.promptOverwrite);
   EXPECT_TRUE(options.promptCreate);
   EXPECT_EQ(options.defaultExtension, "P58");
+  EXPECT_EQ(options.initialPath, "");  // the folder used last, else Documents
 }
 
 // Save As of a radio just read offers a name from its serial number and the

@@ -230,13 +230,6 @@ TEST(DocumentDiff, WhollyDifferentImagesListEveryGroupAndNoDerivedByte) {
   for (int p = 0; p < static_cast<int>(DiffPlace::kRawByte); ++p) EXPECT_TRUE(seen[p]) << p;
 }
 
-TEST(DocumentDiff, LanguageOfLocale) {
-  EXPECT_EQ(DiffLanguageOfLocale("en_US.UTF-8"), DiffLanguage::kEnglish);
-  EXPECT_EQ(DiffLanguageOfLocale("zh_CN.UTF-8"), DiffLanguage::kChinese);
-  EXPECT_EQ(DiffLanguageOfLocale("C.UTF-8"), DiffLanguage::kChinese);
-  EXPECT_EQ(DiffLanguageOfLocale(""), DiffLanguage::kChinese);
-}
-
 
 // Messages name a grid column in words of the interface's language, not by
 // its two-row English header.

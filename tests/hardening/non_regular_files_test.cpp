@@ -229,8 +229,8 @@ TEST_F(NonRegularFilesTest, TemporariesOfDeadProcessesAreRemovedOnTheNextSave) {
 TEST_F(NonRegularFilesTest, SameFileFollowsLinksAndHardLinks) {
   WriteBytes(dir / "a", Pattern(1));
   WriteBytes(dir / "b", Pattern(1));
-  ::symlink((dir / "a").c_str(), (dir / "sym").c_str());
-  ::link((dir / "a").c_str(), (dir / "hard").c_str());
+  ASSERT_EQ(::symlink((dir / "a").c_str(), (dir / "sym").c_str()), 0);
+  ASSERT_EQ(::link((dir / "a").c_str(), (dir / "hard").c_str()), 0);
   EXPECT_TRUE(SameFile(dir / "a", dir / "sym"));
   EXPECT_TRUE(SameFile(dir / "a", dir / "hard"));
   EXPECT_TRUE(SameFile(dir / "a", dir.path() + "/./a"));

@@ -139,8 +139,8 @@ void RunToolBriefly(const std::string& dir) {
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     if (::chdir(dir.c_str()) != 0) ::_exit(2);
-    std::freopen("stdout.txt", "w", stdout);
-    std::freopen("stderr.txt", "w", stderr);
+    if (std::freopen("stdout.txt", "w", stdout) == nullptr) ::_exit(2);
+    if (std::freopen("stderr.txt", "w", stderr) == nullptr) ::_exit(2);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // A runtime directory of its own, so that no other running instance
     // takes this start over.

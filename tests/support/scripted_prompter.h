@@ -20,13 +20,15 @@ class ScriptedPrompter : public WorkerPrompter {
   std::deque<Answer> answers;                    // questions, in order
   std::deque<std::optional<std::string>> paths;  // file dialogs, in order
   std::vector<FileDialogOptions> dialogOptions;  // as passed to the dialogs
+  std::vector<std::string> questionArgs;         // the "%1" of each yes/no question
 
   void ShowMessage(int id, const std::string& arg, MessageIcon icon) override {
     log.push_back("msg " + std::to_string(id) + " " + arg);
     icons.push_back(icon);
   }
-  bool AskYesNo(int id, const std::string&) override {
+  bool AskYesNo(int id, const std::string& arg) override {
     log.push_back("yesno " + std::to_string(id));
+    questionArgs.push_back(arg);
     return Next() == Answer::Yes;
   }
   bool AskYesNoDefaultNo(int id, const std::string&) override {
@@ -54,6 +56,17 @@ class ScriptedPrompter : public WorkerPrompter {
     log.push_back("save-dialog");
     return NextPath(options);
   }
+  // The file type chosen: the next of `fileTypes`, else the first.
+  std::optional<std::string> ChooseSavePathAndType(const FileDialogOptions& options,
+                                                   int& fileType) override {
+    fileType = 0;
+    if (!fileTypes.empty()) {
+      fileType = fileTypes.front();
+      fileTypes.pop_front();
+    }
+    return ChooseSavePath(options);
+  }
+  std::deque<int> fileTypes;
 
   std::vector<MessageIcon> icons;
 

@@ -394,7 +394,7 @@ TEST_F(CliTest, ChannelCsvFilesThatAreNotPlainOrAreTheInput) {
   WriteBytes(dir / "in.csv", Bytes(csv.begin(), csv.end()));
   ::mkdir((dir / "folder").c_str(), 0755);
   ::mkfifo((dir / "fifo").c_str(), 0666);
-  ::symlink((dir / "fifo").c_str(), (dir / "link").c_str());
+  ASSERT_EQ(::symlink((dir / "fifo").c_str(), (dir / "link").c_str()), 0);
   WriteBytes(dir / "huge.csv", {});
   ASSERT_EQ(::truncate((dir / "huge.csv").c_str(), off_t{510} << 20), 0);  // sparse
   const Bytes original = ReadBytes(dir / "a.p58");

@@ -15,7 +15,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null || fail "cmake --install"
 for f in bin/rp58win libexec/rp58win bin/rp58-cli bin/rp58-radiosim share/rp58win/RP58vhf1.p58 \
          share/rp58win/RP58vhf2.p58 share/rp58win/RP58uhf1.p58 share/rp58win/RP58uhf2.p58 \
-         share/applications/rp58win.desktop share/icons/hicolor/scalable/apps/rp58win.svg \
+         share/applications/io.github.rp58win.rp58win.desktop \
+         share/metainfo/io.github.rp58win.rp58win.metainfo.xml lib/udev/rules.d/60-rp58win.rules \
+         share/icons/hicolor/scalable/apps/rp58win.svg \
          share/mime/packages/rp58win.xml share/doc/rp58win/copyright share/doc/rp58win/changelog.gz; do
   [ -e "$work/prefix/$f" ] || fail "missing $f"
 done

@@ -10,8 +10,7 @@ TextLanguage LocaleLanguage() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') continue;
-    return std::string_view(value).substr(0, 2) == "zh" ? TextLanguage::kChinese
-                                                        : TextLanguage::kEnglish;
+    return LanguageOfLocaleName(value);
   }
   return SystemLanguage();
 }

@@ -3,9 +3,11 @@
 #include <thread>
 
 #include "alignment/align_script.h"
+#include "clone/clone_protocol.h"
 #include "alignment/alignment_session.h"
 #include "base/string_table.h"
 #include "cli_safety.h"
+#include "cli_text.h"
 #include "cli_transfer.h"
 #include "clone/clone_read.h"
 #include "clone/clone_write.h"
@@ -25,8 +27,13 @@ constexpr int kCautionId = 110;
 class CliAlignmentHost final : public AlignmentHost {
  public:
   CliAlignmentHost(DocumentData& doc, CommandTrace& trace, int comPort, bool confirmed,
-                   Context& context)
-      : doc_(doc), trace_(trace), comPort_(comPort), confirmed_(confirmed), context_(context) {}
+                   const std::vector<AlignSetting>& settings, Context& context)
+      : doc_(doc),
+        trace_(trace),
+        comPort_(comPort),
+        confirmed_(confirmed),
+        settings_(settings),
+        context_(context) {}
 
   bool AskCaution() override {
     context_.err << context_.prompter.MessageText(kCautionId) << "\n";
@@ -40,25 +47,36 @@ class CliAlignmentHost final : public AlignmentHost {
 
   bool ReadRadio() override {
     RadioImage scratch = doc_.image;
-    const bool read = RunTransferOn("align", sid::kReadTitle, 424, trace_, comPort_, context_,
-                                    [&](CloneContext& ctx) {
+    const bool read = RunTransferOn("align", sid::kReadTitle, clone::kReadSteps, trace_, comPort_,
+                                    context_, [&](CloneContext& ctx) {
                                       int progress = 0;
                                       return CloneRead(ctx, scratch, progress);
                                     });
     if (!read) return false;
     // Before the alignment mode changes anything, the read is kept.
     KeepRead(scratch, context_);
+    // The settings are checked against the radio's channels before it is
+    // switched into the alignment mode.
+    DocumentData radio = doc_;
+    radio.image = scratch;
+    radio.RereadGroups();
+    for (const AlignSetting& setting : settings_) {
+      problem_ = AlignSettingProblem(radio, setting);
+      if (!problem_.empty()) return false;
+    }
     doc_.image = scratch;
     doc_.cameFromRadio = true;
     return true;
   }
+  // Why the settings do not fit the radio read ("" when they do).
+  const std::string& Problem() const { return problem_; }
 
   bool AskOverwrite() override { return true; }
 
   void WriteRadio() override {
     const RadioImage image = doc_.image;
-    written_ = RunTransferOn("align", sid::kWriteTitle, 427, trace_, comPort_, context_,
-                             [&](CloneContext& ctx) {
+    written_ = RunTransferOn("align", sid::kWriteTitle, clone::kDirectWriteSteps, trace_, comPort_,
+                             context_, [&](CloneContext& ctx) {
                                int progress = 0;
                                return CloneWrite(ctx, image, progress);
                              });
@@ -73,8 +91,10 @@ class CliAlignmentHost final : public AlignmentHost {
   CommandTrace& trace_;
   int comPort_;
   bool confirmed_;
+  const std::vector<AlignSetting>& settings_;
   Context& context_;
   bool written_ = false;
+  std::string problem_;
 };
 
 // The --channel/--item/--value triples, in the order given.
@@ -93,6 +113,8 @@ bool ParseSettings(const Arguments& args, std::vector<AlignSetting>& out, std::s
     if (name == "--channel") {
       bit = 1;
       if (!number(value, current.channel)) return problem = "--channel needs a number", false;
+      if (current.channel < 1 || current.channel > ChannelTable::kChannels)
+        return problem = "--channel is 1 to 16", false;
     } else if (name == "--item") {
       bit = 2;
       const auto item = ParseAlignItem(value);
@@ -101,6 +123,8 @@ bool ParseSettings(const Arguments& args, std::vector<AlignSetting>& out, std::s
     } else if (name == "--value") {
       bit = 4;
       if (!number(value, current.value)) return problem = "--value needs a number", false;
+      if (current.value < 0 || current.value > 255)
+        return problem = "value " + value + " is not 0 to 255", false;
     } else {
       continue;
     }
@@ -114,6 +138,63 @@ bool ParseSettings(const Arguments& args, std::vector<AlignSetting>& out, std::s
   if (have != 0) return problem = "each --channel needs its own --item and --value", false;
   if (out.empty()) return problem = "set needs --channel C --item K --value V", false;
   return true;
+}
+
+// The setting as it was given, the same in both languages.
+std::string SettingText(const AlignSetting& s) {
+  return "--channel " + std::to_string(s.channel) + " --item " +
+         std::to_string(static_cast<int>(s.item)) + " --value " + std::to_string(s.value);
+}
+
+constexpr std::string_view kSwitchOffAndOn = CliNoop("请将电台关闭并重新开启。");
+
+// What the radio was left in when the entry failed.
+std::string EntryFailureText(const AlignmentSession& session, const std::string& problem) {
+  switch (session.LastEntryStop()) {
+    case AlignmentSession::EntryStop::kModeSwitch:
+      return CliText("切换到校准模式时线路出错（连接线断开？）：电台可能已处于校准模式。") +
+             CliText(kSwitchOffAndOn);
+    case AlignmentSession::EntryStop::kChannelSelect:
+      switch (session.LastSelectResult()) {
+        case AlignResult::kWrongAnswer:
+          return CliText("电台已进入校准模式，但拒绝了信道 1，仍处于校准模式。") +
+                 CliText(kSwitchOffAndOn);
+        case AlignResult::kNoAck:
+          return CliText("电台已进入校准模式，但没有应答信道 1 的选择，仍处于校准模式。") +
+                 CliText(kSwitchOffAndOn);
+        default:
+          return CliText("选择信道 1 时线路出错（连接线断开？）：电台可能仍处于校准模式。") +
+                 CliText(kSwitchOffAndOn);
+      }
+    default:
+      break;
+  }
+  // Not switched: the radio was read at most.
+  return (problem.empty() ? std::string() : problem + "; ") + CliText("电台没有进入校准模式");
+}
+
+// Why the settings stopped, and what the radio was left in.
+std::string StopText(const AlignApplied& applied, const std::vector<AlignSetting>& settings) {
+  const std::string setting = SettingText(settings[applied.failed]);
+  switch (applied.stop) {
+    case AlignStop::kStopTransmit:
+      return CliFormat("警告：电台没有确认停止发射（%1）。请检查它是否仍在发射，如是，请将电台关闭并重新开启。",
+                       setting);
+    case AlignStop::kStartTransmit:
+      if (applied.result == AlignResult::kWrongAnswer)
+        return CliFormat("电台拒绝开始发射（%1）；没有保存也没有写入任何内容。", setting);
+      break;
+    default:
+      if (applied.result == AlignResult::kWrongAnswer)
+        return CliFormat("电台拒绝了 %1；没有写入任何内容。", setting);
+      break;
+  }
+  if (applied.result == AlignResult::kNoAck)
+    return CliFormat("电台没有应答（%1）；没有保存也没有写入任何内容。电台可能仍处于校准模式：", setting) +
+           CliText(kSwitchOffAndOn);
+  return CliFormat("线路出错（%1，连接线断开？）；没有保存也没有写入任何内容。电台可能仍处于校准模式：",
+                   setting) +
+         CliText(kSwitchOffAndOn);
 }
 
 }  // namespace
@@ -139,38 +220,33 @@ Exit RunAlign(const Arguments& args, Context& context) {
   SetDocumentDefaults(doc);
   doc.Packed();
   CommandTrace trace("align", port, context);
-  CliAlignmentHost host(doc, trace, comPort, args.Flag("--yes"), context);
+  CliAlignmentHost host(doc, trace, comPort, args.Flag("--yes"), settings, context);
   AlignmentSession session(doc, trace.Link(), host);
-  bool applied = false;
+  AlignApplied applied;
   const auto entry = session.Run([&](AlignmentSession& s) {
     if (!set) {
       for (const std::string& line : AlignShowLines(s)) context.out << line << "\n";
       return false;  // leaves the mode without writing
     }
-    for (const AlignSetting& setting : settings) {
-      problem = AlignSettingProblem(s.Doc(), setting);
-      if (!problem.empty()) return false;
-    }
-    std::size_t failed = 0;
-    applied = ApplyAlignSettings(s, settings, failed);
-    if (!applied)
-      problem = "the radio refused channel " + std::to_string(settings[failed].channel) + ", item " +
-                std::to_string(static_cast<int>(settings[failed].item)) + ", value " +
-                std::to_string(settings[failed].value) + "; nothing was written";
-    return applied;
+    applied = ApplyAlignSettings(s, settings);
+    // A value stored before the radio failed to confirm the end of
+    // transmitting was seen live: it is written.
+    return applied.stop == AlignStop::kNone || applied.stop == AlignStop::kStopTransmit;
   });
   if (entry != AlignmentSession::EntryResult::kEntered) {
-    context.err << "rp58-cli align: the radio did not enter the alignment mode\n";
-    return Exit::Failure;
-  }
-  if (!problem.empty()) {
-    context.err << "rp58-cli align: " << problem << "\n";
+    // Declined: AskCaution said what to add.
+    if (entry == AlignmentSession::EntryResult::kFailed)
+      context.err << "rp58-cli align: " << EntryFailureText(session, host.Problem()) << "\n";
     return Exit::Failure;
   }
   if (!set) return Exit::Ok;
+  if (applied.stop != AlignStop::kNone) {
+    context.err << "rp58-cli align: " << StopText(applied, settings) << "\n";
+    if (applied.stop != AlignStop::kStopTransmit) return Exit::Failure;
+  }
   if (!host.Written()) return Exit::Failure;
   context.prompter.ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
-  return Exit::Ok;
+  return applied.stop == AlignStop::kNone ? Exit::Ok : Exit::Failure;
 }
 
 }  // namespace rp58::cli

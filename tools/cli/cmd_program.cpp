@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/file_problem.h"
+#include "clone/clone_protocol.h"
 #include "base/string_table.h"
 #include "cli_files.h"
 #include "cli_safety.h"
@@ -35,6 +36,7 @@ bool LoadPlan(const std::string& path, const DocumentData& doc, FleetPlan& plan,
 
 // The failure's message in the CLI's language; a verify names the fields.
 std::string ResultText(const FleetRadioRecord& r, DiffLanguage language, Context& context) {
+  if (r.verifyCancelled) return context.prompter.MessageText(sid::kWrittenVerifyCancelled);
   if (r.Ok()) return "ok";
   std::string arg = r.messageArg;
   if (r.messageId == sid::kVerifyFailed && r.readBack) {
@@ -119,12 +121,13 @@ Exit RunProgram(const Arguments& args, Context& context) {
   };
   hooks.program = [&](long long position, const std::string& code) {
     FleetRadioRecord record;
-    RunTransferOn("program", sid::kWriteTitle, 853, trace, comPort, context,
-                  [&](CloneContext& ctx) {
-                    record = ProgramRadio(ctx, doc, code, position, verify, step);
-                    return record.Ok();
-                  },
-                  &stop);
+    RunTransferOn(
+        "program", sid::kWriteTitle, clone::kCheckedWriteSteps, trace, comPort, context,
+        [&](CloneContext& ctx) {
+          record = ProgramRadio(ctx, doc, code, position, verify, step);
+          return record.Ok();
+        },
+        &stop);
     return record;
   };
   hooks.skipped = [&context](const FleetRadioRecord& record) {
@@ -137,7 +140,9 @@ Exit RunProgram(const Arguments& args, Context& context) {
                          sid::kFleetPlanUsed,
                          record.label.empty() ? record.plan : record.label + " (" + record.plan + ")")
                   << "\n";
-    if (record.Ok()) {
+    if (record.verifyCancelled) {
+      context.err << record.serialNumber << ": " << result << "\n";
+    } else if (record.Ok()) {
       context.err << context.prompter.MessageText(sid::kFleetRadioOk, record.serialNumber) << "\n";
     } else {
       if (record.messageId == sid::kVerifyFailed)

@@ -1,4 +1,5 @@
 #include "cli_files.h"
+#include "clone/clone_protocol.h"
 #include "cli_safety.h"
 #include "cli_transfer.h"
 #include "clone/clone_read.h"
@@ -21,11 +22,11 @@ Exit RunRead(const Arguments& args, Context& context) {
   if (!OpenPort(port, device, comPort, context)) return Exit::Failure;
 
   RadioImage scratch;
-  const bool read =
-      RunTransfer("read", sid::kReadTitle, 424, port, comPort, context, [&](CloneContext& ctx) {
-        int progress = 0;
-        return CloneRead(ctx, scratch, progress);
-      });
+  const bool read = RunTransfer("read", sid::kReadTitle, clone::kReadSteps, port, comPort, context,
+                                [&](CloneContext& ctx) {
+                                  int progress = 0;
+                                  return CloneRead(ctx, scratch, progress);
+                                });
   if (!read) return Exit::Failure;  // nothing written
   KeepRead(scratch, context);
   DocumentData data;

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "base/string_table.h"
+#include "clone/clone_protocol.h"
 #include "cli_files.h"
 #include "cli_safety.h"
 #include "cli_transfer.h"
@@ -96,26 +97,34 @@ Exit RunWrite(const Arguments& args, Context& context) {
                                shown.changes, shown.serialNumber, context.prompter);
     };
   }
-  const bool written =
-      RunTransfer("write", sid::kWriteTitle, 853, port, comPort, context, [&](CloneContext& ctx) {
-        RadioImage radio;
-        int progress = 0;
-        bool marketingEdited = false;  // outside service mode
-        // The merge works on the document as loaded, also for the check.
-        data = original;
-        return CloneWriteChecked(ctx, data, radio, progress, false, marketingEdited, hooks);
-      });
+  const bool written = RunTransfer("write", sid::kWriteTitle, clone::kCheckedWriteSteps, port,
+                                   comPort, context, [&](CloneContext& ctx) {
+                                     RadioImage radio;
+                                     int progress = 0;
+                                     bool marketingEdited = false;  // outside service mode
+                                     // The merge works on the document as loaded, also for the
+                                     // check.
+                                     data = original;
+                                     return CloneWriteChecked(ctx, data, radio, progress, false,
+                                                              marketingEdited, hooks);
+                                   });
   if (read) KeepRead(*read, context);
   if (!written) return Exit::Failure;
   context.prompter.ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
   if (args.Option("--verify") == nullptr) return Exit::Ok;
 
   VerifyResult verify;
-  RunTransfer("write", sid::kVerifyTitle, 424, port, comPort, context, [&](CloneContext& ctx) {
-    verify = VerifyWritten(ctx, data.image);
-    return verify.outcome != VerifyOutcome::kNotRead;
-  });
+  RunTransfer("write", sid::kVerifyTitle, clone::kReadSteps, port, comPort, context,
+              [&](CloneContext& ctx) {
+                verify = VerifyWritten(ctx, data.image);
+                return verify.outcome != VerifyOutcome::kNotRead;
+              });
   if (verify.outcome == VerifyOutcome::kNotRead) return Exit::Failure;
+  if (verify.outcome == VerifyOutcome::kCancelled) {
+    // The radio was written; only its check was cancelled.
+    context.prompter.ShowMessage(sid::kWrittenVerifyCancelled, {}, MessageIcon::Warning);
+    return Exit::Ok;
+  }
   KeepRead(verify.readBack, context);
   if (verify.outcome == VerifyOutcome::kDiffers) {
     const std::string lines =

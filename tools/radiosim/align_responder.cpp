@@ -27,6 +27,11 @@ bool AlignResponder::Polling() const {
   return state_ == State::kWaitEnter || state_ == State::kLeaving;
 }
 
+bool AlignResponder::Vanishing() const {
+  std::lock_guard lock(mutex_);
+  return vanishing_;
+}
+
 AlignResponder::State AlignResponder::CurrentState() const {
   std::lock_guard lock(mutex_);
   return state_;
@@ -169,6 +174,8 @@ void AlignResponder::FinishFrame(std::vector<std::uint8_t>& reply) {
   if (entry.sumOk && entry.code == align_code::kEndAlignment) {
     state_ = State::kLeaving;
     reply.push_back(clone::kPoll);
+  } else if (entry.sumOk && options_.vanishCodes.count(entry.code)) {
+    vanishing_ = true;  // no answer: the device goes
   } else if (entry.sumOk && options_.silentCodes.count(entry.code)) {
     // no answer
   } else {

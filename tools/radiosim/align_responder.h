@@ -24,6 +24,7 @@ struct AlignResponderOptions {
   std::set<int> refuseChannels;        // 0x30 with these channel indexes gets 0x15
   std::set<std::uint8_t> refuseCodes;  // these commands get 0x15
   std::set<std::uint8_t> silentCodes;  // these commands get no answer
+  std::set<std::uint8_t> vanishCodes;  // the device goes away on these commands (a cut cable)
 };
 
 struct AlignLogEntry {
@@ -65,6 +66,8 @@ class AlignResponder {
 
   // Whether the radio polls now (waiting to enter or to leave).
   bool Polling() const;
+  // Whether a command of vanishCodes came: the device is to go away now.
+  bool Vanishing() const;
   State CurrentState() const;
   // The frames and bare bytes taken so far.
   std::vector<AlignLogEntry> Log() const;
@@ -79,6 +82,7 @@ class AlignResponder {
   void FinishFrame(std::vector<std::uint8_t>& reply);
   void Add(AlignLogEntry entry);
 
+  bool vanishing_ = false;
   std::vector<AlignLogEntry> fresh_;  // logged during this Receive, for onEntry
 
   mutable std::mutex mutex_;

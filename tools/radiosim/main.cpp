@@ -38,6 +38,7 @@ constexpr const char* kUsage =
     "  --refuse-write       answer 0x15 to every write block\n"
     "  --silent-writes N    leave the first N write blocks unanswered\n"
     "  --store-wrong OFFSET accept writes but keep image byte OFFSET one higher\n"
+    "  --store-wrong-writes N  only in the first N writes (a write back then holds)\n"
     "  --identity B238,B239,B240,B241,B252\n"
     "                       other hardware identity bytes (hexadecimal)\n"
     "  --header H2,H3       other read block header bytes (hexadecimal)\n"
@@ -120,7 +121,8 @@ int Main(int argc, char** argv) {
       options.answer =
           v == "poll" ? RadioSimOptions::Answer::kPoll : RadioSimOptions::Answer::kDirect;
     } else if (a == "--poll-delay" || a == "--junk" || a == "--silence-after" ||
-               a == "--vanish-after" || a == "--silent-writes" || a == "--store-wrong") {
+               a == "--vanish-after" || a == "--silent-writes" || a == "--store-wrong" ||
+               a == "--store-wrong-writes") {
       int n = 0;
       if (!value(v) || !ParseInt(v, n)) return Usage("option '" + a + "' needs a number");
       if (a == "--poll-delay") options.pollDelayMs = n;
@@ -129,6 +131,7 @@ int Main(int argc, char** argv) {
       if (a == "--vanish-after") options.vanishAfter = n;
       if (a == "--silent-writes") options.silentWrites = n;
       if (a == "--store-wrong") options.storeWrong = n;
+      if (a == "--store-wrong-writes") options.storeWrongWrites = n;
     } else if (a == "--radios" || a == "--reads-after-write") {
       int n = 0;
       if (!value(v) || !ParseInt(v, n)) return Usage("option '" + a + "' needs a number");

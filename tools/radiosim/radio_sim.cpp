@@ -238,7 +238,9 @@ void RadioSim::FinishWrite(Clock::time_point now) {
   }
   RadioImage written;
   for (std::size_t i = 0; i < kImageSize; ++i) written[i] = writeBlock_[3 + i];
-  const int wrong = fleetFault == FleetFault::kStoreWrong ? 30 : options_.storeWrong;
+  const bool faultLeft =
+      options_.storeWrongWrites <= 0 || acceptedWrites_.load() < options_.storeWrongWrites;
+  const int wrong = fleetFault == FleetFault::kStoreWrong ? 30 : faultLeft ? options_.storeWrong : -1;
   if (wrong >= 0 && wrong < static_cast<int>(kImageSize)) {
     auto& kept = written[static_cast<std::size_t>(wrong)];
     kept = static_cast<std::uint8_t>(kept + 1);

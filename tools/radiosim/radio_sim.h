@@ -71,6 +71,7 @@ struct RadioSimOptions {
   bool refuseWrite = false;  // answer 0x15 to every write block
   int silentWrites = 0;      // write blocks left unanswered before answering again
   int storeWrong = -1;       // image byte the radio keeps one higher than written (0x06 all the same)
+  int storeWrongWrites = 0;  // only in the first N writes (0: in every write)
   std::optional<std::array<std::uint8_t, 5>> identity;  // bytes 238-241 and 252
   std::uint8_t header2 = 0x01, header3 = 0xA9;          // read block header
   AlignResponderOptions align;                          // the alignment link

@@ -13,6 +13,7 @@ bool RadioSim::TakeAlignmentByte(std::uint8_t b, Clock::time_point now) {
   std::vector<std::uint8_t> reply;
   if (!align_.Receive(b, reply)) return false;
   for (const std::uint8_t r : reply) Queue(r, now);
+  if (align_.Vanishing()) Queue(0, now, /*vanish=*/true);
   alignPollAt_.reset();
   if (align_.Polling()) alignPollAt_ = now + kAlignPollInterval;
   return true;

@@ -8,6 +8,9 @@
 #include "app/diff_list_dlg.h"
 #include "app/main_frame.h"
 #include "app/read_archive_dlg.h"
+#include "app/commands/transfer_commands.h"
+#include "clone/clone_write.h"
+#include "document/document_file.h"
 #include "base/command_routing.h"
 #include "base/string_table.h"
 #include "document/read_archive.h"
@@ -20,6 +23,7 @@ namespace rp58 {
 const char* const kCompareWithFileText = QT_TRANSLATE_NOOP("RP58Win", "比较文件...");
 const char* const kRadioReadsText = QT_TRANSLATE_NOOP("RP58Win", "电台读取记录...");
 const char* const kVerifyAfterDownloadText = QT_TRANSLATE_NOOP("RP58Win", "写入后校验");
+const char* const kWriteBackText = QT_TRANSLATE_NOOP("RP58Win", "&B写回上次读取");
 
 namespace {
 
@@ -73,10 +77,15 @@ int RunCompareWithFile(CommandContext& ctx) {
 
 int RunRadioReads(CommandContext& ctx) {
   const std::string dir = DefaultReadArchiveDir();
-  CReadArchiveDlg dlg(dir, &ctx.frame);
+  const std::optional<ArchivedRead>& offer = ctx.app.WriteBackOffer();
+  CReadArchiveDlg dlg(dir, ctx.doc.GetPrompter(), offer ? offer->serialNumber : std::string(), &ctx.frame);
   if (dlg.exec() != QDialog::Accepted) return kRefreshNone;
   const std::optional<ArchivedRead> chosen = dlg.Chosen();
   if (!chosen) return kRefreshNone;
+  if (dlg.ChosenAction() == CReadArchiveDlg::Action::kWriteBack) {
+    WriteBackRead(ctx, *chosen);
+    return kRefreshNone;
+  }
   Prompter& prompter = ctx.doc.GetPrompter();
   RadioImage image;
   std::string error;
@@ -143,6 +152,70 @@ bool PrepareDownload(CommandContext& ctx, TransferJob& job) {
                              worker);
   };
   return true;
+}
+
+int RunWriteBack(CommandContext& ctx) {
+  const std::optional<ArchivedRead> offer = ctx.app.WriteBackOffer();
+  if (offer) WriteBackRead(ctx, *offer);
+  return kRefreshNone;
+}
+
+bool WriteBackRead(CommandContext& ctx, const ArchivedRead& read) {
+  Prompter& prompter = ctx.doc.GetPrompter();
+  TransferJob job = ApplicationTransferJob(ctx);
+  const std::string dir = job.archiveDir.value_or(std::string());
+  RadioImage image;
+  std::string error;
+  if (!LoadArchivedRead(dir, read, image, error)) {
+    prompter.ShowMessage(sid::kWriteBackNoRead, read.serialNumber + "\r\n" + error, MessageIcon::Error);
+    return false;
+  }
+  // What the radio holds now, as far as the archive knows: its newest read.
+  RadioImage radio = image;
+  if (const std::optional<ArchivedRead> last = LastReadOfSerial(dir, read.serialNumber))
+    if (!LoadArchivedRead(dir, *last, radio, error)) radio = image;
+  const DiffLanguage language = CurrentDiffLanguage();
+  const std::vector<DiffEntry> changes = DiffImages(radio, WriteBackImage(image, radio), language);
+  job.verify = ctx.app.Config().VerifyAfterDownload();
+  CDiffListDlg dlg(CDiffListDlg::Mode::kQuestion,
+                   FormatStringTr(sid::kWriteBackChanges, read.time + " (" + read.serialNumber + ")"),
+                   Tr("电台"), Tr("写回后"), changes, language, prompter,
+                   StringTr(job.verify ? sid::kCyclesWithVerify : sid::kCyclesWithoutVerify) +
+                       QLatin1Char('\n') + StringTr(sid::kWriteBackQuestion),
+                   &ctx.frame);
+  dlg.setWindowTitle(Tr(kWriteBackText).remove(QLatin1Char('&')));
+  if (dlg.exec() != QDialog::Accepted) return false;
+
+  job.describeVerify = [language](const RadioImage& written, const RadioImage& back) {
+    return DiffLines(VerifyDifferences(written, back, language), language);
+  };
+  job.beforeWrite = [changes, serial = read.serialNumber, language](
+                        const RadioImage& radio, const RadioImage& merged, WorkerPrompter& worker) {
+    return WriteMatchesShown(radio, DiffImages(radio, merged, language), changes, serial, worker);
+  };
+  job.writeBackImage = image;
+  const bool written = RunTransferWindow(ctx, TransferMode::kWriteBack, job);
+  if (written) ctx.app.WriteBackOffer().reset();
+  ctx.frame.UpdateCommandStates();
+  return written;
+}
+
+void AfterDownload(CommandContext& ctx, const TransferOutcome& outcome, bool written) {
+  std::optional<ArchivedRead>& offer = ctx.app.WriteBackOffer();
+  if (written) {
+    offer.reset();
+  } else if (outcome.writeStarted && outcome.readBeforeWrite) {
+    // The read kept in the archive inside this Download.
+    const std::string sha = ImageSha256(*outcome.readBeforeWrite);
+    const std::vector<ArchivedRead> reads = ListArchivedReads(DefaultReadArchiveDir());
+    for (auto it = reads.rbegin(); it != reads.rend(); ++it) {
+      if (it->sha256 != sha) continue;
+      offer = *it;
+      break;
+    }
+  }
+  ctx.frame.UpdateCommandStates();
+  if (!written && offer && outcome.writeBackAsked) WriteBackRead(ctx, *offer);
 }
 
 }  // namespace rp58

@@ -5,6 +5,7 @@
 
 #include "app/commands/command_context.h"
 #include "clone/transfer_workers.h"
+#include "document/read_archive.h"
 
 namespace rp58 {
 
@@ -12,6 +13,7 @@ namespace rp58 {
 extern const char* const kCompareWithFileText;
 extern const char* const kRadioReadsText;
 extern const char* const kVerifyAfterDownloadText;
+extern const char* const kWriteBackText;
 
 // Compares the open document with a chosen document file: the list window
 // (not modal) and the differing cells marked in the grid while it is open.
@@ -19,6 +21,21 @@ int RunCompareWithFile(CommandContext& ctx);
 // Lists the archive of reads; the one opened becomes an untitled document
 // (after the save-changes question).
 int RunRadioReads(CommandContext& ctx);
+// Radio > Write Back Last Read: writes the application's write-back offer
+// (the read of a radio from before a failed write) back into that radio.
+int RunWriteBack(CommandContext& ctx);
+// Writes the archived `read` back into its radio: what it changes against
+// the radio's newest archived read is shown and asked first; the checked
+// write then goes on only if the radio as read gets exactly those changes
+// and is the same radio. The open document is not touched. True when it was
+// written (and verified, when the verify is on).
+bool WriteBackRead(CommandContext& ctx, const ArchivedRead& read);
+// After a Download's write failed (or its verify): keeps the radio's read
+// from before the write as the write-back offer, shown in the status line,
+// the Radio menu and the archive list; written back at once when the
+// verify's box was answered Yes. A good write drops the offer.
+void AfterDownload(CommandContext& ctx, const TransferOutcome& outcome, bool written);
+
 // Toggles the verify after Download (RP58Win.ini [Archive]).
 void RunToggleVerify(CommandContext& ctx);
 

@@ -57,7 +57,10 @@ void RunUploadSequence(CommandContext& ctx) {
 void RunDownloadSequence(CommandContext& ctx) {
   TransferJob job = ApplicationTransferJob(ctx);
   if (job.port == nullptr || !PrepareDownload(ctx, job)) return;
-  RunTransferWindow(ctx, TransferMode::kDownload, job);
+  job.outcome = std::make_shared<TransferOutcome>();
+  job.offerWriteBack = true;
+  const bool written = RunTransferWindow(ctx, TransferMode::kDownload, job);
+  AfterDownload(ctx, *job.outcome, written);
 }
 
 }  // namespace rp58
