@@ -96,6 +96,6 @@ set(CPACK_STRIP_FILES ON)
 # texts (buttons, file and print dialogs) in Chinese.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-wqy-microhei, fonts-liberation, qt6-translations-l10n, shared-mime-info, desktop-file-utils")
+    "fonts-wqy-microhei, fonts-liberation, qt6-translations-l10n, shared-mime-info, desktop-file-utils, zlib1g")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${RP58_PACKAGING}/postinst ${RP58_PACKAGING}/postrm)
 include(CPack)

@@ -15,7 +15,18 @@ function(rp58_add_test)
         return()
       endif()
     endforeach()
-    list(REMOVE_ITEM T_SOURCES ${RP58_WIN_POSIX_TEST_SOURCES})
+    # Test files whose fixtures need POSIX (FIFOs, devices, links, forks,
+    # permissions, pseudo-terminals: the POSIX headers or the file helpers
+    # of tests/support) stay Linux-only; Windows code is tested in
+    # tests/windows/.
+    set(kept)
+    foreach(src IN LISTS T_SOURCES)
+      file(READ ${CMAKE_CURRENT_SOURCE_DIR}/${src} text)
+      if(NOT text MATCHES "#include [<\"](unistd|fcntl|signal|grp|pwd|poll|termios|dlfcn|netdb|sys/[a-z_]+|support/test_support|radio_sim)\\.h[>\"]")
+        list(APPEND kept ${src})
+      endif()
+    endforeach()
+    set(T_SOURCES ${kept})
     if(NOT T_SOURCES)
       return()
     endif()

@@ -68,5 +68,31 @@ SETUP=$WIN_DIR/$NAME-setup.exe
 makensis -V2 -DVERSION="$VERSION" -DSTAGE="$STAGE" -DICON="$BUILD/packaging/windows/rp58win.ico" \
   -DFILELIST="$FILELIST" -DOUTFILE="$SETUP" "$ROOT/packaging/windows/rp58win.nsi"
 
+# The installer under Wine: a silent install, what it made, a silent
+# uninstall, what is left.
+echo "=== installer check under Wine ==="
+"$WINE_RUN" wineboot >/dev/null 2>&1 </dev/null || true
+INSTDIR_UNIX=$("$WINE_RUN" winepath -u 'C:\rp58win-installer-check' 2>/dev/null | tr -d '\r')
+INSTDIR_UNIX=${INSTDIR_UNIX%/}
+rm -rf "$INSTDIR_UNIX"
+"$WINE_RUN" "$SETUP" /S '/D=C:\rp58win-installer-check' </dev/null >/dev/null 2>&1
+check=0
+for f in rp58win.exe rp58-cli.exe Qt6Core.dll plugins/platforms/qwindows.dll RP58vhf1.p58 uninstall.exe; do
+  [ -f "$INSTDIR_UNIX/$f" ] || { echo "not installed: $f"; check=1; }
+done
+"$WINE_RUN" reg query 'HKCU\Software\Classes\.P58' 2>/dev/null | grep -q 'RP58.Document' ||
+  { echo "no .P58 association"; check=1; }
+"$WINE_RUN" reg query 'HKCU\Software\Classes\RP58.Document' 2>/dev/null | grep -q 'RP58 Document' ||
+  { echo "no RP58.Document type"; check=1; }
+# The uninstaller copies itself away and returns at once: wait for it.
+"$WINE_RUN" "C:\rp58win-installer-check\uninstall.exe" /S </dev/null >/dev/null 2>&1
+for _ in $(seq 100); do [ -e "$INSTDIR_UNIX" ] || break; sleep 0.2; done
+[ ! -e "$INSTDIR_UNIX" ] || { echo "uninstall left $INSTDIR_UNIX"; check=1; }
+if "$WINE_RUN" reg query 'HKCU\Software\Classes\RP58.Document' >/dev/null 2>&1; then
+  echo "uninstall left the RP58.Document type"; check=1
+fi
+[ "$check" -eq 0 ] || { echo "build-windows: the installer check failed" >&2; exit 1; }
+echo "installs and uninstalls under Wine"
+
 echo "$ZIP ($(du -k "$ZIP" | cut -f1) KiB)"
 echo "$SETUP ($(du -k "$SETUP" | cut -f1) KiB)"

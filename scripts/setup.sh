@@ -7,11 +7,13 @@ RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libfontconfig-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev
   fonts-liberation fonts-wqy-microhei python3-fonttools
+  zlib1g-dev  # the support bundle's gzip
 )
 TEST_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth poppler-utils lintian desktop-file-utils
+  xvfb xauth poppler-utils lintian desktop-file-utils appstream
+  dbus-x11 at-spi2-core python3-pyatspi openbox  # the screen-reader test over AT-SPI
   libreoffice-calc-nogui  # the CSV round trip through a spreadsheet (about 40 s to install)
   chirp  # CHIRP's own CSV reader judges the CHIRP export (22 MB, about 20 s)
 )

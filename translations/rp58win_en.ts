@@ -1498,9 +1498,24 @@ Use it only with Torvane radios.</translation>
         <source>成功</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <location filename="../src/ui/accessible_names.cpp"/>
+        <source>接受所做的设置并关闭对话框</source>
+        <translation>Accepts the settings made and closes the dialog</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/accessible_names.cpp"/>
+        <source>放弃所做的更改并关闭对话框</source>
+        <translation>Discards the changes made and closes the dialog</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1：无法写入（文件夹不存在、不可写或磁盘已满）</source>
+        <translation>%1: cannot be written (the folder is missing or not writable, or the disk is full)</translation>
+    </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
         <source>%1：不是普通文件（是文件夹、管道或设备）</source>
@@ -3850,6 +3865,16 @@ Its read is archived — Download again to see its changes.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
+        <source>RP58Win 已在运行：已请它将窗口显示在前面。</source>
+        <translation>RP58Win is already running: it was asked to bring its window to the front.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>RP58Win：%1 不是只属于本用户的文件夹（所有者、类型或权限不对），单实例保护未启用。</source>
+        <translation>RP58Win: %1 is not a folder of this user&apos;s alone (owner, type or permissions), so the single-instance guard is off.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
         <source>写入后读回电台校验：共需将电台关闭并重新开启两次（写入一次，校验一次）。</source>
         <translation>After the write the radio is read back to verify it: switch it off and on twice in all (once for the write, once for the verify).</translation>
     </message>
@@ -4009,6 +4034,50 @@ Write anyway?</translation>
 </context>
 <context>
     <name>Cli</name>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>保存支持信息 (一个 .tar.gz 文件)</source>
+        <translation>save the support information (one .tar.gz file)</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>把支持所需的信息写入 OUT.tar.gz (用 tar tzf 查看): 上次传输的线路跟踪,
+读取档案中最新的读取, DOC.p58 (若给出), 本工具, Qt 和系统的版本, 对所配置串口
+(./RP58Win.ini 的 COM_PORT) 运行连接诊断的结果, 以及去掉访问码散列的 RP58Win.ini;
+CONTENTS.txt 列出其中的文件和未能加入的内容.
+  --device PATH    诊断此设备 (或 COM1..COM4), 而不是所配置的串口
+  --lang zh|en     消息的语言
+</source>
+        <translation>Writes what a support case needs into OUT.tar.gz (tar tzf lists it): the last
+transfer&apos;s wire trace, the newest read of the archive, DOC.p58 (when given),
+the versions of this tool, Qt and the system, the connection doctor&apos;s report on
+the configured port (COM_PORT of ./RP58Win.ini) and RP58Win.ini without the
+access-code hash; CONTENTS.txt lists the files and what could not be added.
+  --device PATH    run the doctor on this device (or COM1..COM4) instead
+  --lang zh|en     language of the messages
+</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>列出一台电台 (序列号) 的读取记录</source>
+        <translation>list the reads of one radio (serial number)</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/commands.cpp"/>
+        <source>按时间顺序列出读取档案中序列号为 SERIAL 的电台的每次读取: 时间, 型号, 波段,
+SHA-256 和文件.
+  --diff           改为列出最后两次读取之间每个不同的字段 (如 diff 命令);
+                   退出状态: 0 相同, 1 不同, 2 读取少于两次或无法读取
+  --lang zh|en     字段名称和消息的语言
+</source>
+        <translation>Lists every read of the radio with serial number SERIAL in the archive of
+reads, oldest first: time, model, band, SHA-256 and file.
+  --diff           list instead every field that differs between the last two
+                   reads (as diff does); exit status 0 the same, 1 different,
+                   2 fewer than two reads or one that cannot be read
+  --lang zh|en     language of the field names and messages
+</translation>
+    </message>
     <message>
         <location filename="../tools/cli/main.cpp"/>
         <source>用法: rp58-cli [--lang zh|en] 命令 [参数]

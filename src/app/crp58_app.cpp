@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPrinterInfo>
 #include <QTimer>
+#include <cstdio>
 
 #include "app/access_code.h"
 #include "app/access_code_dlg.h"
@@ -11,6 +12,8 @@
 #include "app/main_frame.h"
 #include "ui/qt_prompter.h"
 #include "app/single_instance.h"
+#include "base/string_table.h"
+#include "ui/accessible_names.h"
 #include "ui/interface_font.h"
 #include "ui/interface_style.h"
 #include "ui/translation.h"
@@ -72,7 +75,22 @@ bool CRP58App::InitInstance() {
   InstallInterfaceStyle();
   instance_lock_ =
       std::make_unique<SingleInstance>(options_.instanceName, options_.runtimeDirectory);
-  if (!instance_lock_->Acquire()) return false;
+  const bool first = instance_lock_->Acquire();
+  if (!first || !instance_lock_->Problem().isEmpty()) {
+    // Before the language is installed: the INI file's choice, read only.
+    const bool english = ConfiguredLanguage(config_) == UiLanguage::kEnglish;
+    const int id = first ? sid::kInstanceGuardOff : sid::kAlreadyRunning;
+    const std::string line =
+        SubstituteArg(english ? EnglishStringText(id) : StringText(id),
+                      QDir::toNativeSeparators(instance_lock_->Problem()).toStdString());
+    if (options_.notice) {
+      options_.notice(line);
+    } else {
+      std::fprintf(stderr, "%s\n", line.c_str());
+    }
+  }
+  // A second start ends here, as the first one comes to the front.
+  if (!first) return false;
   connect(instance_lock_.get(), &SingleInstance::RaiseRequested, this, &CRP58App::RaiseMainWindow);
 
   config_.LoadStartup(settings_);
@@ -84,6 +102,8 @@ bool CRP58App::InitInstance() {
   // which loads its plugin and libraries: then once the window is painted.
   const bool printerKnown = ReadDefaultPrinter(false);
   InstallInterfaceFont();
+  // Every window names its controls for screen readers when it is shown.
+  qApp->installEventFilter(new AssistiveNamer(this));
 
   const bool serviceRequested = IsServiceRequest(options_.arguments);
   if (serviceRequested) settings_.serviceMode = AskServiceMode();

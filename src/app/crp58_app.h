@@ -4,8 +4,10 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "base/app_settings.h"
 #include "base/language.h"
@@ -28,6 +30,9 @@ struct StartOptions {
   QString instanceName = QStringLiteral("rp58win");
   QString runtimeDirectory;      // lock and socket of the single instance; the user's when empty
   Prompter* prompter = nullptr;  // message boxes; the Qt ones when null
+  // A line for the terminal (no box): the second start, a guard that is off.
+  // Written on stderr when null.
+  std::function<void(const std::string& line)> notice;
 };
 
 class CRP58App : public QObject {

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 
@@ -56,13 +57,28 @@ void AskToRaise(const QString& path) {
   ::close(fd);
 }
 
+// Makes `path` (mode 0700) unless it exists, then checks that it is a
+// folder, not a link, owned by this user and closed to everyone else: in a
+// shared temporary directory anyone could have made it first.
+bool PrivateFolder(const QString& path) {
+  const QByteArray native = QFile::encodeName(path);
+  if (::mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST) return false;
+  struct stat st {};
+  return ::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(QString name, QString directory, QObject* parent)
     : QObject(parent), name_(std::move(name)), directory_(std::move(directory)) {
-  if (directory_.isEmpty())
+  // With XDG_RUNTIME_DIR, Qt checks the folder it names (the user's, 0700).
+  if (directory_.isEmpty() && !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
     directory_ = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (directory_.isEmpty()) directory_ = QDir::tempPath();
+  if (directory_.isEmpty()) {
+    directory_ = QDir(QDir::tempPath()).filePath(QStringLiteral("rp58win-%1").arg(::geteuid()));
+    ownFolder_ = true;
+  }
 }
 
 SingleInstance::~SingleInstance() {
@@ -77,7 +93,16 @@ QString SingleInstance::SocketPath() const {
 }
 
 bool SingleInstance::Acquire() {
-  QDir().mkpath(directory_);
+  if (ownFolder_) {
+    if (!PrivateFolder(directory_)) {
+      // Another user's folder (or a link) must not decide whether the tool
+      // starts: run without the guard, and say so.
+      problem_ = directory_;
+      return true;
+    }
+  } else {
+    QDir().mkpath(directory_);
+  }
   const QByteArray path = QFile::encodeName(QDir(directory_).filePath(name_ + QStringLiteral(".lock")));
   const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   // A lock that cannot be made at all (no such or no writable directory)
@@ -113,13 +138,34 @@ void SingleInstance::Listen() {
   connect(listener_.get(), &QSocketNotifier::activated, this, &SingleInstance::AcceptPending);
 }
 
+bool SingleInstance::AcceptPaused() const { return listener_ && !listener_->isEnabled(); }
+
 void SingleInstance::AcceptPending() {
   for (;;) {
     const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-    if (fd < 0) return;
+    if (fd < 0) {
+      if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+        // The peer stays in the backlog and the socket stays readable: left
+        // watched, it would wake the loop at once, again and again.
+        listener_->setEnabled(false);
+        if (!resumeAccept_) {
+          resumeAccept_ = std::make_unique<QTimer>();
+          resumeAccept_->setSingleShot(true);
+          connect(resumeAccept_.get(), &QTimer::timeout, this, [this] {
+            if (listener_) listener_->setEnabled(true);
+          });
+        }
+        resumeAccept_->start(kAcceptBackOffMs);
+      }
+      return;
+    }
     Connection& c = connections_[fd];
     c.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     connect(c.notifier.get(), &QSocketNotifier::activated, this, [this, fd] { ReadFrom(fd); });
+    c.idle = std::make_unique<QTimer>();
+    c.idle->setSingleShot(true);
+    connect(c.idle.get(), &QTimer::timeout, this, [this, fd] { Close(fd); });
+    c.idle->start(idleTimeoutMs_);
   }
 }
 
@@ -147,6 +193,8 @@ void SingleInstance::Close(int fd) {
   // before the descriptor closes.
   it->second.notifier->setEnabled(false);
   it->second.notifier.release()->deleteLater();
+  it->second.idle->stop();
+  it->second.idle.release()->deleteLater();
   connections_.erase(it);
   ::close(fd);
 }
@@ -154,6 +202,7 @@ void SingleInstance::Close(int fd) {
 void SingleInstance::StopListening() {
   while (!connections_.empty()) Close(connections_.begin()->first);
   if (listenFd_ >= 0) {
+    resumeAccept_.reset();
     listener_.reset();
     ::close(listenFd_);
     listenFd_ = -1;

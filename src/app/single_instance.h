@@ -14,6 +14,7 @@
 #include <string>
 
 class QSocketNotifier;
+class QTimer;
 
 namespace rp58 {
 
@@ -22,7 +23,9 @@ class SingleInstance : public QObject {
 
  public:
   // `name` is the executable's name without extension; `directory` holds the
-  // lock and the socket (the runtime directory when empty).
+  // lock and the socket. When empty: the runtime directory, or without
+  // XDG_RUNTIME_DIR a folder of the user's own in the temporary directory
+  // ("rp58win-<uid>"), made with mode 0700 and checked before use.
   SingleInstance(QString name, QString directory = {}, QObject* parent = nullptr);
   ~SingleInstance() override;
 
@@ -33,17 +36,40 @@ class SingleInstance : public QObject {
   // Stops answering later instances (the main window is going away).
   void StopListening();
 
+  // The fallback folder when it was refused, not being a folder of this
+  // user's alone: the guard is then off although Acquire said true. Empty
+  // otherwise.
+  const QString& Problem() const { return problem_; }
+  // The folder the lock and the socket live in.
+  const QString& Directory() const { return directory_; }
+
+#ifndef _WIN32
+  // A connection that has not sent the whole message after this long is
+  // dropped (half-open or idle peers would otherwise stay for ever).
+  static constexpr int kIdleTimeoutMs = 2000;
+  void SetIdleTimeout(int ms) { idleTimeoutMs_ = ms; }
+  // After an accept fails for want of resources (a full descriptor table),
+  // the listening socket is not watched for this long, instead of waking
+  // the event loop again at once.
+  static constexpr int kAcceptBackOffMs = 500;
+  bool AcceptPaused() const;
+#endif
+
  signals:
   void RaiseRequested();
 
  private:
   struct Connection {
     std::unique_ptr<QSocketNotifier> notifier;
+    std::unique_ptr<QTimer> idle;
     std::string received;
   };
 
   QString name_;
   QString directory_;
+  bool ownFolder_ = false;  // the fallback folder: made and checked here
+  QString problem_;
+  int idleTimeoutMs_ = kIdleTimeoutMs;
 #ifdef _WIN32
   // The named mutex, owned for the life of the process; the window that
   // carries the property a later start looks for.
@@ -54,6 +80,7 @@ class SingleInstance : public QObject {
   int lockFd_ = -1;
   int listenFd_ = -1;
   std::unique_ptr<QSocketNotifier> listener_;
+  std::unique_ptr<QTimer> resumeAccept_;
   std::map<int, Connection> connections_;
 
   QString SocketPath() const;

@@ -211,6 +211,7 @@ inline constexpr int kHistorySame = 5622;
 inline constexpr int kPathNotRegular = 5623;  // "%1": the path
 inline constexpr int kPathTooLarge = 5624;  // "%1": the path
 inline constexpr int kPathCannotRead = 5625;  // "%1": the path
+inline constexpr int kPathCannotWrite = 5626;  // "%1": the path
 inline constexpr int kJsTitle = 4300; // Job sheet
 inline constexpr int kJsDocument = 4301;
 inline constexpr int kJsUnsaved = 4302;
@@ -250,6 +251,9 @@ inline constexpr int kComposedMessage = 5051;
 inline constexpr int kReadReplacedEdits = 5052;
 // A fleet radio's or a write's outcome when the verify was cancelled.
 inline constexpr int kWrittenVerifyCancelled = 5053;
+// A second start's line on stderr; the guard off, "%1": the refused folder.
+inline constexpr int kAlreadyRunning = 5054;
+inline constexpr int kInstanceGuardOff = 5055;
 // The write with its verify, announced: the change list's line on the power
 // cycles, the no-archive question with it, the verify's title and status.
 inline constexpr int kCyclesWithVerify = 5300;

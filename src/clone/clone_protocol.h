@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "image/image_layout.h"
 #include "image/radio_image.h"
 
 namespace rp58::clone {
@@ -21,7 +22,7 @@ inline constexpr std::uint8_t kWriteHeaderSum = 0xCB;
 // Header, image and the 8-bit sum.
 inline constexpr std::size_t kBlockSize = 3 + kImageSize + 1;
 // Hardware identity: band, frequency range, model and hardware options.
-inline constexpr std::size_t kIdentityOffsets[5] = {238, 239, 240, 241, 252};
+using layout::kIdentityOffsets;
 
 // The progress steps of a clean run of each transfer (the bar's range).
 inline constexpr int kReadSteps = 424;

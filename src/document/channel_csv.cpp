@@ -572,7 +572,7 @@ std::string CsvImportResult::Message(const TextOf& textOf) const {
     if (i) out += "\r\n";
     out += f.column.empty()
                ? Substitute(text(sid::kCsvRowRefused), {where, reason})
-               : Substitute(text(sid::kCsvFieldRefused), {where, f.column, f.text, reason});
+               : Substitute(text(sid::kCsvFieldRefused), {where, f.column, QuotedText(f.text), reason});
   }
   if (refusals.size() > kMessageLines)
     out += "\r\n" + Substitute(text(sid::kCsvMoreRefusals),

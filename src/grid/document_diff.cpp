@@ -309,7 +309,7 @@ std::array<std::uint8_t, kImageSize> OwnedBits(const RadioImage& a, const RadioI
     for (std::size_t i = 0; i < kImageSize; ++i) owned[i] |= d.image[i];
   }
   owned[0] = owned[1] = 0xFF;
-  for (std::size_t i : {std::size_t{22}, std::size_t{23}}) owned[i] = 0;
+  owned[layout::kUnownedWord] = owned[layout::kUnownedWord + 1] = 0;
   for (std::size_t i = layout::kProductionNumber.offset + 2u; i < layout::kSerialNumberOffset; ++i)
     owned[i] = 0;
   return owned;

@@ -268,7 +268,7 @@ EditResult StoreTypedTone(DocumentData& doc, ChannelEntry& e, int channel, int c
   const auto tone = ParseToneText(text);
   if (!tone) {
     EditResult r = Beep();
-    r.note = StatusNote{kNoSuchTone, {Trim(text, " ")}};
+    r.note = StatusNote{kNoSuchTone, {QuotedText(Trim(text, " "))}};
     return r;
   }
   KindOf(e, column) = tone->kind;

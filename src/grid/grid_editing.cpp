@@ -13,6 +13,7 @@
 #include <QStringListModel>
 #include <QToolTip>
 
+#include "base/text.h"
 #include "base/command_ids.h"
 #include "grid/cell_paste.h"
 #include "grid/document_diff.h"
@@ -38,7 +39,7 @@ bool SpaceConsumed(int column) {
 int RowOf(int channel) { return channel + grid::kFixedRows - 1; }
 
 // String ids of the column tooltips (4800 + column) and their common line.
-constexpr int kColumnTipBase = 4800;
+constexpr int kColumnTipBase = grid::kColumnHelpBase;
 constexpr int kColumnTipKeys = 4820;
 constexpr int kPasteRefused = 4730;
 constexpr int kInsertWouldDrop = 4750;
@@ -462,7 +463,7 @@ void CGridEditing::BulkChanged(const GridSelection& keep, StepName name) {
 void CGridEditing::ReportRefusal(const grid::Refusal& r) {
   const QString reason = FormatStringTr(r.reasonId, r.reasonArg);
   const QString text = WithArgs(kPasteRefused, {QString::number(r.channel), ColumnName(r.column),
-                                                QString::fromStdString(r.text), reason});
+                                                QString::fromStdString(QuotedText(r.text)), reason});
   if (hooks_.reportRefusal) {
     hooks_.reportRefusal(text);
     return;

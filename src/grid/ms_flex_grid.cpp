@@ -158,6 +158,10 @@ class CellItem final : public QTableWidgetItem {
  public:
   QVariant data(int role) const override {
     if (role == Qt::AccessibleTextRole) return text().trimmed();
+    if (role == Qt::AccessibleDescriptionRole && tableWidget() != nullptr) {
+      if (const auto* header = tableWidget()->horizontalHeaderItem(column()))
+        return header->data(Qt::AccessibleDescriptionRole);
+    }
     return QTableWidgetItem::data(role);
   }
   QTableWidgetItem* clone() const override { return new CellItem(*this); }
@@ -309,6 +313,16 @@ void CMSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
 }
 
 const QString& CMSFlexGrid::FixedText(int row, int col) const { return fixedTexts_[row][col]; }
+
+void CMSFlexGrid::SetColumnDescription(int col, const QString& description) {
+  if (col < 0 || col >= cols_) return;
+  QTableWidgetItem* item = body_->horizontalHeaderItem(col);
+  if (item == nullptr) {
+    SetHeaderName(body_, Qt::Horizontal, col, QString());
+    item = body_->horizontalHeaderItem(col);
+  }
+  item->setData(Qt::AccessibleDescriptionRole, description);
+}
 
 void CMSFlexGrid::SetRowName(int row, const QString& name) {
   if (row >= fixedRows_ && row < rows_) SetHeaderName(body_, Qt::Vertical, row - fixedRows_, name);

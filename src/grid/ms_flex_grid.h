@@ -48,6 +48,9 @@ class CMSFlexGrid : public QWidget {
   void SetTextMatrix(int row, int col, const QString& text);
   // The name assistive tools give a body row ("Channel 3").
   void SetRowName(int row, const QString& name);
+  // The description assistive tools give the column's cells (how they are
+  // changed).
+  void SetColumnDescription(int col, const QString& description);
   QString ColumnName(int col) const;
   QString RowName(int row) const;
   QString TextMatrix(int row, int col) const;

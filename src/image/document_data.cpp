@@ -42,9 +42,7 @@ void PackAll(DocumentData& doc) {
   MiscSettings misc;
   misc.Unpack(img);
 
-  img.Fill(2, 21, 0);
-  img.Fill(24, 407, 0);
-  img.Fill(414, 421, 0);
+  for (const layout::ByteRange& r : layout::kClearedByPack) img.Fill(r.first, r.last, 0);
 
   doc.hardware.Pack(img);
   doc.channels.Pack(img, doc.hardware);

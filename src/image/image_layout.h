@@ -126,7 +126,24 @@ inline constexpr std::size_t kScanFlagABitmap = 420;  // bytes 420-421
 inline constexpr std::size_t kAdjustmentBlockFirst = 244, kAdjustmentBlockLast = 271;
 inline constexpr std::size_t kMarketingFirst = 408, kMarketingLast = 417;
 
-// Byte ranges kept unchanged by every pack: not interpreted by the tool.
+// The bytes the checksum sums.
 inline constexpr std::size_t kChecksumFirst = 2, kChecksumLast = 407;
+
+// Every pack clears these byte ranges before the groups write their fields;
+// the bytes outside them (the firmware version 0-1, 22-23 and 408-413) keep
+// their values, not interpreted by the tool.
+struct ByteRange {
+  std::size_t first, last;
+};
+inline constexpr ByteRange kClearedByPack[] = {{2, 21}, {24, 407}, {414, 421}};
+inline constexpr std::size_t kUnownedWord = 22;  // bytes 22-23
+
+// The hardware identity the checked write compares with the radio's: band,
+// frequency range, model and hardware options.
+inline constexpr std::size_t kIdentityOffsets[5] = {kDividerA.offset, kDividerA.offset + 1u,
+                                                    kDividerB.offset, kDividerB.offset + 1u,
+                                                    kAdjustmentRange.offset};
+static_assert(kIdentityOffsets[0] == 238 && kIdentityOffsets[3] == 241 &&
+              kIdentityOffsets[4] == 252);
 
 }  // namespace rp58::layout

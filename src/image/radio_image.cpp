@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "image/image_layout.h"
+
 namespace rp58 {
 
 void RadioImage::Fill(std::size_t from, std::size_t to, std::uint8_t value) {
@@ -11,14 +13,12 @@ void RadioImage::Fill(std::size_t from, std::size_t to, std::uint8_t value) {
 
 std::uint16_t ComputeChecksum(const RadioImage& image) {
   unsigned sum = 0;
-  for (std::size_t i = 2; i <= 407; ++i) sum += image[i];
+  for (std::size_t i = layout::kChecksumFirst; i <= layout::kChecksumLast; ++i) sum += image[i];
   return static_cast<std::uint16_t>(sum & 0xFFFFu);
 }
 
 void StoreChecksum(RadioImage& image) {
-  const std::uint16_t sum = ComputeChecksum(image);
-  image[418] = static_cast<std::uint8_t>(sum >> 8);
-  image[419] = static_cast<std::uint8_t>(sum & 0xFF);
+  image.Set(layout::kChecksum, ComputeChecksum(image));
 }
 
 static std::size_t BitmapByte(std::size_t offset, int channel) {

@@ -23,6 +23,7 @@
 #include "app/access_code.h"
 #include "base/command_ids.h"
 #include "app/crp58_app.h"
+#include "base/string_table.h"
 #include "app/crp58_doc.h"
 #include "app/help_viewer.h"
 #include "app/main_frame.h"
@@ -166,11 +167,14 @@ TEST_F(MainWindowTest, SecondInstanceRaisesTheFirstAndEnds) {
   test::ScriptedPrompter otherPrompter;
   StartOptions o = Options({});
   o.prompter = &otherPrompter;
+  std::vector<std::string> lines;
+  o.notice = [&lines](const std::string& line) { lines.push_back(line); };
   CRP58App second(o);
   EXPECT_FALSE(second.InitInstance());
   EXPECT_EQ(second.MainFrame(), nullptr);
   EXPECT_TRUE(raised.wait(3000) || raised.count() == 1);
-  EXPECT_TRUE(otherPrompter.log.empty());
+  EXPECT_TRUE(otherPrompter.log.empty());  // no box
+  EXPECT_EQ(lines, std::vector<std::string>{std::string(StringText(sid::kAlreadyRunning))});
 }
 
 TEST_F(MainWindowTest, UnusableRuntimeDirectoryDoesNotStopTheStart) {

@@ -271,51 +271,53 @@ TEST_F(TransferCommands, UploadWithNoRadioAnsweringIsCancelled) {
   EXPECT_EQ(CAccessGaugeDlg::Current(), nullptr);
 }
 
-TEST_F(TransferCommands, DownloadKeepsTheRadiosOwnBytesEvenWhenTheWriteFails) {
-  for (const bool refused : {false, true}) {
-    SCOPED_TRACE(refused ? "refused" : "accepted");
-    TearDown();
-    SetUp();
-    RadioSimOptions o;
-    o.refuseWrite = refused;
-    Start(o);
-    ASSERT_FALSE(HoldsTheRadiosOwnBytes());
-    // No read of this radio in the archive: asked whether to write all the
-    // same; the verify (on by default) reads the radio back.
-    prompter.answers = {Answer::Yes};
-    Run(cmd::kDownloadButton);
-    EXPECT_EQ(title, refused ? "写入功能" : "校验写入：读回电台");
-    EXPECT_EQ(range, refused ? 853 : 424);
-    EXPECT_EQ(prompter.log,
-              refused ? (std::vector<std::string>{"yesno 5302", "msg 101 "})
-                      : (std::vector<std::string>{"yesno 5302", "msg 89 ", "msg 4202 "}));
-    EXPECT_TRUE(HoldsTheRadiosOwnBytes());
-    EXPECT_TRUE(Header().contains(testing::kRadioSerial)) << Header().toStdString();
-    EXPECT_EQ(sim->AcceptedWrites(), refused ? 0 : 1);
-    if (!refused) {
-      EXPECT_EQ(sim->Image(), Doc().Data().image);
-    }
-  }
-}
+class DownloadWithTheWriteRefusedOrNot : public TransferCommands,
+                                         public ::testing::WithParamInterface<bool> {};
 
-TEST_F(TransferCommands, DownloadOnAHardwareMismatch) {
-  for (const bool service : {false, true}) {
-    SCOPED_TRACE(service ? "service mode" : "normal mode");
-    TearDown();
-    SetUp();
-    RadioSimOptions o;
-    o.identity = std::array<std::uint8_t, 5>{0x00, 0x01, 0x02, 0x03, 0x04};
-    Start(o);
-    app->Settings().serviceMode = service;
-    prompter.answers = {Answer::Yes};                // write without a list
-    if (service) prompter.answers.push_back(Answer::Yes);  // OK
-    Run(cmd::kDownload);
-    EXPECT_EQ(prompter.log,
-              service ? (std::vector<std::string>{"yesno 5302", "okcancel 87", "msg 89 ", "msg 4202 "})
-                      : (std::vector<std::string>{"yesno 5302", "msg 87 "}));
-    EXPECT_EQ(sim->AcceptedWrites(), service ? 1 : 0);
+TEST_P(DownloadWithTheWriteRefusedOrNot, KeepsTheRadiosOwnBytesEvenWhenTheWriteFails) {
+  const bool refused = GetParam();
+  SCOPED_TRACE(refused ? "refused" : "accepted");
+  RadioSimOptions o;
+  o.refuseWrite = refused;
+  Start(o);
+  ASSERT_FALSE(HoldsTheRadiosOwnBytes());
+  // No read of this radio in the archive: asked whether to write all the
+  // same; the verify (on by default) reads the radio back.
+  prompter.answers = {Answer::Yes};
+  Run(cmd::kDownloadButton);
+  EXPECT_EQ(title, refused ? "写入功能" : "校验写入：读回电台");
+  EXPECT_EQ(range, refused ? 853 : 424);
+  EXPECT_EQ(prompter.log,
+            refused ? (std::vector<std::string>{"yesno 5302", "msg 101 "})
+                    : (std::vector<std::string>{"yesno 5302", "msg 89 ", "msg 4202 "}));
+  EXPECT_TRUE(HoldsTheRadiosOwnBytes());
+  EXPECT_TRUE(Header().contains(testing::kRadioSerial)) << Header().toStdString();
+  EXPECT_EQ(sim->AcceptedWrites(), refused ? 0 : 1);
+  if (!refused) {
+    EXPECT_EQ(sim->Image(), Doc().Data().image);
   }
 }
+INSTANTIATE_TEST_SUITE_P(Refused, DownloadWithTheWriteRefusedOrNot, ::testing::Bool());
+
+class DownloadOnAHardwareMismatch : public TransferCommands,
+                                    public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DownloadOnAHardwareMismatch, InNormalAndServiceMode) {
+  const bool service = GetParam();
+  SCOPED_TRACE(service ? "service mode" : "normal mode");
+  RadioSimOptions o;
+  o.identity = std::array<std::uint8_t, 5>{0x00, 0x01, 0x02, 0x03, 0x04};
+  Start(o);
+  app->Settings().serviceMode = service;
+  prompter.answers = {Answer::Yes};                // write without a list
+  if (service) prompter.answers.push_back(Answer::Yes);  // OK
+  Run(cmd::kDownload);
+  EXPECT_EQ(prompter.log,
+            service ? (std::vector<std::string>{"yesno 5302", "okcancel 87", "msg 89 ", "msg 4202 "})
+                    : (std::vector<std::string>{"yesno 5302", "msg 87 "}));
+  EXPECT_EQ(sim->AcceptedWrites(), service ? 1 : 0);
+}
+INSTANTIATE_TEST_SUITE_P(ServiceMode, DownloadOnAHardwareMismatch, ::testing::Bool());
 
 TEST_F(TransferCommands, PortThatCannotBeOpenedClosesTheWindowAtOnce) {
   Start({}, true, work / "no-tty");
@@ -384,34 +386,35 @@ TEST_F(SafeTransfers, UploadIsKeptInTheArchive) {
   EXPECT_EQ(kept, radioImage);
 }
 
-TEST_F(SafeTransfers, DownloadShowsTheChangesFirstAndWritesOnlyOnYes) {
-  for (const bool yes : {false, true}) {
-    SCOPED_TRACE(yes ? "yes" : "no");
-    TearDown();
-    SetUp();
-    Start();
-    ReadAndEdit();
-    const std::size_t before = ListArchivedReads(Archive()).size();
-    QStringList rows;
-    test::OnModal(QStringLiteral("DiffList"), [&](QWidget* w) {
-      auto* dlg = qobject_cast<CDiffListDlg*>(w);
-      rows = Rows(*dlg);
-      yes ? dlg->accept() : dlg->reject();
-    });
-    if (yes) {
-      Run(cmd::kDownload);
-    } else {
-      app->MainFrame()->RunCommand(cmd::kDownload);
-    }
-    EXPECT_EQ(rows, (QStringList{"扫描|优先信道|-|3", "信道 2|接收频率|150.00000|151.25000",
-                                 "信道 2|发射频率|150.00000|151.25000", "信道 4|静噪|4|9"}));
-    EXPECT_EQ(sim->AcceptedWrites(), yes ? 1 : 0);
-    EXPECT_EQ(prompter.log, yes ? (std::vector<std::string>{"msg 89 ", "msg 4202 "})
-                                : std::vector<std::string>{});
-    // With Yes the read inside the Download and the verify read are kept.
-    EXPECT_EQ(ListArchivedReads(Archive()).size(), before + (yes ? 2u : 0u));
+class DownloadShowsTheChangesFirst : public SafeTransfers,
+                                     public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DownloadShowsTheChangesFirst, AndWritesOnlyOnYes) {
+  const bool yes = GetParam();
+  SCOPED_TRACE(yes ? "yes" : "no");
+  Start();
+  ReadAndEdit();
+  const std::size_t before = ListArchivedReads(Archive()).size();
+  QStringList rows;
+  test::OnModal(QStringLiteral("DiffList"), [&](QWidget* w) {
+    auto* dlg = qobject_cast<CDiffListDlg*>(w);
+    rows = Rows(*dlg);
+    yes ? dlg->accept() : dlg->reject();
+  });
+  if (yes) {
+    Run(cmd::kDownload);
+  } else {
+    app->MainFrame()->RunCommand(cmd::kDownload);
   }
+  EXPECT_EQ(rows, (QStringList{"扫描|优先信道|-|3", "信道 2|接收频率|150.00000|151.25000",
+                               "信道 2|发射频率|150.00000|151.25000", "信道 4|静噪|4|9"}));
+  EXPECT_EQ(sim->AcceptedWrites(), yes ? 1 : 0);
+  EXPECT_EQ(prompter.log, yes ? (std::vector<std::string>{"msg 89 ", "msg 4202 "})
+                              : std::vector<std::string>{});
+  // With Yes the read inside the Download and the verify read are kept.
+  EXPECT_EQ(ListArchivedReads(Archive()).size(), before + (yes ? 2u : 0u));
 }
+INSTANTIATE_TEST_SUITE_P(Yes, DownloadShowsTheChangesFirst, ::testing::Bool());
 
 TEST_F(SafeTransfers, NoChangesAreSaidAsSuch) {
   Start();
@@ -449,107 +452,132 @@ TEST_F(SafeTransfers, VerifyOfARadioThatStoresSomethingElseIsAnErrorNamingTheFie
 // offers the write-back in its box; Yes, or later the status line, the
 // Radio menu or the archive list, puts the radio's read from before the
 // write back, byte for byte, after its own change list.
-TEST_F(SafeTransfers, AFailedVerifyOffersTheWriteBackWhichRestoresTheRadioByteForByte) {
-  enum class Way { kVerifyBox, kStatusLine, kArchiveList };
-  for (const Way way : {Way::kVerifyBox, Way::kStatusLine, Way::kArchiveList}) {
-    SCOPED_TRACE(static_cast<int>(way));
-    TearDown();
-    SetUp();
-    RadioSimOptions o;
-    o.storeWrong = 30;  // a channel byte
-    o.storeWrongWrites = 1;
-    Start(o);
-    Run(cmd::kUpload);
-    const RadioImage before = sim->Image();
-    Doc().Data().channels.Entry(2).squelchLevel = 9;
-    prompter.log.clear();
-    prompter.answers = {way == Way::kVerifyBox ? Answer::Yes : Answer::No};
-    QStringList writeBackRows;
-    const auto acceptWriteBack = [&writeBackRows](QWidget* w) {
-      writeBackRows = Rows(*qobject_cast<CDiffListDlg*>(w));
-      qobject_cast<QDialog*>(w)->accept();
-    };
-    test::OnModal(QStringLiteral("DiffList"), [&](QWidget* w) {
-      qobject_cast<QDialog*>(w)->accept();  // the Download's changes
-      if (way == Way::kVerifyBox) test::OnModal(QStringLiteral("DiffList"), acceptWriteBack);
-    });
-    app->MainFrame()->RunCommand(cmd::kDownload);  // the write-back's window may follow
-    ASSERT_GE(prompter.log.size(), 2u);
-    EXPECT_EQ(prompter.log[1], "yesno " + std::to_string(sid::kVerifyFailedWriteBack));
-    QPushButton* offer = app->MainFrame()->WriteBackButton();
-    if (way == Way::kStatusLine) {
-      EXPECT_FALSE(offer->isHidden());
-      EXPECT_TRUE(offer->text().contains(QString::fromStdString(testing::kRadioSerial)));
-      EXPECT_TRUE(app->MainFrame()->Action(cmd::kWriteBack)->isEnabled());
+enum class Way { kVerifyBox, kStatusLine, kArchiveList };
+class AFailedVerifyOffersTheWriteBack : public SafeTransfers,
+                                        public ::testing::WithParamInterface<Way> {};
+
+TEST_P(AFailedVerifyOffersTheWriteBack, WhichRestoresTheRadioByteForByte) {
+  const Way way = GetParam();
+  SCOPED_TRACE(static_cast<int>(way));
+  RadioSimOptions o;
+  o.storeWrong = 30;  // a channel byte
+  o.storeWrongWrites = 1;
+  Start(o);
+  Run(cmd::kUpload);
+  const RadioImage before = sim->Image();
+  Doc().Data().channels.Entry(2).squelchLevel = 9;
+  prompter.log.clear();
+  prompter.answers = {way == Way::kVerifyBox ? Answer::Yes : Answer::No};
+  QStringList writeBackRows;
+  const auto acceptWriteBack = [&writeBackRows](QWidget* w) {
+    writeBackRows = Rows(*qobject_cast<CDiffListDlg*>(w));
+    qobject_cast<QDialog*>(w)->accept();
+  };
+  test::OnModal(QStringLiteral("DiffList"), [&](QWidget* w) {
+    qobject_cast<QDialog*>(w)->accept();  // the Download's changes
+    if (way == Way::kVerifyBox) test::OnModal(QStringLiteral("DiffList"), acceptWriteBack);
+  });
+  app->MainFrame()->RunCommand(cmd::kDownload);  // the write-back's window may follow
+  ASSERT_GE(prompter.log.size(), 2u);
+  EXPECT_EQ(prompter.log[1], "yesno " + std::to_string(sid::kVerifyFailedWriteBack));
+  QPushButton* offer = app->MainFrame()->WriteBackButton();
+  if (way == Way::kStatusLine) {
+    EXPECT_FALSE(offer->isHidden());
+    EXPECT_TRUE(offer->text().contains(QString::fromStdString(testing::kRadioSerial)));
+    EXPECT_TRUE(app->MainFrame()->Action(cmd::kWriteBack)->isEnabled());
+    test::OnModal(QStringLiteral("DiffList"), acceptWriteBack);
+    Run(cmd::kWriteBack);
+  } else if (way == Way::kArchiveList) {
+    bool offered = false;
+    test::OnModal(QStringLiteral("ReadArchive"), [&](QWidget* w) {
+      auto* dlg = qobject_cast<CReadArchiveDlg*>(w);
+      // Newest first: the verify's read, the read inside the Download, the Upload.
+      QTreeWidgetItem* radio = dlg->Tree()->topLevelItem(0);
+      ASSERT_GE(radio->childCount(), 3);
+      dlg->Tree()->setCurrentItem(radio->child(1));
+      offered = dlg->WriteBackButton()->isVisible() && dlg->WriteBackButton()->isEnabled();
       test::OnModal(QStringLiteral("DiffList"), acceptWriteBack);
-      Run(cmd::kWriteBack);
-    } else if (way == Way::kArchiveList) {
-      bool offered = false;
-      test::OnModal(QStringLiteral("ReadArchive"), [&](QWidget* w) {
-        auto* dlg = qobject_cast<CReadArchiveDlg*>(w);
-        // Newest first: the verify's read, the read inside the Download, the Upload.
-        QTreeWidgetItem* radio = dlg->Tree()->topLevelItem(0);
-        ASSERT_GE(radio->childCount(), 3);
-        dlg->Tree()->setCurrentItem(radio->child(1));
-        offered = dlg->WriteBackButton()->isVisible() && dlg->WriteBackButton()->isEnabled();
-        test::OnModal(QStringLiteral("DiffList"), acceptWriteBack);
-        dlg->WriteBackButton()->click();
-      });
-      app->MainFrame()->RunCommand(cmd::kRadioReads);
-      EXPECT_TRUE(offered);
-      QTest::qWait(50);
-    }
-    // The list said what the write-back changes: the byte stored wrong (a
-    // tone of channel 1) and the edit of the failed Download.
-    EXPECT_EQ(writeBackRows, (QStringList{"信道 1|编码副载波|C- 67.0|-------", "信道 2|静噪|9|4"}))
-        << writeBackRows.join(QStringLiteral("; ")).toStdString();
-    EXPECT_EQ(sim->AcceptedWrites(), 2);
-    EXPECT_EQ(sim->Image(), before);
-    EXPECT_TRUE(offer->isHidden());
-    EXPECT_FALSE(app->MainFrame()->Action(cmd::kWriteBack)->isEnabled());
+      dlg->WriteBackButton()->click();
+    });
+    app->MainFrame()->RunCommand(cmd::kRadioReads);
+    EXPECT_TRUE(offered);
+    QTest::qWait(50);
   }
+  // The list said what the write-back changes: the byte stored wrong (a
+  // tone of channel 1) and the edit of the failed Download.
+  EXPECT_EQ(writeBackRows, (QStringList{"信道 1|编码副载波|C- 67.0|-------", "信道 2|静噪|9|4"}))
+      << writeBackRows.join(QStringLiteral("; ")).toStdString();
+  EXPECT_EQ(sim->AcceptedWrites(), 2);
+  EXPECT_EQ(sim->Image(), before);
+  EXPECT_TRUE(offer->isHidden());
+  EXPECT_FALSE(app->MainFrame()->Action(cmd::kWriteBack)->isEnabled());
+}
+INSTANTIATE_TEST_SUITE_P(Ways, AFailedVerifyOffersTheWriteBack,
+                         ::testing::Values(Way::kVerifyBox, Way::kStatusLine, Way::kArchiveList));
+
+// Help > Save Support Information: the bundle of the last transfer, the
+// last read, the open document, the versions and the doctor's report.
+TEST_F(SafeTransfers, SupportBundleHoldsTheLastTransferTheReadAndTheOpenDocument) {
+  Start();
+  Run(cmd::kUpload);
+  prompter.log.clear();
+  prompter.paths = {work / "support.tar.gz"};
+  app->MainFrame()->RunCommand(cmd::kSupportBundle);
+  ASSERT_EQ(prompter.log.size(), 2u);
+  EXPECT_EQ(prompter.log[1], "msg " + std::to_string(sid::kBundleSaved) + " " + (work / "support.tar.gz"));
+  if (std::system("tar --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no tar";
+  const std::string list = work / "list.txt";
+  ASSERT_EQ(std::system(("tar tzf '" + (work / "support.tar.gz") + "' > '" + list + "'").c_str()), 0);
+  const test::Bytes listed = test::ReadBytes(list);
+  const std::string text(listed.begin(), listed.end());
+  for (const char* name : {"last-transfer.jsonl", "last-read.P58", "open-document.P58", "versions.txt",
+                           "doctor.txt"})
+    EXPECT_NE(text.find(std::string("rp58win-support/") + name), std::string::npos) << name << "\n" << text;
 }
 
 // The power cycles are said before the write, with the verify or without
 // it; the verify's window says it is the verify; Program Many starts with
 // the Radio menu's setting.
-TEST_F(SafeTransfers, TheVerifyIsAnnouncedBeforeTheWriteAndInItsWindow) {
-  struct Case {
-    bool verify;
-    int cycles, noArchive;
-  };
-  for (const Case& c : {Case{true, sid::kCyclesWithVerify, sid::kNoArchivedReadVerify},
-                        Case{false, sid::kCyclesWithoutVerify, sid::kNoArchivedReadNoVerify}}) {
-    SCOPED_TRACE(c.verify ? "verify" : "no verify");
-    TearDown();
-    SetUp();
-    Start();
-    if (!c.verify) app->MainFrame()->RunCommand(cmd::kVerifyAfterDownload);
-    prompter.answers = {Answer::Yes};  // no read in the archive yet: write all the same
-    statuses.clear();
-    Run(cmd::kDownload);
-    ASSERT_FALSE(prompter.log.empty());
-    EXPECT_EQ(prompter.log[0], "yesno " + std::to_string(c.noArchive));
-    EXPECT_EQ(statuses.contains(StringTr(sid::kVerifyPowerCycle)), c.verify);
-    EXPECT_EQ(title, c.verify ? StringTr(sid::kVerifyWindowTitle) : StringTr(sid::kWriteTitle));
+struct VerifyCase {
+  bool verify;
+  int cycles, noArchive;
+};
+class TheVerifyIsAnnounced : public SafeTransfers,
+                             public ::testing::WithParamInterface<VerifyCase> {};
 
-    QString question;
-    test::OnModal(QStringLiteral("DiffList"), [&](QWidget* w) {
-      question = w->findChild<QLabel*>(QStringLiteral("question"))->text();
-      qobject_cast<QDialog*>(w)->reject();
-    });
-    app->MainFrame()->RunCommand(cmd::kDownload);  // the archive now has the radio's read
-    EXPECT_TRUE(question.startsWith(StringTr(c.cycles))) << question.toStdString();
+TEST_P(TheVerifyIsAnnounced, BeforeTheWriteAndInItsWindow) {
+  const VerifyCase& c = GetParam();
+  SCOPED_TRACE(c.verify ? "verify" : "no verify");
+  Start();
+  if (!c.verify) app->MainFrame()->RunCommand(cmd::kVerifyAfterDownload);
+  prompter.answers = {Answer::Yes};  // no read in the archive yet: write all the same
+  statuses.clear();
+  Run(cmd::kDownload);
+  ASSERT_FALSE(prompter.log.empty());
+  EXPECT_EQ(prompter.log[0], "yesno " + std::to_string(c.noArchive));
+  EXPECT_EQ(statuses.contains(StringTr(sid::kVerifyPowerCycle)), c.verify);
+  EXPECT_EQ(title, c.verify ? StringTr(sid::kVerifyWindowTitle) : StringTr(sid::kWriteTitle));
 
-    bool checked = !c.verify;
-    test::OnModal(QStringLiteral("programMany"), [&](QWidget* w) {
-      checked = qobject_cast<CProgramManyDlg*>(w)->Verify()->isChecked();
-      qobject_cast<QDialog*>(w)->reject();
-    });
-    app->MainFrame()->RunCommand(cmd::kProgramMany);
-    EXPECT_EQ(checked, c.verify);
-  }
+  QString question;
+  test::OnModal(QStringLiteral("DiffList"), [&](QWidget* w) {
+    question = w->findChild<QLabel*>(QStringLiteral("question"))->text();
+    qobject_cast<QDialog*>(w)->reject();
+  });
+  app->MainFrame()->RunCommand(cmd::kDownload);  // the archive now has the radio's read
+  EXPECT_TRUE(question.startsWith(StringTr(c.cycles))) << question.toStdString();
+
+  bool checked = !c.verify;
+  test::OnModal(QStringLiteral("programMany"), [&](QWidget* w) {
+    checked = qobject_cast<CProgramManyDlg*>(w)->Verify()->isChecked();
+    qobject_cast<QDialog*>(w)->reject();
+  });
+  app->MainFrame()->RunCommand(cmd::kProgramMany);
+  EXPECT_EQ(checked, c.verify);
 }
+INSTANTIATE_TEST_SUITE_P(
+    VerifyOrNot, TheVerifyIsAnnounced,
+    ::testing::Values(VerifyCase{true, sid::kCyclesWithVerify, sid::kNoArchivedReadVerify},
+                      VerifyCase{false, sid::kCyclesWithoutVerify, sid::kNoArchivedReadNoVerify}));
 
 TEST_F(SafeTransfers, RadioReadsOpensOneAsAnUntitledDocument) {
   Start();

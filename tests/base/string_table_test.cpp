@@ -1,4 +1,5 @@
 #include "base/string_table.h"
+#include "base/text.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,26 @@ TEST(StringTable, AddedChineseTextsUseFullWidthPunctuation) {
     if (!AddedText(id)) continue;
     EXPECT_EQ(AsciiMarkInChinese(Utf32(StringText(id))), "") << id << ": " << StringText(id);
   }
+}
+
+
+// A refused text as a message quotes it: cut at 40 characters, not bytes.
+TEST(QuotedText, CutsLongTextsWithAnEllipsis) {
+  const std::string forty(40, 'a');
+  std::string chinese;
+  for (int i = 0; i < 41; ++i) chinese += "信";
+  const struct {
+    std::string text, quoted;
+  } cases[] = {
+      {"", ""},
+      {"14x", "14x"},
+      {forty, forty},
+      {forty + "b", forty + "…"},
+      {std::string(1 << 20, 'z'), std::string(40, 'z') + "…"},
+      {chinese, chinese.substr(0, 40 * 3) + "…"},
+      {"a\tb\rc", "a b c"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QuotedText(c.text), c.quoted) << c.text.substr(0, 50);
 }
 
 }  // namespace

@@ -129,6 +129,21 @@ TEST_F(BulkEditingAppTest, ARefusedCellIsReportedAndNothingIsPasted) {
   EXPECT_FALSE(Frame().Action(57643)->isEnabled());
 }
 
+// A megabyte in one cell: the box quotes its first 40 characters.
+TEST_F(BulkEditingAppTest, ARefusedHugeCellIsQuotedShort) {
+  QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('9')) + "\n147\n");
+  Go(3, 4);
+  QString shown;
+  test::OnModal(QStringLiteral("4730"), [&shown](QWidget* box) {
+    shown = static_cast<QMessageBox*>(box)->text();
+    static_cast<QMessageBox*>(box)->accept();
+  });
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(shown.contains("“" + QString(40, QLatin1Char('9')) + "…”")) << shown.left(200).toStdString();
+  EXPECT_LT(shown.size(), 200);
+  EXPECT_EQ(Cell(3, 4), "150.00000");
+}
+
 // A tone typed into channel 1 and filled down over 8 channels, undone in one.
 TEST_F(BulkEditingAppTest, TypedToneFilledDownWithCtrlD) {
   Go(1, 6);

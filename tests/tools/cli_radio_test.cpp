@@ -9,6 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <regex>
 #include <thread>
@@ -599,6 +602,113 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& path) {
     at = nl + 1;
   }
   return rows;
+}
+
+// rp58-cli history: one radio's reads in order, and the difference of the
+// last two as diff(1) exits.
+TEST_F(CliRadioTest, HistoryListsOneRadiosReadsAndTheDifferenceOfTheLastTwo) {
+  DocumentData doc = FreshDocument();
+  const RadioImage first = doc.image;
+  doc.channels.Entry(5).squelchLevel = 11;
+  const RadioImage second = doc.Packed();
+  DocumentData other = FreshDocument();
+  other.marketing.serialNumber = "1C019999";
+  const RadioImage otherRadio = other.Packed();
+  std::time_t t = 1800000000;
+  for (const RadioImage* image : {&first, &otherRadio, &second})
+    ASSERT_TRUE(ArchiveRead(Archive(), *image, 100, t++).ok);
+  MarketingInfo m;
+  m.Unpack(first);
+  const std::string serial = m.serialNumber;
+
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> lines;  // of stdout, in order; "" for none at all
+  };
+  const std::vector<Case> cases = {
+      {{"history", serial}, 0, {ImageSha256(first), ImageSha256(second)}},
+      {{"history", "1C019999"}, 0, {ImageSha256(otherRadio)}},
+      {{"history", "--diff", serial}, 1, {"--- ", "+++ ", "channel 5, Squelch: 4 → 11"}},
+      {{"history", "--diff", "1C019999"}, 2, {""}},
+      {{"history", "NOSUCH"}, 1, {""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back() + (c.args.size() > 2 ? " --diff" : ""));
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin() + 1, {"--lang", "en"});
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    std::size_t at = 0;
+    for (const std::string& line : c.lines) {
+      if (line.empty()) {
+        EXPECT_EQ(run.out, "");
+        continue;
+      }
+      const std::size_t found = run.out.find(line, at);
+      ASSERT_NE(found, std::string::npos) << line << " in\n" << run.out;
+      at = found + line.size();
+    }
+    // Another radio's read never shows.
+    if (c.args.back() == serial) {
+      EXPECT_FALSE(Contains(run.out, ImageSha256(otherRadio)));
+    }
+  }
+}
+
+// rp58-cli support-bundle: a .tar.gz that tar lists, holding each file its
+// CONTENTS.txt names, and never the access code's hash.
+TEST_F(CliRadioTest, SupportBundleOpensWithTarAndHoldsWhatItListsAndNoHash) {
+  if (std::system("tar --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no tar";
+  StartRadio({}, FreshDocument().image);
+  const std::string hash = "pbkdf2-sha256$1000$00112233$4455667788";
+  const std::string ini = "[Initialize]\nCOM_PORT=2\n[Devices]\nCOM2=" + (dir / "radio") +
+                          "\n[Service]\nAccessCodeHash=" + hash + "\n";
+  WriteBytes(dir / "RP58Win.ini", test::Bytes(ini.begin(), ini.end()));
+  ASSERT_EQ(Cli({"read", "--device", "COM2", dir / "a.p58"}).status, 0);  // a trace and a read
+  const CliRun run = Cli({"support-bundle", "--lang", "en", dir / "bundle.tar.gz", dir / "a.p58"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto shell = [](const std::string& command) {
+    std::string text;
+    FILE* p = ::popen(command.c_str(), "r");
+    char buf[4096];
+    for (std::size_t n; p != nullptr && (n = std::fread(buf, 1, sizeof buf, p)) > 0;) text.append(buf, n);
+    if (p != nullptr) ::pclose(p);
+    return text;
+  };
+  const std::string listed = shell("tar tzf '" + (dir / "bundle.tar.gz") + "'");
+  const std::vector<std::string> names = {"CONTENTS.txt", "last-transfer.jsonl", "last-read.P58",
+                                          "open-document.P58", "versions.txt", "doctor.txt",
+                                          "RP58Win.ini"};
+  std::string expected;
+  for (const std::string& n : names) expected += "rp58win-support/" + n + "\n";
+  EXPECT_EQ(listed, expected);
+  std::string stdoutNames;
+  for (const std::string& n : names) stdoutNames += n + "\n";
+  EXPECT_EQ(run.out, stdoutNames);
+  const std::string contents =
+      shell("tar xzf '" + (dir / "bundle.tar.gz") + "' -O rp58win-support/CONTENTS.txt");
+  for (const std::string& n : names) {
+    if (n == "CONTENTS.txt") continue;
+    const std::string size =
+        shell("tar xzf '" + (dir / "bundle.tar.gz") + "' -O rp58win-support/" + n + " | wc -c");
+    EXPECT_TRUE(Contains(contents, n + "  (" + std::to_string(std::stoul(size)) + " bytes)"))
+        << n << " " << size << "\n" << contents;
+  }
+  EXPECT_FALSE(Contains(contents, "Not included"));
+  // The read is the archive's, the document the one given.
+  EXPECT_EQ(shell("tar xzf '" + (dir / "bundle.tar.gz") + "' -O rp58win-support/open-document.P58 | sha256sum"),
+            shell("sha256sum < '" + (dir / "a.p58") + "'"));
+  EXPECT_TRUE(Contains(shell("tar xzf '" + (dir / "bundle.tar.gz") + "' -O rp58win-support/doctor.txt"),
+                       dir / "radio"));
+  const std::string everything = shell("tar xzf '" + (dir / "bundle.tar.gz") + "' -O");
+  EXPECT_FALSE(Contains(everything, hash));
+  EXPECT_FALSE(Contains(everything, "AccessCodeHash"));
+  EXPECT_TRUE(Contains(everything, "COM_PORT=2"));
+  // An output that is a folder is refused and nothing is left behind.
+  const CliRun folder = Cli({"support-bundle", "--lang", "en", dir / "."});
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_TRUE(Contains(folder.err, "not a regular file")) << folder.err;
 }
 
 class FleetTest : public CliRadioTest {

@@ -1,5 +1,7 @@
 // rp58-cli run as a program on real files.
 #include <gtest/gtest.h>
+
+#include <regex>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -172,7 +174,7 @@ TEST_F(CliTest, LanguageFollowsTheLocaleAndTheLangOption) {
   }
   const CliRun general = Cli({"--help"}, false, {"LANG=zh_CN.UTF-8"});
   EXPECT_EQ(general.out.rfind("用法: rp58-cli [--lang zh|en] 命令 [参数]\n", 0), 0u);
-  EXPECT_NE(general.out.find("\n  cable-test  检查编程电缆和串口\n"), std::string::npos);
+  EXPECT_TRUE(std::regex_search(general.out, std::regex("\n  cable-test +检查编程电缆和串口\n")));
   for (const char* bad : {"fr", ""}) {
     const CliRun run = Cli({std::string("--lang=") + bad, "--help"}, false, {"LANG=en_US.UTF-8"});
     EXPECT_EQ(run.status, 2);

@@ -11,6 +11,7 @@
 #include "clone/transfer_sink.h"
 #include "clone/wire_trace.h"
 #include "cli_prompter.h"
+#include "clone/port_doctor.h"
 #include "commands.h"
 
 namespace rp58::cli {
@@ -20,6 +21,11 @@ namespace rp58::cli {
 // after message 4008 for a COM name other than COM1..COM4.
 bool ResolveDeviceOption(const Command& command, const Arguments& args, Context& context,
                          std::string& device, int& comPort);
+
+// The connection doctor on `device` (COM `comPort`, 0 for a path), waiting
+// `waitSeconds` for a radio: its report's lines in the messages' language.
+DoctorVerdict DoctorLines(const std::string& device, int comPort, int waitSeconds, Context& context,
+                          std::vector<std::string>& lines);
 
 // Opens the port; on failure shows message 80 with the reason line.
 bool OpenPort(SerialPort& port, const std::string& device, int comPort, Context& context);

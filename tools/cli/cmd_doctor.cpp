@@ -26,6 +26,26 @@ void SetLanguage(Context& context) {
 
 }  // namespace
 
+DoctorVerdict DoctorLines(const std::string& device, int comPort, int waitSeconds, Context& context,
+                          std::vector<std::string>& lines) {
+  SerialPort port;
+  const PortOpener open = SerialPortOpener(port, comPort);
+  const RadioCheck radio = [&](ByteLink& link, std::string& identity) {
+    return RadioAnswersRead(link, waitSeconds * 1000, identity);
+  };
+  PortSettings chosen;
+  chosen.portNumber = static_cast<std::uint8_t>(ClampComPort(comPort));
+  chosen.device = device;
+  chosen.namedByPath = comPort == 0;
+  const DoctorReport report =
+      DiagnosePort({}, IniDevices(), device, ChosenPortName(chosen), open, radio);
+  const auto text = [&context](int id, const std::string& arg) {
+    return context.prompter.MessageText(id, arg);
+  };
+  for (const DoctorLine& line : report.lines) lines.push_back(DoctorText(line, text));
+  return report.verdict;
+}
+
 Exit RunPorts(const Arguments&, Context& context) {
   SetLanguage(context);
   const auto text = [&context](const DoctorLine& l) { return context.prompter.MessageText(l.stringId, l.arg); };
@@ -48,22 +68,10 @@ Exit RunDoctor(const Arguments& args, Context& context) {
       return UsageError(command, "--wait needs a number of seconds (0 to 600)", context);
     waitSeconds = static_cast<int>(v);
   }
-  SerialPort port;
-  const PortOpener open = SerialPortOpener(port, comPort);
-  const RadioCheck radio = [&](ByteLink& link, std::string& identity) {
-    return RadioAnswersRead(link, waitSeconds * 1000, identity);
-  };
-  PortSettings chosen;
-  chosen.portNumber = static_cast<std::uint8_t>(ClampComPort(comPort));
-  chosen.device = device;
-  chosen.namedByPath = comPort == 0;
-  const DoctorReport report =
-      DiagnosePort({}, IniDevices(), device, ChosenPortName(chosen), open, radio);
-  const auto text = [&context](int id, const std::string& arg) {
-    return context.prompter.MessageText(id, arg);
-  };
-  for (const DoctorLine& line : report.lines) context.out << DoctorText(line, text) << "\n";
-  return report.verdict == DoctorVerdict::kRadioAnswers ? Exit::Ok : Exit::Failure;
+  std::vector<std::string> lines;
+  const DoctorVerdict verdict = DoctorLines(device, comPort, waitSeconds, context, lines);
+  for (const std::string& line : lines) context.out << line << "\n";
+  return verdict == DoctorVerdict::kRadioAnswers ? Exit::Ok : Exit::Failure;
 }
 
 }  // namespace rp58::cli

@@ -190,6 +190,32 @@ const std::vector<Command> kCommands = {
      1,
      RunAlign,
      {"--yes"}},
+    {"history",
+     "[--diff] [--lang zh|en] SERIAL",
+     CliNoop("列出一台电台 (序列号) 的读取记录"),
+     CliNoop("按时间顺序列出读取档案中序列号为 SERIAL 的电台的每次读取: 时间, 型号, 波段,\n"
+             "SHA-256 和文件.\n"
+             "  --diff           改为列出最后两次读取之间每个不同的字段 (如 diff 命令);\n"
+             "                   退出状态: 0 相同, 1 不同, 2 读取少于两次或无法读取\n"
+             "  --lang zh|en     字段名称和消息的语言\n"),
+     {"--lang"},
+     1,
+     1,
+     RunHistory,
+     {"--diff"}},
+    {"support-bundle",
+     "[--device PATH] [--lang zh|en] OUT.tar.gz [DOC.p58]",
+     CliNoop("保存支持信息 (一个 .tar.gz 文件)"),
+     CliNoop("把支持所需的信息写入 OUT.tar.gz (用 tar tzf 查看): 上次传输的线路跟踪,\n"
+             "读取档案中最新的读取, DOC.p58 (若给出), 本工具, Qt 和系统的版本, 对所配置串口\n"
+             "(./RP58Win.ini 的 COM_PORT) 运行连接诊断的结果, 以及去掉访问码散列的 RP58Win.ini;\n"
+             "CONTENTS.txt 列出其中的文件和未能加入的内容.\n"
+             "  --device PATH    诊断此设备 (或 COM1..COM4), 而不是所配置的串口\n"
+             "  --lang zh|en     消息的语言\n"),
+     {"--device", "--lang"},
+     1,
+     2,
+     RunSupportBundle},
     {"program",
      "--device PATH [--count N] [--ani-start CODE] [--plan PLAN.csv] [--log LOG.csv [--resume]] [--verify] [--yes] DOC.p58",
      CliNoop("将一个文档逐台写入多台电台 (批量)"),

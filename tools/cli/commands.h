@@ -75,5 +75,7 @@ Exit RunDoctor(const Arguments& args, Context& context);
 Exit RunAlign(const Arguments& args, Context& context);
 Exit RunProgram(const Arguments& args, Context& context);
 Exit RunDiff(const Arguments& args, Context& context);
+Exit RunSupportBundle(const Arguments& args, Context& context);
+Exit RunHistory(const Arguments& args, Context& context);
 
 }  // namespace rp58::cli

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "image/image_layout.h"
 #include "clone/clone_protocol.h"
 #include "image/general_settings.h"
 
@@ -72,7 +73,7 @@ bool RadioSim::FleetReadRequest() {
     readsSinceWrite_ = -1;
     if (next > radios) return false;
     RadioImage image = FleetRadioImage(fleetBase_, next);
-    if (CurrentFleetFault() == FleetFault::kOtherHardware) image[241] ^= 0x01;
+    if (CurrentFleetFault() == FleetFault::kOtherHardware) image[layout::kDividerB.offset + 1u] ^= 0x01;
     std::lock_guard lock(mutex_);
     image_ = image;
   }
