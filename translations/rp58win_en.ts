@@ -4031,6 +4031,86 @@ Write anyway?</translation>
         <source>日志已保存：%1。导出作业单（文件菜单）会列出其中的电台。</source>
         <translation>Log saved: %1. Export Job Sheet (File menu) lists its radios.</translation>
     </message>
+    <message>
+        <source>不是普通文件（是文件夹、管道、设备、套接字或符号链接），不会打开。</source>
+        <translation>not a regular file (a folder, FIFO, device, socket or symbolic link); it is not opened.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>无法打开</source>
+        <translation>cannot be opened</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>无法写入</source>
+        <translation>cannot be written</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>无法写入跟踪文件：%1</source>
+        <translation>Cannot write the trace: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>存档中序列号 %1 的最近读取已被改动（SHA-256 与索引不符），写入前无法显示更改。&#xd;
+仍然写入？</source>
+        <translation>The last archived read of serial number %1 has been altered (its SHA-256 differs from the index); the changes cannot be shown before the write.&#xd;
+Write anyway?</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>电台原有的数据未能存档：&#xd;
+%1&#xd;
+仍然写入？（写入后将无法找回电台原有的数据。）</source>
+        <translation>The radio&apos;s memory could not be archived:&#xd;
+%1&#xd;
+Write anyway? (What the radio held could not be found again afterwards.)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>电台原有的数据未能存档，未写入任何内容：&#xd;
+%1</source>
+        <translation>The radio&apos;s memory could not be archived; nothing written:&#xd;
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>日志文件不可用，未对任何电台编程：%1</source>
+        <translation>The log file cannot be used; no radio was programmed: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1：存档中的读取不在索引中，已加入索引。</source>
+        <translation>%1: an archived read missing from the index was added to it.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1：符号链接形成循环，不指向任何设备。</source>
+        <translation>Serial port error&#xd;
+%1: the symbolic links form a loop and lead to no device.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1：是文件夹，不是串口设备。</source>
+        <translation>Serial port error&#xd;
+%1: a folder, not a serial device.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1：是套接字，不是串口设备。</source>
+        <translation>Serial port error&#xd;
+%1: a socket, not a serial device.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>串口错误&#xd;
+%1：是管道（FIFO），不是串口设备。</source>
+        <translation>Serial port error&#xd;
+%1: a FIFO (named pipe), not a serial device.</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -4486,6 +4566,7 @@ nothing.
   --yes           不询问
   --verify        写入后再次读取电台 (提示时将电台关闭再开启) 并比较; 有差异
                   即为错误
+  --no-archive    电台原有的数据未能存档时仍然写入 (默认: 不写入)
   --lang zh|en    更改列表的语言 (默认: 按语言环境)
   --trace FILE    同时把线路上的每个字节连同方向和时间以 JSON 行写入 FILE
                   (最后一次传送的记录总保存在
@@ -4504,6 +4585,8 @@ not changed. The read is kept in the archive of reads. Ctrl+C cancels.
   --yes           do not ask
   --verify        after the write, read the radio again (switch it off and on
                   when asked) and compare; a difference is an error
+  --no-archive    write even when the radio&apos;s memory could not be archived
+                  (by default nothing is written then)
   --lang zh|en    language of the change list (default: the locale)
   --trace FILE    also write every byte on the wire, with its direction and
                   time, to FILE as JSON lines (the last transfer&apos;s trace is
@@ -4618,6 +4701,7 @@ reads), enter its alignment mode and leave it again at the end.
                    从最后一台已编程的电台之后继续 (--count 为整个批次的数量)
   --verify         每台写入后再读回 (提示时将电台关闭再开启) 并比较; 有差异则该台
                    失败
+  --no-archive     电台原有的数据未能存档时仍然写入该台 (默认: 该台不写入, 记为失败)
   --yes            开始前不询问 (仅在终端上询问)
   --lang zh|en     消息和日志结果的语言
   --device PATH    串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
@@ -4651,12 +4735,19 @@ radio (all N with --count) was programmed, 1 otherwise.
                    the last programmed radio (--count is the whole run&apos;s size)
   --verify         read each radio back after its write (switch it off and on
                    when asked) and compare; a difference fails that radio
+  --no-archive     write a radio even when its memory could not be archived
+                   (by default that radio is not written and fails)
   --yes            do not ask before starting (asked only on a terminal)
   --lang zh|en     language of the messages and the log&apos;s results
   --device PATH    the serial device, or COM1..COM4 as mapped in the section
                    [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)
   --trace FILE     also write every byte on the wire to FILE as JSON lines
 </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_diff.cpp"/>
+        <source>默认差频（字节 422–429）：%1</source>
+        <translation>Default split (bytes 422–429): %1</translation>
     </message>
     <message>
         <location filename="../tools/cli/cmd_align.cpp"/>

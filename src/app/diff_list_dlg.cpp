@@ -18,6 +18,7 @@
 
 #include "base/prompter.h"
 #include "base/string_table.h"
+#include "print/pdf_file.h"
 #include "ui/translation.h"
 
 namespace rp58 {
@@ -163,18 +164,28 @@ void CDiffListDlg::Print() {
 }
 
 bool CDiffListDlg::ExportPdf(const QString& path) {
-  QFile::remove(path);
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  QTextDocument doc;
-  doc.setHtml(HtmlText());
-  doc.print(&printer);
-  if (QFileInfo(path).size() == 0) {
-    prompter_.ShowMessage(sid::kFileCreateError, path.toStdString(), MessageIcon::Error);
-    return false;
+  const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                           QPageLayout::Millimeter);
+  const AtomicWrite written =
+      WritePdfFile(path, layout, windowTitle(), [this](QPrinter& printer) {
+        QTextDocument doc;
+        doc.setHtml(HtmlText());
+        doc.print(&printer);
+        return true;
+      });
+  const std::string shown = path.toStdString();
+  switch (written) {
+    case AtomicWrite::Ok:
+      return true;
+    case AtomicWrite::NotRegular:
+      prompter_.ShowMessage(sid::kSaveTargetNotRegular, shown, MessageIcon::Error);
+      return false;
+    case AtomicWrite::CannotCreate:
+    case AtomicWrite::CannotWrite:
+      break;
   }
-  return true;
+  prompter_.ShowMessage(sid::kFileCreateError, shown, MessageIcon::Error);
+  return false;
 }
 
 void CDiffListDlg::AskPdf() {

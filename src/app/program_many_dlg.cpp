@@ -331,10 +331,15 @@ void CProgramManyDlg::Run(long long count, std::string aniStart, bool verify, lo
   SilentPrompter quiet;  // failures go into the table
   Sink sink(*this);
   FleetStep step;
-  step.afterRead = [this](const RadioImage& image) {
-    if (!setup_.archiveDir.empty())
-      (void)ArchiveRead(setup_.archiveDir, image, setup_.archiveLimit, std::time(nullptr));
+  // No one is asked in the middle of a run: a radio whose memory could not
+  // be archived is not written, and its row says why.
+  step.keepRead = [this](const RadioImage& image) {
+    if (setup_.archiveDir.empty()) return std::string();
+    const ArchiveResult kept =
+        ArchiveRead(setup_.archiveDir, image, setup_.archiveLimit, std::time(nullptr));
+    return kept.ok ? std::string() : kept.error;
   };
+  step.unkept = UnkeptRead::kRefuse;
   step.plan = planRows_.Empty() ? nullptr : &planRows_;
   step.alreadyProgrammed = programmed_.empty() ? nullptr : &programmed_;
   FleetRunHooks hooks;
@@ -457,12 +462,17 @@ void CProgramManyDlg::Finished() {
 }
 
 bool CProgramManyDlg::SaveLogTo(const QString& path) {
+  if (records_.empty()) return true;
+  // All the rows in one append: a log is never left with part of a run.
+  std::string lines;
   for (const FleetRadioRecord& r : records_) {
-    std::string error;
-    if (!AppendFleetLog(path.toStdString(), FleetLogLine(r, LogResultText(r).toStdString()), error)) {
-      SetStatusText(FormatStringTr(sid::kFleetLogFailed, error));
-      return false;
-    }
+    if (!lines.empty()) lines += '\n';
+    lines += FleetLogLine(r, LogResultText(r).toStdString());
+  }
+  std::string error;
+  if (!AppendFleetLog(path.toStdString(), lines, error)) {
+    SetStatusText(FormatStringTr(sid::kFleetLogFailed, error));
+    return false;
   }
   // Said where it went; the next job sheet offers it.
   SetStatusText(FormatStringTr(sid::kFleetLogSaved, QDir::toNativeSeparators(path).toStdString()));

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 namespace rp58 {
 namespace {
@@ -34,22 +36,36 @@ class FileDescriptor {
 
 // Reads up to `limit` bytes of a regular file; `refuseLarger` makes a file
 // of more than `limit` bytes TooLarge instead of cutting it.
+// The open flag and the pre-open check that keep a refused link refused.
+int NoFollow(Links links) { return links == Links::Refuse ? O_NOFOLLOW : 0; }
+bool IsRefusedLink(const std::string& path, Links links) {
+  struct stat st;
+  return links == Links::Refuse && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
+  int fd;
+  do {
+    fd = ::open(path, flags, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
 FileRead ReadRegular(const std::string& path, std::size_t limit, bool refuseLarger,
-                     std::string& out) {
+                     Links links, std::string& out) {
   out.clear();
   if (path.empty()) return FileRead::CannotOpen;
+  if (IsRefusedLink(path, links)) return FileRead::NotRegular;
   // Refuse special files before opening them: opening a serial device
   // raises its modem lines, opening a FIFO can block or steal a writer's
   // data.
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return FileRead::CannotOpen;
   if (!S_ISREG(st.st_mode)) return FileRead::NotRegular;
-  int raw;
-  do {
-    raw = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  } while (raw < 0 && errno == EINTR);
+  const int raw =
+      OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | NoFollow(links));
   FileDescriptor fd(raw);
-  if (fd.get() < 0) return FileRead::CannotOpen;
+  if (fd.get() < 0) return errno == ELOOP ? FileRead::NotRegular : FileRead::CannotOpen;
   // The path may have been replaced since the stat: the open file decides.
   if (::fstat(fd.get(), &st) != 0) return FileRead::ReadError;
   if (!S_ISREG(st.st_mode)) return FileRead::NotRegular;
@@ -79,6 +95,8 @@ FileRead ReadRegular(const std::string& path, std::size_t limit, bool refuseLarg
   return FileRead::Ok;
 }
 
+// Writes everything; false with errno set to the cause (ENOSPC for a write
+// that took nothing, as a full disk does) when not.
 bool WriteFully(int fd, const std::uint8_t* buffer, std::size_t size) {
   std::size_t done = 0;
   while (done < size) {
@@ -88,6 +106,7 @@ bool WriteFully(int fd, const std::uint8_t* buffer, std::size_t size) {
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else {
+      if (n == 0) errno = ENOSPC;
       return false;
     }
   }
@@ -96,9 +115,11 @@ bool WriteFully(int fd, const std::uint8_t* buffer, std::size_t size) {
 
 // The file a symbolic link points to, so that the rename replaces the file
 // and keeps the link; the path itself otherwise (or when the link dangles).
-std::string ResolveTarget(const std::string& path) {
+// With Links::Refuse a link is not resolved: the caller refuses it.
+std::string ResolveTarget(const std::string& path, Links links = Links::Follow) {
   struct stat st;
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  if (links == Links::Refuse || ::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+    return path;
   char* real = ::realpath(path.c_str(), nullptr);
   if (real == nullptr) return path;
   std::string resolved(real);
@@ -157,12 +178,14 @@ pid_t TempFileOwner(const std::string& name) {
 
 }  // namespace
 
-FileRead ReadFileCapped(const std::string& path, std::size_t cap, std::string& out) {
-  return ReadRegular(path, cap, true, out);
+FileRead ReadFileCapped(const std::string& path, std::size_t cap, std::string& out,
+                        Links links) {
+  return ReadRegular(path, cap, true, links, out);
 }
 
-FileRead ReadFilePrefix(const std::string& path, std::size_t limit, std::string& out) {
-  return ReadRegular(path, limit, false, out);
+FileRead ReadFilePrefix(const std::string& path, std::size_t limit, std::string& out,
+                        Links links) {
+  return ReadRegular(path, limit, false, links, out);
 }
 
 std::string DirectoryOf(const std::string& path) {
@@ -198,9 +221,10 @@ int RemoveStaleTempFiles(const std::string& directory) {
   return removed;
 }
 
-AtomicWrite CheckSaveTarget(const std::string& path) {
+AtomicWrite CheckSaveTarget(const std::string& path, Links links) {
   if (path.empty()) return AtomicWrite::CannotCreate;
-  const std::string target = ResolveTarget(path);
+  if (IsRefusedLink(path, links)) return AtomicWrite::NotRegular;
+  const std::string target = ResolveTarget(path, links);
   if (!TargetIsRegularOrAbsent(target)) return AtomicWrite::NotRegular;
   // Creating a file there is the only test that holds for root, read-only
   // mounts and access lists alike.
@@ -213,10 +237,11 @@ AtomicWrite CheckSaveTarget(const std::string& path) {
 
 AtomicFile::~AtomicFile() { Abandon(); }
 
-AtomicWrite AtomicFile::Begin(const std::string& path) {
+AtomicWrite AtomicFile::Begin(const std::string& path, Links links) {
   Abandon();
   if (path.empty()) return AtomicWrite::CannotCreate;
-  target_ = ResolveTarget(path);
+  if (IsRefusedLink(path, links)) return AtomicWrite::NotRegular;
+  target_ = ResolveTarget(path, links);
   if (!TargetIsRegularOrAbsent(target_)) return AtomicWrite::NotRegular;
   const std::string directory = DirectoryOf(target_);
   RemoveStaleTempFiles(directory);
@@ -265,10 +290,192 @@ AtomicWrite AtomicFile::Commit() {
 }
 
 void AtomicFile::Abandon() {
+  const int cause = errno;  // the failure's, for the caller to report
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (!temp_.empty()) ::unlink(temp_.c_str());
   temp_.clear();
+  errno = cause;
+}
+
+namespace {
+
+AppendResult Failed(FileAppend result, int error) { return AppendResult{result, error}; }
+
+// Opens an existing regular file, or creates one, for appending (and for
+// reading its last byte), without
+// ever blocking on or touching a FIFO or device: the type is checked before
+// the open, and again on the open file.
+int OpenForAppend(const std::string& path, Links links, AppendResult& why) {
+  if (path.empty()) {
+    why = Failed(FileAppend::CannotOpen, ENOENT);
+    return -1;
+  }
+  if (IsRefusedLink(path, links)) {
+    why = Failed(FileAppend::NotRegular, 0);
+    return -1;
+  }
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    why = Failed(FileAppend::NotRegular, 0);
+    return -1;
+  }
+  const int fd = OpenRetrying(
+      path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | NoFollow(links),
+      0644);
+  if (fd < 0) {
+    const int error = errno;
+    why = error == ELOOP || error == ENXIO ? Failed(FileAppend::NotRegular, 0)
+                                           : Failed(FileAppend::CannotOpen, error);
+    return -1;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    why = Failed(FileAppend::NotRegular, 0);
+    return -1;
+  }
+  why = {};
+  return fd;
+}
+
+// Writes `text` at the end of `fd`; on a short write the file is cut back to
+// `oldSize` and the cause returned.
+AppendResult WriteWhole(int fd, off_t oldSize, std::string_view text) {
+  if (WriteFully(fd, reinterpret_cast<const std::uint8_t*>(text.data()), text.size()) &&
+      ::fsync(fd) == 0)
+    return {};
+  const int error = errno;
+  if (::ftruncate(fd, oldSize) == 0) ::fsync(fd);
+  return Failed(FileAppend::CannotWrite, error);
+}
+
+}  // namespace
+
+AppendResult CheckAppendTarget(const std::string& path, Links links) {
+  if (path.empty()) return Failed(FileAppend::CannotOpen, ENOENT);
+  if (IsRefusedLink(path, links)) return Failed(FileAppend::NotRegular, 0);
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno != ENOENT) return Failed(FileAppend::CannotOpen, errno);
+    // Absent: its folder must take a new file.
+    std::string probe;
+    FileDescriptor fd(CreateTempFile(DirectoryOf(path), probe));
+    if (fd.get() < 0) return Failed(FileAppend::CannotOpen, errno);
+    ::unlink(probe.c_str());
+    return {};
+  }
+  if (!S_ISREG(st.st_mode)) return Failed(FileAppend::NotRegular, 0);
+  AppendResult why;
+  const int fd = OpenForAppend(path, links, why);
+  if (fd >= 0) ::close(fd);
+  return why;
+}
+
+AppendResult AppendLines(const std::string& path, std::string_view lines, std::string_view header,
+                         Links links) {
+  AppendResult why;
+  FileDescriptor fd(OpenForAppend(path, links, why));
+  if (fd.get() < 0) return why;
+  // Two programs starting a log at once must not both write the header.
+  int locked;
+  do {
+    locked = ::flock(fd.get(), LOCK_EX);
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0) return Failed(FileAppend::CannotWrite, errno);
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0) return Failed(FileAppend::CannotWrite, errno);
+  std::string text;
+  if (st.st_size == 0) {
+    if (!header.empty()) {
+      text.append(header);
+      text += '\n';
+    }
+  } else {
+    // A line end that a crashed writer or an editor left off is mended first.
+    char last = '\n';
+    if (::pread(fd.get(), &last, 1, st.st_size - 1) != 1) return Failed(FileAppend::CannotWrite, errno);
+    if (last != '\n') text += '\n';
+  }
+  text.append(lines);
+  return WriteWhole(fd.get(), st.st_size, text);
+}
+
+LineFile::~LineFile() { Close(); }
+
+LineFile::LineFile(LineFile&& other) noexcept : fd_(other.fd_), status_(other.status_) {
+  other.fd_ = -1;
+}
+
+LineFile& LineFile::operator=(LineFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = other.fd_;
+    status_ = other.status_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+AppendResult LineFile::Open(const std::string& path, Links links) {
+  Close();
+  fd_ = OpenForAppend(path, links, status_);
+  if (fd_ >= 0 && ::ftruncate(fd_, 0) != 0) {
+    status_ = Failed(FileAppend::CannotWrite, errno);
+    Close();
+  }
+  return status_;
+}
+
+bool LineFile::WriteLine(std::string_view line) {
+  if (fd_ < 0) return false;
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) {
+    status_ = Failed(FileAppend::CannotWrite, errno);
+    Close();
+    return false;
+  }
+  std::string text(line);
+  text += '\n';
+  // No fsync per line: the bytes are in the kernel, which keeps them when
+  // the program crashes; a trace is written for every byte on the wire.
+  if (WriteFully(fd_, reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) return true;
+  const int error = errno;
+  if (::ftruncate(fd_, st.st_size) != 0) {
+    // The cut-back failed too: the cause of the write is what the user needs.
+  }
+  status_ = Failed(FileAppend::CannotWrite, error);
+  Close();
+  return false;
+}
+
+void LineFile::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+AppendResult MakeOwnFolder(const std::string& path, int ownLevels) {
+  if (path.empty() || path[0] != '/') return Failed(FileAppend::CannotOpen, ENOENT);
+  std::vector<std::string> folders;  // every prefix, shortest first
+  for (std::size_t at = 1; at <= path.size(); ++at) {
+    if (at == path.size() || path[at] == '/') {
+      if (at > 1 && path[at - 1] != '/') folders.push_back(path.substr(0, at));
+    }
+  }
+  const std::size_t firstOwn =
+      folders.size() > static_cast<std::size_t>(ownLevels) ? folders.size() - ownLevels : 0;
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    const std::string& folder = folders[i];
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+      return Failed(FileAppend::CannotOpen, errno);
+    struct stat st;
+    const bool own = i >= firstOwn;
+    if ((own ? ::lstat(folder.c_str(), &st) : ::stat(folder.c_str(), &st)) != 0)
+      return Failed(FileAppend::CannotOpen, errno);
+    if (S_ISLNK(st.st_mode)) return Failed(FileAppend::NotRegular, 0);
+    if (!S_ISDIR(st.st_mode)) return Failed(FileAppend::CannotOpen, ENOTDIR);
+    if (own && st.st_uid != ::geteuid()) return Failed(FileAppend::CannotOpen, EPERM);
+  }
+  return {};
 }
 
 }  // namespace rp58

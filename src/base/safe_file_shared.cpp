@@ -6,9 +6,9 @@
 namespace rp58 {
 
 AtomicWrite WriteFileAtomically(const std::string& path, const std::uint8_t* bytes,
-                                std::size_t size) {
+                                std::size_t size, Links links) {
   AtomicFile file;
-  const AtomicWrite begun = file.Begin(path);
+  const AtomicWrite begun = file.Begin(path, links);
   if (begun != AtomicWrite::Ok) return begun;
   if (!file.Write(bytes, size)) return AtomicWrite::CannotWrite;
   return file.Commit();

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <climits>
+#include <vector>
 #include <string>
 
 #include "base/safe_file.h"
@@ -200,11 +202,13 @@ bool ProcessIsGone(DWORD pid) {
 
 }  // namespace
 
-FileRead ReadFileCapped(const std::string& path, std::size_t cap, std::string& out) {
+// Links: every reparse point is refused on Windows, so Refuse is what
+// Follow already does here.
+FileRead ReadFileCapped(const std::string& path, std::size_t cap, std::string& out, Links) {
   return ReadRegular(path, cap, true, out);
 }
 
-FileRead ReadFilePrefix(const std::string& path, std::size_t limit, std::string& out) {
+FileRead ReadFilePrefix(const std::string& path, std::size_t limit, std::string& out, Links) {
   return ReadRegular(path, limit, false, out);
 }
 
@@ -254,7 +258,7 @@ int RemoveStaleTempFiles(const std::string& directory) {
   return removed;
 }
 
-AtomicWrite CheckSaveTarget(const std::string& path) {
+AtomicWrite CheckSaveTarget(const std::string& path, Links) {
   if (path.empty()) return AtomicWrite::CannotCreate;
   if (KindOf(Wide(path)) == Kind::Special) return AtomicWrite::NotRegular;
   std::string probe;
@@ -271,7 +275,7 @@ AtomicFile::~AtomicFile() { Abandon(); }
 // POSIX branch. -1 is INVALID_HANDLE_VALUE there as here.
 static HANDLE AsHandle(std::intptr_t fd) { return reinterpret_cast<HANDLE>(fd); }
 
-AtomicWrite AtomicFile::Begin(const std::string& path) {
+AtomicWrite AtomicFile::Begin(const std::string& path, Links) {
   Abandon();
   if (path.empty()) return AtomicWrite::CannotCreate;
   // A link or junction at the target is refused rather than replaced by a
@@ -332,6 +336,204 @@ void AtomicFile::Abandon() {
   fd_ = -1;
   if (!temp_.empty()) ::DeleteFileW(Wide(temp_).c_str());
   temp_.clear();
+}
+
+namespace {
+
+// The errno value of a Windows error, so that AppendResult means the same
+// on both branches.
+int ErrnoOf(DWORD error) {
+  switch (error) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return EACCES;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+      return ENOENT;
+    case ERROR_WRITE_PROTECT:
+      return EROFS;
+    default:
+      return EIO;
+  }
+}
+
+AppendResult Failed(FileAppend result, DWORD error) {
+  return AppendResult{result, error == 0 ? 0 : ErrnoOf(error)};
+}
+
+// Opens (or creates) a plain disk file for appending, never a device, pipe
+// or link: refused before the open and checked again on the handle.
+HANDLE OpenForAppend(const std::string& path, AppendResult& why) {
+  const std::wstring wide = Wide(path);
+  if (wide.empty()) {
+    why = Failed(FileAppend::CannotOpen, ERROR_PATH_NOT_FOUND);
+    return INVALID_HANDLE_VALUE;
+  }
+  if (KindOf(wide) == Kind::Special) {
+    why = Failed(FileAppend::NotRegular, 0);
+    return INVALID_HANDLE_VALUE;
+  }
+  const HANDLE h = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    why = Failed(FileAppend::CannotOpen, ::GetLastError());
+    return INVALID_HANDLE_VALUE;
+  }
+  if (!HandleIsRegular(h)) {
+    ::CloseHandle(h);
+    why = Failed(FileAppend::NotRegular, 0);
+    return INVALID_HANDLE_VALUE;
+  }
+  why = {};
+  return h;
+}
+
+// Writes `text` at `at` (the end); a short write is cut back to `at`.
+AppendResult WriteAt(HANDLE h, long long at, const std::string& text, bool flush) {
+  LARGE_INTEGER end;
+  end.QuadPart = at;
+  if (!::SetFilePointerEx(h, end, nullptr, FILE_BEGIN))
+    return Failed(FileAppend::CannotWrite, ::GetLastError());
+  if (WriteFully(h, reinterpret_cast<const std::uint8_t*>(text.data()), text.size()) &&
+      (!flush || ::FlushFileBuffers(h)))
+    return {};
+  const DWORD error = ::GetLastError();
+  if (::SetFilePointerEx(h, end, nullptr, FILE_BEGIN)) ::SetEndOfFile(h);
+  return Failed(FileAppend::CannotWrite, error == 0 ? ERROR_DISK_FULL : error);
+}
+
+long long SizeOf(HANDLE h) {
+  LARGE_INTEGER size;
+  return ::GetFileSizeEx(h, &size) ? size.QuadPart : -1;
+}
+
+}  // namespace
+
+AppendResult CheckAppendTarget(const std::string& path, Links) {
+  const std::wstring wide = Wide(path);
+  const Kind kind = KindOf(wide);
+  if (kind == Kind::Special) return Failed(FileAppend::NotRegular, 0);
+  if (kind == Kind::Missing) {
+    std::string probe;
+    const HANDLE h = CreateTempFile(DirectoryOf(path), probe);
+    if (h == INVALID_HANDLE_VALUE) return Failed(FileAppend::CannotOpen, ::GetLastError());
+    ::CloseHandle(h);
+    ::DeleteFileW(Wide(probe).c_str());
+    return {};
+  }
+  AppendResult why;
+  const HANDLE h = OpenForAppend(path, why);
+  if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+  return why;
+}
+
+AppendResult AppendLines(const std::string& path, std::string_view lines, std::string_view header,
+                         Links) {
+  AppendResult why;
+  Handle h(OpenForAppend(path, why));
+  if (!h.valid()) return why;
+  OVERLAPPED whole{};
+  // Two programs starting a log at once must not both write the header.
+  if (!::LockFileEx(h.get(), LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole))
+    return Failed(FileAppend::CannotWrite, ::GetLastError());
+  const long long size = SizeOf(h.get());
+  std::string text;
+  if (size < 0) {
+    why = Failed(FileAppend::CannotWrite, ::GetLastError());
+  } else {
+    if (size == 0 && !header.empty()) {
+      text.append(header);
+      text += '\n';
+    } else if (size > 0) {
+      LARGE_INTEGER last;
+      last.QuadPart = size - 1;
+      char c = '\n';
+      DWORD n = 0;
+      if (::SetFilePointerEx(h.get(), last, nullptr, FILE_BEGIN) && ::ReadFile(h.get(), &c, 1, &n, nullptr) &&
+          n == 1 && c != '\n')
+        text += '\n';
+    }
+    text.append(lines);
+    why = WriteAt(h.get(), size, text, true);
+  }
+  OVERLAPPED again{};
+  ::UnlockFileEx(h.get(), 0, MAXDWORD, MAXDWORD, &again);
+  return why;
+}
+
+LineFile::~LineFile() { Close(); }
+
+LineFile::LineFile(LineFile&& other) noexcept : fd_(other.fd_), status_(other.status_) {
+  other.fd_ = -1;
+}
+
+LineFile& LineFile::operator=(LineFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = other.fd_;
+    status_ = other.status_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+AppendResult LineFile::Open(const std::string& path, Links) {
+  Close();
+  const HANDLE h = OpenForAppend(path, status_);
+  if (h == INVALID_HANDLE_VALUE) return status_;
+  fd_ = reinterpret_cast<std::intptr_t>(h);
+  LARGE_INTEGER zero{};
+  if (!::SetFilePointerEx(h, zero, nullptr, FILE_BEGIN) || !::SetEndOfFile(h)) {
+    status_ = Failed(FileAppend::CannotWrite, ::GetLastError());
+    Close();
+  }
+  return status_;
+}
+
+bool LineFile::WriteLine(std::string_view line) {
+  if (fd_ == -1) return false;
+  const HANDLE h = AsHandle(fd_);
+  std::string text(line);
+  text += '\n';
+  const long long size = SizeOf(h);
+  status_ = size < 0 ? Failed(FileAppend::CannotWrite, ::GetLastError()) : WriteAt(h, size, text, false);
+  if (status_.Ok()) return true;
+  Close();
+  return false;
+}
+
+void LineFile::Close() {
+  if (fd_ != -1) ::CloseHandle(AsHandle(fd_));
+  fd_ = -1;
+}
+
+AppendResult MakeOwnFolder(const std::string& path, int ownLevels) {
+  std::vector<std::string> folders;  // every prefix, shortest first, past the drive
+  for (std::size_t at = 0; at <= path.size(); ++at) {
+    if (at == path.size() || path[at] == '\\' || path[at] == '/') {
+      if (at > 0 && path[at - 1] != ':' && path[at - 1] != '\\' && path[at - 1] != '/')
+        folders.push_back(path.substr(0, at));
+    }
+  }
+  if (folders.empty()) return Failed(FileAppend::CannotOpen, ERROR_PATH_NOT_FOUND);
+  const std::size_t firstOwn =
+      folders.size() > static_cast<std::size_t>(ownLevels) ? folders.size() - ownLevels : 0;
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    const std::wstring wide = Wide(folders[i]);
+    if (!::CreateDirectoryW(wide.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS)
+      return Failed(FileAppend::CannotOpen, ::GetLastError());
+    const DWORD a = ::GetFileAttributesW(wide.c_str());
+    if (a == INVALID_FILE_ATTRIBUTES) return Failed(FileAppend::CannotOpen, ::GetLastError());
+    if (i >= firstOwn && (a & FILE_ATTRIBUTE_REPARSE_POINT)) return Failed(FileAppend::NotRegular, 0);
+    if (!(a & FILE_ATTRIBUTE_DIRECTORY)) return AppendResult{FileAppend::CannotOpen, ENOTDIR};
+  }
+  return {};
 }
 
 }  // namespace rp58

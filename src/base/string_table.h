@@ -242,6 +242,21 @@ inline constexpr int kJsTimeout = 4326;
 inline constexpr int kJsKeys = 4327;
 inline constexpr int kJsSerials = 4328;
 inline constexpr int kJsSha256 = 4329;
+// Files through the door, the archive before a write, the fleet log.
+inline constexpr int kNotARegularFile = 5000;
+inline constexpr int kFileCannotOpen = 5001;
+inline constexpr int kFileCannotWrite = 5002;
+inline constexpr int kTraceFailed = 5005;
+inline constexpr int kArchiveTampered = 5006;
+inline constexpr int kArchiveBeforeWriteAsk = 5007;
+inline constexpr int kArchiveBeforeWriteRefused = 5008;
+inline constexpr int kLogRefused = 5009;
+inline constexpr int kReadArchiveOrphan = 5010;
+// The port doctor: a path that is no device, named for what it is.
+inline constexpr int kDoctorLinkLoop = 5011;
+inline constexpr int kDoctorIsFolder = 5012;
+inline constexpr int kDoctorIsSocket = 5013;
+inline constexpr int kDoctorIsFifo = 5014;
 // The guard before a write: another radio than the one the list was made for;
 // "%1": the radio's serial number, "%2": the list's.
 inline constexpr int kOtherRadioConnected = 5050;

@@ -1,6 +1,8 @@
 #include "clone/clone_write.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "clone/byte_io.h"
 #include "clone/clone_protocol.h"
@@ -185,6 +187,36 @@ bool CloneWriteChecked(CloneContext& ctx, DocumentData& doc, RadioImage& radio, 
   // failed Download does not let the next one replace them with the radio's.
   if (written && keepDocumentMarketing) marketingEdited = false;
   return written;
+}
+
+CheckedWriteHooks ArchiveBeforeWrite(std::function<std::string(const RadioImage&)> keep,
+                                     UnkeptRead policy, Prompter& prompter,
+                                     CheckedWriteHooks next) {
+  auto problem = std::make_shared<std::string>();
+  CheckedWriteHooks hooks;
+  hooks.afterRead = [keep, problem, after = next.afterRead](const RadioImage& radio) {
+    *problem = keep ? keep(radio) : std::string();
+    if (after) after(radio);
+  };
+  hooks.beforeWrite = [problem, policy, &prompter, before = next.beforeWrite](
+                          const RadioImage& radio, const RadioImage& merged) {
+    // The change list's check first: a radio that is not as shown is refused
+    // whatever the archive did.
+    if (before && !before(radio, merged)) return false;
+    if (problem->empty()) return true;
+    switch (policy) {
+      case UnkeptRead::kRefuse:
+        prompter.ShowMessage(sid::kArchiveBeforeWriteRefused, *problem, MessageIcon::Error);
+        return false;
+      case UnkeptRead::kAsk:
+        return prompter.AskYesNo(sid::kArchiveBeforeWriteAsk, *problem);
+      case UnkeptRead::kWrite:
+        prompter.ShowMessage(sid::kArchiveFailed, *problem, MessageIcon::Warning);
+        return true;
+    }
+    return false;
+  };
+  return hooks;
 }
 
 RadioImage WriteBackImage(const RadioImage& read, const RadioImage& radio) {

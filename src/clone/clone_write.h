@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "clone/clone_context.h"
 #include "image/radio_image.h"
@@ -9,6 +10,7 @@
 namespace rp58 {
 
 struct DocumentData;
+class Prompter;
 
 // Sends the write request, the header 21 01 A9, the 422 bytes of `image` and
 // their sum, and waits up to 30 reads (about 15 s) for the answer; silence
@@ -34,6 +36,20 @@ struct CheckedWriteHooks {
 bool CloneWriteChecked(CloneContext& ctx, DocumentData& doc, RadioImage& radio, int& progress,
                        bool serviceMode, bool& marketingEdited,
                        const CheckedWriteHooks& hooks = {});
+
+// What a checked write does when the radio's read could not be archived:
+// the radio's old memory would be lost.
+enum class UnkeptRead {
+  kRefuse,  // nothing written: string 5008 with the reason (the CLI without --no-archive)
+  kAsk,     // string 5007 with the reason, a yes/no question (the GUI)
+  kWrite,   // string 4203 as a warning, then the write (--no-archive)
+};
+// `next` with the archive first: `keep` keeps each read and returns "" or
+// why it could not; before the write, a read that was not kept is handled
+// by `policy` through `prompter` (the transfer's own), then `next`'s check.
+CheckedWriteHooks ArchiveBeforeWrite(std::function<std::string(const RadioImage&)> keep,
+                                     UnkeptRead policy, Prompter& prompter,
+                                     CheckedWriteHooks next = {});
 
 // The merge of the checked write: the packed image with the radio's own bytes
 // of `radio` (outside service mode the adjustment block 244-271 and the

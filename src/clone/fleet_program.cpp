@@ -1,11 +1,6 @@
 #include "clone/fleet_program.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 
 #include "base/prompter.h"
@@ -141,21 +136,18 @@ std::string FleetLogLine(const FleetRadioRecord& r, const std::string& result) {
   return line;
 }
 
+bool CheckFleetLog(const std::string& path, std::string& error) {
+  const AppendResult checked = CheckAppendTarget(path);
+  if (checked.Ok()) return true;
+  error = FileProblemText(path, checked);
+  return false;
+}
+
 bool AppendFleetLog(const std::string& path, const std::string& line, std::string& error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = path + ": " + std::strerror(errno);
-    return false;
-  }
-  std::string text;
-  if (::lseek(fd, 0, SEEK_END) == 0) text = std::string(kFleetLogHeader) + "\n";
-  text += line + "\n";
-  // One write per line: O_APPEND puts it at the end whole.
-  const ssize_t n = ::write(fd, text.data(), text.size());
-  const bool ok = n == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
-  if (!ok) error = path + ": " + std::strerror(errno);
-  ::close(fd);
-  return ok;
+  const AppendResult appended = AppendLines(path, line + "\n", kFleetLogHeader);
+  if (appended.Ok()) return true;
+  error = FileProblemText(path, appended);
+  return false;
 }
 
 FleetLogState ReadFleetLog(const std::string& path) {
@@ -216,12 +208,11 @@ FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const 
     SignallingSettings::PackAni(code, data.image);
   }
   std::optional<RadioImage> read;
-  CheckedWriteHooks hooks;
+  CheckedWriteHooks seen;
   // The plan's row is known once the radio's serial number is; the merge of
   // the radio's own bytes comes after this.
-  hooks.afterRead = [&](const RadioImage& radio) {
+  seen.afterRead = [&](const RadioImage& radio) {
     read = radio;
-    if (step.afterRead) step.afterRead(radio);
     MarketingInfo marketing;
     marketing.Unpack(radio);
     if (step.alreadyProgrammed && step.alreadyProgrammed->count(marketing.serialNumber) != 0) {
@@ -235,7 +226,9 @@ FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const 
     record.plan = FleetPlan::Describe(*row);
     if (row->ani) record.ani = *row->ani;
   };
-  hooks.beforeWrite = [&record](const RadioImage&, const RadioImage&) { return !record.skipped; };
+  seen.beforeWrite = [&record](const RadioImage&, const RadioImage&) { return !record.skipped; };
+  // The radio's memory is archived before it is written over.
+  const CheckedWriteHooks hooks = ArchiveBeforeWrite(step.keepRead, step.unkept, prompter, seen);
   RadioImage radio;
   int progress = 0;
   bool marketingEdited = false;  // the radio's own numbers are always kept
@@ -273,7 +266,10 @@ FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const 
     record.messageArg = prompter.arg;
     return record;
   }
-  if (step.afterRead) step.afterRead(result.readBack);
+  if (step.keepRead) {
+    const std::string problem = step.keepRead(result.readBack);
+    if (!problem.empty()) prompter.ShowMessage(sid::kArchiveFailed, problem, MessageIcon::Warning);
+  }
   if (result.outcome == VerifyOutcome::kDiffers) {
     record.messageId = sid::kVerifyFailed;
     record.readBack = result.readBack;

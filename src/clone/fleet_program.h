@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "clone/clone_context.h"
+#include "clone/clone_write.h"
 #include "document/document_file.h"
 #include "document/fleet_plan.h"
 #include "image/document_data.h"
@@ -61,9 +62,19 @@ inline constexpr const char kFleetLogHeader[] =
     "position,label,plan";
 // The line of `record`; `result` is "ok" or the failure's message text.
 std::string FleetLogLine(const FleetRadioRecord& record, const std::string& result);
-// Appends `line` (the header first when the file is missing or empty).
-// False with `error` set when the file cannot be written.
+// Whether the log can be appended to, asked before the first radio: false
+// with `error` ("file: why") for a folder, FIFO, device, a missing folder or
+// a file this user may not write. Writes nothing.
+bool CheckFleetLog(const std::string& path, std::string& error);
+// Appends `line` whole (the header first when the file is missing or empty,
+// a missing line end of the last line mended first). False with `error`
+// ("file: why", the real cause) when it was not written; the file is then
+// as it was.
 bool AppendFleetLog(const std::string& path, const std::string& line, std::string& error);
+// The largest log ProgrammedSerials reads (a million radios' lines).
+inline constexpr std::size_t kMaxFleetLogRead = 256u << 20;
+// The serial numbers of the radios logged ok in a fleet log, in order
+// (none for a log that is not a regular file or larger than the cap).
 // What a fleet log says: the serial numbers of the radios logged ok, in
 // order, and the position of the last of them (logs without the position
 // column count their lines). A missing or unreadable log says nothing.
@@ -81,13 +92,17 @@ FleetLogState ReadFleetLog(const std::string& path);
 std::vector<std::string> ProgrammedSerials(const std::string& path);
 
 // One radio: the checked write of `doc` with `ani` (when not empty) as its
-// ANI code, then, with `verify`, the read-back compare. `afterRead` sees
-// every image read from the radio (for the archive). Each failure's message
+// ANI code, then, with `verify`, the read-back compare. `keepRead` sees
+// every image read from the radio (for the archive); the radio is written
+// only when its read was kept, or as `unkept` says. Each failure's message
 // is shown through the context's prompter as usual and also kept in the
 // record; a verify that finds differences is kVerifyFailed with the read in
 // `readBack`, shown by the caller (which names the fields).
 struct FleetStep {
-  std::function<void(const RadioImage&)> afterRead;
+  // Keeps every image read from the radio (the archive): "" or why not.
+  std::function<std::string(const RadioImage&)> keepRead;
+  // What the write does when the read before it could not be kept.
+  UnkeptRead unkept = UnkeptRead::kRefuse;
   // The verify runs as its own transfer (a new title and range): the caller
   // passes the runner that gives it a context.
   std::function<bool(const std::function<bool(CloneContext&)>&)> runVerify;

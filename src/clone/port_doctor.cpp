@@ -3,6 +3,8 @@
 #include <grp.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -220,6 +222,25 @@ DoctorReport DiagnosePort(const SystemPaths& paths, const ComDeviceMap& map,
       if (g.name == "ModemManager") say(sid::kDoctorModemManager, std::to_string(g.pid));
     }
   };
+
+  // A path that is no device is named for what it is, and never opened.
+  struct stat node;
+  const std::string nodePath = UnderDev(paths, device).string();
+  const int noNode = ::stat(nodePath.c_str(), &node) == 0 ? 0 : errno;
+  int notDevice = 0;
+  if (noNode == ELOOP)
+    notDevice = sid::kDoctorLinkLoop;
+  else if (noNode == 0 && S_ISDIR(node.st_mode))
+    notDevice = sid::kDoctorIsFolder;
+  else if (noNode == 0 && S_ISSOCK(node.st_mode))
+    notDevice = sid::kDoctorIsSocket;
+  else if (noNode == 0 && S_ISFIFO(node.st_mode))
+    notDevice = sid::kDoctorIsFifo;
+  if (notDevice != 0) {
+    say(notDevice, shown);
+    report.verdict = DoctorVerdict::kPortProblem;
+    return report;
+  }
 
   std::error_code ec;
   if (!fs::exists(UnderDev(paths, device), ec)) {

@@ -115,6 +115,17 @@ std::string DoctorText(const DoctorLine& line,
 // power-on poll).
 bool RadioAnswersRead(ByteLink& link, int waitMs, std::string& identity);
 
+// Windows: the vendor and product id and the chip's revision of a device
+// manager hardware id ("USB\\VID_067B&PID_2303&REV_0300": "067b:2303",
+// "0300"); nothing for another kind of id.
+void ParseUsbHardwareId(const std::string& id, SerialPortInfo& info);
+bool IsFtdiAdapter(const SerialPortInfo& p);
+// What the doctor says about a Windows adapter's driver: the Prolific PL2303
+// driver that refuses the chip (Device Manager code 10, or a 3.4 or later
+// driver on an old HXA/XA chip), another device problem, an FTDI latency
+// timer above 1 ms.
+std::vector<DoctorLine> WindowsDriverAdvice(const SerialPortInfo& p);
+
 // One adapter in a line: "/dev/ttyUSB0 [067b:2303] Prolific USB-Serial".
 std::string AdapterText(const SerialPortInfo& p);
 

@@ -1,6 +1,8 @@
 // The parts of the connection doctor that do not depend on the platform:
 // the radio check, the port opener and the texts of its lines.
+#include <cctype>
 #include <chrono>
+#include <cstdlib>
 
 #include "base/com_devices.h"
 #include "base/prompter.h"
@@ -36,6 +38,52 @@ class DeadlineSink final : public TransferSink {
 };
 
 }  // namespace
+
+namespace {
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Device Manager's code 10: the device cannot start.
+constexpr int kProblemFailedStart = 10;
+
+}  // namespace
+
+void ParseUsbHardwareId(const std::string& id, SerialPortInfo& info) {
+  const std::string up = Upper(id);
+  const auto vid = up.find("VID_");
+  const auto pid = up.find("PID_");
+  if (vid != std::string::npos && pid != std::string::npos && vid + 8 <= up.size() &&
+      pid + 8 <= up.size()) {
+    std::string v = up.substr(vid + 4, 4) + ":" + up.substr(pid + 4, 4);
+    for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    info.vidPid = v;
+  }
+  const auto rev = up.find("REV_");
+  if (rev != std::string::npos && rev + 8 <= up.size()) info.usbRevision = up.substr(rev + 4, 4);
+}
+
+bool IsFtdiAdapter(const SerialPortInfo& p) {
+  return p.vidPid.rfind("0403:", 0) == 0 || Upper(p.driver) == "FTSER2K";
+}
+
+std::vector<DoctorLine> WindowsDriverAdvice(const SerialPortInfo& p) {
+  std::vector<DoctorLine> lines;
+  const bool prolific = p.vidPid == "067b:2303" || Upper(p.driver).rfind("SER2PL", 0) == 0;
+  // Prolific's drivers from 3.4 on refuse the old HXA/XA chips (revision
+  // 0300) and their clones.
+  const bool oldChip = p.usbRevision == "0300" && std::atof(p.driverVersion.c_str()) >= 3.4;
+  if (prolific && (p.problemCode == kProblemFailedStart || oldChip))
+    lines.push_back(
+        {sid::kDoctorProlificDriver, p.driverVersion.empty() ? p.driver : p.driverVersion});
+  else if (p.problemCode != 0)
+    lines.push_back({sid::kDoctorDeviceProblem, std::to_string(p.problemCode)});
+  if (IsFtdiAdapter(p) && p.latencyTimerMs > 1)
+    lines.push_back({sid::kDoctorFtdiLatencyWin, std::to_string(p.latencyTimerMs)});
+  return lines;
+}
 
 std::string AdapterText(const SerialPortInfo& p) {
   std::string text = p.device;

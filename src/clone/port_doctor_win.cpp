@@ -67,21 +67,6 @@ int RegDword(HKEY key, const wchar_t* name) {
   return static_cast<int>(value);
 }
 
-// "USB\VID_067B&PID_2303&REV_0300" -> "067b:2303" and "0300".
-void ParseHardwareId(const std::string& id, SerialPortInfo& info) {
-  const std::string up = Upper(id);
-  const auto vid = up.find("VID_");
-  const auto pid = up.find("PID_");
-  if (vid != std::string::npos && pid != std::string::npos && vid + 8 <= up.size() &&
-      pid + 8 <= up.size()) {
-    std::string v = up.substr(vid + 4, 4) + ":" + up.substr(pid + 4, 4);
-    for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    info.vidPid = v;
-  }
-  const auto rev = up.find("REV_");
-  if (rev != std::string::npos && rev + 8 <= up.size()) info.usbRevision = up.substr(rev + 4, 4);
-}
-
 int ComNumber(const std::string& port) {
   if (port.size() < 4 || Upper(port.substr(0, 3)) != "COM") return 0;
   return std::atoi(port.c_str() + 3);
@@ -93,18 +78,6 @@ void AddMappedComs(std::vector<SerialPortInfo>& ports, const ComDeviceMap& map) 
       if (PortKey(map.Device(com)) == PortKey(p.device)) p.comPorts.push_back(com);
   }
 }
-
-bool IsProlific(const SerialPortInfo& p) {
-  return p.vidPid == "067b:2303" || Upper(p.driver).rfind("SER2PL", 0) == 0;
-}
-
-bool IsFtdi(const SerialPortInfo& p) {
-  return p.vidPid.rfind("0403:", 0) == 0 || Upper(p.driver) == "FTSER2K";
-}
-
-// The driver's major.minor, 0 when unknown: Prolific's 3.4 and later refuse
-// the old PL2303 HXA/XA chips (revision 0300) and their clones.
-double MajorMinor(const std::string& version) { return std::atof(version.c_str()); }
 
 }  // namespace
 
@@ -125,7 +98,7 @@ std::vector<SerialPortInfo> ListSerialPorts(const SystemPaths&, const ComDeviceM
         ::RegCloseKey(key);
       }
       if (ComNumber(info.device) == 0) continue;  // a printer port or no port at all
-      ParseHardwareId(Property(set, dev, SPDRP_HARDWAREID), info);
+      ParseUsbHardwareId(Property(set, dev, SPDRP_HARDWAREID), info);
       info.vendor = Property(set, dev, SPDRP_MFG);
       info.product = Property(set, dev, SPDRP_FRIENDLYNAME);
       if (info.product.empty()) info.product = Property(set, dev, SPDRP_DEVICEDESC);
@@ -140,7 +113,7 @@ std::vector<SerialPortInfo> ListSerialPorts(const SystemPaths&, const ComDeviceM
       if (::CM_Get_DevNode_Status(&status, &problem, dev.DevInst, 0) == CR_SUCCESS &&
           (status & DN_HAS_PROBLEM))
         info.problemCode = static_cast<int>(problem);
-      if (!IsFtdi(info)) info.latencyTimerMs = -1;
+      if (!IsFtdiAdapter(info)) info.latencyTimerMs = -1;
       ports.push_back(std::move(info));
     }
     ::SetupDiDestroyDeviceInfoList(set);
@@ -202,16 +175,7 @@ DoctorReport DiagnosePort(const SystemPaths& paths, const ComDeviceMap& map,
     return report;
   }
 
-  // The driver problems that keep an adapter from working at all.
-  const bool oldChip = info->usbRevision == "0300" && MajorMinor(info->driverVersion) >= 3.4;
-  if (IsProlific(*info) && (info->problemCode == CM_PROB_FAILED_START || oldChip)) {
-    say(sid::kDoctorProlificDriver,
-        info->driverVersion.empty() ? info->driver : info->driverVersion);
-  } else if (info->problemCode != 0) {
-    say(sid::kDoctorDeviceProblem, std::to_string(info->problemCode));
-  }
-  if (IsFtdi(*info) && info->latencyTimerMs > 1)
-    say(sid::kDoctorFtdiLatencyWin, std::to_string(info->latencyTimerMs));
+  for (DoctorLine& line : WindowsDriverAdvice(*info)) report.lines.push_back(std::move(line));
 
   PortError error = PortError::kNone;
   int err = 0;

@@ -47,17 +47,27 @@ bool Begin(TransferJob& job, TransferSink& sink, TransferMode mode) {
 }
 
 // The port as the protocols see it: through the wire trace.
+// A trace file that cannot be written is named, and the transfer goes on.
 WireTrace TracedPort(TransferJob& job) {
   const std::string& device = job.port->Settings().device;
   if (job.link != nullptr) return WireTrace(*job.link, {}, device, job.activity);
-  return WireTrace(*job.port, {LastTransferTracePath(), job.traceFile}, device, job.activity);
+  WireTrace traced(*job.port, {LastTransferTracePath(), job.traceFile}, device, job.activity);
+  for (const std::string& failed : traced.Failed())
+    job.prompter->ShowMessage(sid::kTraceFailed, failed, MessageIcon::Warning);
+  return traced;
 }
 
-// Keeps a good read in the archive; a failure is only reported.
-void KeepRead(TransferJob& job, const RadioImage& image) {
-  if (!job.archiveDir) return;
+// Keeps a good read in the archive: "" or why it could not be kept.
+std::string ArchiveOf(TransferJob& job, const RadioImage& image) {
+  if (!job.archiveDir) return {};
   const ArchiveResult kept = ArchiveRead(*job.archiveDir, image, job.archiveLimit, std::time(nullptr));
-  if (!kept.ok) job.prompter->ShowMessage(sid::kArchiveFailed, kept.error, MessageIcon::Warning);
+  return kept.ok ? std::string() : kept.error;
+}
+
+// The same where a failure is only reported.
+void KeepRead(TransferJob& job, const RadioImage& image) {
+  const std::string problem = ArchiveOf(job, image);
+  if (!problem.empty()) job.prompter->ShowMessage(sid::kArchiveFailed, problem, MessageIcon::Warning);
 }
 
 CloneContext Context(TransferJob& job, ByteLink& link, TransferSink& sink) {
@@ -127,16 +137,24 @@ bool VerifyAfterWrite(TransferJob& job, CloneContext& ctx, const RadioImage& wri
   return true;
 }
 
-// The hooks of a write: the read archived (and kept for the outcome), the
-// job's check before the write, and the outcome told that the write began.
+// The hooks of a write: the read archived (and kept for the outcome) before
+// anything is written over it, the user asked (through the worker's
+// prompter) when it could not be, the job's check before the write, and the
+// outcome told that the write began.
 CheckedWriteHooks WriteHooks(TransferJob& job) {
-  CheckedWriteHooks hooks;
-  hooks.afterRead = [&job](const RadioImage& read) {
-    KeepRead(job, read);
+  CheckedWriteHooks checks;
+  checks.afterRead = [&job](const RadioImage& read) {
     if (job.outcome) job.outcome->readBeforeWrite = read;
   };
-  hooks.beforeWrite = [&job](const RadioImage& radio, const RadioImage& merged) {
-    if (job.beforeWrite && !job.beforeWrite(radio, merged, *job.prompter)) return false;
+  checks.beforeWrite = [&job](const RadioImage& radio, const RadioImage& merged) {
+    return !job.beforeWrite || job.beforeWrite(radio, merged, *job.prompter);
+  };
+  CheckedWriteHooks hooks = ArchiveBeforeWrite(
+      [&job](const RadioImage& read) { return ArchiveOf(job, read); }, UnkeptRead::kAsk,
+      *job.prompter, checks);
+  hooks.beforeWrite = [&job, allowed = hooks.beforeWrite](const RadioImage& radio,
+                                                          const RadioImage& merged) {
+    if (!allowed(radio, merged)) return false;
     if (job.outcome) job.outcome->writeStarted = true;
     return true;
   };

@@ -65,8 +65,9 @@ struct TransferJob {
 
   // The archive of reads: every good read (Upload, alignment entry, the read
   // inside Download, the verify read) is kept there with this limit; a
-  // failure is reported (string 4203) and the transfer goes on. Nothing is
-  // kept without a folder.
+  // failure is reported (string 4203) and the transfer goes on, except in
+  // Download, which asks (string 5007) before it writes over a radio whose
+  // memory was not kept. Nothing is kept without a folder.
   std::optional<std::string> archiveDir;
   int archiveLimit = 1000;
   // Download: stops before the write when false (see CheckedWriteHooks).

@@ -2,10 +2,8 @@
 
 #include "document/read_archive.h"
 
-#include <sys/stat.h>
-
+#include <cstdio>
 #include <ctime>
-#include <filesystem>
 
 namespace rp58 {
 
@@ -57,23 +55,29 @@ long long LinkActivity::QuietMs() const { return NowMs() - lastMs_.load(); }
 std::string LastTransferTracePath() {
   const std::string reads = DefaultReadArchiveDir();
   if (reads.empty()) return {};
-  return std::filesystem::path(reads).parent_path().string() + "/last-transfer.jsonl";
+  return DirectoryOf(reads) + "/last-transfer.jsonl";
 }
 
 WireTrace::WireTrace(ByteLink& link, const std::vector<std::string>& files,
                      const std::string& device, LinkActivity* activity)
     : link_(link), activity_(activity), start_(std::chrono::steady_clock::now()) {
   if (activity_ != nullptr) activity_->Touch();
+  const std::string own = LastTransferTracePath();
   for (const std::string& path : files) {
     if (path.empty()) continue;
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    std::FILE* f = std::fopen(path.c_str(), "w");
-    if (f == nullptr) {
-      failed_.push_back(path);
+    // The last-transfer file is the program's own: its folder is made, and a
+    // link planted there is refused. Any other file is the user's: no
+    // folder is made for it.
+    const bool isOwn = path == own;
+    AppendResult opened;
+    if (isOwn) opened = MakeOwnFolder(DirectoryOf(path), 1);
+    Target target{path, LineFile()};
+    if (opened.Ok()) opened = target.file.Open(path, isOwn ? Links::Refuse : Links::Follow);
+    if (!opened.Ok()) {
+      failed_.push_back(FileProblemText(path, opened));
       continue;
     }
-    files_.push_back(f);
+    files_.push_back(std::move(target));
   }
   char when[32] = "";
   const std::time_t now = std::time(nullptr);
@@ -84,17 +88,19 @@ WireTrace::WireTrace(ByteLink& link, const std::vector<std::string>& files,
   Line(body.c_str());
 }
 
-WireTrace::~WireTrace() {
-  for (std::FILE* f : files_) std::fclose(f);
-}
+WireTrace::~WireTrace() = default;
 
 void WireTrace::Line(const char* body) {
   if (files_.empty()) return;
   const double t =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-  for (std::FILE* f : files_) {
-    std::fprintf(f, "{\"t\":%.3f,%s}\n", t, body);
-    std::fflush(f);  // a trace must survive a crash or a pulled plug
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "{\"t\":%.3f,", t);
+  const std::string line = std::string(stamp) + body + "}";
+  // Each line reaches the kernel at once: a trace must survive a crash.
+  for (Target& target : files_) {
+    if (target.file.IsOpen() && !target.file.WriteLine(line))
+      failed_.push_back(FileProblemText(target.path, target.file.Status()));
   }
 }
 

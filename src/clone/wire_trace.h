@@ -6,10 +6,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "base/safe_file.h"
 #include "clone/byte_link.h"
 
 namespace rp58 {
@@ -34,7 +34,8 @@ inline constexpr long long kNoAnswerHintMs = 10000;
 
 // The trace file kept for the last transfer: beside the read archive,
 // "$XDG_DATA_HOME/rp58win/last-transfer.jsonl" (or ~/.local/share/...); ""
-// when neither variable gives a usable folder.
+// when neither variable gives a usable folder. The program names it itself:
+// WireTrace makes its folder and never follows a link there.
 std::string LastTransferTracePath();
 
 // Lines, one JSON object each:
@@ -47,19 +48,21 @@ std::string LastTransferTracePath();
 // "t" is seconds since the trace began.
 class WireTrace final : public ByteLink {
  public:
-  // Traces into each of `files` (empty entries are skipped; a file that
-  // cannot be created is left out and named by Failed()).
+  // Traces into each of `files`, each started afresh (empty entries are
+  // skipped; a file that cannot be written, such as a folder, FIFO, device
+  // or a file in a missing folder, is left out and named by Failed()).
   WireTrace(ByteLink& link, const std::vector<std::string>& files, const std::string& device,
             LinkActivity* activity = nullptr);
   ~WireTrace() override;
   WireTrace(const WireTrace&) = delete;
+  WireTrace(WireTrace&&) = default;
   WireTrace& operator=(const WireTrace&) = delete;
 
   ByteResult Write(std::uint8_t b) override;
   ByteResult ReadByte(std::uint8_t& b) override;
   void PurgeRx() override;
 
-  // The files that could not be created.
+  // "file: why" of each file that could not be opened or, later, written.
   const std::vector<std::string>& Failed() const { return failed_; }
 
  private:
@@ -68,7 +71,11 @@ class WireTrace final : public ByteLink {
 
   ByteLink& link_;
   LinkActivity* activity_;
-  std::vector<std::FILE*> files_;
+  struct Target {
+    std::string path;
+    LineFile file;
+  };
+  std::vector<Target> files_;
   std::vector<std::string> failed_;
   std::chrono::steady_clock::time_point start_;
 };

@@ -132,9 +132,9 @@ bool Document::FrameworkOpen(const std::string& path) {
     case FileCheck::CannotOpen:
       prompter_.ShowMessage(sid::kFileOpenError, full, MessageIcon::Error);
       return false;
+    // A folder, FIFO or device is never opened: InitDocument's probe finds
+    // no byte to read and keeps the defaults, without a message.
     case FileCheck::NotRegular:
-      prompter_.ShowMessage(sid::kFileNotRegular, full, MessageIcon::Error);
-      return false;
     case FileCheck::Ok:
     case FileCheck::Unreadable:
     case FileCheck::WrongSize:
@@ -171,11 +171,10 @@ bool Document::OpenPath(const std::string& path) {
     case FileCheck::Unreadable:
       prompter_.ShowMessage(sid::kFileReadError, path, MessageIcon::Error);
       return false;
+    // A folder, FIFO or device is not a 430-byte document.
+    case FileCheck::NotRegular:
     case FileCheck::WrongSize:
       prompter_.ShowMessage(sid::kUnsupportedFormat, path, MessageIcon::Error);
-      return false;
-    case FileCheck::NotRegular:
-      prompter_.ShowMessage(sid::kFileNotRegular, path, MessageIcon::Error);
       return false;
     case FileCheck::Ok:
       break;

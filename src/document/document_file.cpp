@@ -74,12 +74,10 @@ bool ReadDocumentFile(const std::string& path, DocumentData& data, Prompter& pro
   switch (ReadFilePrefix(path, kDocumentFileSize, bytes)) {
     case FileRead::Ok:
       break;
-    case FileRead::NotRegular:
-      prompter.ShowMessage(sid::kFileNotRegular, path, MessageIcon::Error);
-      return false;
     case FileRead::ReadError:
       prompter.ShowMessage(sid::kFileReadError, path, MessageIcon::Error);
       return false;
+    case FileRead::NotRegular:  // a folder, FIFO or device cannot be opened as a document
     case FileRead::CannotOpen:
     case FileRead::TooLarge:
       prompter.ShowMessage(sid::kFileOpenError, path, MessageIcon::Error);
@@ -102,18 +100,20 @@ bool WriteDocumentFile(const std::string& path, const DocumentData& data, Prompt
   const DocumentFileBytes bytes = EncodeDocumentFile(data.image, data.defaultSplit);
   const AtomicWrite outcome = unlessSame ? WriteFileUnlessSame(path, bytes.data(), bytes.size())
                                          : WriteFileAtomically(path, bytes.data(), bytes.size());
+  // A folder, FIFO or device in the document's place cannot be created as
+  // the document file: message 35, as for any file that cannot be created.
   return ReportWriteOutcome(outcome, path, prompter, sid::kFileCreateError,
-                            sid::kFileWriteError);
+                            sid::kFileWriteError, sid::kFileCreateError);
 }
 
 bool ReportWriteOutcome(AtomicWrite outcome, const std::string& path, Prompter& prompter,
-                        int cannotCreate, int cannotWrite) {
+                        int cannotCreate, int cannotWrite, int notRegular) {
   int message = 0;
   switch (outcome) {
     case AtomicWrite::Ok:
       return true;
     case AtomicWrite::NotRegular:
-      message = sid::kSaveTargetNotRegular;
+      message = notRegular;
       break;
     case AtomicWrite::CannotCreate:
       message = cannotCreate;

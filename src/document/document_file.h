@@ -13,6 +13,7 @@
 
 #include "base/prompter.h"
 #include "base/safe_file.h"
+#include "base/string_table.h"
 #include "image/document_data.h"
 #include "image/radio_image.h"
 
@@ -76,11 +77,12 @@ bool WriteDocumentFile(const std::string& path, const DocumentData& data, Prompt
                        bool unlessSame = false);
 
 // Shows what a write or save check (WriteFileAtomically, CheckSaveTarget)
-// came to for `path`: message 4141 for a target that is a folder, FIFO or
-// device, `cannotCreate` or `cannotWrite` for those failures, nothing when it
-// succeeded. True when it succeeded.
+// came to for `path`: `notRegular` (by default message 4141) for a target
+// that is a folder, FIFO or device, `cannotCreate` or `cannotWrite` for
+// those failures, nothing when it succeeded. True when it succeeded.
 bool ReportWriteOutcome(AtomicWrite outcome, const std::string& path, Prompter& prompter,
-                        int cannotCreate, int cannotWrite);
+                        int cannotCreate, int cannotWrite,
+                        int notRegular = sid::kSaveTargetNotRegular);
 
 // True when `path` does not exist, or its owner-write bit is set and this
 // user may write it (access(2), W_OK); otherwise shows message 49 with

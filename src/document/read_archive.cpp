@@ -1,17 +1,16 @@
 #include "document/read_archive.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <set>
-#include <sstream>
 #include <system_error>
+#include <unordered_set>
 
-#include "base/string_table.h"
+#include "base/safe_file.h"
 #include "base/sha256.h"
+#include "base/string_table.h"
 #include "document/document_file.h"
 #include "image/general_settings.h"
 #include "image/hardware_settings.h"
@@ -58,25 +57,129 @@ std::string IndexText(const std::vector<ArchivedRead>& reads) {
 bool WriteIndex(const std::string& dir, const std::vector<ArchivedRead>& reads) {
   const std::string text = IndexText(reads);
   return WriteFileAtomically(Join(dir, kReadArchiveIndex),
-                             reinterpret_cast<const std::uint8_t*>(text.data()),
-                             text.size()) == AtomicWrite::Ok;
+                             reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
+                             Links::Refuse) == AtomicWrite::Ok;
 }
 
-// Drops the oldest reads beyond `limit`, keeping each serial number's newest.
+// Drops the oldest reads beyond `limit`, keeping each serial number's newest:
+// one pass to find the newest read of each serial number, one to drop.
 void Prune(const std::string& dir, std::vector<ArchivedRead>& reads, std::size_t limit) {
-  while (reads.size() > limit) {
-    std::set<std::string> newerSerials;
-    std::size_t drop = reads.size();
-    // The oldest read whose serial number has a newer read.
-    for (std::size_t i = reads.size(); i-- > 0;) {
-      if (newerSerials.count(reads[i].serialNumber) != 0) drop = i;
-      newerSerials.insert(reads[i].serialNumber);
+  if (reads.size() <= limit) return;
+  std::vector<bool> newest(reads.size(), false);
+  std::unordered_set<std::string> seen;
+  for (std::size_t i = reads.size(); i-- > 0;) newest[i] = seen.insert(reads[i].serialNumber).second;
+  std::size_t excess = reads.size() - limit;
+  std::vector<ArchivedRead> kept;
+  kept.reserve(reads.size());
+  for (std::size_t i = 0; i < reads.size(); ++i) {
+    if (excess > 0 && !newest[i]) {
+      std::error_code ignored;
+      fs::remove(Join(dir, reads[i].fileName), ignored);
+      --excess;
+      continue;
     }
-    if (drop == reads.size()) return;  // only last reads are left
-    std::error_code ignored;
-    fs::remove(Join(dir, reads[drop].fileName), ignored);
-    reads.erase(reads.begin() + static_cast<std::ptrdiff_t>(drop));
+    kept.push_back(std::move(reads[i]));
   }
+  reads = std::move(kept);
+}
+
+// What the index lists; false with `error` when it exists but cannot be
+// read (a folder, FIFO, device or link in its place, or larger than any
+// index the limit allows).
+bool ReadIndex(const std::string& dir, std::vector<ArchivedRead>& reads, std::string& error) {
+  reads.clear();
+  const std::string path = Join(dir, kReadArchiveIndex);
+  std::string text;
+  const FileRead got = ReadFileCapped(path, kMaxReadArchiveIndexBytes, text, Links::Refuse);
+  if (got == FileRead::CannotOpen) {
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) return true;  // no read yet
+  }
+  if (got != FileRead::Ok) {
+    error = FileProblemText(path, got);
+    return false;
+  }
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    std::size_t end = text.find('\n', begin);
+    if (end == std::string::npos) end = text.size();
+    const std::vector<std::string> p = SplitTabs(text.substr(begin, end - begin));
+    begin = end + 1;
+    if (p.size() != 6 || p[0].empty() || p[0].find('/') != std::string::npos) continue;
+    reads.push_back(ArchivedRead{p[0], p[1], p[2], p[3], p[4], p[5]});
+  }
+  return true;
+}
+
+// Describes `image` as a read of the time `stamp` ("YYYY-MM-DD HH:MM:SS").
+ArchivedRead Describe(const RadioImage& image, const std::string& stamp) {
+  HardwareSettings hw;
+  hw.Unpack(image);
+  MarketingInfo marketing;
+  marketing.Unpack(image);
+  ArchivedRead read;
+  read.serialNumber = marketing.serialNumber;
+  read.model = std::string(texts::At(texts::kModel, hw.model));
+  read.band = std::string(texts::At(texts::kBand, static_cast<int>(hw.band)));
+  read.time = stamp;
+  return read;
+}
+
+// "YYYY-MM-DD HH:MM:SS" from a read's file name "YYYYMMDD-HHMMSS_...P58";
+// "" when the name is not one the archive gives.
+std::string StampOfName(const std::string& name) {
+  if (name.size() < 20 || name[8] != '-' || name[15] != '_' ||
+      name.compare(name.size() - 4, 4, ".P58") != 0)
+    return {};
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14})
+    if (name[i] < '0' || name[i] > '9') return {};
+  return name.substr(0, 4) + "-" + name.substr(4, 2) + "-" + name.substr(6, 2) + " " +
+         name.substr(9, 2) + ":" + name.substr(11, 2) + ":" + name.substr(13, 2);
+}
+
+// Reads the archive's folder holds but its index does not list (a crash
+// between the two writes): a whole document is listed again, anything else
+// of a read's name is removed. Returns the names listed again.
+std::vector<std::string> AdoptOrphans(const std::string& dir, std::vector<ArchivedRead>& reads) {
+  std::unordered_set<std::string> listed;
+  for (const ArchivedRead& r : reads) listed.insert(r.fileName);
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    std::error_code typeError;
+    if (!entry.is_regular_file(typeError) || entry.is_symlink(typeError)) continue;
+    if (listed.count(name) != 0 || StampOfName(name).empty()) continue;
+    names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<ArchivedRead> adopted;
+  std::vector<std::string> adoptedNames;
+  for (const std::string& name : names) {
+    std::string bytes;
+    const std::string path = Join(dir, name);
+    const FileRead got = ReadFileCapped(path, kDocumentFileSize, bytes, Links::Refuse);
+    if (got != FileRead::Ok || bytes.size() != kDocumentFileSize) {
+      if (got == FileRead::Ok || got == FileRead::TooLarge) {
+        std::error_code ignored;
+        fs::remove(path, ignored);
+      }
+      continue;
+    }
+    RadioImage image;
+    std::copy(bytes.begin(), bytes.begin() + kImageSize, image.bytes.begin());
+    ArchivedRead read = Describe(image, StampOfName(name));
+    read.fileName = name;
+    read.sha256 = Sha256Hex(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    adopted.push_back(std::move(read));
+    adoptedNames.push_back(name);
+  }
+  if (adopted.empty()) return adoptedNames;
+  // Oldest first, as the index keeps them: by the time in the names.
+  reads.insert(reads.end(), adopted.begin(), adopted.end());
+  std::stable_sort(reads.begin(), reads.end(),
+                   [](const ArchivedRead& a, const ArchivedRead& b) { return a.time < b.time; });
+  return adoptedNames;
 }
 
 }  // namespace
@@ -88,42 +191,40 @@ ArchiveResult ArchiveRead(const std::string& dir, const RadioImage& image, int l
     result.error = std::string(LocalText(sid::kArchiveNoDataFolder));
     return result;
   }
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) {
-    result.error = dir + ": " + ec.message();
+  // rp58win/reads are the program's own folders: made here, never links.
+  const AppendResult folder = MakeOwnFolder(dir, 2);
+  if (!folder.Ok()) {
+    result.error = FileProblemText(dir, folder);
     return result;
   }
+  std::vector<ArchivedRead> reads;
+  if (!ReadIndex(dir, reads, result.error)) return result;
+  result.adopted = AdoptOrphans(dir, reads);
 
-  HardwareSettings hw;
-  hw.Unpack(image);
-  MarketingInfo marketing;
-  marketing.Unpack(image);
-  ArchivedRead read;
-  read.serialNumber = marketing.serialNumber;
-  read.model = std::string(texts::At(texts::kModel, hw.model));
-  read.band = std::string(texts::At(texts::kBand, static_cast<int>(hw.band)));
   std::tm local{};
   localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
-  read.time = stamp;
+  ArchivedRead read = Describe(image, stamp);
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   const std::string base = std::string(stamp) + "_" + FileSafe(read.model) + "_" +
                            FileSafe(read.band) + "_" + FileSafe(read.serialNumber);
   read.fileName = base + ".P58";
-  for (int n = 2; fs::exists(Join(dir, read.fileName), ec); ++n) {
+  std::error_code ec;
+  for (int n = 2; fs::exists(fs::symlink_status(Join(dir, read.fileName), ec)); ++n) {
     read.fileName = base + "_" + std::to_string(n) + ".P58";
   }
 
   const DocumentFileBytes bytes = EncodeDocumentFile(image, 0.0);
   read.sha256 = Sha256Hex(bytes.data(), bytes.size());
   const std::string path = Join(dir, read.fileName);
-  if (WriteFileAtomically(path, bytes.data(), bytes.size()) != AtomicWrite::Ok) {
-    result.error = path + ": " + std::strerror(errno);
+  const AtomicWrite kept = WriteFileAtomically(path, bytes.data(), bytes.size(), Links::Refuse);
+  if (kept != AtomicWrite::Ok) {
+    result.error = kept == AtomicWrite::NotRegular
+                       ? FileProblemText(path, AppendResult{FileAppend::NotRegular, 0})
+                       : path + ": " + std::strerror(errno);
     return result;
   }
-  std::vector<ArchivedRead> reads = ListArchivedReads(dir);
   reads.push_back(read);
   Prune(dir, reads, static_cast<std::size_t>(limit < 1 ? 1 : limit));
   if (!WriteIndex(dir, reads)) {
@@ -136,14 +237,14 @@ ArchiveResult ArchiveRead(const std::string& dir, const RadioImage& image, int l
 }
 
 std::vector<ArchivedRead> ListArchivedReads(const std::string& dir) {
+  std::string ignored;
+  return ListArchivedReads(dir, ignored);
+}
+
+std::vector<ArchivedRead> ListArchivedReads(const std::string& dir, std::string& error) {
   std::vector<ArchivedRead> reads;
-  std::ifstream in(Join(dir, kReadArchiveIndex));
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::vector<std::string> p = SplitTabs(line);
-    if (p.size() != 6 || p[0].empty() || p[0].find('/') != std::string::npos) continue;
-    reads.push_back(ArchivedRead{p[0], p[1], p[2], p[3], p[4], p[5]});
-  }
+  error.clear();
+  if (!ReadIndex(dir, reads, error)) reads.clear();
   return reads;
 }
 
@@ -157,15 +258,19 @@ std::optional<ArchivedRead> LastReadOfSerial(const std::string& dir,
 }
 
 bool LoadArchivedRead(const std::string& dir, const ArchivedRead& read, RadioImage& image,
-                      std::string& error) {
+                      std::string& error, bool* tampered) {
+  if (tampered != nullptr) *tampered = false;
   const std::string path = Join(dir, read.fileName);
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) {
-    error = path + ": " + std::strerror(errno);
+  std::string bytes;
+  const FileRead got = ReadFileCapped(path, kDocumentFileSize, bytes, Links::Refuse);
+  if (got != FileRead::Ok && got != FileRead::TooLarge) {
+    error = got == FileRead::CannotOpen ? path + ": " + std::strerror(errno)
+                                        : FileProblemText(path, got);
     return false;
   }
-  if (bytes.size() != kDocumentFileSize) {
+  // A file the index lists that no longer is what was kept has been altered.
+  if (tampered != nullptr) *tampered = true;
+  if (got == FileRead::TooLarge || bytes.size() != kDocumentFileSize) {
     error = FormatString(sid::kArchiveNotADocument, path);
     return false;
   }
@@ -174,6 +279,7 @@ bool LoadArchivedRead(const std::string& dir, const ArchivedRead& read, RadioIma
     error = FormatString(sid::kArchiveHashDiffers, path);
     return false;
   }
+  if (tampered != nullptr) *tampered = false;
   std::copy(data, data + kImageSize, image.bytes.begin());
   return true;
 }

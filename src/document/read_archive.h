@@ -20,6 +20,8 @@ namespace rp58 {
 
 inline constexpr int kDefaultReadArchiveLimit = 1000;
 inline constexpr const char kReadArchiveIndex[] = "index.tsv";
+// An index is read only up to this size (far above 100,000 lines).
+inline constexpr std::size_t kMaxReadArchiveIndexBytes = 32u << 20;
 
 struct ArchivedRead {
   std::string fileName;      // inside the archive folder
@@ -39,26 +41,35 @@ struct ArchiveResult {
   bool ok = false;
   std::string path;   // the file kept, when ok
   std::string error;  // why not, when not ok (names the path and the reason)
+  std::vector<std::string> adopted;  // reads found outside the index and listed again
 };
 
-// Keeps `image` (read at `now`) in `dir`, creating the folder as needed, and
+// Keeps `image` (read at `now`) in `dir`, creating the folder as needed (its
+// last two folders, rp58win/reads, must be this user's and no links), and
 // then drops the oldest reads while more than `limit` (at least 1) are kept;
-// the newest read of each serial number is never dropped. The file and the
-// index are written atomically.
+// the newest read of each serial number is never dropped. Reads of the
+// archive's naming that the index lost are listed again (or removed when
+// they are no document). The file and the index are written atomically and
+// never through a link; an index that cannot be read (a folder, FIFO,
+// device or link in its place, or too large) fails the archive.
 ArchiveResult ArchiveRead(const std::string& dir, const RadioImage& image, int limit,
                           std::time_t now);
 
 // The reads listed in the index, oldest first (an unreadable or missing
 // index lists none; lines that do not parse are skipped).
 std::vector<ArchivedRead> ListArchivedReads(const std::string& dir);
+// The same, with `error` ("index: why") when the index exists but cannot be
+// read; it is empty otherwise.
+std::vector<ArchivedRead> ListArchivedReads(const std::string& dir, std::string& error);
 
 // The newest read of `serialNumber`, if any.
 std::optional<ArchivedRead> LastReadOfSerial(const std::string& dir,
                                              const std::string& serialNumber);
 
 // The image of an archived read; false with `error` set when the file is
-// missing, has the wrong size or no longer matches its SHA-256.
+// missing, has the wrong size or no longer matches its SHA-256. `tampered`,
+// when given, tells the last two: the file is there but was altered.
 bool LoadArchivedRead(const std::string& dir, const ArchivedRead& read, RadioImage& image,
-                      std::string& error);
+                      std::string& error, bool* tampered = nullptr);
 
 }  // namespace rp58

@@ -13,8 +13,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
+
+#include "base/safe_file.h"
 
 namespace rp58 {
 namespace {
@@ -30,8 +31,11 @@ std::string Env(const char* name) {
 // The first word after `key` on the last line that starts with it
 // (case-insensitive key, as cups reads its files).
 std::string LastDirective(const std::string& path, const char* key) {
-  std::ifstream in(path);
-  std::string line, found;
+  std::string text;
+  std::string found;
+  if (ReadFileCapped(path, kMaxBody, text) != FileRead::Ok) return found;
+  std::istringstream in(text);
+  std::string line;
   const std::size_t n = std::strlen(key);
   while (std::getline(in, line)) {
     line = Trim(line, " \t\r\n");

@@ -83,8 +83,13 @@ TEST_P(AccessibleNamesTest, GridReadsAsANamedTableWithItsHeadersAndTrimmedCells)
   QAccessibleInterface* chn = t->cellAt(2, 0);
   EXPECT_EQ(Frame().View()->Grid()->TextMatrix(4, 0), "  3");
   EXPECT_EQ(chn->text(QAccessible::Name), "3");
-  EXPECT_EQ(t->cellAt(0, 15)->tableCellInterface()->columnHeaderCells()[0]->text(QAccessible::Name),
-            "Lock out");
+  // Qt hands out header cells it does not keep: the caller deletes them.
+  const QList<QAccessibleInterface*> lockOut = t->cellAt(0, 15)->tableCellInterface()->columnHeaderCells();
+  ASSERT_EQ(lockOut.size(), 1);
+  EXPECT_EQ(lockOut[0]->text(QAccessible::Name), "Lock out");
+  for (const auto* list : {&columnHeader, &rowHeader, &lockOut})
+    for (QAccessibleInterface* cell : *list)
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
 }
 
 TEST_P(AccessibleNamesTest, ToolbarButtonsAreNamedByTheirTooltips) {

@@ -33,6 +33,7 @@ TEST(WireTrace, WritesEveryEventAsAJsonLineIntoEachFile) {
   link.echoFaults[1] = ByteResult::kTimeout;  // the second byte's echo does not come
   LinkActivity activity;
   activity.Backdate(60000);
+  std::filesystem::create_directory(dir / "sub");
   {
     WireTrace trace(link, {dir / "a.jsonl", "", dir / "sub/b.jsonl"},
                     "/dev/ttyUSB0", &activity);
@@ -71,7 +72,8 @@ TEST(WireTrace, AFileThatCannotBeMadeIsNamedAndTheLinkWorksOn) {
   std::ofstream(dir / "file") << "x";
   testing::ScriptedLink link;
   WireTrace trace(link, {dir / "file/trace.jsonl"}, "dev");
-  EXPECT_EQ(trace.Failed(), std::vector<std::string>{dir / "file/trace.jsonl"});
+  ASSERT_EQ(trace.Failed().size(), 1u);
+  EXPECT_EQ(trace.Failed()[0].rfind(dir / "file/trace.jsonl: ", 0), 0u) << trace.Failed()[0];
   EXPECT_EQ(SendByte(trace, 0x70), ByteResult::kOk);
   EXPECT_EQ(link.sent, std::vector<std::uint8_t>{0x70});
 }

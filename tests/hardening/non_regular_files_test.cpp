@@ -18,7 +18,9 @@
 #include "base/ini_file.h"
 #include "base/safe_file.h"
 #include "base/string_table.h"
+#include "clone/fleet_program.h"
 #include "document/channel_csv_commands.h"
+#include "document/read_archive.h"
 #include "document/document_file.h"
 #include "support/scripted_prompter.h"
 #include "support/test_support.h"
@@ -124,7 +126,8 @@ TEST_F(NonRegularFilesTest, ReadingRefusesWithoutBlockingOrGrowing) {
     const bool read = ReadDocumentFile(path, data, p);
     EXPECT_EQ(read, s.kind == Kind::HugeSparse);  // the command line reads its first 430 bytes
     if (!read) {
-      EXPECT_EQ(p.log, std::vector<std::string>{"msg 4140 " + path});
+      // A document that cannot be opened: message 32, as for any such file.
+      EXPECT_EQ(p.log, std::vector<std::string>{"msg 32 " + path});
     }
     EXPECT_EQ(CheckDocumentFile(path),
               s.kind == Kind::HugeSparse ? FileCheck::WrongSize : FileCheck::NotRegular);
@@ -161,7 +164,8 @@ TEST_F(NonRegularFilesTest, WritingNeverReplacesANonRegularFile) {
     test::ScriptedPrompter p;
     EXPECT_FALSE(WriteDocumentFile(path, data, p));
     EXPECT_FALSE(WriteChannelsCsvFile(path, "x\n", p));
-    EXPECT_EQ(p.log, (std::vector<std::string>{"msg 4141 " + path, "msg 4141 " + path}));
+    // The document's own message 35; the channel list's names the cause.
+    EXPECT_EQ(p.log, (std::vector<std::string>{"msg 35 " + path, "msg 4141 " + path}));
     EXPECT_EQ(TypeOf(path), before);
     if (s.kind == Kind::LinkToFifo) {
       EXPECT_EQ(TypeOf(dir / "target-fifo"), S_IFIFO);
@@ -224,6 +228,67 @@ TEST_F(NonRegularFilesTest, TemporariesOfDeadProcessesAreRemovedOnTheNextSave) {
   expected.push_back(".rp58-" + gone + "-5.tmp");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(test::Listing(dir.path()), expected);
+}
+
+// Logs, traces and the archive's index: appended to or started line by
+// line, never opened when they are no regular file, /dev/null and /dev/full
+// included, and never blocking.
+TEST_F(NonRegularFilesTest, LogsTracesAndTheIndexRefuseWithoutBlocking) {
+  std::vector<std::pair<std::string, std::string>> paths;  // name, path
+  for (const NonRegular& s : kNonRegulars) {
+    if (s.kind == Kind::HugeSparse || s.kind == Kind::DevZero) continue;
+    std::string path;
+    if (Make(s, path)) paths.emplace_back(s.name, path);
+  }
+  paths.emplace_back("/dev/null", "/dev/null");
+  paths.emplace_back("/dev/full", "/dev/full");
+  for (const auto& [name, path] : paths) {
+    SCOPED_TRACE(name);
+    const mode_t before = TypeOf(path);
+    EXPECT_TRUE(FinishesBounded([&] {
+      if (CheckAppendTarget(path).result != FileAppend::NotRegular) ::_exit(1);
+      if (AppendLines(path, "x\n", "header").result != FileAppend::NotRegular) ::_exit(2);
+      LineFile trace;
+      if (trace.Open(path).result != FileAppend::NotRegular || trace.IsOpen()) ::_exit(3);
+      std::string error;
+      if (CheckFleetLog(path, error) || error.find(path + ": ") != 0) ::_exit(4);
+      if (AppendFleetLog(path, "x", error)) ::_exit(5);
+    }));
+    EXPECT_EQ(TypeOf(path), before);
+  }
+
+  // The same kinds in the archive's place of the index: the archive fails
+  // and names the index; the read kept beside it is then listed again.
+  for (const NonRegular& s : kNonRegulars) {
+    if (s.kind == Kind::HugeSparse) continue;
+    SCOPED_TRACE(s.name);
+    test::TempDir data;
+    const std::string reads = data / "rp58win/reads";
+    ASSERT_EQ(MakeOwnFolder(reads, 2).result, FileAppend::Ok);
+    std::string made;
+    if (!Make(s, made)) continue;
+    const std::string index = reads + "/" + kReadArchiveIndex;
+    ASSERT_EQ(::symlink(made.c_str(), index.c_str()), 0);  // even a link to a file is refused
+    RadioImage image;
+    EXPECT_TRUE(FinishesBounded([&] {
+      const ArchiveResult kept = ArchiveRead(reads, image, 10, 1767225600);
+      if (kept.ok || kept.error.find(index) != 0) ::_exit(1);
+      std::string error;
+      if (!ListArchivedReads(reads, error).empty() || error.find(index) != 0) ::_exit(2);
+    }));
+    EXPECT_EQ(TypeOf(index), S_IFLNK);
+  }
+  // A FIFO as the index itself.
+  test::TempDir data;
+  const std::string reads = data / "reads";
+  ASSERT_EQ(::mkdir(reads.c_str(), 0700), 0);
+  const std::string index = reads + "/" + kReadArchiveIndex;
+  ASSERT_EQ(::mkfifo(index.c_str(), 0600), 0);
+  EXPECT_TRUE(FinishesBounded([&] {
+    const ArchiveResult kept = ArchiveRead(reads, RadioImage{}, 10, 1767225600);
+    if (kept.ok || kept.error.find(index) != 0) ::_exit(1);
+  }));
+  EXPECT_EQ(TypeOf(index), S_IFIFO);
 }
 
 TEST_F(NonRegularFilesTest, SameFileFollowsLinksAndHardLinks) {

@@ -79,8 +79,15 @@ TEST_F(SafeFileWinTest, SpecialNamesAreRefusedWithoutBeingOpened) {
   // COM1 is not even opened (that would raise its modem lines); a reserved
   // name is the device in any folder and with any extension.
   const std::string specials[] = {
-      "NUL", "CON", "COM1", "com1.p58", Path("LPT1.txt"), "\\\\.\\COM1", "//./NUL",
-      "\\\\.\\pipe\\rp58-no-such-pipe", Path("folder"),
+      "NUL",
+      "CON",
+      "COM1",
+      "com1.p58",
+      Path("LPT1.txt"),
+      "\\\\.\\COM1",
+      "//./NUL",
+      "\\\\.\\pipe\\rp58-no-such-pipe",
+      Path("folder"),
   };
   for (const std::string& path : specials) {
     std::string out = "untouched";
@@ -112,8 +119,8 @@ TEST_F(SafeFileWinTest, ALinkIsRefusedNotFollowed) {
   // Wine keeps such a link as a special Unix link that it does not show as
   // a reparse point: there the door cannot name it, only not follow it.
   const DWORD attributes = ::GetFileAttributesW(link.c_str());
-  const bool shown = attributes != INVALID_FILE_ATTRIBUTES &&
-                     (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  const bool shown =
+      attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
   std::string out;
   const FileRead read = ReadFileCapped(Path("link.p58"), 4096, out);
   EXPECT_NE(read, FileRead::Ok);
@@ -144,8 +151,8 @@ TEST_F(SafeFileWinTest, ReadsAreCapped) {
 TEST_F(SafeFileWinTest, ReplaceIsWholeAndLeavesNoTemporaryFile) {
   Put("doc.p58", "old contents");
   const std::string fresh = "new";
-  EXPECT_EQ(WriteFileAtomically(Path("doc.p58"), reinterpret_cast<const std::uint8_t*>(fresh.data()),
-                                fresh.size()),
+  EXPECT_EQ(WriteFileAtomically(Path("doc.p58"),
+                                reinterpret_cast<const std::uint8_t*>(fresh.data()), fresh.size()),
             AtomicWrite::Ok);
   EXPECT_EQ(Read(Path("doc.p58")), "new");
   EXPECT_EQ(Names(), std::vector<std::string>{"doc.p58"});
@@ -167,7 +174,7 @@ TEST_F(SafeFileWinTest, AnAbandonedWriteKeepsTheOldFile) {
     const std::uint8_t b = 'x';
     ASSERT_TRUE(file.Write(&b, 1));
     EXPECT_EQ(Names().size(), 2u);  // the temporary file beside it
-  }  // destroyed without Commit, as after a failure
+  }                                 // destroyed without Commit, as after a failure
   EXPECT_EQ(Read(Path("doc.p58")), "old");
   EXPECT_EQ(Names(), std::vector<std::string>{"doc.p58"});
 }
@@ -176,9 +183,9 @@ TEST_F(SafeFileWinTest, ChineseNamesAreKeptAsTheyAre) {
   const std::string folder = Subdir("文档");
   const std::string path = folder + "\\对讲机 频道.P58";
   const std::string bytes = "频道";
-  ASSERT_EQ(WriteFileAtomically(path, reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                bytes.size()),
-            AtomicWrite::Ok);
+  ASSERT_EQ(
+      WriteFileAtomically(path, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+      AtomicWrite::Ok);
   // Windows sees the UTF-16 name, not the UTF-8 bytes read as another code page.
   WIN32_FIND_DATAW found;
   const HANDLE search = ::FindFirstFileW(WideFromUtf8(folder + "\\*.P58").c_str(), &found);
@@ -207,8 +214,11 @@ TEST(SafeFileWinPaths, FolderOfAPath) {
     const char* path;
     const char* folder;
   } cases[] = {
-      {"C:\\radios\\a.p58", "C:\\radios"}, {"C:\\a.p58", "C:\\"}, {"C:a.p58", "C:"},
-      {"a.p58", "."},                      {"C:/radios/a.p58", "C:/radios"},
+      {"C:\\radios\\a.p58", "C:\\radios"},
+      {"C:\\a.p58", "C:\\"},
+      {"C:a.p58", "C:"},
+      {"a.p58", "."},
+      {"C:/radios/a.p58", "C:/radios"},
       {"\\\\server\\share\\a.p58", "\\\\server\\share"},
   };
   for (const auto& c : cases) EXPECT_EQ(DirectoryOf(c.path), c.folder) << c.path;

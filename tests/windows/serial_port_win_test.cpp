@@ -143,8 +143,7 @@ TEST_F(SerialPortWinTest, PortsThatAreNotThere) {
 
 TEST(ComDevicesWin, EachPortIsItsOwnDevice) {
   const ComDeviceMap map;
-  for (int port = 1; port <= 4; ++port)
-    EXPECT_EQ(map.Device(port), "COM" + std::to_string(port));
+  for (int port = 1; port <= 4; ++port) EXPECT_EQ(map.Device(port), "COM" + std::to_string(port));
   EXPECT_EQ(map.Device(7), "COM1");
 }
 

@@ -17,14 +17,23 @@ DiffLanguage ChangeListLanguage() {
                                                          : DiffLanguage::kChinese;
 }
 
-void KeepRead(const RadioImage& image, Context& context) {
+std::string ArchiveOnly(const RadioImage& image, Context& context) {
   const int limit = AppConfig(".").ReadArchiveLimit();
   const ArchiveResult kept = ArchiveRead(DefaultReadArchiveDir(), image, limit, std::time(nullptr));
-  if (kept.ok) {
-    context.prompter.ShowMessage(sid::kReadArchived, kept.path, MessageIcon::Information);
-  } else {
-    context.prompter.ShowMessage(sid::kArchiveFailed, kept.error, MessageIcon::Warning);
-  }
+  for (const std::string& found : kept.adopted)
+    context.prompter.ShowMessage(sid::kReadArchiveOrphan, found, MessageIcon::Information);
+  if (!kept.ok) return kept.error;
+  context.prompter.ShowMessage(sid::kReadArchived, kept.path, MessageIcon::Information);
+  return {};
+}
+
+void KeepRead(const RadioImage& image, Context& context) {
+  const std::string problem = ArchiveOnly(image, context);
+  if (!problem.empty()) context.prompter.ShowMessage(sid::kArchiveFailed, problem, MessageIcon::Warning);
+}
+
+UnkeptRead UnkeptReadPolicy(const Arguments& args) {
+  return args.Flag("--no-archive") ? UnkeptRead::kWrite : UnkeptRead::kRefuse;
 }
 
 void PrintChanges(const std::vector<DiffEntry>& changes, DiffLanguage language,

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "clone/clone_write.h"
 #include "commands.h"
 #include "grid/document_diff.h"
 #include "image/radio_image.h"
@@ -16,9 +17,13 @@ namespace rp58::cli {
 DiffLanguage ChangeListLanguage();
 
 // Keeps `image` in the archive of reads (./RP58Win.ini [Archive] MaxReads)
-// and says where on stderr; a failure is reported there and changes nothing
-// else.
+// and says where on stderr; "" or why it could not be kept.
+std::string ArchiveOnly(const RadioImage& image, Context& context);
+// The same where a failure is only reported (on stderr).
 void KeepRead(const RadioImage& image, Context& context);
+// What a write does with a read it could not archive: refuse, or go on with
+// a warning under --no-archive.
+UnkeptRead UnkeptReadPolicy(const Arguments& args);
 
 // Prints the differences one line each to `out`; "no changes" when none.
 void PrintChanges(const std::vector<DiffEntry>& changes, DiffLanguage language,

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "base/com_devices.h"
+#include "base/safe_file.h"
 #include "base/ini_file.h"
 #include "base/string_table.h"
 #include "cli_platform.h"
@@ -54,12 +55,39 @@ bool OpenPort(SerialPort& port, const std::string& device, int comPort, Context&
   return false;
 }
 
-CommandTrace::CommandTrace(std::string_view command, SerialPort& port, Context& context)
+bool CheckTraceFile(const std::string& trace, const Arguments& args, Context& context) {
+  std::vector<std::string> inputs = args.operands;
+  inputs.push_back("RP58Win.ini");
+  for (const char* option : {"--log", "--device"}) {
+    if (const std::string* value = args.Option(option)) inputs.push_back(*value);
+  }
+  for (const std::string& input : inputs) {
+    if (SameFile(trace, input)) {
+      context.prompter.ShowMessage(sid::kOutputIsInput, trace, MessageIcon::Error);
+      return false;
+    }
+  }
+  const AppendResult checked = CheckAppendTarget(trace);
+  if (checked.Ok()) return true;
+  context.prompter.ShowMessage(sid::kTraceFailed, FileProblemText(trace, checked),
+                               MessageIcon::Error);
+  return false;
+}
+
+CommandTrace::CommandTrace(std::string_view, SerialPort& port, Context& context)
     : port_(port),
+      context_(context),
       trace_(port, {LastTransferTracePath(), context.traceFile}, port.Settings().device,
              &activity_) {
-  for (const std::string& failed : trace_.Failed())
-    context.err << "rp58-cli " << command << ": cannot write the trace " << failed << "\n";
+  ReportFailures();
+}
+
+CommandTrace::~CommandTrace() { ReportFailures(); }
+
+void CommandTrace::ReportFailures() {
+  const std::vector<std::string>& failed = trace_.Failed();
+  for (; reported_ < failed.size(); ++reported_)
+    context_.prompter.ShowMessage(sid::kTraceFailed, failed[reported_], MessageIcon::Warning);
 }
 
 bool RunTransferOn(std::string_view command, int titleId, int range, CommandTrace& trace,

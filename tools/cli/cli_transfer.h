@@ -36,19 +36,34 @@ bool OpenPort(SerialPort& port, const std::string& device, int comPort, Context&
 bool RunTransfer(std::string_view command, int titleId, int range, SerialPort& port, int comPort,
                  Context& context, const std::function<bool(CloneContext&)>& transfer);
 
+// Whether --trace FILE may be written, asked before anything else: false
+// (after the message) when FILE is one of the command's inputs (an operand,
+// --log, --device, ./RP58Win.ini) or cannot take lines (a folder, FIFO,
+// device, a missing folder, no permission). Creates nothing.
+bool CheckTraceFile(const std::string& trace, const Arguments& args, Context& context);
+
 // The wire trace of a command that makes several transfers on one port: the
-// last-transfer file and --trace, open for the command's whole run.
+// last-transfer file and --trace, open for the command's whole run, so that
+// it holds every exchange of the command. A file that could not be written
+// is named on stderr.
 class CommandTrace {
  public:
   CommandTrace(std::string_view command, SerialPort& port, Context& context);
+  ~CommandTrace();
+  CommandTrace(const CommandTrace&) = delete;
+  CommandTrace& operator=(const CommandTrace&) = delete;
   ByteLink& Link() { return trace_; }
   LinkActivity& Activity() { return activity_; }
   const SerialPort& Port() const { return port_; }
 
  private:
+  void ReportFailures();
+
   SerialPort& port_;
+  Context& context_;
   LinkActivity activity_;
   WireTrace trace_;
+  std::size_t reported_ = 0;
 };
 
 // RunTransfer through a trace that is already open. With `stopAfter`, a

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <set>
 
+#include "base/safe_file.h"
 #include "base/file_problem.h"
 #include "clone/clone_protocol.h"
 #include "base/string_table.h"
@@ -73,6 +74,16 @@ Exit RunProgram(const Arguments& args, Context& context) {
   }
   const std::string* log = args.Option("--log");
   const bool verify = args.Flag("--verify");
+  // The log is checked before the first radio: a run whose records cannot
+  // be kept is not started.
+  if (log != nullptr) {
+    std::string problem;
+    if (!CheckFleetLog(*log, problem) ||
+        (SameFile(*log, args.operands[0]) && (problem = *log, true))) {
+      context.prompter.ShowMessage(sid::kLogRefused, problem, MessageIcon::Error);
+      return Exit::Failure;
+    }
+  }
   const bool resume = args.Flag("--resume");
   if (resume && log == nullptr) return UsageError(command, "--resume needs --log", context);
 
@@ -108,7 +119,8 @@ Exit RunProgram(const Arguments& args, Context& context) {
   CommandTrace trace("program", port, context);
 
   FleetStep step;
-  step.afterRead = [&context](const RadioImage& image) { KeepRead(image, context); };
+  step.keepRead = [&context](const RadioImage& image) { return ArchiveOnly(image, context); };
+  step.unkept = UnkeptReadPolicy(args);
   step.plan = plan.Empty() ? nullptr : &plan;
   step.alreadyProgrammed = resume ? &programmed : nullptr;
   bool stop = false;

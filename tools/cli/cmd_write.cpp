@@ -35,19 +35,22 @@ bool ShowChanges(const DocumentData& doc, const Arguments& args, DiffLanguage la
   const std::optional<ArchivedRead> last = LastReadOfSerial(dir, doc.marketing.serialNumber);
   RadioImage archived;
   std::string error;
-  if (!last || !LoadArchivedRead(dir, *last, archived, error)) {
-    if (last) context.prompter.ShowMessage(sid::kArchiveFailed, error, MessageIcon::Warning);
+  bool tampered = false;
+  if (!last || !LoadArchivedRead(dir, *last, archived, error, &tampered)) {
+    // An altered file is named as such; an unreadable one with its reason.
+    if (last && !tampered)
+      context.prompter.ShowMessage(sid::kFileReadError, error, MessageIcon::Warning);
+    if (tampered) context.err << error << "\n";
+    const int message = tampered ? sid::kArchiveTampered : sid::kNoArchivedRead;
     if (ask) {
-      context.prompter.ShowMessage(sid::kNoArchivedRead, doc.marketing.serialNumber,
-                                   MessageIcon::Warning);
+      context.prompter.ShowMessage(message, doc.marketing.serialNumber, MessageIcon::Warning);
       return AskOnTerminal("", context);
     }
     // Not asked: the message without its question line.
-    const std::string_view english = EnglishStringText(sid::kNoArchivedRead);
-    const std::string text =
-        SubstituteArg(language == DiffLanguage::kEnglish ? english
-                                                         : StringText(sid::kNoArchivedRead),
-                      doc.marketing.serialNumber);
+    const std::string_view english = EnglishStringText(message);
+    const std::string text = SubstituteArg(
+        language == DiffLanguage::kEnglish ? english : StringText(message),
+        doc.marketing.serialNumber);
     context.err << text.substr(0, text.find('\r')) << "\n";
     return true;
   }
@@ -88,37 +91,38 @@ Exit RunWrite(const Arguments& args, Context& context) {
   if (!OpenPort(port, device, comPort, context)) return Exit::Failure;
 
   const DocumentData original = data;
-  CheckedWriteHooks hooks;
-  std::optional<RadioImage> read;
-  hooks.afterRead = [&read](const RadioImage& radio) { read = radio; };
+  CheckedWriteHooks checks;
   if (shown.archived) {
-    hooks.beforeWrite = [&](const RadioImage& radio, const RadioImage&) {
+    checks.beforeWrite = [&](const RadioImage& radio, const RadioImage&) {
       return WriteMatchesShown(radio, WriteChanges(original, radio, false, false, language),
                                shown.changes, shown.serialNumber, context.prompter);
     };
   }
-  const bool written = RunTransfer("write", sid::kWriteTitle, clone::kCheckedWriteSteps, port,
-                                   comPort, context, [&](CloneContext& ctx) {
-                                     RadioImage radio;
-                                     int progress = 0;
-                                     bool marketingEdited = false;  // outside service mode
-                                     // The merge works on the document as loaded, also for the
-                                     // check.
-                                     data = original;
-                                     return CloneWriteChecked(ctx, data, radio, progress, false,
-                                                              marketingEdited, hooks);
-                                   });
-  if (read) KeepRead(*read, context);
+  // The radio's memory is archived before it is written over; a read that
+  // cannot be kept stops the write unless --no-archive.
+  const CheckedWriteHooks hooks = ArchiveBeforeWrite(
+      [&context](const RadioImage& radio) { return ArchiveOnly(radio, context); },
+      UnkeptReadPolicy(args), context.prompter, checks);
+  // One trace for the command: the write's bytes and the verify's read.
+  CommandTrace trace("write", port, context);
+  const bool written = RunTransferOn(
+      "write", sid::kWriteTitle, clone::kCheckedWriteSteps, trace, comPort, context, [&](CloneContext& ctx) {
+        RadioImage radio;
+        int progress = 0;
+        bool marketingEdited = false;  // outside service mode
+        // The merge works on the document as loaded, also for the check.
+        data = original;
+        return CloneWriteChecked(ctx, data, radio, progress, false, marketingEdited, hooks);
+      });
   if (!written) return Exit::Failure;
   context.prompter.ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
   if (args.Option("--verify") == nullptr) return Exit::Ok;
 
   VerifyResult verify;
-  RunTransfer("write", sid::kVerifyTitle, clone::kReadSteps, port, comPort, context,
-              [&](CloneContext& ctx) {
-                verify = VerifyWritten(ctx, data.image);
-                return verify.outcome != VerifyOutcome::kNotRead;
-              });
+  RunTransferOn("write", sid::kVerifyTitle, clone::kReadSteps, trace, comPort, context, [&](CloneContext& ctx) {
+    verify = VerifyWritten(ctx, data.image);
+    return verify.outcome != VerifyOutcome::kNotRead;
+  });
   if (verify.outcome == VerifyOutcome::kNotRead) return Exit::Failure;
   if (verify.outcome == VerifyOutcome::kCancelled) {
     // The radio was written; only its check was cancelled.

@@ -112,7 +112,8 @@ const std::vector<Command> kCommands = {
      1,
      RunRead},
     {"write",
-     "--device PATH [--show-changes [--yes]] [--verify] [--lang zh|en] [--trace FILE] FILE.p58",
+     "--device PATH [--show-changes [--yes]] [--verify] [--no-archive] [--lang zh|en] [--trace FILE] "
+     "FILE.p58",
      CliNoop("将文档写入电台"),
      CliNoop("像 电台操作 > 写入 那样将 FILE.p58 写入电台: 先读取电台, 拒绝硬件不同的电台,\n"
              "保留电台自己的出厂校准, 生产编号和序列号, 然后写入. FILE.p58 本身不变.\n"
@@ -125,6 +126,7 @@ const std::vector<Command> kCommands = {
              "  --yes           不询问\n"
              "  --verify        写入后再次读取电台 (提示时将电台关闭再开启) 并比较; 有差异\n"
              "                  即为错误\n"
+             "  --no-archive    电台原有的数据未能存档时仍然写入 (默认: 不写入)\n"
              "  --lang zh|en    更改列表的语言 (默认: 按语言环境)\n"
              "  --trace FILE    同时把线路上的每个字节连同方向和时间以 JSON 行写入 FILE\n"
              "                  (最后一次传送的记录总保存在\n"
@@ -133,7 +135,7 @@ const std::vector<Command> kCommands = {
      1,
      1,
      RunWrite,
-     {"--show-changes", "--yes", "--verify"}},
+     {"--show-changes", "--yes", "--verify", "--no-archive"}},
     {"diff",
      "[--lang zh|en] A.p58 B.p58",
      CliNoop("列出两个文档之间的差异"),
@@ -217,7 +219,8 @@ const std::vector<Command> kCommands = {
      2,
      RunSupportBundle},
     {"program",
-     "--device PATH [--count N] [--ani-start CODE] [--plan PLAN.csv] [--log LOG.csv [--resume]] [--verify] [--yes] DOC.p58",
+     "--device PATH [--count N] [--ani-start CODE] [--plan PLAN.csv] [--log LOG.csv [--resume]] "
+     "[--verify] [--no-archive] [--yes] DOC.p58",
      CliNoop("将一个文档逐台写入多台电台 (批量)"),
      CliNoop("将 DOC.p58 逐台写入电台, 每台都像 电台操作 > 写入 那样: 先读取电台 (保存在读取\n"
              "档案中), 拒绝硬件不同的电台, 保留电台自己的出厂校准, 生产编号和序列号.\n"
@@ -237,6 +240,7 @@ const std::vector<Command> kCommands = {
              "                   从最后一台已编程的电台之后继续 (--count 为整个批次的数量)\n"
              "  --verify         每台写入后再读回 (提示时将电台关闭再开启) 并比较; 有差异则该台\n"
              "                   失败\n"
+             "  --no-archive     电台原有的数据未能存档时仍然写入该台 (默认: 该台不写入, 记为失败)\n"
              "  --yes            开始前不询问 (仅在终端上询问)\n"
              "  --lang zh|en     消息和日志结果的语言\n"
              "  --device PATH    串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4\n"
@@ -246,7 +250,7 @@ const std::vector<Command> kCommands = {
      1,
      1,
      RunProgram,
-     {"--verify", "--yes", "--resume"}},
+     {"--verify", "--yes", "--resume", "--no-archive"}},
 };
 
 }  // namespace

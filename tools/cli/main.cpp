@@ -10,6 +10,7 @@
 #include "cli_prompter.h"
 #include "cli_text.h"
 #include "commands.h"
+#include "cli_transfer.h"
 
 namespace rp58::cli {
 namespace {
@@ -154,7 +155,10 @@ int Main(int argc, char** argv) {
   }
   if (!problem.empty()) return static_cast<int>(UsageError(*command, problem, context));
 
-  if (const std::string* trace = args.Option("--trace")) context.traceFile = *trace;
+  if (const std::string* trace = args.Option("--trace")) {
+    if (!CheckTraceFile(*trace, args, context)) return static_cast<int>(Exit::Failure);
+    context.traceFile = *trace;
+  }
   const Exit result = command->run(args, context);
   if (!std::cout.flush()) {
     std::cerr << CliText("rp58-cli: 无法写出输出\n");

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/safe_file.h"
 #include "document/document_file.h"
 #include "document/templates.h"
 #include "image/document_data.h"
@@ -27,8 +28,7 @@ int main(int argc, char** argv) {
     data.Repacked();
     const auto bytes = rp58::EncodeDocumentFile(data.image, data.defaultSplit);
     const std::string path = rp58::JoinPath(argv[1], rp58::TemplateName(code));
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
+    if (rp58::WriteFileAtomically(path, bytes.data(), bytes.size()) != rp58::AtomicWrite::Ok) {
       std::fprintf(stderr, "rp58-make-templates: cannot write %s\n", path.c_str());
       return 1;
     }
