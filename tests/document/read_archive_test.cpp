@@ -4,7 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "base/sha256.h"
@@ -92,10 +94,43 @@ TEST(ReadArchive, ChangedFileIsRefusedOnLoad) {
   test::WriteBytes(r.path, bytes);
   RadioImage image;
   std::string error;
-  EXPECT_FALSE(LoadArchivedRead(tmp.path(), ListArchivedReads(tmp.path())[0], image, error));
+  bool tampered = false;
+  EXPECT_FALSE(LoadArchivedRead(tmp.path(), ListArchivedReads(tmp.path())[0], image, error, &tampered));
   EXPECT_NE(error.find("SHA-256"), std::string::npos) << error;
+  EXPECT_TRUE(tampered);
   test::WriteBytes(r.path, test::Bytes(10, 0));
-  EXPECT_FALSE(LoadArchivedRead(tmp.path(), ListArchivedReads(tmp.path())[0], image, error));
+  EXPECT_FALSE(LoadArchivedRead(tmp.path(), ListArchivedReads(tmp.path())[0], image, error, &tampered));
+  EXPECT_TRUE(tampered);
+  // Gone is not altered: the reason is named.
+  std::filesystem::remove(r.path);
+  EXPECT_FALSE(LoadArchivedRead(tmp.path(), ListArchivedReads(tmp.path())[0], image, error, &tampered));
+  EXPECT_FALSE(tampered);
+  EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+}
+
+// A large archive: one read over the limit drops exactly the oldest droppable
+// read (the walk is linear).
+TEST(ReadArchive, TenThousandLinesPruneOneAtATime) {
+  test::TempDir tmp;
+  const std::string dir = tmp / "reads";
+  ASSERT_TRUE(ArchiveRead(dir, ImageWithSerial("1C010001"), 10000, kNoon).ok);
+  const ArchivedRead first = ListArchivedReads(dir)[0];
+  std::string index;
+  for (int i = 0; i < 10000; ++i)
+    index += "gone-" + std::to_string(i) + ".P58\t2026-01-01 00:00:00\t1C01" + std::to_string(i % 50) +
+             "\tKR-418\tVHF\t00\n";
+  test::WriteBytes(dir + "/index.tsv", test::Bytes(index.begin(), index.end()));
+  ASSERT_EQ(ListArchivedReads(dir).size(), 10000u);
+  const ArchiveResult r = ArchiveRead(dir, ImageWithSerial("1C010002"), 10000, kNoon + 1);
+  ASSERT_TRUE(r.ok) << r.error;
+  const std::vector<ArchivedRead> reads = ListArchivedReads(dir);
+  ASSERT_EQ(reads.size(), 10000u);
+  // 10,000 listed, the first read found again and the new one: the two
+  // oldest go (each serial number has newer reads).
+  EXPECT_EQ(reads.front().fileName, "gone-2.P58");
+  EXPECT_EQ(reads.back().serialNumber, "1C010002");
+  // The first read's file, missing from this index, was listed again.
+  EXPECT_NE(std::find(r.adopted.begin(), r.adopted.end(), first.fileName), r.adopted.end());
 }
 
 TEST(ReadArchive, FolderThatCannotBeMadeIsAnError) {

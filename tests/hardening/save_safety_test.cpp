@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "clone/fleet_program.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "image/document_data.h"
@@ -104,6 +105,27 @@ TEST_F(SaveSafety, FullDiskAtEveryByteKeepsTheOldFile) {
     EXPECT_EQ(test::ReadBytes(path), oldBytes) << room;
     EXPECT_EQ(test::Listing(dir.path()), std::vector<std::string>{"radio.P58"}) << room;
   }
+}
+
+// A log on a full disk: at every byte the append falls short, the log is
+// cut back to the lines it had and the message names the real cause.
+TEST_F(SaveSafety, FullDiskAtEveryByteOfALogLineKeepsTheLogWhole) {
+  const std::string log = dir / "fleet.csv";
+  std::string error;
+  ASSERT_TRUE(AppendFleetLog(log, "first,line", error)) << error;
+  const Bytes before = test::ReadBytes(log);
+  const std::string line = "2026-01-01T00:00:00+00:00,1C010002,0002,KR-418,VHF,,ok,ab,cd";
+  for (long room = 0; room <= static_cast<long>(line.size()); ++room) {
+    gBudget = room;
+    const bool appended = AppendFleetLog(log, line, error);
+    gBudget = -1;
+    EXPECT_FALSE(appended) << room;
+    EXPECT_NE(error.find(log + ": No space left on device"), std::string::npos) << error;
+    EXPECT_EQ(test::ReadBytes(log), before) << room;
+  }
+  ASSERT_TRUE(AppendFleetLog(log, line, error)) << error;
+  const Bytes after = test::ReadBytes(log);
+  EXPECT_EQ(std::string(after.begin() + static_cast<long>(before.size()), after.end()), line + "\n");
 }
 
 TEST_F(SaveSafety, FailingFlushKeepsTheOldFile) {
