@@ -735,7 +735,7 @@ TEST_F(TransferCommands, ProgramManyShowsThePlanFirstAndAResumeGoesOnAfterTheLog
   ASSERT_EQ(runs, 2);
   EXPECT_EQ(before, (QStringList{"ANI=0701; 3.Tag=CAR1", "ANI=0702; 3.Tag=CAR2", "ANI=0703; 3.Tag=CAR3"}));
   EXPECT_EQ(labels, (QStringList{"Car 1", "Car 2", "Car 3"}));
-  EXPECT_EQ(results, (QStringList{"ok", "ok", "ok"}));
+  EXPECT_EQ(results, (QStringList{"成功", "成功", "成功"}));
   EXPECT_EQ(sim->AcceptedWrites(), 3);  // radios 1 and 2, then 3 only
   const FleetLogState state = ReadFleetLog(work / "fleet.csv");
   EXPECT_EQ(state.programmed.size(), 3u);
