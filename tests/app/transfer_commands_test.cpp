@@ -3,6 +3,7 @@
 // Boxes are answered by the scripted prompter; the progress window is
 // watched while it is up.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -663,6 +664,13 @@ TEST_F(TransferCommands, ProgramManyProgramsThreeRadiosWithTheirAniCodesAndSaves
         anis << dlg->Table()->item(r, 5)->text();
         results << dlg->Table()->item(r, 6)->text();
       }
+      // A log that cannot take lines is refused at once, the window free.
+      ASSERT_EQ(::mkfifo((work / "fifo.csv").c_str(), 0600), 0);
+      for (const std::string& bad : {work / "fifo.csv", std::string("/dev/full"), work.path()}) {
+        EXPECT_FALSE(dlg->SaveLogTo(QString::fromStdString(bad))) << bad;
+        EXPECT_TRUE(dlg->Status()->text().contains(QString::fromStdString(bad)))
+            << dlg->Status()->text().toStdString();
+      }
       EXPECT_TRUE(dlg->SaveLogTo(QString::fromStdString(work / "fleet.csv")));
       dlg->reject();
     });
@@ -774,7 +782,15 @@ class WorkerBoxes : public SafeTransfers {
 
 struct BoxCase {
   const char* name;
-  enum class Setup { kNone, kArchiveOf, kBrokenArchive, kModified, kServiceMismatch, kStoreWrong };
+  enum class Setup {
+    kNone,
+    kArchiveOf,
+    kTamperedArchive,
+    kBrokenArchive,
+    kModified,
+    kServiceMismatch,
+    kStoreWrong
+  };
   Setup setup;
   const char* archivedSerial;  // kArchiveOf: the read kept, and the document's serial
   bool archivedChannel1;       // that read has the document's first channel
@@ -812,6 +828,9 @@ TEST_F(WorkerBoxes, EveryBoxOfAWorkerIsShownOnTheGuiThread) {
       {"hardware mismatch in service mode, cancelled", S::kServiceMismatch, "", false,
        cmd::kDownload, {"Yes", "Cancel"},
        {"#no-read", Text(sid::kHardwareMismatch)}, 0},
+      {"the radio's archived read was altered: named as such, No writes nothing",
+       S::kTamperedArchive, testing::kRadioSerial, false, cmd::kDownload, {"No"},
+       {Text(sid::kArchiveTampered, testing::kRadioSerial)}, 0},
       {"the read cannot be archived", S::kBrokenArchive, "", false, cmd::kUpload,
        {"OK", "OK", "OK"},
        {Text(sid::kTraceFailed, "") + "*", Text(sid::kArchiveFailed, "") + "*",
@@ -843,9 +862,16 @@ TEST_F(WorkerBoxes, EveryBoxOfAWorkerIsShownOnTheGuiThread) {
       test::WriteBytes(work / "data", test::Bytes{1});  // the data folder is a file
     }
     Start(o);
-    if (c.setup == S::kArchiveOf) {
+    if (c.setup == S::kArchiveOf || c.setup == S::kTamperedArchive) {
       Archive(Variant(c.archivedSerial, c.archivedChannel1));
       Doc().Data().marketing.serialNumber = c.archivedSerial;
+    }
+    if (c.setup == S::kTamperedArchive) {
+      const ArchivedRead kept = ListArchivedReads(SafeTransfers::Archive()).back();
+      const std::string file = SafeTransfers::Archive() + "/" + kept.fileName;
+      test::Bytes bytes = test::ReadBytes(file);
+      bytes[100] ^= 0xFF;
+      test::WriteBytes(file, bytes);
     }
     if (c.setup == S::kServiceMismatch) app->Settings().serviceMode = true;
     if (c.setup == S::kModified) {
