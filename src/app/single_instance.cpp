@@ -136,7 +136,7 @@ void SingleInstance::Listen() {
   listenFd_ = fd;
   listener_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
   connect(listener_.get(), &QSocketNotifier::activated, this, &SingleInstance::AcceptPending);
-  // Made now: when it is needed, no descriptor may be left to make anything.
+  // Made now, not when the descriptors have run out.
   resumeAccept_ = std::make_unique<QTimer>();
   resumeAccept_->setSingleShot(true);
   connect(resumeAccept_.get(), &QTimer::timeout, this, [this] {

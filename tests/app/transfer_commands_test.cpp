@@ -683,6 +683,56 @@ TEST_F(TransferCommands, ProgramManyProgramsThreeRadiosWithTheirAniCodesAndSaves
   EXPECT_TRUE(prompter.log.empty());  // failures go into the table, not into boxes
 }
 
+// Program Many with a plan: its rows are in the table before the run, each
+// radio gets its row's values; a resumed run from the saved log goes on
+// with the radio after the last programmed one.
+TEST_F(TransferCommands, ProgramManyShowsThePlanFirstAndAResumeGoesOnAfterTheLoggedRadios) {
+  RadioSimOptions o;
+  o.fleet.radios = 3;
+  Start(o);
+  const std::string plan = "Position,ANI,Label,3.Tag\n1,0701,Car 1,CAR1\n2,0702,Car 2,CAR2\n3,0703,Car 3,CAR3\n";
+  test::WriteBytes(work / "plan.csv", test::Bytes(plan.begin(), plan.end()));
+  const QString log = QString::fromStdString(work / "fleet.csv");
+  int runs = 0;
+  QStringList before, labels, results;
+  test::OnModal(QStringLiteral("programMany"), [&](QWidget* w) {
+    auto* dlg = qobject_cast<CProgramManyDlg*>(w);
+    dlg->Verify()->setChecked(false);
+    dlg->PlanPath()->setText(QString::fromStdString(work / "plan.csv"));
+    ASSERT_TRUE(dlg->LoadPlan());
+    for (int r = 0; r < dlg->Table()->rowCount(); ++r) before << dlg->Table()->item(r, 11)->text();
+    dlg->Count()->setValue(2);
+    QObject::connect(dlg, &CProgramManyDlg::RunEnded, dlg, [&, dlg] {
+      if (++runs == 1) {
+        EXPECT_TRUE(dlg->SaveLogTo(log));
+        dlg->Count()->setValue(3);
+        EXPECT_TRUE(dlg->ResumeFrom(log));
+        return;
+      }
+      for (int r = 0; r < dlg->Table()->rowCount(); ++r) {
+        labels << dlg->Table()->item(r, 10)->text();
+        results << dlg->Table()->item(r, 6)->text();
+      }
+      dlg->reject();
+    });
+    dlg->StartButton()->click();
+  });
+  app->MainFrame()->RunCommand(cmd::kProgramMany);
+  ASSERT_EQ(runs, 2);
+  EXPECT_EQ(before, (QStringList{"ANI=0701; 3.Tag=CAR1", "ANI=0702; 3.Tag=CAR2", "ANI=0703; 3.Tag=CAR3"}));
+  EXPECT_EQ(labels, (QStringList{"Car 1", "Car 2", "Car 3"}));
+  EXPECT_EQ(results, (QStringList{"ok", "ok", "ok"}));
+  EXPECT_EQ(sim->AcceptedWrites(), 3);  // radios 1 and 2, then 3 only
+  const FleetLogState state = ReadFleetLog(work / "fleet.csv");
+  EXPECT_EQ(state.programmed.size(), 3u);
+  EXPECT_EQ(state.lastPosition, 3);
+  const RadioImage last = sim->Image();  // radio 3's
+  EXPECT_EQ(SignallingSettings::UnpackAni(last).code, "0703");
+  DocumentData got;
+  got.TakeImage(last, ImageSource::kScratch);
+  EXPECT_EQ(got.channels.Entry(3).tag.substr(0, 4), "CAR3");
+}
+
 }  // namespace
 }  // namespace rp58
 

@@ -24,6 +24,7 @@
 #include "print/job_sheet.h"
 #include "print/pdf_file.h"
 #include "ui/translation.h"
+#include "ui/qt_prompter.h"
 
 namespace rp58 {
 
@@ -99,7 +100,8 @@ void RunExportJobSheet(CommandContext& ctx) {
   info.customer = customer.toStdString();
   if (!log.isEmpty()) {
     if (!QFileInfo(log).isFile()) {
-      QMessageBox::critical(&ctx.frame, Tr("作业单"), Tr("无法读取编程日志 %1").arg(log));
+      RunMessageBox(&ctx.frame, QMessageBox::Critical, Tr("作业单"),
+                    Tr("无法读取编程日志 %1").arg(log), QMessageBox::Ok);
       return;
     }
     info.fromLog = true;
@@ -125,8 +127,8 @@ void RunExportJobSheet(CommandContext& ctx) {
   const std::optional<std::string> path = prompter.ChooseSavePath(options);
   if (!path) return;
   if (WriteJobSheetPdf(QString::fromStdString(*path), lines, lines.value(0)) != AtomicWrite::Ok)
-    QMessageBox::critical(&ctx.frame, Tr("作业单"),
-                          Tr("无法写入 PDF 文件 %1").arg(QString::fromStdString(*path)));
+    RunMessageBox(&ctx.frame, QMessageBox::Critical, Tr("作业单"),
+                  Tr("无法写入 PDF 文件 %1").arg(QString::fromStdString(*path)), QMessageBox::Ok);
 }
 
 void RunProgramMany(CommandContext& ctx) {
