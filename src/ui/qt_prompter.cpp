@@ -188,7 +188,8 @@ Answer QtPrompter::AskSaveChanges(const std::string& fileName) {
 
 std::optional<std::string> QtPrompter::ChooseOpenPath(const FileDialogOptions& options) {
   if (!OnGuiThread("ChooseOpenPath", 0)) return std::nullopt;
-  QFileDialog dlg(Parent(), QString(), DialogStartPath(QString::fromStdString(options.initialPath)),
+  QFileDialog dlg(Parent(), QString::fromStdString(options.title),
+                  DialogStartPath(QString::fromStdString(options.initialPath)),
                   QtFileFilter(options.filter));
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
   dlg.setFileMode(options.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -207,7 +208,8 @@ std::optional<std::string> QtPrompter::ChooseSavePathAndType(const FileDialogOpt
                                                              int& fileType) {
   fileType = 0;
   if (!OnGuiThread("ChooseSavePath", 0)) return std::nullopt;
-  QFileDialog dlg(Parent(), QString(), DialogStartPath(QString::fromStdString(options.initialPath)),
+  QFileDialog dlg(Parent(), QString::fromStdString(options.title),
+                  DialogStartPath(QString::fromStdString(options.initialPath)),
                   QtFileFilter(options.filter));
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setFileMode(QFileDialog::AnyFile);

@@ -105,7 +105,8 @@ void RunExportJobSheet(CommandContext& ctx) {
       return;
     }
     info.fromLog = true;
-    info.serials = ProgrammedSerials(log.toStdString());
+    for (const FleetLogRadio& r : ReadFleetLog(log.toStdString()).radios)
+      info.radios.push_back({r.serial, r.ani, r.time});
   }
   QStringList lines;
   for (const std::string& line :
@@ -118,10 +119,12 @@ void RunExportJobSheet(CommandContext& ctx) {
   options.filter = "PDF Files(*.pdf)|*.pdf||";
   options.defaultExtension = "pdf";
   const QFileInfo named(QString::fromStdString(doc.FileName()));
+  // "taxi-作业单.pdf" beside the document (in English "taxi-job-sheet.pdf").
+  const QString sheet = Tr("作业单", "file name") + QStringLiteral(".pdf");
   options.initialPath = info.documentName.empty()
-                            ? "job-sheet.pdf"
-                            : (named.absoluteDir().filePath(named.completeBaseName() +
-                                                            QStringLiteral("-job-sheet.pdf")))
+                            ? sheet.toStdString()
+                            : named.absoluteDir()
+                                  .filePath(named.completeBaseName() + QLatin1Char('-') + sheet)
                                   .toStdString();
   options.promptOverwrite = true;
   const std::optional<std::string> path = prompter.ChooseSavePath(options);
@@ -148,6 +151,10 @@ void RunProgramMany(CommandContext& ctx) {
   setup.archiveDir = DefaultReadArchiveDir();
   setup.archiveLimit = ctx.app.Config().ReadArchiveLimit();
   setup.verify = ctx.app.Config().VerifyAfterDownload();
+  const AppConfig& config = ctx.app.Config();
+  setup.logSaved = [&config](const std::string& path) {
+    (void)config.WriteString(kSection, "FleetLog", path);  // offered by the next job sheet
+  };
   CProgramManyDlg dlg(std::move(setup), &ctx.frame);
   dlg.exec();
 }
