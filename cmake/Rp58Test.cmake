@@ -1,8 +1,10 @@
-# rp58_add_test(NAME name SOURCES ... [LIBS ...] [LABELS ...] [GUI])
-# One GoogleTest executable, registered test by test with CTest.
+# rp58_add_test(NAME name SOURCES ... [LIBS ...] [LABELS ...] [COST n] [GUI])
+# One GoogleTest executable, registered test by test with CTest. COST (the
+# CTest property) starts long tests first, so that a parallel run does not
+# end waiting on one of them.
 # GUI tests run on the offscreen platform.
 function(rp58_add_test)
-  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "NAME;COST" "SOURCES;LIBS;LABELS" ${ARGN})
   if(T_GUI AND NOT TARGET rp58gui)
     return()
   endif()
@@ -49,6 +51,9 @@ function(rp58_add_test)
   endif()
   if(T_GUI)
     list(APPEND props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(T_COST)
+    list(APPEND props COST ${T_COST})
   endif()
   # Reads kept by the transfers under test go to the build tree, never into
   # the user's own archive.

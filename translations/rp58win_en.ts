@@ -1488,6 +1488,17 @@ Use it only with Torvane radios.</translation>
         <translation>, </translation>
     </message>
     <message>
+        <location filename="../src/app/commands/job_sheet_commands.cpp"/>
+        <source>作业单</source>
+        <comment>file name</comment>
+        <translation>job-sheet</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
+        <source>成功</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <location filename="../src/ui/accessible_names.cpp"/>
         <source>接受所做的设置并关闭对话框</source>
         <translation>Accepts the settings made and closes the dialog</translation>
@@ -3902,6 +3913,125 @@ Write anyway?</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
+        <source>信道标识</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>接收（MHz）</source>
+        <translation>Receive (MHz)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>发射（MHz）</source>
+        <translation>Transmit (MHz)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>带宽</source>
+        <translation>Bandwidth</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>接收亚音</source>
+        <translation>Receive tone</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>发射亚音</source>
+        <translation>Transmit tone</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>扫描</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>优先</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>高</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>低</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>侧键 %1</source>
+        <translation>[Side] %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>A 键 %1</source>
+        <translation>[A] %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>B 键 %1</source>
+        <translation>[B] %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>C 键 %1</source>
+        <translation>[C] %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>已编程的电台</source>
+        <translation>Radios programmed</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>产品机身号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>ANI 编码</source>
+        <translation>ANI code</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>编程时间</source>
+        <translation>Programmed</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>（编程日志的 written_sha256 列即此值；电台读回的数据的 SHA-256 与之相同，即表示电台中存储的正是本单所列的内容。）</source>
+        <translation>(The programming log&apos;s written_sha256 column holds this value; a radio whose read-back has the same SHA-256 stores exactly what this sheet lists.)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道号</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>日志已保存：%1。导出作业单（文件菜单）会列出其中的电台。</source>
+        <translation>Log saved: %1. Export Job Sheet (File menu) lists its radios.</translation>
+    </message>
+    <message>
         <source>不是普通文件（是文件夹、管道、设备、套接字或符号链接），不会打开。</source>
         <translation>not a regular file (a folder, FIFO, device, socket or symbolic link); it is not opened.</translation>
     </message>

@@ -16,6 +16,7 @@
 #include "alignment/alignment_session.h"
 #include "ui/dialog_units.h"
 #include "ui/translation.h"
+#include "ui/qt_prompter.h"
 
 namespace rp58 {
 
@@ -40,9 +41,8 @@ CAlignmentDlg::CAlignmentDlg(AlignmentSession& session, QWidget* parent)
   setObjectName(QStringLiteral("190"));
   setWindowTitle(Tr("出厂设置"));
   channelError_ = [this] {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), Verbatim("Ch Error"),
-                    QMessageBox::Ok, this);
-    box.exec();
+    RunMessageBox(this, QMessageBox::NoIcon, QApplication::applicationName(),
+                  Verbatim("Ch Error"), QMessageBox::Ok);
   };
 
   auto* channelLabel = new QLabel(Tr("信道"), this);

@@ -1,8 +1,8 @@
 #include "app/access_code.h"
 
-#include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
 #include <QStringList>
+
+#include "base/sha256.h"
 
 namespace rp58 {
 namespace {
@@ -15,24 +15,12 @@ constexpr char kScheme[] = "pbkdf2-sha256";
 // PBKDF2 with HMAC-SHA256 (RFC 8018), `length` bytes.
 QByteArray Pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations,
                         int length) {
-  QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, password);
-  QByteArray key;
-  for (quint32 block = 1; key.size() < length; ++block) {
-    const char index[4] = {char(block >> 24), char(block >> 16), char(block >> 8), char(block)};
-    hmac.reset();
-    hmac.addData(salt);
-    hmac.addData(index, 4);
-    QByteArray u = hmac.result();
-    QByteArray t = u;
-    for (int i = 1; i < iterations; ++i) {
-      hmac.reset();
-      hmac.addData(u);
-      u = hmac.result();
-      for (qsizetype j = 0; j < t.size(); ++j) t[j] = char(t[j] ^ u[j]);
-    }
-    key += t;
-  }
-  key.truncate(length);
+  QByteArray key(length, '\0');
+  Pbkdf2HmacSha256(reinterpret_cast<const std::uint8_t*>(password.constData()),
+                   static_cast<std::size_t>(password.size()),
+                   reinterpret_cast<const std::uint8_t*>(salt.constData()),
+                   static_cast<std::size_t>(salt.size()), iterations,
+                   reinterpret_cast<std::uint8_t*>(key.data()), static_cast<std::size_t>(length));
   return key;
 }
 

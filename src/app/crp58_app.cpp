@@ -114,6 +114,8 @@ bool CRP58App::InitInstance() {
       QDir::cleanPath(options_.programDirectory + QStringLiteral("/../share/rp58win"))
           .toStdString());
   connect(doc_.get(), &CRP58Doc::RecentFileOpened, this, &CRP58App::AddRecentFile);
+  // Save As names a read after the job sheet's customer, read when asked.
+  doc_->Core().SetCustomerSource([this] { return config_.ReadString("JobSheet", "Customer"); });
   const QString file = DocumentArgument(options_.arguments);
   if (!serviceRequested && !file.isEmpty()) {
     const QString path = QFileInfo(file).absoluteFilePath();

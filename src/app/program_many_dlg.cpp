@@ -1,6 +1,7 @@
 #include "app/program_many_dlg.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include "clone/clone_context.h"
 #include "clone/serial_port.h"
 #include "clone/transfer_sink.h"
+#include "base/local_time.h"
 #include "document/read_archive.h"
 #include "grid/document_diff.h"
 #include "grid/write_changes.h"
@@ -40,6 +42,8 @@ const char* const kColumns[] = {
 // The table's columns that a plan row fills before the run.
 constexpr int kSerialColumn = 1, kAniColumn = 5, kResultColumn = 6, kPositionColumn = 9,
               kLabelColumn = 10, kPlanColumn = 11;
+// The checksums go into the result's tooltip (and the log), not columns.
+constexpr int kWrittenShaColumn = 7, kReadShaColumn = 8;
 constexpr std::size_t kMaxPlanBytes = 16u << 20;
 
 }  // namespace
@@ -148,7 +152,13 @@ CProgramManyDlg::CProgramManyDlg(ProgramManySetup setup, QWidget* parent)
   for (const char* c : kColumns) headers << Tr(c);
   table_->setHorizontalHeaderLabels(headers);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setColumnHidden(kWrittenShaColumn, true);
+  table_->setColumnHidden(kReadShaColumn, true);
+  // The result takes the room that is left: a failure reads in full.
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setSectionResizeMode(kResultColumn, QHeaderView::Stretch);
+  table_->horizontalHeader()->setStretchLastSection(false);
+  table_->setWordWrap(true);
   table_->setMinimumSize(720, 200);
 
   status_ = new QLabel(this);
@@ -368,7 +378,13 @@ void CProgramManyDlg::Run(long long count, std::string aniStart, bool verify, lo
 
 QString CProgramManyDlg::ResultText(const FleetRadioRecord& r) const {
   if (r.verifyCancelled) return StringTr(sid::kWrittenVerifyCancelled);
-  if (r.Ok()) return QStringLiteral("ok");
+  if (r.Ok()) return Tr("成功");
+  return LogResultText(r);
+}
+
+QString CProgramManyDlg::LogResultText(const FleetRadioRecord& r) const {
+  if (r.verifyCancelled) return StringTr(sid::kWrittenVerifyCancelled);
+  if (r.Ok()) return QStringLiteral("ok");  // the log's word, which its readers look for
   std::string arg = r.messageArg;
   if (r.messageId == sid::kVerifyFailed && r.readBack) {
     const DiffLanguage language = CurrentDiffLanguage();
@@ -402,23 +418,27 @@ void CProgramManyDlg::AddRecord(int index) {
     row = table_->rowCount();
     table_->insertRow(row);
   }
-  const QString cells[] = {Q(record.time),  Q(record.serialNumber), Q(record.productionNumber),
+  const QString cells[] = {Q(LocalTimeText(record.time)), Q(record.serialNumber), Q(record.productionNumber),
                            Q(record.model), Q(record.band),         Q(record.ani),
                            ResultText(record), Q(record.writtenSha256), Q(record.readSha256),
                            QString::number(record.position), Q(record.label), Q(record.plan)};
   for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
     auto* item = new QTableWidgetItem(cells[c]);
-    item->setToolTip(cells[c]);  // the result and the checksums are long
+    item->setToolTip(cells[c]);
     table_->setItem(row, c, item);
   }
-  table_->resizeColumnsToContents();
+  table_->item(row, kResultColumn)
+      ->setToolTip(cells[kResultColumn] + QLatin1Char('\n') + Tr("写入的 SHA-256") + QStringLiteral(" ") +
+                   cells[kWrittenShaColumn] + QLatin1Char('\n') + Tr("读取的 SHA-256") +
+                   QStringLiteral(" ") + cells[kReadShaColumn]);
+  table_->resizeRowToContents(row);
   table_->scrollToItem(table_->item(row, 0));
   SetStatusText(record.verifyCancelled ? Q(record.serialNumber) + QStringLiteral(": ") + ResultText(record)
                 : record.Ok()         ? FormatStringTr(sid::kFleetRadioOk, record.serialNumber)
                             : FormatStringTr(sid::kFleetRadioFailed, ResultText(record).toStdString()));
   if (!log_.isEmpty()) {
     std::string error;
-    if (!AppendFleetLog(log_.toStdString(), FleetLogLine(record, ResultText(record).toStdString()), error)) {
+    if (!AppendFleetLog(log_.toStdString(), FleetLogLine(record, LogResultText(record).toStdString()), error)) {
       SetStatusText(FormatStringTr(sid::kFleetLogFailed, error));
       RequestStop();  // a run that cannot be logged cannot be resumed
     }
@@ -447,13 +467,16 @@ bool CProgramManyDlg::SaveLogTo(const QString& path) {
   std::string lines;
   for (const FleetRadioRecord& r : records_) {
     if (!lines.empty()) lines += '\n';
-    lines += FleetLogLine(r, ResultText(r).toStdString());
+    lines += FleetLogLine(r, LogResultText(r).toStdString());
   }
   std::string error;
   if (!AppendFleetLog(path.toStdString(), lines, error)) {
     SetStatusText(FormatStringTr(sid::kFleetLogFailed, error));
     return false;
   }
+  // Said where it went; the next job sheet offers it.
+  SetStatusText(FormatStringTr(sid::kFleetLogSaved, QDir::toNativeSeparators(path).toStdString()));
+  if (setup_.logSaved) setup_.logSaved(path.toStdString());
   return true;
 }
 

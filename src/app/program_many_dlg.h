@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -39,6 +40,8 @@ struct ProgramManySetup {
   std::string traceFile;      // the GUI's wire trace setting
   std::string archiveDir;     // "" keeps no reads
   bool verify = true;         // the verify's first state: Radio > Verify after Download
+  // Told the path of every log saved (the job sheet offers the last one).
+  std::function<void(const std::string&)> logSaved;
   int archiveLimit = 1000;
 };
 
@@ -97,7 +100,8 @@ class CProgramManyDlg : public QDialog {
   void AddRecord(int index);
   void Finished();
   void SetStatusText(const QString& text);
-  QString ResultText(const FleetRadioRecord& r) const;
+  QString ResultText(const FleetRadioRecord& r) const;     // as the table shows it
+  QString LogResultText(const FleetRadioRecord& r) const;  // as the log keeps it: "ok" or the failure
 
   ProgramManySetup setup_;
   QLineEdit* ani_;

@@ -136,6 +136,12 @@ void SingleInstance::Listen() {
   listenFd_ = fd;
   listener_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
   connect(listener_.get(), &QSocketNotifier::activated, this, &SingleInstance::AcceptPending);
+  // Made now, not when the descriptors have run out.
+  resumeAccept_ = std::make_unique<QTimer>();
+  resumeAccept_->setSingleShot(true);
+  connect(resumeAccept_.get(), &QTimer::timeout, this, [this] {
+    if (listener_) listener_->setEnabled(true);
+  });
 }
 
 bool SingleInstance::AcceptPaused() const { return listener_ && !listener_->isEnabled(); }
@@ -148,13 +154,6 @@ void SingleInstance::AcceptPending() {
         // The peer stays in the backlog and the socket stays readable: left
         // watched, it would wake the loop at once, again and again.
         listener_->setEnabled(false);
-        if (!resumeAccept_) {
-          resumeAccept_ = std::make_unique<QTimer>();
-          resumeAccept_->setSingleShot(true);
-          connect(resumeAccept_.get(), &QTimer::timeout, this, [this] {
-            if (listener_) listener_->setEnabled(true);
-          });
-        }
         resumeAccept_->start(kAcceptBackOffMs);
       }
       return;

@@ -69,7 +69,6 @@ class SingleInstance : public QObject {
   QString directory_;
   bool ownFolder_ = false;  // the fallback folder: made and checked here
   QString problem_;
-  int idleTimeoutMs_ = kIdleTimeoutMs;
 #ifdef _WIN32
   // The named mutex, owned for the life of the process; the window that
   // carries the property a later start looks for.
@@ -77,6 +76,7 @@ class SingleInstance : public QObject {
   void* mutex_ = nullptr;
   QObject* marked_ = nullptr;
 #else
+  int idleTimeoutMs_ = kIdleTimeoutMs;
   int lockFd_ = -1;
   int listenFd_ = -1;
   std::unique_ptr<QSocketNotifier> listener_;

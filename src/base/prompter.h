@@ -25,6 +25,7 @@ struct FileDialogOptions {
   bool mustExist = false;        // open: the chosen file must exist
   bool promptOverwrite = false;  // save: ask before replacing an existing file
   bool promptCreate = false;     // save: ask before creating a new file
+  std::string title;             // the dialog's caption; empty: the platform's Open / Save As
 };
 
 class Prompter {

@@ -1,6 +1,8 @@
 #include "base/sha256.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace rp58 {
 namespace {
@@ -54,11 +56,82 @@ void Block(std::array<std::uint32_t, 8>& h, const std::uint8_t* p) {
   h[7] += k;
 }
 
+using State = std::array<std::uint32_t, 8>;
+constexpr State kInitial = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                            0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+
+void PutState(const State& h, std::uint8_t* out) {
+  for (int i = 0; i < 8; ++i) {
+    for (int j = 0; j < 4; ++j) out[4 * i + j] = static_cast<std::uint8_t>(h[i] >> (24 - 8 * j));
+  }
+}
+
+// HMAC's key block: the key itself (at most 64 bytes, else its digest),
+// zero-filled, XORed with `pad`.
+std::array<std::uint8_t, 64> KeyBlock(const std::uint8_t* key, std::size_t keySize, std::uint8_t pad) {
+  std::array<std::uint8_t, 64> block{};
+  if (keySize > block.size()) {
+    const Sha256Digest d = Sha256(key, keySize);
+    std::copy(d.begin(), d.end(), block.begin());
+  } else {
+    std::copy(key, key + keySize, block.begin());
+  }
+  for (std::uint8_t& b : block) b ^= pad;
+  return block;
+}
+
+// The state after the key block: where an HMAC's inner or outer hash starts.
+State StartState(const std::array<std::uint8_t, 64>& keyBlock) {
+  State h = kInitial;
+  Block(h, keyBlock.data());
+  return h;
+}
+
+// The digest of a 32-byte message after the key block in `start` (96 bytes
+// in all, one more block): the step of every PBKDF2 round.
+void Finish32(const State& start, const std::uint8_t* message, std::uint8_t* out) {
+  std::array<std::uint8_t, 64> block{};
+  std::copy(message, message + 32, block.begin());
+  block[32] = 0x80;
+  block[62] = 0x03;  // the length, 768 bits
+  State h = start;
+  Block(h, block.data());
+  PutState(h, out);
+}
+
 }  // namespace
 
+void Pbkdf2HmacSha256(const std::uint8_t* password, std::size_t passwordSize,
+                      const std::uint8_t* salt, std::size_t saltSize, int iterations,
+                      std::uint8_t* out, std::size_t length) {
+  const std::array<std::uint8_t, 64> innerKey = KeyBlock(password, passwordSize, 0x36);
+  const State inner = StartState(innerKey);
+  const State outer = StartState(KeyBlock(password, passwordSize, 0x5c));
+  // The first round hashes the key block, the salt and the block index in
+  // full; every later one hashes a 32-byte digest from the two start states.
+  std::vector<std::uint8_t> first(innerKey.begin(), innerKey.end());
+  first.insert(first.end(), salt, salt + saltSize);
+  first.resize(first.size() + 4);
+  for (std::uint32_t index = 1, done = 0; done < length; ++index) {
+    for (int i = 0; i < 4; ++i)
+      first[first.size() - 4 + i] = static_cast<std::uint8_t>(index >> (24 - 8 * i));
+    const Sha256Digest in = Sha256(first.data(), first.size());
+    std::array<std::uint8_t, 32> u{}, mid{};
+    Finish32(outer, in.data(), u.data());
+    std::array<std::uint8_t, 32> t = u;
+    for (int r = 1; r < iterations; ++r) {
+      Finish32(inner, u.data(), mid.data());
+      Finish32(outer, mid.data(), u.data());
+      for (std::size_t i = 0; i < 32; ++i) t[i] ^= u[i];
+    }
+    const std::size_t take = std::min<std::size_t>(32, length - done);
+    std::copy(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(take), out + done);
+    done += static_cast<std::uint32_t>(take);
+  }
+}
+
 Sha256Digest Sha256(const std::uint8_t* data, std::size_t size) {
-  std::array<std::uint32_t, 8> h = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                                    0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+  State h = kInitial;
   std::size_t done = 0;
   for (; size - done >= 64; done += 64) Block(h, data + done);
   // The tail, the 0x80 marker and the bit length, in one or two blocks.
@@ -72,9 +145,7 @@ Sha256Digest Sha256(const std::uint8_t* data, std::size_t size) {
   Block(h, tail.data());
   if (tailSize == 128) Block(h, tail.data() + 64);
   Sha256Digest out{};
-  for (int i = 0; i < 8; ++i) {
-    for (int j = 0; j < 4; ++j) out[4 * i + j] = static_cast<std::uint8_t>(h[i] >> (24 - 8 * j));
-  }
+  PutState(h, out.data());
   return out;
 }
 

@@ -277,6 +277,31 @@ inline constexpr int kNoArchivedReadVerify = 5302;    // question, "%1": serial 
 inline constexpr int kNoArchivedReadNoVerify = 5303;  // question, "%1": serial number
 inline constexpr int kVerifyWindowTitle = 5304;
 inline constexpr int kVerifyPowerCycle = 5305;  // the verify's status line in place of 94
+// The job sheet's tables, key names and the note on its SHA-256.
+inline constexpr int kJsColChannel = 5310;
+inline constexpr int kJsColTag = 5311;
+inline constexpr int kJsColRx = 5312;
+inline constexpr int kJsColTx = 5313;
+inline constexpr int kJsColWidth = 5314;
+inline constexpr int kJsColPower = 5315;
+inline constexpr int kJsColRxTone = 5316;
+inline constexpr int kJsColTxTone = 5317;
+inline constexpr int kJsColScan = 5318;
+inline constexpr int kJsColPriority = 5319;
+inline constexpr int kJsHigh = 5320;
+inline constexpr int kJsLow = 5321;
+inline constexpr int kJsYes = 5322;
+inline constexpr int kJsKeySide = 5323;
+inline constexpr int kJsKeyA = 5324;
+inline constexpr int kJsKeyB = 5325;
+inline constexpr int kJsKeyC = 5326;
+inline constexpr int kJsListSeparator = 5327;
+inline constexpr int kJsRadios = 5328;
+inline constexpr int kJsColSerial = 5329;
+inline constexpr int kJsColAni = 5330;
+inline constexpr int kJsColProgrammed = 5331;
+inline constexpr int kJsSha256Note = 5332;
+inline constexpr int kFleetLogSaved = 5333;  // "%1": the log file
 }  // namespace sid
 
 // The text of `id` as stored, in Chinese ("\r\n" is a line break), or an

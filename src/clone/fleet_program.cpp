@@ -163,6 +163,7 @@ FleetLogState ReadFleetLog(const std::string& path) {
     return at == header.end() ? -1 : static_cast<int>(at - header.begin());
   };
   const int serial = column("serial_number"), result = column("result"), position = column("position");
+  const int ani = column("ani"), time = column("time");
   if (serial < 0 || result < 0) return state;
   long long line = 0;
   for (std::size_t i = 1; i < parsed.records.size(); ++i) {
@@ -172,6 +173,11 @@ FleetLogState ReadFleetLog(const std::string& path) {
     if (f[static_cast<std::size_t>(result)] != "ok" || f[static_cast<std::size_t>(serial)].empty())
       continue;
     state.programmed.push_back(f[static_cast<std::size_t>(serial)]);
+    const auto field = [&f](int c) {
+      return c >= 0 && static_cast<std::size_t>(c) < f.size() ? f[static_cast<std::size_t>(c)]
+                                                              : std::string();
+    };
+    state.radios.push_back({f[static_cast<std::size_t>(serial)], field(ani), field(time)});
     long long at = line;
     if (position >= 0 && static_cast<std::size_t>(position) < f.size()) {
       const std::string& p = f[static_cast<std::size_t>(position)];

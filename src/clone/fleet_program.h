@@ -78,8 +78,14 @@ inline constexpr std::size_t kMaxFleetLogRead = 256u << 20;
 // What a fleet log says: the serial numbers of the radios logged ok, in
 // order, and the position of the last of them (logs without the position
 // column count their lines). A missing or unreadable log says nothing.
+// One radio logged ok: its serial number, its ANI code ("" when the run
+// set none) and the log's time of it.
+struct FleetLogRadio {
+  std::string serial, ani, time;
+};
 struct FleetLogState {
   std::vector<std::string> programmed;
+  std::vector<FleetLogRadio> radios;  // the same radios, with ANI and time
   long long lastPosition = 0;
 };
 FleetLogState ReadFleetLog(const std::string& path);

@@ -1,7 +1,5 @@
 #include "clone/support_bundle.h"
 
-#include <sys/utsname.h>
-
 #include <algorithm>
 #include <cctype>
 
@@ -33,28 +31,6 @@ std::string Trim(const std::string& s) {
 }  // namespace
 
 std::string ToolVersion() { return RP58_VERSION; }
-
-std::string SystemDescription() {
-  std::string out;
-  utsname u{};
-  if (uname(&u) == 0)
-    out = std::string(u.sysname) + " " + u.release + " " + u.version + " " + u.machine + "\n";
-  std::string release;
-  if (ReadFileCapped("/etc/os-release", kSmallCap, release) == FileRead::Ok) {
-    std::size_t at = 0;
-    while (at < release.size()) {
-      const std::size_t end = std::min(release.find('\n', at), release.size());
-      const std::string line = release.substr(at, end - at);
-      if (line.rfind("PRETTY_NAME=", 0) == 0) {
-        std::string name = line.substr(12);
-        name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
-        out += name + "\n";
-      }
-      at = end + 1;
-    }
-  }
-  return out;
-}
 
 std::string IniWithoutSecrets(const std::string& text) {
   std::string out, section;

@@ -14,7 +14,8 @@ namespace rp58 {
 
 // The tool's version ("1.01").
 std::string ToolVersion();
-// The system: the kernel (uname) and the distribution (/etc/os-release).
+// The system: the kernel (uname) and the distribution (/etc/os-release);
+// on Windows its version and build (and Wine's version under Wine).
 std::string SystemDescription();
 
 struct SupportBundleInput {

@@ -334,7 +334,30 @@ FileDialogOptions Document::SaveOptions() const {
   options.mustExist = false;
   options.promptOverwrite = true;
   options.promptCreate = true;
+  // A read has no name yet: offer the radio's (the dialog opens in the
+  // folder last used).
+  if (IsUntitled() && data_.cameFromRadio)
+    options.initialPath =
+        SuggestedReadName(data_.marketing.serialNumber, customer_ ? customer_() : std::string());
   return options;
+}
+
+std::string SuggestedReadName(const std::string& serialNumber, const std::string& customer) {
+  const auto clean = [](const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+      const auto u = static_cast<unsigned char>(c);
+      const bool bad = u < 0x20 || u == 0x7f || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+      out += bad ? '_' : c;
+    }
+    const auto first = out.find_first_not_of(" ._");
+    if (first == std::string::npos) return std::string();
+    return out.substr(first, out.find_last_not_of(" .") - first + 1);
+  };
+  const std::string serial = clean(serialNumber);
+  if (serial.empty()) return {};
+  const std::string who = clean(customer);
+  return (who.empty() ? serial : who + "-" + serial) + "." + std::string(kDocumentExtension);
 }
 
 }  // namespace rp58

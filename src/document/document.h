@@ -138,6 +138,9 @@ class Document {
 
   // The options of the Open and Save As dialogs.
   FileDialogOptions OpenOptions() const;
+  // Where the customer the dealer works for comes from (the job sheet's),
+  // for the name Save As suggests for a read; none: no customer in it.
+  void SetCustomerSource(std::function<std::string()> customer) { customer_ = std::move(customer); }
   FileDialogOptions SaveOptions() const;
 
  private:
@@ -150,6 +153,7 @@ class Document {
   void Restore(const DocumentState& state, bool fileChanged);
 
   Prompter& prompter_;
+  std::function<std::string()> customer_;
   std::string programDirectory_;
   std::string sharedTemplateDirectory_;
   DocumentHooks hooks_;
@@ -160,5 +164,10 @@ class Document {
   bool loadedFromFile_ = false;
   DocumentHistory history_;
 };
+
+// The file name Save As suggests for a radio just read: its serial number,
+// after the customer when known ("City Taxi-1C010001.P58"), without the
+// characters a file name cannot hold; empty without a serial number.
+std::string SuggestedReadName(const std::string& serialNumber, const std::string& customer);
 
 }  // namespace rp58

@@ -25,6 +25,7 @@
 #include "pickers/choice_picker_dlg.h"
 #include "pickers/code_picker_dlg.h"
 #include "ui/translation.h"
+#include "ui/qt_prompter.h"
 
 namespace rp58 {
 namespace {
@@ -468,10 +469,8 @@ void CGridEditing::ReportRefusal(const grid::Refusal& r) {
     hooks_.reportRefusal(text);
     return;
   }
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("RP58Win"), text, QMessageBox::Ok,
-                  view_.window());
-  box.setObjectName(QString::number(kPasteRefused));
-  box.exec();
+  RunMessageBox(view_.window(), QMessageBox::Warning, QStringLiteral("RP58Win"), text,
+                QMessageBox::Ok, QMessageBox::NoButton, QString::number(kPasteRefused));
 }
 
 void CGridEditing::ShowNote(const grid::StatusNote& note) {
@@ -571,10 +570,9 @@ void CGridEditing::ShowContextMenu(QContextMenuEvent* event) {
 
 bool CGridEditing::Ask(int id, const std::string& text) {
   if (hooks_.askYesNo) return hooks_.askYesNo(id, text);
-  QMessageBox box(QMessageBox::Question, QStringLiteral("RP58Win"), QString::fromStdString(text),
-                  QMessageBox::Yes | QMessageBox::No, view_.window());
-  box.setObjectName(QString::number(id));
-  return box.exec() == QMessageBox::Yes;
+  return RunMessageBox(view_.window(), QMessageBox::Question, QStringLiteral("RP58Win"),
+                       QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
+                       QMessageBox::NoButton, QString::number(id)) == QMessageBox::Yes;
 }
 
 void CGridEditing::Beep() {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPainter>
+#include <algorithm>
 
 namespace rp58 {
 
@@ -29,6 +30,63 @@ AtomicWrite WritePdfFile(const QString& path, const QPageLayout& layout, const Q
   return file.Commit();
 }
 
+namespace {
+
+// Draws the table `rows` (tab-separated cells, the first row the heads) at
+// `y` across `width`, with a smaller font when it would not fit; returns the
+// y below it. Rows that would run off the page go on a new one.
+int DrawTable(QPainter& painter, QPrinter& printer, const QStringList& rows, int y,
+              const QRect& area, const QFont& body) {
+  QList<QStringList> cells;
+  for (const QString& r : rows) cells << r.split(QLatin1Char('\t'));
+  QFont font = body;
+  QList<int> widths;
+  int pad = 0;
+  for (;;) {
+    const QFontMetrics fm(font, &printer);
+    pad = fm.averageCharWidth();
+    widths.clear();
+    for (const QStringList& row : cells) {
+      for (int c = 0; c < row.size(); ++c) {
+        if (widths.size() <= c) widths << 0;
+        widths[c] = std::max(widths[c], fm.horizontalAdvance(row[c]) + 2 * pad);
+      }
+    }
+    int total = 0;
+    for (int w : widths) total += w;
+    if (total <= area.width() || font.pointSizeF() <= 6) break;
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  }
+  QFont head = font;
+  head.setBold(true);
+  const QFontMetrics fm(font, &printer);
+  const int height = fm.height() + pad;
+  const QPen grid(QColor(160, 160, 160), 0);
+  for (int r = 0; r < cells.size(); ++r) {
+    if (y + height > area.height() && y > 0) {
+      printer.newPage();
+      y = 0;
+    }
+    painter.setFont(r == 0 ? head : font);
+    if (r == 0) painter.fillRect(QRect(0, y, area.width(), height), QColor(230, 230, 230));
+    int x = 0;
+    for (int c = 0; c < cells[r].size(); ++c) {
+      painter.drawText(QRect(x + pad, y, widths[c] - 2 * pad, height), Qt::AlignVCenter | Qt::AlignLeft,
+                       cells[r][c]);
+      x += widths[c];
+    }
+    const QPen old = painter.pen();
+    painter.setPen(grid);
+    painter.drawLine(0, y + height, x, y + height);
+    if (r == 0) painter.drawLine(0, y, x, y);
+    painter.setPen(old);
+    y += height;
+  }
+  return y;
+}
+
+}  // namespace
+
 AtomicWrite WriteJobSheetPdf(const QString& path, const QStringList& lines, const QString& docName) {
   const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                            QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
@@ -42,9 +100,25 @@ AtomicWrite WriteJobSheetPdf(const QString& path, const QStringList& lines, cons
     QFont title = body;
     title.setPointSizeF(14);
     title.setBold(true);
+    QFont heading = body;
+    heading.setPointSizeF(10.5);
+    heading.setBold(true);
     int y = 0;
     for (int i = 0; i < lines.size(); ++i) {
-      painter.setFont(i == 0 ? title : body);
+      if (lines[i].contains(QLatin1Char('\t'))) {
+        QStringList rows;
+        for (; i < lines.size() && lines[i].contains(QLatin1Char('\t')); ++i) rows << lines[i];
+        --i;
+        y = DrawTable(painter, printer, rows, y, area, body);
+        continue;
+      }
+      // A part's heading: the line over a table, or a line of its own that
+      // is no "name: value".
+      const bool overTable = i + 1 < lines.size() && lines[i + 1].contains(QLatin1Char('\t'));
+      const bool alone = i > 0 && lines[i - 1].isEmpty() && !lines[i].contains(QChar(0xff1a))  /* full-width colon */ &&
+                         !lines[i].contains(QStringLiteral(": "));
+      const bool isHeading = i > 0 && (overTable || alone);
+      painter.setFont(i == 0 ? title : isHeading ? heading : body);
       const QFontMetrics fm(painter.font(), &printer);
       if (lines[i].isEmpty()) {
         y += fm.lineSpacing() / 2;
@@ -53,11 +127,11 @@ AtomicWrite WriteJobSheetPdf(const QString& path, const QStringList& lines, cons
       const QRect box = painter.boundingRect(QRect(0, y, area.width(), area.height()),
                                              Qt::TextWordWrap, lines[i]);
       if (y + box.height() > area.height() && y > 0) {
-        printer.newPage();  // a long channel list goes on
+        printer.newPage();
         y = 0;
       }
       painter.drawText(QRect(0, y, area.width(), box.height()), Qt::TextWordWrap, lines[i]);
-      y += box.height() + (i == 0 ? fm.lineSpacing() / 2 : 0);
+      y += box.height() + (i == 0 || isHeading ? fm.lineSpacing() / 3 : 0);
     }
     return painter.end();
   });

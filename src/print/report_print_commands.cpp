@@ -54,7 +54,8 @@ void ReportPrintCommands::ShowError(const QString& text) {
   if (hooks_.showError) {
     hooks_.showError(text);
   } else {
-    QMessageBox::critical(window_, window_ ? window_->windowTitle() : QString(), text);
+    RunMessageBox(window_, QMessageBox::Critical, window_ ? window_->windowTitle() : QString(),
+                  text, QMessageBox::Ok);
   }
 }
 

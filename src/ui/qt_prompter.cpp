@@ -56,14 +56,8 @@ QMessageBox::Icon QuestionIcon(int id) {
 int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
            QMessageBox::StandardButtons buttons, int helpTopic = 0,
            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
-  const bool help = helpTopic != 0 && MessageHelp();
-  QMessageBox box(icon, QString::fromLatin1(kBoxTitle), text,
-                  help ? buttons | QMessageBox::Help : buttons, parent);
-  if (help) box.setDefaultButton(QMessageBox::Ok);  // Enter still just closes it
-  if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
-  const int r = box.exec();
-  if (help && r == QMessageBox::Help) MessageHelp()(helpTopic);
-  return r;
+  return RunMessageBox(parent, icon, QString::fromLatin1(kBoxTitle), text, buttons, defaultButton,
+                       {}, helpTopic);
 }
 
 // The folder of the last file chosen in a dialog; GUI thread only.
@@ -90,6 +84,19 @@ bool QtPrompter::OnGuiThread(const char* call, int id) {
     qCritical("RP58Win: QtPrompter::%s(%d) called off the GUI thread; refused", call, id);
   }
   return false;
+}
+
+int RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                  const QString& text, QMessageBox::StandardButtons buttons,
+                  QMessageBox::StandardButton defaultButton, const QString& name, int helpTopic) {
+  const bool help = helpTopic != 0 && MessageHelp();
+  QMessageBox box(icon, title, text, help ? buttons | QMessageBox::Help : buttons, parent);
+  if (!name.isEmpty()) box.setObjectName(name);
+  if (help) box.setDefaultButton(QMessageBox::Ok);  // Enter still just closes it
+  if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
+  const int r = box.exec();
+  if (help && r == QMessageBox::Help) MessageHelp()(helpTopic);
+  return r;
 }
 
 void SetMessageHelp(std::function<void(int topic)> openTopic) {
@@ -181,7 +188,8 @@ Answer QtPrompter::AskSaveChanges(const std::string& fileName) {
 
 std::optional<std::string> QtPrompter::ChooseOpenPath(const FileDialogOptions& options) {
   if (!OnGuiThread("ChooseOpenPath", 0)) return std::nullopt;
-  QFileDialog dlg(Parent(), QString(), DialogStartPath(QString::fromStdString(options.initialPath)),
+  QFileDialog dlg(Parent(), QString::fromStdString(options.title),
+                  DialogStartPath(QString::fromStdString(options.initialPath)),
                   QtFileFilter(options.filter));
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
   dlg.setFileMode(options.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -200,7 +208,8 @@ std::optional<std::string> QtPrompter::ChooseSavePathAndType(const FileDialogOpt
                                                              int& fileType) {
   fileType = 0;
   if (!OnGuiThread("ChooseSavePath", 0)) return std::nullopt;
-  QFileDialog dlg(Parent(), QString(), DialogStartPath(QString::fromStdString(options.initialPath)),
+  QFileDialog dlg(Parent(), QString::fromStdString(options.title),
+                  DialogStartPath(QString::fromStdString(options.initialPath)),
                   QtFileFilter(options.filter));
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setFileMode(QFileDialog::AnyFile);

@@ -3,6 +3,7 @@
 // reaches a Prompter on the GUI thread.
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QWidget>
 #include <functional>
@@ -19,6 +20,15 @@ inline constexpr int kSerialPortHelpTopic = 4000;
 // Opens a help topic; set by the main window. The port-error boxes show a
 // Help button while it is set.
 void SetMessageHelp(std::function<void(int topic)> openTopic);
+
+// The one way the tool raises a message box: its icon, title, text, buttons
+// and default as the caller gives them; `name` becomes the box's object name
+// (tests find a box by it); with `helpTopic` while a help handler is set, a
+// Help button opens that topic. Returns the button pressed.
+int RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                  const QString& text, QMessageBox::StandardButtons buttons,
+                  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                  const QString& name = {}, int helpTopic = 0);
 
 // Called with the name of a QtPrompter call made off the GUI thread (and the
 // message id, 0 for a file dialog). Such a call shows nothing and answers as

@@ -210,6 +210,10 @@ TEST_F(SingleInstanceTest, AcceptFailuresBackOff) {
   std::strncpy(addr.sun_path, Socket().toLocal8Bit().constData(), sizeof addr.sun_path - 1);
   ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
   ASSERT_EQ(::write(client, "raise\n", 6), 6);
+  // Not paused yet. (This first call also lets UndefinedBehaviorSanitizer
+  // check the notifier's type now: its check needs a pipe, which a full
+  // descriptor table would refuse.)
+  EXPECT_FALSE(first.AcceptPaused());
   // Fill the table under a low limit.
   rlimit low = old;
   low.rlim_cur = static_cast<rlim_t>(client + 16);

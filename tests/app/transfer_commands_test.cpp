@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -624,6 +625,8 @@ TEST_F(SafeTransfers, CompareWithFileListsAndMarksTheCellsWhileOpen) {
   test::WriteBytes(work / "other.P58", test::Bytes(bytes.begin(), bytes.end()));
   prompter.paths = {work / "other.P58"};
   app->MainFrame()->RunCommand(cmd::kCompareWithFile);
+  ASSERT_FALSE(prompter.dialogOptions.empty());
+  EXPECT_EQ(prompter.dialogOptions.back().title, "比较文件");  // not the bare "打开"
   CDiffListDlg* dlg = app->MainFrame()->findChild<CDiffListDlg*>();
   ASSERT_NE(dlg, nullptr);
   EXPECT_EQ(Rows(*dlg), QStringList{"信道 3|静噪|4|9"});
@@ -664,6 +667,13 @@ TEST_F(TransferCommands, ProgramManyProgramsThreeRadiosWithTheirAniCodesAndSaves
         anis << dlg->Table()->item(r, 5)->text();
         results << dlg->Table()->item(r, 6)->text();
       }
+      // Local time as the tables show it; the checksums only in the tooltip.
+      EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"))
+                      .match(dlg->Table()->item(0, 0)->text())
+                      .hasMatch())
+          << dlg->Table()->item(0, 0)->text().toStdString();
+      EXPECT_TRUE(dlg->Table()->isColumnHidden(7) && dlg->Table()->isColumnHidden(8));
+      EXPECT_TRUE(dlg->Table()->item(0, 6)->toolTip().contains(dlg->Table()->item(0, 7)->text()));
       // A log that cannot take lines is refused at once, the window free.
       ASSERT_EQ(::mkfifo((work / "fifo.csv").c_str(), 0600), 0);
       for (const std::string& bad : {work / "fifo.csv", std::string("/dev/full"), work.path()}) {
@@ -672,6 +682,7 @@ TEST_F(TransferCommands, ProgramManyProgramsThreeRadiosWithTheirAniCodesAndSaves
             << dlg->Status()->text().toStdString();
       }
       EXPECT_TRUE(dlg->SaveLogTo(QString::fromStdString(work / "fleet.csv")));
+      EXPECT_TRUE(dlg->Status()->text().startsWith(QStringLiteral("日志已保存："))) << dlg->Status()->text().toStdString();
       dlg->reject();
     });
     dlg->StartButton()->click();
@@ -683,12 +694,65 @@ TEST_F(TransferCommands, ProgramManyProgramsThreeRadiosWithTheirAniCodesAndSaves
   EXPECT_EQ(serials, (QStringList{"1D020304", "1D020305", "1D020306"}));  // from the radio's
   EXPECT_EQ(anis, (QStringList{"0099", "0100", "0101"}));
   ASSERT_EQ(results.size(), 3);
-  EXPECT_EQ(results[0], QStringLiteral("ok"));
+  EXPECT_EQ(results[0], QStringLiteral("成功"));
   EXPECT_TRUE(results[1].startsWith(QStringLiteral("校验失败"))) << results[1].toStdString();
-  EXPECT_EQ(results[2], QStringLiteral("ok"));
+  EXPECT_EQ(results[2], QStringLiteral("成功"));
   EXPECT_EQ(ProgrammedSerials(work / "fleet.csv"),
             (std::vector<std::string>{"1D020304", "1D020306"}));
+  // The log keeps "ok"; the next job sheet offers the log just saved.
+  EXPECT_EQ(ReadFleetLog(work / "fleet.csv").radios[1].ani, "0101");
+  EXPECT_EQ(app->Config().ReadString("JobSheet", "FleetLog"), work / "fleet.csv");
   EXPECT_TRUE(prompter.log.empty());  // failures go into the table, not into boxes
+}
+
+// Program Many with a plan: its rows are in the table before the run, each
+// radio gets its row's values; a resumed run from the saved log goes on
+// with the radio after the last programmed one.
+TEST_F(TransferCommands, ProgramManyShowsThePlanFirstAndAResumeGoesOnAfterTheLoggedRadios) {
+  RadioSimOptions o;
+  o.fleet.radios = 3;
+  Start(o);
+  const std::string plan = "Position,ANI,Label,3.Tag\n1,0701,Car 1,CAR1\n2,0702,Car 2,CAR2\n3,0703,Car 3,CAR3\n";
+  test::WriteBytes(work / "plan.csv", test::Bytes(plan.begin(), plan.end()));
+  const QString log = QString::fromStdString(work / "fleet.csv");
+  int runs = 0;
+  QStringList before, labels, results;
+  test::OnModal(QStringLiteral("programMany"), [&](QWidget* w) {
+    auto* dlg = qobject_cast<CProgramManyDlg*>(w);
+    dlg->Verify()->setChecked(false);
+    dlg->PlanPath()->setText(QString::fromStdString(work / "plan.csv"));
+    ASSERT_TRUE(dlg->LoadPlan());
+    for (int r = 0; r < dlg->Table()->rowCount(); ++r) before << dlg->Table()->item(r, 11)->text();
+    dlg->Count()->setValue(2);
+    QObject::connect(dlg, &CProgramManyDlg::RunEnded, dlg, [&, dlg] {
+      if (++runs == 1) {
+        EXPECT_TRUE(dlg->SaveLogTo(log));
+        dlg->Count()->setValue(3);
+        EXPECT_TRUE(dlg->ResumeFrom(log));
+        return;
+      }
+      for (int r = 0; r < dlg->Table()->rowCount(); ++r) {
+        labels << dlg->Table()->item(r, 10)->text();
+        results << dlg->Table()->item(r, 6)->text();
+      }
+      dlg->reject();
+    });
+    dlg->StartButton()->click();
+  });
+  app->MainFrame()->RunCommand(cmd::kProgramMany);
+  ASSERT_EQ(runs, 2);
+  EXPECT_EQ(before, (QStringList{"ANI=0701; 3.Tag=CAR1", "ANI=0702; 3.Tag=CAR2", "ANI=0703; 3.Tag=CAR3"}));
+  EXPECT_EQ(labels, (QStringList{"Car 1", "Car 2", "Car 3"}));
+  EXPECT_EQ(results, (QStringList{"成功", "成功", "成功"}));
+  EXPECT_EQ(sim->AcceptedWrites(), 3);  // radios 1 and 2, then 3 only
+  const FleetLogState state = ReadFleetLog(work / "fleet.csv");
+  EXPECT_EQ(state.programmed.size(), 3u);
+  EXPECT_EQ(state.lastPosition, 3);
+  const RadioImage last = sim->Image();  // radio 3's
+  EXPECT_EQ(SignallingSettings::UnpackAni(last).code, "0703");
+  DocumentData got;
+  got.TakeImage(last, ImageSource::kScratch);
+  EXPECT_EQ(got.channels.Entry(3).tag.substr(0, 4), "CAR3");
 }
 
 }  // namespace
@@ -933,7 +997,7 @@ TEST_F(WorkerBoxes, ProgramManyRaisesNoBoxFromItsWorker) {
   });
   app->MainFrame()->RunCommand(cmd::kProgramMany);
   ASSERT_EQ(results.size(), 2);
-  EXPECT_EQ(results[0], QStringLiteral("ok"));
+  EXPECT_EQ(results[0], QStringLiteral("成功"));
   EXPECT_TRUE(results[1].startsWith(QStringLiteral("校验失败"))) << results[1].toStdString();
   EXPECT_TRUE(answerer.seen.empty()) << ::testing::PrintToString(answerer.seen);
 }

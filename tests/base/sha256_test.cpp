@@ -28,5 +28,41 @@ TEST(Sha256, KnownVectors) {
   for (const Case& c : cases) EXPECT_EQ(Hex(c.input), c.digest) << c.input.size();
 }
 
+
+// PBKDF2-HMAC-SHA256: RFC 7914's first vector in full (two output blocks),
+// and a key longer than a block with a salt of two blocks (checked against
+// Python's hashlib.pbkdf2_hmac).
+TEST(Sha256, Pbkdf2HmacSha256) {
+  struct Case {
+    std::string password, salt;
+    int iterations;
+    std::size_t length;
+    const char* hex;
+  };
+  const Case cases[] = {
+      {"passwd", "salt", 1, 64,
+       "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+       "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783"},
+      {std::string(100, 'k'), [] {
+         std::string s;
+         for (int i = 0; i < 20; ++i) s += "NaCl";
+         return s;
+       }(), 3, 40, "9a94b31ff9fab588f6e7ecbf91d08033c2e7ba438d55555832aedab0188e4ffd9cd6d01c03651cc0"},
+  };
+  for (const Case& c : cases) {
+    std::string out(c.length, '\0');
+    Pbkdf2HmacSha256(reinterpret_cast<const std::uint8_t*>(c.password.data()), c.password.size(),
+                     reinterpret_cast<const std::uint8_t*>(c.salt.data()), c.salt.size(), c.iterations,
+                     reinterpret_cast<std::uint8_t*>(out.data()), out.size());
+    std::string hex;
+    for (const unsigned char b : out) {
+      static constexpr char kDigits[] = "0123456789abcdef";
+      hex += kDigits[b >> 4];
+      hex += kDigits[b & 15];
+    }
+    EXPECT_EQ(hex, c.hex) << c.password.size();
+  }
+}
+
 }  // namespace
 }  // namespace rp58

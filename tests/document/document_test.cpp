@@ -335,6 +335,31 @@ TEST_F(DocumentTest, SaveOfAnUntitledDocumentRunsSaveAs) {
   EXPECT_EQ(options.initialPath, "");  // the folder used last, else Documents
 }
 
+// Save As of a radio just read offers a name from its serial number and the
+// customer; a document that came from no radio is offered none.
+TEST_F(DocumentTest, SaveAsOfAReadSuggestsTheRadiosName) {
+  struct Case {
+    bool cameFromRadio;
+    const char *serial, *customer, *suggested;
+  };
+  for (const Case& c : {Case{true, "1C010001", "", "1C010001.P58"},
+                        Case{true, "1C010001", "City Taxi", "City Taxi-1C010001.P58"},
+                        Case{true, "1C010001", "Lee/Sons: \"Taxi\"", "Lee_Sons_ _Taxi_-1C010001.P58"},
+                        Case{true, "1C010001", "  ..", "1C010001.P58"},
+                        Case{true, "", "City Taxi", ""},
+                        Case{false, "1C010001", "City Taxi", ""}}) {
+    SCOPED_TRACE(c.suggested);
+    doc.NewDocumentStep();
+    doc.Data().cameFromRadio = c.cameFromRadio;
+    doc.Data().marketing.serialNumber = c.serial;
+    const std::string customer = c.customer;
+    doc.SetCustomerSource([customer] { return customer; });
+    prompter.paths = {std::nullopt};
+    EXPECT_FALSE(doc.SaveAs());
+    EXPECT_EQ(prompter.dialogOptions.back().initialPath, c.suggested);
+  }
+}
+
 TEST_F(DocumentTest, SaveAsKeepsTheWholeChosenPath) {
   const std::string longName = std::string(90, 'n') + ".P58";
   const std::string path = work + "/" + longName;

@@ -88,8 +88,9 @@ class NonRegularFilesTest : public ::testing::Test {
 bool FinishesBounded(const std::function<void()>& action) {
   const pid_t pid = ::fork();
   if (pid == 0) {
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    // (A sanitizer maps its shadow memory on the way: the alarm alone then.)
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer's shadow already spans far more address space: its
+    // allocator could map nothing more. The other builds keep the bound.
     struct rlimit mem = {std::size_t{256} << 20, std::size_t{256} << 20};
     ::setrlimit(RLIMIT_AS, &mem);
 #endif

@@ -29,12 +29,13 @@ Exit PrintJobSheet(const Arguments& args, const DocumentData& data, Context& con
       return Exit::Failure;
     }
     info.fromLog = true;
-    info.serials = ProgrammedSerials(*log);
+    for (const FleetLogRadio& r : ReadFleetLog(*log).radios) info.radios.push_back({r.serial, r.ani, r.time});
   }
   const JobSheetText text = [&context](int id, const std::string& arg) {
     return context.prompter.MessageText(id, arg);
   };
-  for (const std::string& line : JobSheetLines(data, info, text)) context.out << line << '\n';
+  for (const std::string& line : AlignedJobSheetLines(JobSheetLines(data, info, text)))
+    context.out << line << '\n';
   return Exit::Ok;
 }
 

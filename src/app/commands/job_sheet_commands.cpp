@@ -24,6 +24,7 @@
 #include "print/job_sheet.h"
 #include "print/pdf_file.h"
 #include "ui/translation.h"
+#include "ui/qt_prompter.h"
 
 namespace rp58 {
 
@@ -99,11 +100,13 @@ void RunExportJobSheet(CommandContext& ctx) {
   info.customer = customer.toStdString();
   if (!log.isEmpty()) {
     if (!QFileInfo(log).isFile()) {
-      QMessageBox::critical(&ctx.frame, Tr("作业单"), Tr("无法读取编程日志 %1").arg(log));
+      RunMessageBox(&ctx.frame, QMessageBox::Critical, Tr("作业单"),
+                    Tr("无法读取编程日志 %1").arg(log), QMessageBox::Ok);
       return;
     }
     info.fromLog = true;
-    info.serials = ProgrammedSerials(log.toStdString());
+    for (const FleetLogRadio& r : ReadFleetLog(log.toStdString()).radios)
+      info.radios.push_back({r.serial, r.ani, r.time});
   }
   QStringList lines;
   for (const std::string& line :
@@ -116,17 +119,19 @@ void RunExportJobSheet(CommandContext& ctx) {
   options.filter = "PDF Files(*.pdf)|*.pdf||";
   options.defaultExtension = "pdf";
   const QFileInfo named(QString::fromStdString(doc.FileName()));
+  // "taxi-作业单.pdf" beside the document (in English "taxi-job-sheet.pdf").
+  const QString sheet = Tr("作业单", "file name") + QStringLiteral(".pdf");
   options.initialPath = info.documentName.empty()
-                            ? "job-sheet.pdf"
-                            : (named.absoluteDir().filePath(named.completeBaseName() +
-                                                            QStringLiteral("-job-sheet.pdf")))
+                            ? sheet.toStdString()
+                            : named.absoluteDir()
+                                  .filePath(named.completeBaseName() + QLatin1Char('-') + sheet)
                                   .toStdString();
   options.promptOverwrite = true;
   const std::optional<std::string> path = prompter.ChooseSavePath(options);
   if (!path) return;
   if (WriteJobSheetPdf(QString::fromStdString(*path), lines, lines.value(0)) != AtomicWrite::Ok)
-    QMessageBox::critical(&ctx.frame, Tr("作业单"),
-                          Tr("无法写入 PDF 文件 %1").arg(QString::fromStdString(*path)));
+    RunMessageBox(&ctx.frame, QMessageBox::Critical, Tr("作业单"),
+                  Tr("无法写入 PDF 文件 %1").arg(QString::fromStdString(*path)), QMessageBox::Ok);
 }
 
 void RunProgramMany(CommandContext& ctx) {
@@ -146,6 +151,10 @@ void RunProgramMany(CommandContext& ctx) {
   setup.archiveDir = DefaultReadArchiveDir();
   setup.archiveLimit = ctx.app.Config().ReadArchiveLimit();
   setup.verify = ctx.app.Config().VerifyAfterDownload();
+  const AppConfig& config = ctx.app.Config();
+  setup.logSaved = [&config](const std::string& path) {
+    (void)config.WriteString(kSection, "FleetLog", path);  // offered by the next job sheet
+  };
   CProgramManyDlg dlg(std::move(setup), &ctx.frame);
   dlg.exec();
 }

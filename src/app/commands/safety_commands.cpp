@@ -42,7 +42,9 @@ QPointer<CDiffListDlg> gCompareWindow;
 
 int RunCompareWithFile(CommandContext& ctx) {
   Prompter& prompter = ctx.doc.GetPrompter();
-  const std::optional<std::string> path = prompter.ChooseOpenPath(ctx.doc.Core().OpenOptions());
+  FileDialogOptions options = ctx.doc.Core().OpenOptions();
+  options.title = Tr("比较文件").toStdString();
+  const std::optional<std::string> path = prompter.ChooseOpenPath(options);
   if (!path) return kRefreshNone;
   if (CheckDocumentFile(*path) != FileCheck::Ok) {
     prompter.ShowMessage(sid::kUnsupportedFormat, {}, MessageIcon::Error);
