@@ -109,13 +109,12 @@ int main(int argc, char** argv) {
     job.port = &port;
     job.devices.SetDevice(1, sim.DevicePath());
     job.comPort = 1;
-    job.prompter = &prompter;
     counter.paints = counter.flushes = 0;
     const double sim0 = ClockMs(simClock);
     const double cpu0 = ProcessCpuMs();
     {
       CAccessGaugeDlg dlg;
-      dlg.SetTransferMode(TransferMode::kUpload, job);
+      dlg.SetTransferMode(TransferMode::kUpload, job, prompter);
       dlg.exec();
       if (!dlg.WorkerResult()) {
         std::fprintf(stderr, "the Upload failed\n");
@@ -138,7 +137,7 @@ int main(int argc, char** argv) {
       const pid_t pid = fork();
       if (pid == 0) {
         setenv("XDG_DATA_HOME", home.c_str(), 1);
-        std::freopen("/dev/null", "w", stderr);
+        if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(126);
         execl(cli.c_str(), cli.c_str(), "read", "--device", device.c_str(), out.c_str(),
               static_cast<char*>(nullptr));
         _exit(127);
