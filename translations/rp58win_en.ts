@@ -4111,6 +4111,21 @@ Write anyway? (What the radio held could not be found again afterwards.)</transl
         <translation>Serial port error&#xd;
 %1: a FIFO (named pipe), not a serial device.</translation>
     </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1：没有此设备。请插上连接线，或在上面为此 COM 端口选择另一个设备（例如 /dev/ttyUSB0）。</source>
+        <translation>%1: no such device. Plug in the cable, or choose another device for this COM port above (for example /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1：不是串口。请在上面为此 COM 端口选择串口设备。</source>
+        <translation>%1: not a serial port. Choose a serial device for this COM port above.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1：没有此设备。请插上连接线；USB 适配器的 COM 号显示在设备管理器的“端口 (COM 和 LPT)”下，请在上面为此 COM 端口选择它（例如 COM7）。</source>
+        <translation>%1: no such device. Plug in the cable; a USB adapter&apos;s COM number shows in Device Manager under “Ports (COM &amp; LPT)”: choose it for this COM port above (for example COM7).</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>

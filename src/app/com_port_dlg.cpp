@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "ui/dialog_units.h"
@@ -127,6 +129,19 @@ void CComPortDlg::RunTest() {
   const QString line = test_(index_ + 1, devices_[index_]->currentText().trimmed());
   QApplication::restoreOverrideCursor();
   result_->setText(line);
+  FitResult();
+}
+
+void CComPortDlg::FitResult() {
+  // A long result makes the window taller (up to the screen) instead of
+  // squeezing the port rows.
+  layout()->activate();
+  const int want = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                 : layout()->totalSizeHint().height();
+  int limit = want;
+  if (const QScreen* screen = this->screen()) limit = std::min(want, screen->availableGeometry().height() - 60);
+  if (height() < limit) resize(width(), limit);
+  setMinimumHeight(std::max(minimumSizeHint().height(), std::min(want, limit)));
 }
 
 void CComPortDlg::keyPressEvent(QKeyEvent* event) {

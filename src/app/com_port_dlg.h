@@ -51,6 +51,7 @@ class CComPortDlg : public QDialog {
   std::function<void(int)> help_;
 
   void RunTest();
+  void FitResult();
 };
 
 }  // namespace rp58

@@ -225,9 +225,15 @@ QString CRP58App::CableTest(int port, const QString& device) {
   const DoctorReport report =
       DiagnosePort({}, config_.Devices(), path, ChosenPortName(chosen), open, radio);
   QStringList lines;
-  for (const DoctorLine& line : report.lines) lines << QString::fromStdString(DoctorText(line, [](int id, const std::string& arg) {
+  for (DoctorLine line : report.lines) {
+    // In the dialog the device is chosen above, not in the INI file.
+    if (line.stringId == sid::kPortNoDevice) line = {sid::kTestNoDevice, line.arg};
+    if (line.stringId == sid::kPortNotSerial) line = {sid::kTestNotSerial, line.arg};
+    if (line.stringId == sid::kPortNoDeviceWin) line = {sid::kTestNoDeviceWin, line.arg};
+    lines << QString::fromStdString(DoctorText(line, [](int id, const std::string& arg) {
       return FormatStringTr(id, arg).toStdString();
     }));
+  }
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -39,9 +39,14 @@ QUrl LocalPage(const QUrl& url) {
 class HelpBrowser : public QTextBrowser {
  public:
   using QTextBrowser::QTextBrowser;
+  std::function<void(const QString&)> command;
 
  protected:
   void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
+    if (name.scheme() == QLatin1String("rp58")) {
+      if (command) command(name.path());
+      return;  // the page stays
+    }
     QTextBrowser::doSetSource(LocalPage(name), type);
   }
 };
@@ -123,6 +128,10 @@ bool CHelpViewer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == borrowedBy_ && (event->type() == QEvent::Hide || event->type() == QEvent::Close))
     ReturnHome();
   return QWidget::eventFilter(watched, event);
+}
+
+void CHelpViewer::SetCommandHandler(std::function<void(const QString& name)> handler) {
+  static_cast<HelpBrowser*>(browser_)->command = std::move(handler);
 }
 
 void CHelpViewer::OpenTopic(int topic) {

@@ -5,6 +5,7 @@
 
 #include <QTextBrowser>
 #include <QWidget>
+#include <functional>
 
 namespace rp58 {
 
@@ -19,6 +20,10 @@ class CHelpViewer : public QWidget {
   void OpenContents() { OpenTopic(0); }
   // The topic shown, 0 for the contents.
   int CurrentTopic() const { return topic_; }
+
+  // Links "rp58:NAME" in a page run a command of the tool instead of
+  // opening a page ("rp58:configure": File > Configure).
+  void SetCommandHandler(std::function<void(const QString& name)> handler);
 
   static bool HasTopic(int topic);
   static QUrl TopicUrl(int topic);

@@ -151,7 +151,18 @@ CMainFrame::~CMainFrame() {
 }
 
 CHelpViewer* CMainFrame::HelpViewer() {
-  if (!help_) help_ = std::make_unique<CHelpViewer>(this);
+  if (!help_) {
+    help_ = std::make_unique<CHelpViewer>(this);
+    help_->SetCommandHandler([this](const QString& name) {
+      // From a page: File > Configure, unless another window is modal.
+      QWidget* modal = QApplication::activeModalWidget();
+      if (name != QLatin1String("configure") || (modal && modal != help_.get())) {
+        QApplication::beep();
+        return;
+      }
+      RunCommand(cmd::kConfigure);
+    });
+  }
   return help_.get();
 }
 

@@ -302,6 +302,11 @@ inline constexpr int kJsColAni = 5330;
 inline constexpr int kJsColProgrammed = 5331;
 inline constexpr int kJsSha256Note = 5332;
 inline constexpr int kFleetLogSaved = 5333;  // "%1": the log file
+// The cable test inside the serial port dialog: the device is chosen above,
+// not in the INI file. "%1": the port as chosen.
+inline constexpr int kTestNoDevice = 5306;
+inline constexpr int kTestNotSerial = 5307;
+inline constexpr int kTestNoDeviceWin = 5308;
 }  // namespace sid
 
 // The text of `id` as stored, in Chinese ("\r\n" is a line break), or an

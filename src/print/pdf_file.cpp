@@ -44,12 +44,16 @@ int DrawTable(QPainter& painter, QPrinter& printer, const QStringList& rows, int
   int pad = 0;
   for (;;) {
     const QFontMetrics fm(font, &printer);
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics heads(bold, &printer);  // the heads are drawn bold
     pad = fm.averageCharWidth();
     widths.clear();
-    for (const QStringList& row : cells) {
+    for (int r = 0; r < cells.size(); ++r) {
+      const QStringList& row = cells[r];
       for (int c = 0; c < row.size(); ++c) {
         if (widths.size() <= c) widths << 0;
-        widths[c] = std::max(widths[c], fm.horizontalAdvance(row[c]) + 2 * pad);
+        widths[c] = std::max(widths[c], (r == 0 ? heads : fm).horizontalAdvance(row[c]) + 2 * pad);
       }
     }
     int total = 0;
@@ -68,7 +72,9 @@ int DrawTable(QPainter& painter, QPrinter& printer, const QStringList& rows, int
       y = 0;
     }
     painter.setFont(r == 0 ? head : font);
-    if (r == 0) painter.fillRect(QRect(0, y, area.width(), height), QColor(230, 230, 230));
+    int tableWidth = 0;
+    for (int w : widths) tableWidth += w;
+    if (r == 0) painter.fillRect(QRect(0, y, tableWidth, height), QColor(230, 230, 230));
     int x = 0;
     for (int c = 0; c < cells[r].size(); ++c) {
       painter.drawText(QRect(x + pad, y, widths[c] - 2 * pad, height), Qt::AlignVCenter | Qt::AlignLeft,

@@ -103,8 +103,12 @@ TEST(HelpPages, SerialAdapterTopicFollowsTheInterfaceLanguage) {
     for (const char* word :
          {"/dev/ttyUSB", "/dev/serial/by-id", "dialout", "ModemManager", "brltty", "cable-test"})
       EXPECT_TRUE(text.contains(QLatin1String(word))) << page.toStdString() << " " << word;
+    // The way into File > Configure for the port (a command, not a page).
+    EXPECT_TRUE(text.contains(QLatin1String("href=\"rp58:configure\""))) << page.toStdString();
     for (auto it = href.globalMatch(text); it.hasNext();) {
-      const QString target = QDir::cleanPath(QFileInfo(page).path() + '/' + it.next().captured(1));
+      const QString link = it.next().captured(1);
+      if (link.startsWith(QLatin1String("rp58:"))) continue;
+      const QString target = QDir::cleanPath(QFileInfo(page).path() + '/' + link);
       EXPECT_TRUE(QFile::exists(target)) << page.toStdString() << " -> " << target.toStdString();
     }
   }
@@ -141,7 +145,9 @@ TEST(HelpPages, EveryPageHasAChineseTwin) {
     const auto mark = asciiMark.match(prose);
     EXPECT_FALSE(mark.hasMatch()) << twin.toStdString() << ": " << mark.captured(0).toStdString();
     for (auto it = href.globalMatch(text); it.hasNext();) {
-      const QString target = QDir::cleanPath(QStringLiteral(":/help/zh/") + it.next().captured(1));
+      const QString link = it.next().captured(1);
+      if (link.startsWith(QLatin1String("rp58:"))) continue;  // a command of the tool
+      const QString target = QDir::cleanPath(QStringLiteral(":/help/zh/") + link);
       EXPECT_TRUE(QFile::exists(target)) << twin.toStdString() << " -> " << target.toStdString();
     }
   }

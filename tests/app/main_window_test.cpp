@@ -451,18 +451,27 @@ TEST_F(MainWindowTest, ComPortDialogSelectsPortAndDevice) {
 TEST_F(MainWindowTest, ComPortDialogTestButtonNamesTheCause) {
   ASSERT_TRUE(Start());
   QString line;
+  bool roomy = false;
   const std::string device = work / "ttyACM9";
-  test::OnModal(QStringLiteral("174"), [&line, device](QWidget* dlg) {
+  test::OnModal(QStringLiteral("174"), [&line, &roomy, device](QWidget* dlg) {
     dlg->findChild<QRadioButton*>("3602")->click();
     dlg->findChild<QComboBox*>("device2")->setCurrentText(QString::fromStdString(device));
     dlg->findChild<QPushButton*>("test")->click();
-    line = dlg->findChild<QLabel*>("testResult")->text();
+    auto* result = dlg->findChild<QLabel*>("testResult");
+    line = result->text();
+    // The window grew for the result: the port rows keep their height.
+    auto* rows = dlg->findChild<QWidget*>("3600");
+    roomy = result->height() >= result->heightForWidth(result->width()) &&
+            rows->height() >= rows->sizeHint().height();
     dlg->findChild<QPushButton*>("2")->click();
   });
   Frame().RunCommand(cmd::kConfigure);
   // The port as chosen: its COM name and its device.
   EXPECT_TRUE(line.startsWith("COM2 (" + QString::fromStdString(device) + ")：没有此设备"))
       << line.toStdString();
+  // The device is chosen in this very dialog, not in the INI file.
+  EXPECT_FALSE(line.contains(QStringLiteral("RP58Win.ini"))) << line.toStdString();
+  EXPECT_TRUE(roomy);
   // Then the adapters that are plugged in (none or some on this machine).
   const QStringList lines = line.split('\n');
   ASSERT_EQ(lines.size(), 2) << line.toStdString();

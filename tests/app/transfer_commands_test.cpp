@@ -3,6 +3,7 @@
 // Boxes are answered by the scripted prompter; the progress window is
 // watched while it is up.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -673,6 +674,13 @@ TEST_F(TransferCommands, ProgramManyProgramsThreeRadiosWithTheirAniCodesAndSaves
           << dlg->Table()->item(0, 0)->text().toStdString();
       EXPECT_TRUE(dlg->Table()->isColumnHidden(7) && dlg->Table()->isColumnHidden(8));
       EXPECT_TRUE(dlg->Table()->item(0, 6)->toolTip().contains(dlg->Table()->item(0, 7)->text()));
+      // A log that cannot take lines is refused at once, the window free.
+      ASSERT_EQ(::mkfifo((work / "fifo.csv").c_str(), 0600), 0);
+      for (const std::string& bad : {work / "fifo.csv", std::string("/dev/full"), work.path()}) {
+        EXPECT_FALSE(dlg->SaveLogTo(QString::fromStdString(bad))) << bad;
+        EXPECT_TRUE(dlg->Status()->text().contains(QString::fromStdString(bad)))
+            << dlg->Status()->text().toStdString();
+      }
       EXPECT_TRUE(dlg->SaveLogTo(QString::fromStdString(work / "fleet.csv")));
       EXPECT_TRUE(dlg->Status()->text().startsWith(QStringLiteral("日志已保存："))) << dlg->Status()->text().toStdString();
       dlg->reject();
@@ -843,14 +851,23 @@ struct Box {
   Box(const char* literal) : text(literal) {}  // NOLINT: a table of texts
   Box(std::string literal) : text(std::move(literal)) {}  // NOLINT
   Box(int stringId, Match how = Match::kWhole) : id(stringId), match(how) {}  // NOLINT
-  std::string text;
+  Box(int stringId, std::string argument) : text(std::move(argument)), id(stringId) {}
+  std::string text;  // the literal, or the string's argument
   int id = 0;
   Match match = Match::kWhole;
 };
 
 struct BoxCase {
   const char* name;
-  enum class Setup { kNone, kArchiveOf, kBrokenArchive, kModified, kServiceMismatch, kStoreWrong };
+  enum class Setup {
+    kNone,
+    kArchiveOf,
+    kTamperedArchive,
+    kBrokenArchive,
+    kModified,
+    kServiceMismatch,
+    kStoreWrong
+  };
   Setup setup;
   const char* archivedSerial;  // kArchiveOf: the read kept, and the document's serial
   bool archivedChannel1;       // that read has the document's first channel
@@ -889,6 +906,9 @@ std::vector<BoxCase> BoxCases() {
       {"hardware mismatch in service mode, cancelled", S::kServiceMismatch, "", false,
        cmd::kDownload, {"Yes", "Cancel"},
        {"#no-read", sid::kHardwareMismatch}, 0},
+      {"the radio's archived read was altered: named as such, No writes nothing",
+       S::kTamperedArchive, testing::kRadioSerial, false, cmd::kDownload, {"No"},
+       {Box(sid::kArchiveTampered, testing::kRadioSerial)}, 0},
       {"the read cannot be archived", S::kBrokenArchive, "", false, cmd::kUpload,
        {"OK", "OK", "OK"},
        {Box(sid::kTraceFailed, M::kPrefix), Box(sid::kArchiveFailed, M::kPrefix),
@@ -915,7 +935,7 @@ class WorkerBox : public WorkerBoxes, public ::testing::WithParamInterface<BoxCa
   // The text a box must show; a "*" at the end matches any rest.
   std::string Want(const Box& box, const std::string& serial) {
     if (box.id == 0) return box.text == "#no-read" ? Text(sid::kNoArchivedReadVerify, serial) : box.text;
-    const std::string text = Text(box.id, "");
+    const std::string text = Text(box.id, box.text);
     switch (box.match) {
       case Box::Match::kWhole: return text;
       case Box::Match::kPrefix: return text + "*";
@@ -936,9 +956,16 @@ TEST_P(WorkerBox, EveryBoxOfAWorkerIsShownOnTheGuiThread) {
     test::WriteBytes(work / "data", test::Bytes{1});  // the data folder is a file
   }
   Start(o);
-  if (c.setup == S::kArchiveOf) {
+  if (c.setup == S::kArchiveOf || c.setup == S::kTamperedArchive) {
     Archive(Variant(c.archivedSerial, c.archivedChannel1));
     Doc().Data().marketing.serialNumber = c.archivedSerial;
+  }
+  if (c.setup == S::kTamperedArchive) {
+    const ArchivedRead kept = ListArchivedReads(SafeTransfers::Archive()).back();
+    const std::string file = SafeTransfers::Archive() + "/" + kept.fileName;
+    test::Bytes bytes = test::ReadBytes(file);
+    bytes[100] ^= 0xFF;
+    test::WriteBytes(file, bytes);
   }
   if (c.setup == S::kServiceMismatch) app->Settings().serviceMode = true;
   if (c.setup == S::kModified) {

@@ -171,13 +171,25 @@ TEST_F(DocumentTest, FrameworkOpenOfABadFile) {
   EXPECT_FALSE(doc.FrameworkOpen(work + "/missing.p58"));
   EXPECT_EQ(prompter.log, Log{"msg 32 " + work + "/missing.p58"});
   EXPECT_EQ(doc.FileName(), work + "/tiny.p58");
+  // From the command line a FIFO is never opened and shows nothing: the
+  // document keeps its defaults.
+  ::mkfifo((work + "/fifo.p58").c_str(), 0600);
+  prompter.log.clear();
+  ASSERT_TRUE(doc.FrameworkOpen(work + "/fifo.p58"));
+  EXPECT_TRUE(prompter.log.empty()) << prompter.log.size();
+  EXPECT_FALSE(doc.LoadedFromFile());
+  EXPECT_EQ(doc.Data().image, DefaultImage());
 }
 
 TEST_F(DocumentTest, OpenRefusesBadFilesBeforeAskingAnything) {
   WriteBytes(work + "/short.p58", Pattern(422));
   WriteBytes(work + "/empty.p58", {});
+  ::mkdir((work + "/folder.p58").c_str(), 0755);
+  ::mkfifo((work + "/fifo.p58").c_str(), 0600);
+  // A folder or FIFO is no 430-byte document: message 37, never opened.
   const std::pair<std::string, int> cases[] = {
-      {work + "/short.p58", 37}, {work + "/empty.p58", 37}, {work + "/missing.p58", 32}};
+      {work + "/short.p58", 37},  {work + "/empty.p58", 37}, {work + "/missing.p58", 32},
+      {work + "/folder.p58", 37}, {work + "/fifo.p58", 37}};
   Edit();
   for (const auto& [path, id] : cases) {
     prompter.log.clear();

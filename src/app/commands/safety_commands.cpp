@@ -123,8 +123,12 @@ bool PrepareDownload(CommandContext& ctx, TransferJob& job) {
   const std::optional<ArchivedRead> last = LastReadOfSerial(dir, doc.marketing.serialNumber);
   RadioImage archived;
   std::string error;
-  if (!last || !LoadArchivedRead(dir, *last, archived, error)) {
-    if (last) prompter.ShowMessage(sid::kArchiveFailed, error, MessageIcon::Warning);
+  bool tampered = false;
+  if (!last || !LoadArchivedRead(dir, *last, archived, error, &tampered)) {
+    // An archived read altered since it was kept is named as such; one that
+    // cannot be read, with its reason.
+    if (tampered) return prompter.AskYesNo(sid::kArchiveTampered, doc.marketing.serialNumber);
+    if (last) prompter.ShowMessage(sid::kFileReadError, error, MessageIcon::Warning);
     return prompter.AskYesNo(job.verify ? sid::kNoArchivedReadVerify : sid::kNoArchivedReadNoVerify,
                              doc.marketing.serialNumber);
   }
