@@ -117,6 +117,15 @@ class ChannelRecord {
   static constexpr Field kDecodeTone = Byte(7);
   static constexpr Field kRxCode = Word(8);
   static constexpr Field kTxCode = Word(10);
+  // Every field of a record, for the layout table's overlap check.
+  static constexpr Field kRecordFields[] = {
+      kInUse,         kNarrow,           kRxFamily,           kTxFamily,
+      kTxPowerSave,   kRxPowerSave,      kVexo,               kTxInhibit,
+      kLowPower,      kTxTimeout,        kAni,                kPrimaryPairPresent,
+      kTwoToneSecondary, kBusyLockout,   kPrimaryPair,        kSquelchLevel,
+      kRxSensitivityOffset, kHighPowerOffset, kLowPowerOffset, kMaxDeviationOffset,
+      kCarriedValue,  kEncodeTone,       kDecodeTone,         kRxCode,
+      kTxCode};
 
   unsigned Get(Field f) const { return GetField(b_, f); }
   void Set(Field f, unsigned v) { SetField(b_, f, v); }

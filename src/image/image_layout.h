@@ -146,4 +146,40 @@ inline constexpr std::size_t kIdentityOffsets[5] = {kDividerA.offset, kDividerA.
 static_assert(kIdentityOffsets[0] == 238 && kIdentityOffsets[3] == 241 &&
               kIdentityOffsets[4] == 252);
 
+// The layout table: every field that owns bits of the image, once, and the
+// runs of bytes owned whole, by their spans. A channel record's fields are
+// ChannelRecord::kRecordFields, repeated kChannelCount times from
+// kChannelRecordsOffset. A test checks that all of them fit and that no two
+// share a bit, so a field added above belongs here too.
+inline constexpr Field kAllFields[] = {
+    kFirmwareVersion,     kCtcssReleaseTime,     kTransmitTimer,
+    kPenaltyTimer,        kReleaseTimer,         kBeep,
+    kReceiveSaveOffTime,  kSetToSetClone,        kLcdLightingMode,
+    kReceiveSaveTimer,    kBell,                 kDcsReceivePolarity,
+    kDcsTransmitPolarity, kAniTransmitMethod,    kDtmfDelay,
+    kDtmfSpeed,           kAniCodeLength,        kAniFirstDigit,
+    kLedLighting,         kSquelchTailElimination, kExternalJack,
+    kTwoToneAutoResetTime, kSideKeyFunction,     kAKeyFunction,
+    kBKeyFunction,        kCKeyFunction,         kDialScanChannel,
+    kPriorityChannel,     Word(kScanFlagBBitmap), kScanResumeTime1,
+    kScanResumeTime2,     kKeyHoldingTime,       kDialScanSet,
+    kDualWatch,           kPrioritySet,          kDualWatchTimer,
+    kTalkBack,            kRevertChannel,        kMicGain,
+    kPrimaryGroupCall,    kSecondaryGroupCall,   kTwoToneAutoReset,
+    kCallTimes,           kSecondaryPagePair,    kTwoToneDuty,
+    kTwoToneComplement,   kSpacingCode,          kDividerA,
+    kInjectionSide,       kModel,                kDividerB,
+    kFirstIf,             kAdjustmentRange,      kTemperatureTable,
+    kSquelchReleaseTime,  kSquelchAttackTime,    kSquelchHysteresis,
+    kProductionNumber,    kChecksum,             Word(kScanFlagABitmap),
+};
+inline constexpr ByteRange kWholeByteRuns[] = {
+    {kAniDigitsOffset, kAniDigitsEnd},
+    {kTwoTonePairsOffset, kTwoTonePairsOffset + 2 * kTwoTonePairCount - 1},
+    {kBandPresetsOffset, kBandPresetsOffset + 7},
+    // The alignment block, the power-on message and the channel tags.
+    {kAlignmentOffset, kChannelTagsOffset + kChannelCount * kTagLength - 1},
+    {kSerialNumberOffset, kSerialNumberOffset + 3},
+};
+
 }  // namespace rp58::layout

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bitset>
+#include <iterator>
 #include <vector>
 
 #include "image/codecs.h"
@@ -12,100 +13,14 @@ namespace {
 
 using namespace layout;
 
-// Every single-owner field of the image; no two may share a bit.
+// Every single-owner field of the image, from the layout table; no two may
+// share a bit.
 std::vector<Field> AllFields() {
-  std::vector<Field> f = {kFirmwareVersion,
-                          kCtcssReleaseTime,
-                          kTransmitTimer,
-                          kPenaltyTimer,
-                          kReleaseTimer,
-                          kBeep,
-                          kReceiveSaveOffTime,
-                          kSetToSetClone,
-                          kLcdLightingMode,
-                          kReceiveSaveTimer,
-                          kBell,
-                          kDcsReceivePolarity,
-                          kDcsTransmitPolarity,
-                          kAniTransmitMethod,
-                          kDtmfDelay,
-                          kDtmfSpeed,
-                          kAniCodeLength,
-                          kAniFirstDigit,
-                          kLedLighting,
-                          kSquelchTailElimination,
-                          kExternalJack,
-                          kTwoToneAutoResetTime,
-                          kSideKeyFunction,
-                          kAKeyFunction,
-                          kBKeyFunction,
-                          kCKeyFunction,
-                          kDialScanChannel,
-                          kPriorityChannel,
-                          Word(kScanFlagBBitmap),
-                          kScanResumeTime1,
-                          kScanResumeTime2,
-                          kKeyHoldingTime,
-                          kDialScanSet,
-                          kDualWatch,
-                          kPrioritySet,
-                          kDualWatchTimer,
-                          kTalkBack,
-                          kRevertChannel,
-                          kMicGain,
-                          kPrimaryGroupCall,
-                          kSecondaryGroupCall,
-                          kTwoToneAutoReset,
-                          kCallTimes,
-                          kSecondaryPagePair,
-                          kTwoToneDuty,
-                          kTwoToneComplement,
-                          kSpacingCode,
-                          kDividerA,
-                          kInjectionSide,
-                          kModel,
-                          kDividerB,
-                          kFirstIf,
-                          kAdjustmentRange,
-                          kTemperatureTable,
-                          kSquelchReleaseTime,
-                          kSquelchAttackTime,
-                          kSquelchHysteresis,
-                          kProductionNumber,
-                          kChecksum,
-                          Word(kScanFlagABitmap)};
-  for (std::uint16_t o = kAniDigitsOffset; o <= kAniDigitsEnd; ++o) f.push_back(Byte(o));
-  for (std::uint16_t o = kTwoTonePairsOffset; o < 238; ++o) f.push_back(Byte(o));
-  for (std::uint16_t o = kBandPresetsOffset; o < 252; ++o) f.push_back(Byte(o));
-  for (std::uint16_t o = kAlignmentOffset; o < 408; ++o) f.push_back(Byte(o));  // to tags end
-  for (std::uint16_t o = kSerialNumberOffset; o < 418; ++o) f.push_back(Byte(o));
-  const Field rec[] = {ChannelRecord::kInUse,
-                       ChannelRecord::kNarrow,
-                       ChannelRecord::kRxFamily,
-                       ChannelRecord::kTxFamily,
-                       ChannelRecord::kTxPowerSave,
-                       ChannelRecord::kRxPowerSave,
-                       ChannelRecord::kVexo,
-                       ChannelRecord::kTxInhibit,
-                       ChannelRecord::kLowPower,
-                       ChannelRecord::kTxTimeout,
-                       ChannelRecord::kAni,
-                       ChannelRecord::kPrimaryPairPresent,
-                       ChannelRecord::kTwoToneSecondary,
-                       ChannelRecord::kBusyLockout,
-                       ChannelRecord::kPrimaryPair,
-                       ChannelRecord::kSquelchLevel,
-                       ChannelRecord::kRxSensitivityOffset,
-                       ChannelRecord::kHighPowerOffset,
-                       ChannelRecord::kLowPowerOffset,
-                       ChannelRecord::kMaxDeviationOffset,
-                       ChannelRecord::kCarriedValue,
-                       ChannelRecord::kEncodeTone,
-                       ChannelRecord::kDecodeTone,
-                       ChannelRecord::kRxCode,
-                       ChannelRecord::kTxCode};
+  std::vector<Field> f(std::begin(kAllFields), std::end(kAllFields));
+  for (const ByteRange& run : kWholeByteRuns)
+    for (std::size_t o = run.first; o <= run.last; ++o) f.push_back(Byte(static_cast<std::uint16_t>(o)));
   for (int n = 0; n < kChannelCount; ++n)
-    for (Field r : rec) {
+    for (Field r : ChannelRecord::kRecordFields) {
       r.offset =
           static_cast<std::uint16_t>(r.offset + kChannelRecordsOffset + kChannelRecordSize * n);
       f.push_back(r);
