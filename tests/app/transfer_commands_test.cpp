@@ -868,6 +868,19 @@ class WorkerBoxes : public SafeTransfers {
   std::string Text(int id, const std::string& arg = {}) { return MessageText(id, arg).toStdString(); }
 };
 
+// A box a case expects: a literal text, or string `id` whole, as a prefix
+// (any rest matches) or by its first line.
+struct Box {
+  enum class Match { kWhole, kPrefix, kFirstLine };
+  Box(const char* literal) : text(literal) {}  // NOLINT: a table of texts
+  Box(std::string literal) : text(std::move(literal)) {}  // NOLINT
+  Box(int stringId, Match how = Match::kWhole) : id(stringId), match(how) {}  // NOLINT
+  Box(int stringId, std::string argument) : text(std::move(argument)), id(stringId) {}
+  std::string text;  // the literal, or the string's argument
+  int id = 0;
+  Match match = Match::kWhole;
+};
+
 struct BoxCase {
   const char* name;
   enum class Setup {
@@ -884,121 +897,140 @@ struct BoxCase {
   bool archivedChannel1;       // that read has the document's first channel
   int command;
   std::deque<std::string> script;
-  // Texts; a "*" at the end matches any rest; "#no-read" is string 5302 of
-  // the document's serial number.
-  std::vector<std::string> boxes;
+  // A "*" at the end of a literal matches any rest; "#no-read" is string
+  // 5302 of the document's serial number.
+  std::vector<Box> boxes;
   int writes;
 };
 
-TEST_F(WorkerBoxes, EveryBoxOfAWorkerIsShownOnTheGuiThread) {
+std::vector<BoxCase> BoxCases() {
   using S = BoxCase::Setup;
+  using M = Box::Match;
   const std::string b = testing::kRadioSerial;  // the radio connected
   const std::string otherRadio =
       "连接的电台是 " + b + "，所显示的更改是针对 1C010001 的。没有写入。\n"
       "这台电台的读取已存档——请再次写入以查看它的更改。";
-  const BoxCase cases[] = {
+  return {
       {"no archived read: asked first, then written and verified", S::kNone, "", false,
        cmd::kDownload, {"Yes", "OK", "OK"},
-       {"#no-read", Text(sid::kWriteComplete), Text(sid::kVerifyComplete)}, 1},
+       {"#no-read", sid::kWriteComplete, sid::kVerifyComplete}, 1},
       {"list of this radio's read: written and verified", S::kArchiveOf, testing::kRadioSerial, false,
        cmd::kDownload, {"accept", "OK", "OK"},
-       {"list", Text(sid::kWriteComplete), Text(sid::kVerifyComplete)}, 1},
+       {"list", sid::kWriteComplete, sid::kVerifyComplete}, 1},
       {"this radio changed since its read: refused", S::kArchiveOf, testing::kRadioSerial, true,
-       cmd::kDownload, {"accept", "OK"}, {"list", Text(sid::kRadioNotAsArchived)}, 0},
+       cmd::kDownload, {"accept", "OK"}, {"list", sid::kRadioNotAsArchived}, 0},
       {"another radio, changes the list did not show: refused naming both", S::kArchiveOf,
        "1C010001", true, cmd::kDownload, {"accept", "OK"}, {"list", otherRadio}, 0},
       {"another radio, nothing the list did not show: written", S::kArchiveOf, "1C010001", false,
        cmd::kDownload, {"accept", "OK", "OK"},
-       {"list", Text(sid::kWriteComplete), Text(sid::kVerifyComplete)}, 1},
+       {"list", sid::kWriteComplete, sid::kVerifyComplete}, 1},
       {"verify finds a difference", S::kStoreWrong, "", false, cmd::kDownload, {"Yes", "OK", "OK"},
-       {"#no-read", Text(sid::kWriteComplete), Text(sid::kVerifyFailed, "") + "*"},
+       {"#no-read", sid::kWriteComplete, Box(sid::kVerifyFailed, M::kPrefix)},
        1},
       {"hardware mismatch in service mode, cancelled", S::kServiceMismatch, "", false,
        cmd::kDownload, {"Yes", "Cancel"},
-       {"#no-read", Text(sid::kHardwareMismatch)}, 0},
+       {"#no-read", sid::kHardwareMismatch}, 0},
       {"the radio's archived read was altered: named as such, No writes nothing",
        S::kTamperedArchive, testing::kRadioSerial, false, cmd::kDownload, {"No"},
-       {Text(sid::kArchiveTampered, testing::kRadioSerial)}, 0},
+       {Box(sid::kArchiveTampered, testing::kRadioSerial)}, 0},
       {"the read cannot be archived", S::kBrokenArchive, "", false, cmd::kUpload,
        {"OK", "OK", "OK"},
-       {Text(sid::kTraceFailed, "") + "*", Text(sid::kArchiveFailed, "") + "*",
-        Text(sid::kReadComplete)},
+       {Box(sid::kTraceFailed, M::kPrefix), Box(sid::kArchiveFailed, M::kPrefix),
+        sid::kReadComplete},
        0},
       {"Download over a radio whose memory cannot be archived: asked, No writes nothing",
        S::kBrokenArchive, "", false, cmd::kDownload, {"Yes", "OK", "No"},
-       {"#no-read", Text(sid::kTraceFailed, "") + "*", Text(sid::kArchiveBeforeWriteAsk).substr(0, Text(sid::kArchiveBeforeWriteAsk).find('\n') + 1) + "*"},
+       {"#no-read", Box(sid::kTraceFailed, M::kPrefix), Box(sid::kArchiveBeforeWriteAsk, M::kFirstLine)},
        0},
       {"Download over a radio whose memory cannot be archived: Yes writes", S::kBrokenArchive, "",
        false, cmd::kDownload, {"Yes", "OK", "Yes", "OK", "OK", "OK"},
-       {"#no-read", Text(sid::kTraceFailed, "") + "*", Text(sid::kArchiveBeforeWriteAsk).substr(0, Text(sid::kArchiveBeforeWriteAsk).find('\n') + 1) + "*",
-        Text(sid::kWriteComplete), Text(sid::kArchiveFailed, "") + "*", Text(sid::kVerifyComplete)},
+       {"#no-read", Box(sid::kTraceFailed, M::kPrefix), Box(sid::kArchiveBeforeWriteAsk, M::kFirstLine),
+        sid::kWriteComplete, Box(sid::kArchiveFailed, M::kPrefix), sid::kVerifyComplete},
        1},
       {"read over a modified document, Enter keeps it", S::kModified, "", false, cmd::kUpload,
-       {"Enter"}, {Text(sid::kOverwriteData)}, 0},
+       {"Enter"}, {sid::kOverwriteData}, 0},
       {"read over a modified document, Yes replaces it", S::kModified, "", false, cmd::kUpload,
-       {"Yes", "OK"}, {Text(sid::kOverwriteData), Text(sid::kReadComplete)}, 0},
+       {"Yes", "OK"}, {sid::kOverwriteData, sid::kReadComplete}, 0},
   };
-  for (const BoxCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    RadioSimOptions o;
-    if (c.setup == S::kStoreWrong) o.storeWrong = 3;
-    if (c.setup == S::kServiceMismatch) o.identity = std::array<std::uint8_t, 5>{0, 1, 2, 3, 4};
-    std::filesystem::remove_all(work / "data");  // each case with an archive of its own
-    if (c.setup == S::kBrokenArchive) {
-      test::WriteBytes(work / "data", test::Bytes{1});  // the data folder is a file
+}
+
+class WorkerBox : public WorkerBoxes, public ::testing::WithParamInterface<BoxCase> {
+ protected:
+  // The text a box must show; a "*" at the end matches any rest.
+  std::string Want(const Box& box, const std::string& serial) {
+    if (box.id == 0) return box.text == "#no-read" ? Text(sid::kNoArchivedReadVerify, serial) : box.text;
+    const std::string text = Text(box.id, box.text);
+    switch (box.match) {
+      case Box::Match::kWhole: return text;
+      case Box::Match::kPrefix: return text + "*";
+      case Box::Match::kFirstLine: return text.substr(0, text.find('\n') + 1) + "*";
     }
-    Start(o);
-    if (c.setup == S::kArchiveOf || c.setup == S::kTamperedArchive) {
-      Archive(Variant(c.archivedSerial, c.archivedChannel1));
-      Doc().Data().marketing.serialNumber = c.archivedSerial;
+    return text;
+  }
+};
+
+TEST_P(WorkerBox, EveryBoxOfAWorkerIsShownOnTheGuiThread) {
+  using S = BoxCase::Setup;
+  const BoxCase& c = GetParam();
+  RadioSimOptions o;
+  if (c.setup == S::kStoreWrong) o.storeWrong = 3;
+  if (c.setup == S::kServiceMismatch) o.identity = std::array<std::uint8_t, 5>{0, 1, 2, 3, 4};
+  std::filesystem::remove_all(work / "data");  // each case with an archive of its own
+  if (c.setup == S::kBrokenArchive) {
+    test::WriteBytes(work / "data", test::Bytes{1});  // the data folder is a file
+  }
+  Start(o);
+  if (c.setup == S::kArchiveOf || c.setup == S::kTamperedArchive) {
+    Archive(Variant(c.archivedSerial, c.archivedChannel1));
+    Doc().Data().marketing.serialNumber = c.archivedSerial;
+  }
+  if (c.setup == S::kTamperedArchive) {
+    const ArchivedRead kept = ListArchivedReads(SafeTransfers::Archive()).back();
+    const std::string file = SafeTransfers::Archive() + "/" + kept.fileName;
+    test::Bytes bytes = test::ReadBytes(file);
+    bytes[100] ^= 0xFF;
+    test::WriteBytes(file, bytes);
+  }
+  if (c.setup == S::kServiceMismatch) app->Settings().serviceMode = true;
+  if (c.setup == S::kModified) {
+    // An edit in the grid: one step of the undo history.
+    Doc().Data().channels.Entry(4).squelchLevel = 9;
+    Doc().Core().SetModified(true);
+    ASSERT_TRUE(Doc().Core().RecordStep({step::kEdit, "4"}));
+  }
+  const std::string serial = Doc().Data().marketing.serialNumber;
+  BoxAnswerer answerer(c.script);
+  app->MainFrame()->RunCommand(c.command);
+  ASSERT_EQ(answerer.seen.size(), c.boxes.size()) << ::testing::PrintToString(answerer.seen);
+  for (std::size_t i = 0; i < c.boxes.size(); ++i) {
+    const std::string want = Want(c.boxes[i], serial);
+    if (!want.empty() && want.back() == '*') {
+      EXPECT_EQ(answerer.seen[i].rfind(want.substr(0, want.size() - 1), 0), 0u) << answerer.seen[i];
+    } else {
+      EXPECT_EQ(answerer.seen[i], want);
     }
-    if (c.setup == S::kTamperedArchive) {
-      const ArchivedRead kept = ListArchivedReads(SafeTransfers::Archive()).back();
-      const std::string file = SafeTransfers::Archive() + "/" + kept.fileName;
-      test::Bytes bytes = test::ReadBytes(file);
-      bytes[100] ^= 0xFF;
-      test::WriteBytes(file, bytes);
-    }
-    if (c.setup == S::kServiceMismatch) app->Settings().serviceMode = true;
-    if (c.setup == S::kModified) {
-      // An edit in the grid: one step of the undo history.
-      Doc().Data().channels.Entry(4).squelchLevel = 9;
-      Doc().Core().SetModified(true);
-      ASSERT_TRUE(Doc().Core().RecordStep({step::kEdit, "4"}));
-    }
-    const std::string serial = Doc().Data().marketing.serialNumber;
-    BoxAnswerer answerer(c.script);
-    app->MainFrame()->RunCommand(c.command);
-    ASSERT_EQ(answerer.seen.size(), c.boxes.size()) << ::testing::PrintToString(answerer.seen);
-    for (std::size_t i = 0; i < c.boxes.size(); ++i) {
-      const std::string want = c.boxes[i] == "#no-read"
-                                   ? Text(sid::kNoArchivedReadVerify, serial)
-                                   : c.boxes[i];
-      if (!want.empty() && want.back() == '*') {
-        EXPECT_EQ(answerer.seen[i].rfind(want.substr(0, want.size() - 1), 0), 0u) << answerer.seen[i];
-      } else {
-        EXPECT_EQ(answerer.seen[i], want);
-      }
-    }
-    EXPECT_EQ(sim->AcceptedWrites(), c.writes);
-    if (c.setup == S::kModified) {
-      // The question that throws the edits away defaults to keeping them.
-      EXPECT_EQ(answerer.defaults[0], "No");
-      const bool replaced = c.script.front() == "Yes";
-      EXPECT_EQ(Doc().Data().image == radioImage, replaced);
-      EXPECT_EQ(Doc().IsModified(), !replaced);
-      const QString note = app->MainFrame()->statusBar()->currentMessage();
-      EXPECT_EQ(note.toStdString(), replaced ? StringTr(sid::kReadReplacedEdits).toStdString() : "");
-      if (replaced) {
-        app->MainFrame()->RunCommand(cmd::kEditUndo);
-        EXPECT_EQ(Doc().Data().channels.Entry(4).squelchLevel, 9);
-        EXPECT_TRUE(Doc().IsModified());  // so Exit asks again
-      }
+  }
+  EXPECT_EQ(sim->AcceptedWrites(), c.writes);
+  if (c.setup == S::kModified) {
+    // The question that throws the edits away defaults to keeping them.
+    EXPECT_EQ(answerer.defaults[0], "No");
+    const bool replaced = c.script.front() == "Yes";
+    EXPECT_EQ(Doc().Data().image == radioImage, replaced);
+    EXPECT_EQ(Doc().IsModified(), !replaced);
+    const QString note = app->MainFrame()->statusBar()->currentMessage();
+    EXPECT_EQ(note.toStdString(), replaced ? StringTr(sid::kReadReplacedEdits).toStdString() : "");
+    if (replaced) {
+      app->MainFrame()->RunCommand(cmd::kEditUndo);
+      EXPECT_EQ(Doc().Data().channels.Entry(4).squelchLevel, 9);
+      EXPECT_TRUE(Doc().IsModified());  // so Exit asks again
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, WorkerBox, ::testing::ValuesIn(BoxCases()),
+                         [](const ::testing::TestParamInfo<BoxCase>& info) {
+                           return test::CaseName(info.param.name);
+                         });
 
 // Program Many's workers raise no box: their failures go into the table.
 TEST_F(WorkerBoxes, ProgramManyRaisesNoBoxFromItsWorker) {

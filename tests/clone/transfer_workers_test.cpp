@@ -41,36 +41,41 @@ TEST_F(TransferWorkers, ReadReplacesAnUnmodifiedDocument) {
   EXPECT_TRUE(doc.Data().cameFromRadio);
 }
 
-TEST_F(TransferWorkers, ReadAsksBeforeOverwritingChanges) {
-  for (const Answer answer : {Answer::No, Answer::Yes}) {
-    SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
-    TearDown();
-    sim.reset();
-    StartRadio();
-    SetDocumentDefaults(doc.Data());
-    PackAll(doc.Data());
-    doc.SetFileName("/tmp/mine.P58");
-    doc.SetModified(true);
-    doc.Data().cameFromRadio = false;
-    const RadioImage before = doc.Data().image;
-    prompter.log.clear();
-    prompter.answers = {answer};
+class TransferWorkersReadOverChanges : public TransferWorkers,
+                                       public ::testing::WithParamInterface<Answer> {};
 
-    EXPECT_EQ(Run(TransferMode::kUpload), answer == Answer::Yes);
-    if (answer == Answer::No) {
-      EXPECT_EQ(prompter.log, std::vector<std::string>{"yesno 100 default-no"});
-      EXPECT_EQ(doc.Data().image, before);
-      EXPECT_EQ(doc.FileName(), "/tmp/mine.P58");
-      EXPECT_TRUE(doc.IsModified());
-      EXPECT_FALSE(doc.Data().cameFromRadio);
-    } else {
-      EXPECT_EQ(prompter.log, (std::vector<std::string>{"yesno 100 default-no", "msg 83 "}));
-      EXPECT_EQ(doc.Data().image, radioImage);
-      EXPECT_FALSE(doc.IsModified());
-    }
+TEST_P(TransferWorkersReadOverChanges, ReadAsksBeforeOverwritingChanges) {
+  const Answer answer = GetParam();
+  StartRadio();
+  SetDocumentDefaults(doc.Data());
+  PackAll(doc.Data());
+  doc.SetFileName("/tmp/mine.P58");
+  doc.SetModified(true);
+  doc.Data().cameFromRadio = false;
+  const RadioImage before = doc.Data().image;
+  prompter.log.clear();
+  prompter.answers = {answer};
+
+  EXPECT_EQ(Run(TransferMode::kUpload), answer == Answer::Yes);
+  if (answer == Answer::No) {
+    EXPECT_EQ(prompter.log, std::vector<std::string>{"yesno 100 default-no"});
+    EXPECT_EQ(doc.Data().image, before);
+    EXPECT_EQ(doc.FileName(), "/tmp/mine.P58");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(doc.Data().cameFromRadio);
+  } else {
+    EXPECT_EQ(prompter.log, (std::vector<std::string>{"yesno 100 default-no", "msg 83 "}));
+    EXPECT_EQ(doc.Data().image, radioImage);
+    EXPECT_FALSE(doc.IsModified());
   }
-  EXPECT_EQ(sink.doneCalls, 2);
+  EXPECT_EQ(sink.doneCalls, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, TransferWorkersReadOverChanges,
+                         ::testing::Values(Answer::No, Answer::Yes),
+                         [](const ::testing::TestParamInfo<Answer>& info) {
+                           return std::string(info.param == Answer::Yes ? "Yes" : "No");
+                         });
 
 TEST_F(TransferWorkers, PortThatDoesNotOpenEndsAtOnce) {
   for (const TransferMode mode :
@@ -109,33 +114,40 @@ TEST_F(TransferWorkers, CheckedWriteKeepsTheRadiosOwnBytes) {
     EXPECT_EQ(doc.Data().image[i], radioImage[i]) << i;
 }
 
-TEST_F(TransferWorkers, CheckedWriteOnAHardwareMismatch) {
-  struct Case {
-    bool serviceMode;
-    std::deque<Answer> answers;
-    std::vector<std::string> log;
-    bool written;
-  };
-  const Case cases[] = {
-      {false, {}, {"msg 87 "}, false},
-      {true, {Answer::Yes}, {"okcancel 87", "msg 89 "}, true},  // OK
-      {true, {Answer::No}, {"okcancel 87"}, false},             // Cancel
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.serviceMode ? "service mode" : "normal mode");
-    TearDown();
-    sim.reset();
-    RadioSimOptions o;
-    o.identity = std::array<std::uint8_t, 5>{0x00, 0x01, 0x02, 0x03, 0x04};
-    StartRadio(o);
-    prompter.log.clear();
-    prompter.answers = c.answers;
-    job.serviceMode = c.serviceMode;
-    EXPECT_EQ(Run(TransferMode::kDownload), c.written);
-    EXPECT_EQ(prompter.log, c.log);
-    EXPECT_EQ(sim->AcceptedWrites(), c.written ? 1 : 0);
-  }
+struct HardwareMismatchCase {
+  const char* name;
+  bool serviceMode;
+  std::deque<Answer> answers;
+  std::vector<std::string> log;
+  bool written;
+};
+
+class TransferWorkersHardwareMismatch
+    : public TransferWorkers,
+      public ::testing::WithParamInterface<HardwareMismatchCase> {};
+
+TEST_P(TransferWorkersHardwareMismatch, CheckedWriteOnAHardwareMismatch) {
+  const HardwareMismatchCase& c = GetParam();
+  RadioSimOptions o;
+  o.identity = std::array<std::uint8_t, 5>{0x00, 0x01, 0x02, 0x03, 0x04};
+  StartRadio(o);
+  prompter.log.clear();
+  prompter.answers = c.answers;
+  job.serviceMode = c.serviceMode;
+  EXPECT_EQ(Run(TransferMode::kDownload), c.written);
+  EXPECT_EQ(prompter.log, c.log);
+  EXPECT_EQ(sim->AcceptedWrites(), c.written ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, TransferWorkersHardwareMismatch,
+    ::testing::Values(
+        HardwareMismatchCase{"NormalMode", false, {}, {"msg 87 "}, false},
+        HardwareMismatchCase{"ServiceModeOk", true, {Answer::Yes}, {"okcancel 87", "msg 89 "}, true},
+        HardwareMismatchCase{"ServiceModeCancel", true, {Answer::No}, {"okcancel 87"}, false}),
+    [](const ::testing::TestParamInfo<HardwareMismatchCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(TransferWorkers, DirectWriteSendsTheImageAsItIs) {
   RadioSimOptions o;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -160,6 +161,23 @@ inline std::string RunUnprivileged(const std::function<std::string()>& check) {
   int status = 0;
   ::waitpid(pid, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "child failed";
+}
+
+// A case's description as a parameterised test's name: "the index is a
+// FIFO" becomes "TheIndexIsAFIFO" (letters and digits only).
+inline std::string CaseName(const std::string& description) {
+  std::string name;
+  bool upper = true;
+  for (const char ch : description) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (std::isalnum(c) && c < 0x80) {
+      name += upper ? static_cast<char>(std::toupper(c)) : ch;
+      upper = false;
+    } else {
+      upper = true;
+    }
+  }
+  return name;
 }
 
 }  // namespace rp58::test

@@ -122,62 +122,71 @@ TEST_F(CliDoorTest, FleetLogWithoutItsLastLineEndIsMendedBeforeTheNextRecord) {
 
 // The radio's memory cannot be archived: the write is refused naming why,
 // and --no-archive writes with a warning.
-TEST_F(CliDoorTest, WriteAndProgramRefuseWhenTheRadiosMemoryCannotBeArchived) {
-  struct Case {
-    const char* name;
-    std::function<void(const std::string& dir, const std::string& reads)> breakArchive;
-    const char* words;  // the reason named
-  };
-  const std::vector<Case> cases = {
-      {"the folder is a file",
-       [](const std::string& dir, const std::string& reads) {
-         fs::create_directories(dir + "/data/rp58win");
-         WriteBytes(reads, Bytes{1});
-       },
-       "Not a directory"},
-      {"the folder is a link",
-       [](const std::string& dir, const std::string& reads) {
-         fs::create_directories(dir + "/elsewhere");
-         fs::create_directories(dir + "/data/rp58win");
-         fs::create_directory_symlink(dir + "/elsewhere", reads);
-       },
-       "不是普通文件"},
-      {"the index is a FIFO",
-       [](const std::string&, const std::string& reads) {
-         fs::create_directories(reads);
-         ::mkfifo((reads + "/index.tsv").c_str(), 0600);
-       },
-       "index.tsv"},
-      {"the index is a link to /dev/zero",
-       [](const std::string&, const std::string& reads) {
-         fs::create_directories(reads);
-         fs::create_symlink("/dev/zero", reads + "/index.tsv");
-       },
-       "index.tsv"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    fs::remove_all(dir / "data");
-    fs::remove_all(dir / "elsewhere");
-    StartRadio({}, FreshDocument().image);
-    c.breakArchive(dir.path(), Reads());
+struct BrokenArchive {
+  const char* name;
+  std::function<void(const std::string& dir, const std::string& reads)> breakArchive;
+  const char* words;  // the reason named
+};
 
-    CliRun run = Cli({"write", "--device", dir / "radio", dir / "doc.p58"});
-    EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_TRUE(Contains(run.err, "电台原有的数据未能存档，未写入任何内容")) << run.err;
-    EXPECT_TRUE(Contains(run.err, c.words)) << run.err;
-    run = Cli({"program", "--device", dir / "radio", "--count", "1", "--yes", dir / "doc.p58"});
-    EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_TRUE(Contains(run.err, "电台原有的数据未能存档，未写入任何内容")) << run.err;
-    EXPECT_EQ(sim->AcceptedWrites(), 0);
-
-    run = Cli({"write", "--device", dir / "radio", "--no-archive", dir / "doc.p58"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(Contains(run.err, "读取的数据未能存档")) << run.err;
-    EXPECT_EQ(sim->AcceptedWrites(), 1);
-  }
+std::vector<BrokenArchive> BrokenArchives() {
+  return {
+    {"the folder is a file",
+     [](const std::string& dir, const std::string& reads) {
+       fs::create_directories(dir + "/data/rp58win");
+       WriteBytes(reads, Bytes{1});
+     },
+     "Not a directory"},
+    {"the folder is a link",
+     [](const std::string& dir, const std::string& reads) {
+       fs::create_directories(dir + "/elsewhere");
+       fs::create_directories(dir + "/data/rp58win");
+       fs::create_directory_symlink(dir + "/elsewhere", reads);
+     },
+     "不是普通文件"},
+    {"the index is a FIFO",
+     [](const std::string&, const std::string& reads) {
+       fs::create_directories(reads);
+       ::mkfifo((reads + "/index.tsv").c_str(), 0600);
+     },
+     "index.tsv"},
+    {"the index is a link to /dev/zero",
+     [](const std::string&, const std::string& reads) {
+       fs::create_directories(reads);
+       fs::create_symlink("/dev/zero", reads + "/index.tsv");
+     },
+     "index.tsv"},
+  };
 }
+
+class CliDoorArchiveTest : public CliDoorTest,
+                           public ::testing::WithParamInterface<BrokenArchive> {};
+
+TEST_P(CliDoorArchiveTest, WriteAndProgramRefuseWhenTheRadiosMemoryCannotBeArchived) {
+  const BrokenArchive& c = GetParam();
+  fs::remove_all(dir / "data");
+  fs::remove_all(dir / "elsewhere");
+  StartRadio({}, FreshDocument().image);
+  c.breakArchive(dir.path(), Reads());
+
+  CliRun run = Cli({"write", "--device", dir / "radio", dir / "doc.p58"});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_TRUE(Contains(run.err, "电台原有的数据未能存档，未写入任何内容")) << run.err;
+  EXPECT_TRUE(Contains(run.err, c.words)) << run.err;
+  run = Cli({"program", "--device", dir / "radio", "--count", "1", "--yes", dir / "doc.p58"});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_TRUE(Contains(run.err, "电台原有的数据未能存档，未写入任何内容")) << run.err;
+  EXPECT_EQ(sim->AcceptedWrites(), 0);
+
+  run = Cli({"write", "--device", dir / "radio", "--no-archive", dir / "doc.p58"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Contains(run.err, "读取的数据未能存档")) << run.err;
+  EXPECT_EQ(sim->AcceptedWrites(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CliDoorArchiveTest, ::testing::ValuesIn(BrokenArchives()),
+                         [](const ::testing::TestParamInfo<BrokenArchive>& info) {
+                           return test::CaseName(info.param.name);
+                         });
 
 TEST_F(CliDoorTest, WriteVerifyTraceHoldsTheWriteAndTheVerifyRead) {
   StartRadio({}, FreshDocument().image);

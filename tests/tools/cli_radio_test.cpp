@@ -399,63 +399,72 @@ TEST_F(CliRadioTest, AlignSetRefusesBadSettingsBeforeTheRadioAndAfterTheRead) {
 
 // What align says and leaves when the radio or the line fails: the radio's
 // state told as it is, nothing stored that was not seen live.
-TEST_F(CliRadioTest, AlignTellsWhatTheRadioWasLeftIn) {
-  struct Case {
-    const char* name;
-    AlignResponderOptions align;
-    std::vector<std::string> args;  // after "align set --device ... --lang en"
-    int status;
-    std::vector<const char*> says;
-    std::vector<const char*> saysNot;
-    int writes;
-    bool valueSentLive;  // the 0x3B of the MIC value reached the radio
+struct AlignFailure {
+  const char* name;
+  AlignResponderOptions align;
+  std::vector<std::string> args;  // after "align set --device ... --lang en"
+  int status;
+  std::vector<const char*> says;
+  std::vector<const char*> saysNot;
+  int writes;
+  bool valueSentLive;  // the 0x3B of the MIC value reached the radio
+};
+
+const std::vector<std::string> kMic = {"--yes", "--channel", "1", "--item", "mic", "--value", "120"};
+const char* const kOffAndOn = "Switch the radio off and on.";
+
+std::vector<AlignFailure> AlignFailures() {
+  return {
+    {"without --yes", {}, {"--channel", "1", "--item", "mic", "--value", "120"}, 1,
+     {"add --yes"}, {"did not enter"}, 0, false},
+    {"channel 1 refused at the entry", {false, {0}, {}, {}, {}}, kMic, 1,
+     {"entered the alignment mode but refused channel 1", "left in the alignment mode", kOffAndOn},
+     {"did not enter"}, 0, false},
+    {"channel 1 unanswered at the entry", {false, {}, {}, {0x30}, {}}, kMic, 1,
+     {"did not answer the selection of channel 1", kOffAndOn}, {"did not enter"}, 0, false},
+    {"cable cut at the entry", {false, {}, {}, {}, {0x30}}, kMic, 1,
+     {"the line failed while selecting channel 1", kOffAndOn}, {"refused"}, 0, false},
+    {"cable cut at the value", {false, {}, {}, {}, {0x3B}}, kMic, 1,
+     {"the line failed (--channel 1 --item 1 --value 120, cable cut?)", kOffAndOn}, {"refused"},
+     0, true},
+    {"start of transmitting refused", {false, {}, {0x36}, {}, {}}, kMic, 1,
+     {"refused to start transmitting (--channel 1 --item 1 --value 120); nothing was stored or written"},
+     {}, 0, false},
+    {"start of transmitting unanswered", {false, {}, {}, {0x36}, {}}, kMic, 1,
+     {"did not answer (--channel 1 --item 1 --value 120); nothing was stored or written", kOffAndOn},
+     {}, 0, false},
+    {"stop of transmitting refused: written, with a warning", {false, {}, {0x37}, {}, {}}, kMic, 1,
+     {"warning: the radio did not confirm that it stopped transmitting", "Download complete"}, {}, 1,
+     true},
+    {"another channel refused", {false, {1}, {}, {}, {}},
+     {"--yes", "--channel", "2", "--item", "mic", "--value", "120"}, 1,
+     {"the radio refused --channel 2 --item 1 --value 120; nothing was written"}, {}, 0, false},
   };
-  const std::vector<std::string> mic = {"--yes", "--channel", "1", "--item", "mic", "--value", "120"};
-  const char* const offAndOn = "Switch the radio off and on.";
-  const std::vector<Case> cases = {
-      {"without --yes", {}, {"--channel", "1", "--item", "mic", "--value", "120"}, 1,
-       {"add --yes"}, {"did not enter"}, 0, false},
-      {"channel 1 refused at the entry", {false, {0}, {}, {}, {}}, mic, 1,
-       {"entered the alignment mode but refused channel 1", "left in the alignment mode", offAndOn},
-       {"did not enter"}, 0, false},
-      {"channel 1 unanswered at the entry", {false, {}, {}, {0x30}, {}}, mic, 1,
-       {"did not answer the selection of channel 1", offAndOn}, {"did not enter"}, 0, false},
-      {"cable cut at the entry", {false, {}, {}, {}, {0x30}}, mic, 1,
-       {"the line failed while selecting channel 1", offAndOn}, {"refused"}, 0, false},
-      {"cable cut at the value", {false, {}, {}, {}, {0x3B}}, mic, 1,
-       {"the line failed (--channel 1 --item 1 --value 120, cable cut?)", offAndOn}, {"refused"},
-       0, true},
-      {"start of transmitting refused", {false, {}, {0x36}, {}, {}}, mic, 1,
-       {"refused to start transmitting (--channel 1 --item 1 --value 120); nothing was stored or written"},
-       {}, 0, false},
-      {"start of transmitting unanswered", {false, {}, {}, {0x36}, {}}, mic, 1,
-       {"did not answer (--channel 1 --item 1 --value 120); nothing was stored or written", offAndOn},
-       {}, 0, false},
-      {"stop of transmitting refused: written, with a warning", {false, {}, {0x37}, {}, {}}, mic, 1,
-       {"warning: the radio did not confirm that it stopped transmitting", "Download complete"}, {}, 1,
-       true},
-      {"another channel refused", {false, {1}, {}, {}, {}},
-       {"--yes", "--channel", "2", "--item", "mic", "--value", "120"}, 1,
-       {"the radio refused --channel 2 --item 1 --value 120; nothing was written"}, {}, 0, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    RadioSimOptions o;
-    o.align = c.align;
-    StartRadio(o, FreshDocument().image);
-    std::vector<std::string> args = {"align", "set", "--device", dir / "radio", "--lang", "en"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const CliRun run = Cli(args);
-    EXPECT_EQ(run.status, c.status) << run.err;
-    for (const char* words : c.says) EXPECT_TRUE(Contains(run.err, words)) << words << "\n" << run.err;
-    for (const char* words : c.saysNot) EXPECT_FALSE(Contains(run.err, words)) << words << "\n" << run.err;
-    EXPECT_EQ(sim->AcceptedWrites(), c.writes);
-    bool live = false;
-    for (const AlignLogEntry& e : sim->Alignment().Log()) live |= e.framed && e.code == 0x3B;
-    EXPECT_EQ(live, c.valueSentLive);
-  }
 }
+
+class AlignFailureTest : public CliRadioTest, public ::testing::WithParamInterface<AlignFailure> {};
+
+TEST_P(AlignFailureTest, AlignTellsWhatTheRadioWasLeftIn) {
+  const AlignFailure& c = GetParam();
+  RadioSimOptions o;
+  o.align = c.align;
+  StartRadio(o, FreshDocument().image);
+  std::vector<std::string> args = {"align", "set", "--device", dir / "radio", "--lang", "en"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  const CliRun run = Cli(args);
+  EXPECT_EQ(run.status, c.status) << run.err;
+  for (const char* words : c.says) EXPECT_TRUE(Contains(run.err, words)) << words << "\n" << run.err;
+  for (const char* words : c.saysNot) EXPECT_FALSE(Contains(run.err, words)) << words << "\n" << run.err;
+  EXPECT_EQ(sim->AcceptedWrites(), c.writes);
+  bool live = false;
+  for (const AlignLogEntry& e : sim->Alignment().Log()) live |= e.framed && e.code == 0x3B;
+  EXPECT_EQ(live, c.valueSentLive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, AlignFailureTest, ::testing::ValuesIn(AlignFailures()),
+                         [](const ::testing::TestParamInfo<AlignFailure>& info) {
+                           return test::CaseName(info.param.name);
+                         });
 
 // Bad arguments and settings that do not fit the radio stop before the
 // alignment mode: the radio is at most read, never switched.
@@ -863,57 +872,62 @@ TEST_F(FleetTest, CtrlCDuringARadioEndsTheRunAfterThatRadio) {
 
 // Ctrl+C while the verify waits for the radio's second power cycle: the
 // radio was written, so the outcome says that, not a failure.
-TEST_F(FleetTest, CtrlCDuringTheVerifyWaitIsWrittenVerifyCancelled) {
-  struct Case {
-    const char* name;
-    std::vector<std::string> args;
-    const char* lang;
-    const char* says;
-  };
-  const Case cases[] = {
-      {"program", {"program", "--verify", "--count", "1", "--log", dir / "fleet.csv"}, "en",
-       "written, verify cancelled"},
-      {"program in Chinese", {"program", "--verify", "--count", "1", "--log", dir / "fleet.csv"},
-       "zh", "已写入，校验已取消"},
-      {"write", {"write", "--verify"}, "en", "written, verify cancelled"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    std::filesystem::remove(dir / "fleet.csv");
-    FleetOptions fleet;
-    fleet.radios = 1;  // taken away once written: the verify waits
-    StartFleet(fleet);
-    WriteDocument();
-    std::vector<std::string> args = c.args;
-    args.insert(args.end(), {"--device", dir / "radio", "--yes", "--lang", c.lang, dir / "fleet.p58"});
-    const pid_t pid = Spawn(args);
-    bool waiting = false;
-    for (int i = 0; i < 200 && !waiting; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      const Bytes err = ReadBytes(io / "err");
-      const std::string text(err.begin(), err.end());
-      waiting = Contains(text, "(2nd time of 2)") || Contains(text, "（第 2 次，共 2 次）");
-    }
-    ASSERT_TRUE(waiting);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    ::kill(pid, SIGINT);
-    const CliRun run = Wait(pid);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(Contains(run.err, c.says)) << run.err;
-    EXPECT_FALSE(Contains(run.err, "could not read the radio back")) << run.err;
-    EXPECT_EQ(sim->AcceptedWrites(), 1);
-    if (c.args[0] == std::string("program")) {
-      EXPECT_EQ(CsvRows(dir / "fleet.csv").size(), 2u);  // the header and the radio
-      const Bytes log = ReadBytes(dir / "fleet.csv");
-      const std::string text(log.begin(), log.end());
-      const std::string field = std::string(c.says).find(',') == std::string::npos
-                                    ? "," + std::string(c.says) + ","
-                                    : ",\"" + std::string(c.says) + "\",";
-      EXPECT_TRUE(Contains(text, field)) << text;
-    }
+struct VerifyCancel {
+  const char* name;
+  const char* command;  // program logs to fleet.csv
+  const char* lang;
+  const char* says;
+};
+
+class CtrlCDuringTheVerifyWait : public FleetTest,
+                                 public ::testing::WithParamInterface<VerifyCancel> {};
+
+TEST_P(CtrlCDuringTheVerifyWait, IsWrittenVerifyCancelled) {
+  const VerifyCancel& c = GetParam();
+  FleetOptions fleet;
+  fleet.radios = 1;  // taken away once written: the verify waits
+  StartFleet(fleet);
+  WriteDocument();
+  std::vector<std::string> args =
+      c.command == std::string("program")
+          ? std::vector<std::string>{"program", "--verify", "--count", "1", "--log", dir / "fleet.csv"}
+          : std::vector<std::string>{"write", "--verify"};
+  args.insert(args.end(), {"--device", dir / "radio", "--yes", "--lang", c.lang, dir / "fleet.p58"});
+  const pid_t pid = Spawn(args);
+  bool waiting = false;
+  for (int i = 0; i < 200 && !waiting; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const Bytes err = ReadBytes(io / "err");
+    const std::string text(err.begin(), err.end());
+    waiting = Contains(text, "(2nd time of 2)") || Contains(text, "（第 2 次，共 2 次）");
+  }
+  ASSERT_TRUE(waiting);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ::kill(pid, SIGINT);
+  const CliRun run = Wait(pid);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Contains(run.err, c.says)) << run.err;
+  EXPECT_FALSE(Contains(run.err, "could not read the radio back")) << run.err;
+  EXPECT_EQ(sim->AcceptedWrites(), 1);
+  if (c.command == std::string("program")) {
+    EXPECT_EQ(CsvRows(dir / "fleet.csv").size(), 2u);  // the header and the radio
+    const Bytes log = ReadBytes(dir / "fleet.csv");
+    const std::string text(log.begin(), log.end());
+    const std::string field = std::string(c.says).find(',') == std::string::npos
+                                  ? "," + std::string(c.says) + ","
+                                  : ",\"" + std::string(c.says) + "\",";
+    EXPECT_TRUE(Contains(text, field)) << text;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CtrlCDuringTheVerifyWait,
+    ::testing::Values(VerifyCancel{"program", "program", "en", "written, verify cancelled"},
+                      VerifyCancel{"program in Chinese", "program", "zh", "已写入，校验已取消"},
+                      VerifyCancel{"write", "write", "en", "written, verify cancelled"}),
+    [](const ::testing::TestParamInfo<VerifyCancel>& info) {
+      return test::CaseName(info.param.name);
+    });
 
 TEST_F(FleetTest, ArgumentsRefusedBeforeAnyRadio) {
   WriteDocument();

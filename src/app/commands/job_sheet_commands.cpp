@@ -30,8 +30,8 @@
 
 namespace rp58 {
 
-const char* const kExportJobSheetText = QT_TRANSLATE_NOOP("RP58Win", "导出作业单 (PDF)...");
-const char* const kProgramManyText = QT_TRANSLATE_NOOP("RP58Win", "批量写入...");
+const char* const kExportJobSheetText = QT_TRANSLATE_NOOP("RP58Win", "&J导出作业单 (PDF)...");
+const char* const kProgramManyText = QT_TRANSLATE_NOOP("RP58Win", "&M批量写入...");
 
 namespace {
 
