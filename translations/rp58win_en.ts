@@ -1144,13 +1144,13 @@
     </message>
     <message>
         <location filename="../src/app/commands/safety_commands.cpp"/>
-        <source>比较文件...</source>
-        <translation>Compare with file...</translation>
+        <source>&amp;M比较文件...</source>
+        <translation>Compare wit&amp;h file...</translation>
     </message>
     <message>
         <location filename="../src/app/commands/safety_commands.cpp"/>
-        <source>电台读取记录...</source>
-        <translation>Radio reads...</translation>
+        <source>&amp;H电台读取记录...</source>
+        <translation>Radio r&amp;eads...</translation>
     </message>
     <message>
         <location filename="../src/app/commands/safety_commands.cpp"/>
@@ -1174,8 +1174,8 @@
     </message>
     <message>
         <location filename="../src/app/commands/job_sheet_commands.cpp"/>
-        <source>导出作业单 (PDF)...</source>
-        <translation>Export Job Sheet (PDF)...</translation>
+        <source>&amp;J导出作业单 (PDF)...</source>
+        <translation>Export &amp;Job Sheet (PDF)...</translation>
     </message>
     <message>
         <location filename="../src/app/commands/job_sheet_commands.cpp"/>
@@ -1229,8 +1229,8 @@
     </message>
     <message>
         <location filename="../src/app/commands/job_sheet_commands.cpp"/>
-        <source>批量写入...</source>
-        <translation>Program Many...</translation>
+        <source>&amp;M批量写入...</source>
+        <translation>Program &amp;Many...</translation>
     </message>
     <message>
         <location filename="../src/app/program_many_dlg.cpp"/>

@@ -449,6 +449,7 @@ void CProgramManyDlg::AddRecord(int index) {
 void CProgramManyDlg::Finished() {
   if (thread_.joinable()) thread_.join();
   running_ = false;
+  setWindowTitle(Tr("批量写入"));  // no longer the last radio's step
   hint_->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{start_, resume_, ani_, count_, verify_, plan_,
                                                     planBrowse_, close_, save_})

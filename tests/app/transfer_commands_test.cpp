@@ -387,6 +387,30 @@ TEST_F(SafeTransfers, UploadIsKeptInTheArchive) {
   EXPECT_EQ(kept, radioImage);
 }
 
+// The GUI's trace setting onto the open document, the settings or the
+// radio's line: the transfer goes on, traces nothing into it, and says so.
+class TraceOntoAnInput : public SafeTransfers, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TraceOntoAnInput, IsRefusedAndTheReadGoesOn) {
+  Start();
+  const std::string which = GetParam();
+  const std::string ini = work / "RP58Win.ini";
+  const std::string target = which == "document" ? docPath : which == "settings" ? ini : sim->DevicePath();
+  ASSERT_TRUE(app->Config().WriteString("Trace", "File", target));
+  const test::Bytes docBefore = test::ReadBytes(docPath);
+  const test::Bytes iniBefore = test::ReadBytes(ini);
+  Run(cmd::kUpload);
+  EXPECT_EQ(Doc().Data().image, radioImage);
+  // The warning, then the read's own "read complete".
+  EXPECT_EQ(prompter.log, (std::vector<std::string>{
+                              "msg " + std::to_string(sid::kOutputIsInput) + " " + target, "msg 83 "}));
+  EXPECT_EQ(test::ReadBytes(docPath), docBefore);
+  EXPECT_EQ(test::ReadBytes(ini), iniBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, TraceOntoAnInput, ::testing::Values("document", "settings", "device"),
+                         [](const auto& info) { return std::string(info.param); });
+
 class DownloadShowsTheChangesFirst : public SafeTransfers,
                                      public ::testing::WithParamInterface<bool> {};
 

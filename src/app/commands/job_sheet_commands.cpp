@@ -1,5 +1,7 @@
 #include "app/commands/job_sheet_commands.h"
 
+#include "app/commands/transfer_commands.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -28,8 +30,8 @@
 
 namespace rp58 {
 
-const char* const kExportJobSheetText = QT_TRANSLATE_NOOP("RP58Win", "导出作业单 (PDF)...");
-const char* const kProgramManyText = QT_TRANSLATE_NOOP("RP58Win", "批量写入...");
+const char* const kExportJobSheetText = QT_TRANSLATE_NOOP("RP58Win", "&J导出作业单 (PDF)...");
+const char* const kProgramManyText = QT_TRANSLATE_NOOP("RP58Win", "&M批量写入...");
 
 namespace {
 
@@ -147,7 +149,7 @@ void RunProgramMany(CommandContext& ctx) {
   const Document& doc = ctx.doc.Core();
   setup.documentName = doc.IsUntitled() ? std::string(kUntitled) : doc.FileName();
   setup.port = port;
-  setup.traceFile = ctx.app.Config().TraceFile();
+  setup.traceFile = TraceFileOfSettings(ctx);
   setup.archiveDir = DefaultReadArchiveDir();
   setup.archiveLimit = ctx.app.Config().ReadArchiveLimit();
   setup.verify = ctx.app.Config().VerifyAfterDownload();

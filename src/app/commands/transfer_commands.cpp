@@ -6,10 +6,26 @@
 #include "app/commands/safety_commands.h"
 #include "clone/access_gauge_dlg.h"
 #include "document/read_archive.h"
+#include "base/safe_file.h"
 #include "base/string_table.h"
 #include "ui/translation.h"
 
 namespace rp58 {
+
+std::string TraceFileOfSettings(CommandContext& ctx) {
+  const std::string trace = ctx.app.Config().TraceFile();
+  if (trace.empty()) return trace;
+  std::vector<std::string> inputs = {ctx.doc.Core().FileName(), ctx.app.Config().Path()};
+  const ComDeviceMap devices = ctx.app.Config().Devices();
+  for (int port = 1; port <= 4; ++port) inputs.push_back(devices.Device(port));
+  for (const std::string& input : inputs) {
+    if (!input.empty() && SameFile(trace, input)) {
+      ctx.doc.GetPrompter().ShowMessage(sid::kOutputIsInput, trace, MessageIcon::Warning);
+      return {};
+    }
+  }
+  return trace;
+}
 
 TransferJob ApplicationTransferJob(CommandContext& ctx) {
   TransferJob job;
@@ -19,7 +35,7 @@ TransferJob ApplicationTransferJob(CommandContext& ctx) {
   job.marketingEdited = &ctx.doc.Data().marketingEdited;
   job.port = ctx.app.Port();
   job.devices = ctx.app.Config().Devices();
-  job.traceFile = ctx.app.Config().TraceFile();
+  job.traceFile = TraceFileOfSettings(ctx);
   job.archiveDir = DefaultReadArchiveDir();
   job.archiveLimit = ctx.app.Config().ReadArchiveLimit();
   return job;

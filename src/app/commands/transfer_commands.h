@@ -12,6 +12,10 @@ namespace rp58 {
 
 // The job of the progress window for the application's document and port.
 TransferJob ApplicationTransferJob(CommandContext& ctx);
+// The wire trace file of the settings, or "" when it is the open document,
+// RP58Win.ini or a port's device: an output is never one of the inputs (a
+// warning says so, and the transfer keeps only its last-transfer trace).
+std::string TraceFileOfSettings(CommandContext& ctx);
 
 // Shows the progress window in `mode` over the main window until its worker
 // has ended. The worker's result (the image replaced, or written).
