@@ -3064,8 +3064,8 @@ Channel %1, column %2, &quot;%3&quot;: %4</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>信道号。空格：使用/不使用；整行复制和粘贴：编辑 &gt; 复制信道行、粘贴信道行</source>
-        <translation>Channel number. Space: in use or not; whole rows: Edit &gt; Copy Channel Rows, Paste Channel Rows</translation>
+        <source>信道号。空格：使用/不使用；点击此栏选择整行，拖动选择多行</source>
+        <translation>Channel number. Space: in use or not; click here to select the whole row, drag for several rows</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
