@@ -62,6 +62,9 @@ CDiffListDlg::CDiffListDlg(Mode mode, const QString& heading, const QString& old
   table_->setHorizontalHeaderLabels({Tr("位置"), Tr("字段"), oldTitle, newTitle});
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Tab leaves the list for the buttons (the arrows move in it); otherwise
+  // a keyboard user could never reach Yes.
+  table_->setTabKeyNavigation(false);
   table_->verticalHeader()->hide();
   for (int r = 0; r < static_cast<int>(entries.size()); ++r) {
     const DiffEntry& e = entries[static_cast<std::size_t>(r)];

@@ -1,6 +1,7 @@
 #include "ui/accessible_names.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QEvent>
 #include <QGroupBox>
@@ -98,6 +99,10 @@ QString AccessibleDescriptionOf(QWidget* control) {
 
 void NameControlsForAssistiveTools(QWidget* window) {
   if (window == nullptr) return;
+  // Tab leaves a list or table for the next control (the arrows move in
+  // it): a keyboard user could otherwise never reach the buttons after it.
+  for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+    view->setTabKeyNavigation(false);
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (w->window() != window || !NeedsName(w)) continue;
     if (AccessibleNameOf(w).trimmed().isEmpty()) {

@@ -20,7 +20,8 @@ QString AccessibleNameOf(QWidget* control);
 QString AccessibleDescriptionOf(QWidget* control);
 
 // Names every focusable control of `window` (and the window itself) that
-// has no name or description yet, as described above.
+// has no name or description yet, as described above; Tab leaves its lists
+// and tables for the next control.
 void NameControlsForAssistiveTools(QWidget* window);
 
 // Runs NameControlsForAssistiveTools on every window when it is shown.

@@ -4,6 +4,8 @@
 // cells read as the grid shows them, without padding.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
@@ -160,6 +162,11 @@ TEST_P(AccessibleNamesTest, TransferWindowsAreNamedAndDescribed) {
   changes.show();
   QApplication::processEvents();
   EXPECT_EQ(Unnamed(&changes).join(", ").toStdString(), "");
+  // Tab leaves the lists for the buttons after them (Yes, Stop, Close), or
+  // a keyboard user could never reach those.
+  for (QWidget* window : {static_cast<QWidget*>(&many), static_cast<QWidget*>(&changes)})
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+      EXPECT_FALSE(view->tabKeyNavigation()) << view->objectName().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, AccessibleNamesTest, ::testing::Values("zh", "en"),
