@@ -169,7 +169,7 @@ TEST(HelpPages, RadioPagesSayWhatHappensOnTheRadio) {
       {98359, "off and on once more", "再关机开机一次"},
       {98360, "off and on once more", "再关机开机一次"},
       {98399, "talks to no radio", "不连接电台"},
-      {98400, "read before the last write", "最近一次写入之前的那次读取"},
+      {98400, "open the read before that write", "打开那次写入之前的读取"},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(ReadResource(QStringLiteral(":/help/%1.html").arg(c.topic)).contains(QLatin1String(c.english)))
