@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing: with "run", only what
 # building and running the tools needs (scripts/start.sh); without it, also
-# what the tests need (scripts/test.sh).
+# what the tests need (scripts/test.sh); with "windows", what the Windows
+# build and its Wine tests need (scripts/setup-windows.sh).
 set -euo pipefail
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
@@ -17,10 +18,15 @@ TEST_PACKAGES=(
   libreoffice-calc-nogui  # the CSV round trip through a spreadsheet (about 40 s to install)
   chirp  # CHIRP's own CSV reader judges the CHIRP export (22 MB, about 20 s)
 )
+WINDOWS_PACKAGES=(  # MinGW-w64 (posix threads), Wine, NSIS, the icon's SVG renderer, zip
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
+  wine wine64 nsis librsvg2-bin zip xz-utils
+)
 case "${1:-all}" in
   run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
   all) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
-  *) echo "usage: setup.sh [run|all]" >&2; exit 2 ;;
+  windows) PACKAGES=("${WINDOWS_PACKAGES[@]}") ;;
+  *) echo "usage: setup.sh [run|all|windows]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -31,5 +37,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   echo "Installing: ${missing[*]}"
   $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Lock::Timeout=600 "${missing[@]}"
 fi
