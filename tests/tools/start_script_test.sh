@@ -11,6 +11,9 @@ work=$(mktemp -d)
 first=
 cleanup() {
   [ -n "$first" ] && { pkill -TERM -P "$first" 2>/dev/null; wait "$first" 2>/dev/null; }
+  # The tools the starts left running on this test's folder (the virtual
+  # radio outlives a start that is killed).
+  pkill -TERM -f -- "$work/try" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
