@@ -317,10 +317,9 @@ std::array<std::uint8_t, kImageSize> OwnedBits(const RadioImage& a, const RadioI
     d.Packed();
     for (std::size_t i = 0; i < kImageSize; ++i) owned[i] |= d.image[i];
   }
-  owned[0] = owned[1] = 0xFF;
-  owned[layout::kUnownedWord] = owned[layout::kUnownedWord + 1] = 0;
-  for (std::size_t i = layout::kProductionNumber.offset + 2u; i < layout::kSerialNumberOffset; ++i)
-    owned[i] = 0;
+  owned[layout::kFirmwareVersion.offset] = owned[layout::kFirmwareVersion.offset + 1u] = 0xFF;
+  for (const layout::ByteRange& r : layout::kUnownedBytes)
+    for (std::size_t i = r.first; i <= r.last; ++i) owned[i] = 0;
   return owned;
 }
 
