@@ -439,7 +439,7 @@ void CMainFrame::BuildToolBar() {
 void CMainFrame::BuildStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName(QStringLiteral("59393"));
-  idle_ = new QLabel(StringTr(57345), bar);
+  idle_ = new QLabel(StringTr(sid::kIdleStatus), bar);
   idle_->setObjectName(QStringLiteral("idle"));
   bar->addWidget(idle_, 1);
   for (const char* text : {"CAP", "NUM", "SCRL"}) {
@@ -510,10 +510,10 @@ void CMainFrame::UpdateCommandStates() {
 }
 
 void CMainFrame::UpdateTitle() {
-  // Service mode: the window title of the document template (string 128,
-  // its first line); otherwise string 135.
+  // Service mode: the window title of the document template (its first
+  // line); otherwise the frame's title.
   const QString frameTitle =
-      app_.IsServiceMode() ? StringTr(128).section('\n', 0, 0) : StringTr(135);
+      app_.IsServiceMode() ? StringTr(sid::kDocumentTemplate).section('\n', 0, 0) : StringTr(sid::kFrameTitle);
   setWindowTitle(app_.Doc().Title() + QStringLiteral(" - ") + frameTitle);
 }
 

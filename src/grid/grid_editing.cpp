@@ -13,6 +13,7 @@
 #include <QStringListModel>
 #include <QToolTip>
 
+#include "base/string_table.h"
 #include "base/text.h"
 #include "base/command_ids.h"
 #include "grid/cell_paste.h"
@@ -40,10 +41,6 @@ bool SpaceConsumed(int column) {
 int RowOf(int channel) { return channel + grid::kFixedRows - 1; }
 
 // String ids of the column tooltips (4800 + column) and their common line.
-constexpr int kColumnTipBase = grid::kColumnHelpBase;
-constexpr int kColumnTipKeys = 4820;
-constexpr int kPasteRefused = 4730;
-constexpr int kInsertWouldDrop = 4750;
 
 // "接收频率" / "Receive frequency": the column as the messages name it (the
 // headers keep their own short names).
@@ -198,9 +195,9 @@ void CGridEditing::Apply(const grid::EditResult& result, int channel, int column
     // A paste into "Chn" that copied a channel redraws the source, then it.
     if (column == grid::col::kChn && result.rows.size() == 2)
       hooks_.recordStep(
-          {step::kCopy, std::to_string(result.rows[0]) + " \u2192 " + std::to_string(channel)});
+          {sid::kStepCopy, std::to_string(result.rows[0]) + " \u2192 " + std::to_string(channel)});
     else
-      hooks_.recordStep({step::kEdit, std::to_string(channel)});
+      hooks_.recordStep({sid::kStepEdit, std::to_string(channel)});
   }
   switch (result.follow) {
     case grid::Follow::OpenEditor:
@@ -385,7 +382,7 @@ bool CGridEditing::Paste(const QString& text, const QString& ownFormat) {
       pasted.rightColumn = std::max(pasted.rightColumn, column + static_cast<int>(row.size()) - 1);
     pasted.rightColumn = std::min(pasted.rightColumn, grid::kColumns - 1);
   }
-  BulkChanged(pasted, {step::kPaste, ChannelRange(r.firstChannel, r.lastChannel)});
+  BulkChanged(pasted, {sid::kStepPaste, ChannelRange(r.firstChannel, r.lastChannel)});
   return true;
 }
 
@@ -403,7 +400,7 @@ bool CGridEditing::FillDown() {
     if (r.refusal) ReportRefusal(*r.refusal);
     return false;
   }
-  BulkChanged(sel, {step::kFillDown, ChannelRange(sel.firstChannel, sel.lastChannel)});
+  BulkChanged(sel, {sid::kStepFillDown, ChannelRange(sel.firstChannel, sel.lastChannel)});
   return true;
 }
 
@@ -413,10 +410,10 @@ bool CGridEditing::InsertChannel() {
   const int count = sel.lastChannel - sel.firstChannel + 1;
   if (!grid::InsertChannels(data_, sel.firstChannel, count)) {
     Beep();
-    if (hooks_.showStatus) hooks_.showStatus(StringTr(kInsertWouldDrop));
+    if (hooks_.showStatus) hooks_.showStatus(StringTr(sid::kInsertWouldDrop));
     return false;
   }
-  BulkChanged(sel, {step::kInsert, ChannelRange(sel.firstChannel, sel.lastChannel)});
+  BulkChanged(sel, {sid::kStepInsert, ChannelRange(sel.firstChannel, sel.lastChannel)});
   return true;
 }
 
@@ -424,7 +421,7 @@ bool CGridEditing::DeleteChannels() {
   if (editing_) FocusGrid();
   const GridSelection sel = Selection();
   grid::DeleteChannels(data_, sel.firstChannel, sel.lastChannel);
-  BulkChanged(sel, {step::kDelete, ChannelRange(sel.firstChannel, sel.lastChannel)});
+  BulkChanged(sel, {sid::kStepDelete, ChannelRange(sel.firstChannel, sel.lastChannel)});
   return true;
 }
 
@@ -438,7 +435,7 @@ bool CGridEditing::MoveChannels(int delta) {
   GridSelection moved = sel;
   moved.firstChannel += delta;
   moved.lastChannel += delta;
-  BulkChanged(moved, {delta < 0 ? step::kMoveUp : step::kMoveDown,
+  BulkChanged(moved, {delta < 0 ? sid::kStepMoveUp : sid::kStepMoveDown,
                       ChannelRange(sel.firstChannel, sel.lastChannel)});
   return true;
 }
@@ -447,7 +444,7 @@ bool CGridEditing::ClearChannels() {
   if (editing_) FocusGrid();
   const GridSelection sel = Selection();
   grid::ClearChannels(data_, sel.firstChannel, sel.lastChannel);
-  BulkChanged(sel, {step::kClear, ChannelRange(sel.firstChannel, sel.lastChannel)});
+  BulkChanged(sel, {sid::kStepClear, ChannelRange(sel.firstChannel, sel.lastChannel)});
   return true;
 }
 
@@ -463,14 +460,14 @@ void CGridEditing::BulkChanged(const GridSelection& keep, StepName name) {
 
 void CGridEditing::ReportRefusal(const grid::Refusal& r) {
   const QString reason = FormatStringTr(r.reasonId, r.reasonArg);
-  const QString text = WithArgs(kPasteRefused, {QString::number(r.channel), ColumnName(r.column),
+  const QString text = WithArgs(sid::kPasteRefused, {QString::number(r.channel), ColumnName(r.column),
                                                 QString::fromStdString(QuotedText(r.text)), reason});
   if (hooks_.reportRefusal) {
     hooks_.reportRefusal(text);
     return;
   }
   RunMessageBox(view_.window(), QMessageBox::Warning, QStringLiteral("RP58Win"), text,
-                QMessageBox::Ok, QMessageBox::NoButton, QString::number(kPasteRefused));
+                QMessageBox::Ok, QMessageBox::NoButton, QString::number(sid::kPasteRefused));
 }
 
 void CGridEditing::ShowNote(const grid::StatusNote& note) {
@@ -517,7 +514,7 @@ bool CGridEditing::HeaderToolTip(QEvent* event) {
   const int column = header->logicalIndexAt(help->pos());
   if (column < 0 || column >= grid::kColumns) return false;
   QToolTip::showText(help->globalPos(),
-                     StringTr(kColumnTipBase + column) + '\n' + StringTr(kColumnTipKeys),
+                     StringTr(sid::kColumnHelpBase + column) + '\n' + StringTr(sid::kColumnTipKeys),
                      header->viewport());
   return true;
 }

@@ -996,7 +996,7 @@ TEST_P(WorkerBox, EveryBoxOfAWorkerIsShownOnTheGuiThread) {
     // An edit in the grid: one step of the undo history.
     Doc().Data().channels.Entry(4).squelchLevel = 9;
     Doc().Core().SetModified(true);
-    ASSERT_TRUE(Doc().Core().RecordStep({step::kEdit, "4"}));
+    ASSERT_TRUE(Doc().Core().RecordStep({sid::kStepEdit, "4"}));
   }
   const std::string serial = Doc().Data().marketing.serialNumber;
   BoxAnswerer answerer(c.script);
