@@ -1508,6 +1508,16 @@ Use it only with Torvane radios.</translation>
         <source>放弃所做的更改并关闭对话框</source>
         <translation>Discards the changes made and closes the dialog</translation>
     </message>
+    <message>
+        <location filename="../src/app/read_archive_dlg.cpp"/>
+        <source>类型</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <location filename="../src/app/read_archive_dlg.cpp"/>
+        <source>写入的文档</source>
+        <translation>Document written</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -4126,6 +4136,41 @@ Write anyway? (What the radio held could not be found again afterwards.)</transl
         <source>%1：没有此设备。请插上连接线；USB 适配器的 COM 号显示在设备管理器的“端口 (COM 和 LPT)”下，请在上面为此 COM 端口选择它（例如 COM7）。</source>
         <translation>%1: no such device. Plug in the cable; a USB adapter&apos;s COM number shows in Device Manager under “Ports (COM &amp; LPT)”: choose it for this COM port above (for example COM7).</translation>
     </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>读取</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写入前读取</source>
+        <translation>Read before write</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>校验读取</source>
+        <translation>Verify read</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>校准读取</source>
+        <translation>Alignment read</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>（最后一次写入前）</source>
+        <translation> (before last write)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写入此电台之前的内容：写回此读取把电台恢复成最后一次写入前的样子。</source>
+        <translation>What this radio held before it was written: Write Back This Read puts the radio back as it was before its last write.</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -4160,13 +4205,14 @@ access-code hash; CONTENTS.txt lists the files and what could not be added.
     <message>
         <location filename="../tools/cli/commands.cpp"/>
         <source>按时间顺序列出读取档案中序列号为 SERIAL 的电台的每次读取: 时间, 型号, 波段,
-SHA-256 和文件.
+类型 (最后一次写入前的读取带有标记), 写入的文档, SHA-256 和文件.
   --diff           改为列出最后两次读取之间每个不同的字段 (如 diff 命令);
                    退出状态: 0 相同, 1 不同, 2 读取少于两次或无法读取
   --lang zh|en     字段名称和消息的语言
 </source>
         <translation>Lists every read of the radio with serial number SERIAL in the archive of
-reads, oldest first: time, model, band, SHA-256 and file.
+reads, oldest first: time, model, band, kind (the read before the last write
+marked), document written, SHA-256 and file.
   --diff           list instead every field that differs between the last two
                    reads (as diff does); exit status 0 the same, 1 different,
                    2 fewer than two reads or one that cannot be read
