@@ -1153,6 +1153,12 @@
         <translation>byte</translation>
     </message>
     <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>信道</source>
+        <comment>place of a change</comment>
+        <translation>channel</translation>
+    </message>
+    <message>
         <location filename="../src/app/diff_list_dlg.cpp"/>
         <source>位置</source>
         <translation>Place</translation>
