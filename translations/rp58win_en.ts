@@ -343,8 +343,98 @@
     </message>
     <message>
         <location filename="../src/app/main_frame.cpp"/>
-        <source>中文</source>
-        <translation>Chinese</translation>
+        <source>Pri主信道</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>&amp;Pri priority channel</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>宽/窄</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>&amp;Wide/Narrow</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>信道标识</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>Channel &amp;tag</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>频率</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>&amp;Frequency</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>副载波</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>S&amp;ub audio</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>省电</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>Power sav&amp;e</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>功率</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>P&amp;ower</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>扫描</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>&amp;Scan</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>发射超时</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>Transmit t&amp;ime-out</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>静噪</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>S&amp;quelch</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>ANI双音多频</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>&amp;ANI DTMF</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>繁忙信道锁定</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>&amp;Busy channel lockout</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>通讯圈外提示</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>Out-of-range alert (VE&amp;XO)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>双信道扫描</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>&amp;Dial scan</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>双重2音码</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>&amp;2-Tone</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;C中文</source>
+        <translation>&amp;Chinese</translation>
     </message>
     <message>
         <location filename="../src/app/main_frame.cpp"/>
@@ -865,7 +955,7 @@
     <message>
         <location filename="../src/app/main_frame.cpp"/>
         <source>&amp;O上移信道	Alt+Up</source>
-        <translation>Move Channel &amp;Up	Alt+Up</translation>
+        <translation>M&amp;ove Channel Up	Alt+Up</translation>
     </message>
     <message>
         <location filename="../src/app/main_frame.cpp"/>
@@ -1063,6 +1153,12 @@
         <translation>byte</translation>
     </message>
     <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>信道</source>
+        <comment>place of a change</comment>
+        <translation>channel</translation>
+    </message>
+    <message>
         <location filename="../src/app/diff_list_dlg.cpp"/>
         <source>位置</source>
         <translation>Place</translation>
@@ -1089,13 +1185,13 @@
     </message>
     <message>
         <location filename="../src/app/diff_list_dlg.cpp"/>
-        <source>是</source>
-        <translation>Yes</translation>
+        <source>是(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <location filename="../src/app/diff_list_dlg.cpp"/>
-        <source>否</source>
-        <translation>No</translation>
+        <source>否(&amp;N)</source>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <location filename="../src/app/diff_list_dlg.cpp"/>
@@ -1154,6 +1250,11 @@
     </message>
     <message>
         <location filename="../src/app/commands/safety_commands.cpp"/>
+        <source>&amp;V写入后校验</source>
+        <translation>&amp;Verify after Download</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
         <source>写入后校验</source>
         <translation>Verify after Download</translation>
     </message>
@@ -1325,7 +1426,7 @@
     <message>
         <location filename="../src/app/main_frame.cpp"/>
         <source>&amp;W导出信道(CSV)...</source>
-        <translation>Export Cha&amp;nnels (CSV)...</translation>
+        <translation>Expor&amp;t Channels (CSV)...</translation>
     </message>
     <message>
         <location filename="../src/app/main_frame.cpp"/>

@@ -333,6 +333,21 @@ TextLanguage CurrentTextLanguage();
 // translation.
 std::string_view TranslateText(std::string_view context, std::string_view source);
 
+// The translation context of the GUI's own texts (Tr()), whose names of
+// fields and places the core's comparison of documents shares.
+inline constexpr char kGuiTextContext[] = "RP58Win";
+
+// The .ts translation of `source` in `context` with Tr()'s
+// `disambiguation` (the message's comment), whatever the current language,
+// or an empty view.
+std::string_view EnglishText(std::string_view context, std::string_view source,
+                             std::string_view disambiguation = {});
+
+// `source` in `language`: itself in Chinese; in English its translation, or
+// itself when the .ts has none (a name the same in both languages).
+std::string_view TextIn(TextLanguage language, std::string_view context, std::string_view source,
+                        std::string_view disambiguation = {});
+
 // StringText(id) in the current language.
 std::string_view LocalText(int id);
 

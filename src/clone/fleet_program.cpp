@@ -19,7 +19,7 @@ namespace rp58 {
 
 namespace {
 
-constexpr std::size_t kAniDigits = 15;
+constexpr std::size_t kAniDigits = layout::kAniCodeMaxDigits;
 
 std::string Now() {
   const std::time_t t = std::time(nullptr);

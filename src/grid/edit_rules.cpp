@@ -10,7 +10,7 @@
 namespace rp58::grid {
 namespace {
 
-constexpr int kTagLength = 8;
+constexpr int kTagLength = static_cast<int>(layout::kTagLength);
 constexpr int kToneTextLimit = 8;
 constexpr int kSnapToUpper = 4740;
 constexpr int kSnapToLower = 4741;

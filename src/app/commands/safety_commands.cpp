@@ -23,7 +23,7 @@ namespace rp58 {
 
 const char* const kCompareWithFileText = QT_TRANSLATE_NOOP("RP58Win", "&M比较文件...");
 const char* const kRadioReadsText = QT_TRANSLATE_NOOP("RP58Win", "&H电台读取记录...");
-const char* const kVerifyAfterDownloadText = QT_TRANSLATE_NOOP("RP58Win", "写入后校验");
+const char* const kVerifyAfterDownloadText = QT_TRANSLATE_NOOP("RP58Win", "&V写入后校验");
 const char* const kWriteBackText = QT_TRANSLATE_NOOP("RP58Win", "&B写回上次读取");
 
 namespace {
