@@ -505,6 +505,14 @@ constexpr StringEntry kStrings[] = {
     {5704,
      "串口错误\r\n"
      "%1：没有此设备。请插上连接线；USB 适配器的 COM 号显示在设备管理器的“端口 (COM 和 LPT)”下，可在 RP58Win.ini 的 [Devices] 节中映射（例如 COM1=COM7）。"},
+    // The archive of reads: the kind of each read and the document written.
+    {5850, "读取"},
+    {5851, "写入前读取"},
+    {5852, "校验读取"},
+    {5853, "校准读取"},
+    {5854, "未命名"},
+    {5855, "（最后一次写入前）"},
+    {5856, "写入此电台之前的内容：写回此读取把电台恢复成最后一次写入前的样子。"},
     {32772, "Hardware dependent data\nHardware"},
     {32773, "Scanning options\nScanning"},
     {32774, "Power Saving parameters\nPower Saving"},

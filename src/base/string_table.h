@@ -216,6 +216,15 @@ inline constexpr int kPathNotRegular = 5623;  // "%1": the path
 inline constexpr int kPathTooLarge = 5624;  // "%1": the path
 inline constexpr int kPathCannotRead = 5625;  // "%1": the path
 inline constexpr int kPathCannotWrite = 5626;  // "%1": the path
+// The archive of reads: the kinds of read, a write's untitled document, and
+// the mark of each radio's read before its last write (with its tooltip).
+inline constexpr int kReadKindRead = 5850;
+inline constexpr int kReadKindBeforeWrite = 5851;
+inline constexpr int kReadKindVerify = 5852;
+inline constexpr int kReadKindAlignment = 5853;
+inline constexpr int kReadWrittenUntitled = 5854;
+inline constexpr int kReadBeforeLastWrite = 5855;
+inline constexpr int kReadBeforeLastWriteTip = 5856;
 inline constexpr int kJsTitle = 4300; // Job sheet
 inline constexpr int kJsDocument = 4301;
 inline constexpr int kJsUnsaved = 4302;

@@ -53,7 +53,7 @@ class CliAlignmentHost final : public AlignmentHost {
                                     });
     if (!read) return false;
     // Before the alignment mode changes anything, the read is kept.
-    KeepRead(scratch, context_);
+    KeepRead(scratch, ReadOrigin{ReadKind::kAlignment, {}}, context_);
     // The settings are checked against the radio's channels before it is
     // switched into the alignment mode.
     DocumentData radio = doc_;
