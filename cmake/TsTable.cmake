@@ -1,9 +1,11 @@
 cmake_minimum_required(VERSION 3.25)
-# Writes the English texts of the core's translation contexts (StringTable,
-# Cli) of a Qt .ts file as a C++ table, so that the core and the command-line
-# tool speak English without Qt, from the same file the GUI compiles.
+# Writes the English texts of a Qt .ts file as a C++ table, so that the core
+# and the command-line tool speak English without Qt, from the same file the
+# GUI compiles: the core's contexts (StringTable, Cli) and the GUI's
+# (RP58Win), whose field names the core's comparison of documents shares.
 #   cmake -DTS=rp58win_en.ts -DOUT=ts_table.inc -P TsTable.cmake
-# Each line of OUT is {"context", "source", "translation"},; unfinished
+# Each line of OUT is {"context", "source", "disambiguation", "translation"},
+# (the disambiguation is the message's <comment>, or ""); unfinished
 # translations are left out.
 file(READ "${TS}" ts)
 
@@ -24,7 +26,7 @@ function(xml_text in out)
 endfunction()
 
 set(result "// Generated from ${TS} by TsTable.cmake; do not edit.\n")
-foreach(context StringTable Cli)
+foreach(context StringTable Cli RP58Win)
   string(FIND "${ts}" "<name>${context}</name>" start)
   if(start EQUAL -1)
     continue()
@@ -42,6 +44,15 @@ foreach(context StringTable Cli)
     string(FIND "${body}" "</source>" e)
     string(SUBSTRING "${body}" 0 ${e} source)
     string(FIND "${body}" "<translation" t)
+    string(SUBSTRING "${body}" 0 ${t} between)
+    set(comment "")
+    string(FIND "${between}" "<comment>" c)
+    if(NOT c EQUAL -1)
+      math(EXPR c "${c} + 9")
+      string(SUBSTRING "${between}" ${c} -1 comment)
+      string(FIND "${comment}" "</comment>" ce)
+      string(SUBSTRING "${comment}" 0 ${ce} comment)
+    endif()
     string(SUBSTRING "${body}" ${t} -1 body)
     string(FIND "${body}" ">" close)
     string(SUBSTRING "${body}" 0 ${close} attributes)
@@ -53,8 +64,10 @@ foreach(context StringTable Cli)
       continue()
     endif()
     xml_text("${source}" source)
+    xml_text("${comment}" comment)
     xml_text("${translation}" translation)
-    string(APPEND result "{\"${context}\", \"${source}\", \"${translation}\"},\n")
+    string(APPEND result
+           "{\"${context}\", \"${source}\", \"${comment}\", \"${translation}\"},\n")
   endwhile()
 endforeach()
 

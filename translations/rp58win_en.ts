@@ -343,8 +343,98 @@
     </message>
     <message>
         <location filename="../src/app/main_frame.cpp"/>
-        <source>中文</source>
-        <translation>Chinese</translation>
+        <source>Pri主信道</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>&amp;Pri priority channel</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>宽/窄</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>&amp;Wide/Narrow</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>信道标识</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>Channel &amp;tag</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>频率</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>&amp;Frequency</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>副载波</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>S&amp;ub audio</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>省电</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>Power sav&amp;e</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>功率</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>P&amp;ower</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>扫描</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>&amp;Scan</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>发射超时</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>Transmit t&amp;ime-out</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>静噪</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>S&amp;quelch</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>ANI双音多频</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>&amp;ANI DTMF</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>繁忙信道锁定</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>&amp;Busy channel lockout</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>通讯圈外提示</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>Out-of-range alert (VE&amp;XO)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>双信道扫描</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>&amp;Dial scan</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>双重2音码</source>
+        <comment>View &gt; Column Groups</comment>
+        <translation>&amp;2-Tone</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;C中文</source>
+        <translation>&amp;Chinese</translation>
     </message>
     <message>
         <location filename="../src/app/main_frame.cpp"/>
@@ -865,7 +955,7 @@
     <message>
         <location filename="../src/app/main_frame.cpp"/>
         <source>&amp;O上移信道	Alt+Up</source>
-        <translation>Move Channel &amp;Up	Alt+Up</translation>
+        <translation>M&amp;ove Channel Up	Alt+Up</translation>
     </message>
     <message>
         <location filename="../src/app/main_frame.cpp"/>
@@ -1073,6 +1163,12 @@
         <translation>byte</translation>
     </message>
     <message>
+        <location filename="../src/grid/document_diff.cpp"/>
+        <source>信道</source>
+        <comment>place of a change</comment>
+        <translation>channel</translation>
+    </message>
+    <message>
         <location filename="../src/app/diff_list_dlg.cpp"/>
         <source>位置</source>
         <translation>Place</translation>
@@ -1099,13 +1195,13 @@
     </message>
     <message>
         <location filename="../src/app/diff_list_dlg.cpp"/>
-        <source>是</source>
-        <translation>Yes</translation>
+        <source>是(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <location filename="../src/app/diff_list_dlg.cpp"/>
-        <source>否</source>
-        <translation>No</translation>
+        <source>否(&amp;N)</source>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <location filename="../src/app/diff_list_dlg.cpp"/>
@@ -1164,6 +1260,11 @@
     </message>
     <message>
         <location filename="../src/app/commands/safety_commands.cpp"/>
+        <source>&amp;V写入后校验</source>
+        <translation>&amp;Verify after Download</translation>
+    </message>
+    <message>
+        <location filename="../src/app/program_many_dlg.cpp"/>
         <source>写入后校验</source>
         <translation>Verify after Download</translation>
     </message>
@@ -1335,7 +1436,7 @@
     <message>
         <location filename="../src/app/main_frame.cpp"/>
         <source>&amp;W导出信道(CSV)...</source>
-        <translation>Export Cha&amp;nnels (CSV)...</translation>
+        <translation>Expor&amp;t Channels (CSV)...</translation>
     </message>
     <message>
         <location filename="../src/app/main_frame.cpp"/>
@@ -1517,6 +1618,16 @@ Use it only with Torvane radios.</translation>
         <location filename="../src/ui/accessible_names.cpp"/>
         <source>放弃所做的更改并关闭对话框</source>
         <translation>Discards the changes made and closes the dialog</translation>
+    </message>
+    <message>
+        <location filename="../src/app/read_archive_dlg.cpp"/>
+        <source>类型</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <location filename="../src/app/read_archive_dlg.cpp"/>
+        <source>写入的文档</source>
+        <translation>Document written</translation>
     </message>
 </context>
 <context>
@@ -4179,6 +4290,41 @@ Write anyway? (What the radio held could not be found again afterwards.)</transl
         <source>%1：没有此设备。请插上连接线；USB 适配器的 COM 号显示在设备管理器的“端口 (COM 和 LPT)”下，请在上面为此 COM 端口选择它（例如 COM7）。</source>
         <translation>%1: no such device. Plug in the cable; a USB adapter&apos;s COM number shows in Device Manager under “Ports (COM &amp; LPT)”: choose it for this COM port above (for example COM7).</translation>
     </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>读取</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写入前读取</source>
+        <translation>Read before write</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>校验读取</source>
+        <translation>Verify read</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>校准读取</source>
+        <translation>Alignment read</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>（最后一次写入前）</source>
+        <translation> (before last write)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写入此电台之前的内容：写回此读取把电台恢复成最后一次写入前的样子。</source>
+        <translation>What this radio held before it was written: Write Back This Read puts the radio back as it was before its last write.</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -4213,13 +4359,14 @@ access-code hash; CONTENTS.txt lists the files and what could not be added.
     <message>
         <location filename="../tools/cli/commands.cpp"/>
         <source>按时间顺序列出读取档案中序列号为 SERIAL 的电台的每次读取: 时间, 型号, 波段,
-SHA-256 和文件.
+类型 (最后一次写入前的读取带有标记), 写入的文档, SHA-256 和文件.
   --diff           改为列出最后两次读取之间每个不同的字段 (如 diff 命令);
                    退出状态: 0 相同, 1 不同, 2 读取少于两次或无法读取
   --lang zh|en     字段名称和消息的语言
 </source>
         <translation>Lists every read of the radio with serial number SERIAL in the archive of
-reads, oldest first: time, model, band, SHA-256 and file.
+reads, oldest first: time, model, band, kind (the read before the last write
+marked), document written, SHA-256 and file.
   --diff           list instead every field that differs between the last two
                    reads (as diff does); exit status 0 the same, 1 different,
                    2 fewer than two reads or one that cannot be read

@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -103,9 +104,16 @@ CDiffListDlg::CDiffListDlg(Mode mode, const QString& heading, const QString& old
     ask->setObjectName(QStringLiteral("question"));
     layout->addWidget(ask);
     auto* answer = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, this);
-    answer->button(QDialogButtonBox::Yes)->setText(Tr("是"));
-    answer->button(QDialogButtonBox::No)->setText(Tr("否"));
-    answer->button(QDialogButtonBox::No)->setDefault(true);
+    // Alt+Y / Alt+N, or Y / N alone as in a message box; Enter stays No.
+    QPushButton* yes = answer->button(QDialogButtonBox::Yes);
+    QPushButton* no = answer->button(QDialogButtonBox::No);
+    yes->setText(Tr("是(&Y)"));
+    no->setText(Tr("否(&N)"));
+    no->setDefault(true);
+    for (QPushButton* button : {yes, no}) {
+      auto* plain = new QShortcut(QKeySequence(button->shortcut()[0].key()), this);
+      connect(plain, &QShortcut::activated, button, &QPushButton::click);
+    }
     connect(answer, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(answer, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(answer);

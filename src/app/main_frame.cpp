@@ -77,15 +77,29 @@ void SplitPrompt(int id, QString& status, QString& tip) {
   tip = prompt.section('\n', 1);
 }
 
-const char* const kColumnGroupTexts[kColumnGroups] = {
-    QT_TRANSLATE_NOOP("RP58Win", "Pri主信道"),    QT_TRANSLATE_NOOP("RP58Win", "宽/窄"),
-    QT_TRANSLATE_NOOP("RP58Win", "信道标识"),     QT_TRANSLATE_NOOP("RP58Win", "频率"),
-    QT_TRANSLATE_NOOP("RP58Win", "副载波"),       QT_TRANSLATE_NOOP("RP58Win", "省电"),
-    QT_TRANSLATE_NOOP("RP58Win", "功率"),         QT_TRANSLATE_NOOP("RP58Win", "扫描"),
-    QT_TRANSLATE_NOOP("RP58Win", "发射超时"),     QT_TRANSLATE_NOOP("RP58Win", "静噪"),
-    QT_TRANSLATE_NOOP("RP58Win", "ANI双音多频"),  QT_TRANSLATE_NOOP("RP58Win", "繁忙信道锁定"),
-    QT_TRANSLATE_NOOP("RP58Win", "通讯圈外提示"), QT_TRANSLATE_NOOP("RP58Win", "双信道扫描"),
-    QT_TRANSLATE_NOOP("RP58Win", "双重2音码")};
+// The column groups' toggles of View > 群组: the Chinese texts as they
+// stand, the English ones with their Alt letters (the same Chinese texts
+// elsewhere translate without one).
+const struct {
+  const char* source;
+  const char* comment;
+} kColumnGroupTexts[kColumnGroups] = {
+    QT_TRANSLATE_NOOP3("RP58Win", "Pri主信道", "View > Column Groups"),
+    QT_TRANSLATE_NOOP3("RP58Win", "宽/窄", "View > Column Groups"),
+    QT_TRANSLATE_NOOP3("RP58Win", "信道标识", "View > Column Groups"),
+    QT_TRANSLATE_NOOP3("RP58Win", "频率", "View > Column Groups"),
+    QT_TRANSLATE_NOOP3("RP58Win", "副载波", "View > Column Groups"),
+    QT_TRANSLATE_NOOP3("RP58Win", "省电", "View > Column Groups"),
+    QT_TRANSLATE_NOOP3("RP58Win", "功率", "View > Column Groups"),
+    QT_TRANSLATE_NOOP3("RP58Win", "扫描", "View > Column Groups"),
+    QT_TRANSLATE_NOOP3("RP58Win", "发射超时", "View > Column Groups"),
+    QT_TRANSLATE_NOOP3("RP58Win", "静噪", "View > Column Groups"),
+    QT_TRANSLATE_NOOP3("RP58Win", "ANI双音多频", "View > Column Groups"),
+    QT_TRANSLATE_NOOP3("RP58Win", "繁忙信道锁定", "View > Column Groups"),
+    QT_TRANSLATE_NOOP3("RP58Win", "通讯圈外提示", "View > Column Groups"),
+    QT_TRANSLATE_NOOP3("RP58Win", "双信道扫描", "View > Column Groups"),
+    QT_TRANSLATE_NOOP3("RP58Win", "双重2音码", "View > Column Groups"),
+};
 
 }  // namespace
 
@@ -267,7 +281,11 @@ const std::vector<MenuDef>& MenuTable() {
          {K(Qt::CTRL | Qt::Key_D)}},
         {cmd::kChannelInsert,
          QT_TRANSLATE_NOOP("RP58Win", "&I插入信道\tCtrl++"),
-         {K(Qt::CTRL | Qt::Key_Plus), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)}},
+         // Ctrl++ on the keypad and wherever + has a key of its own; Ctrl+=
+         // for the unshifted +/= key. Ctrl+Shift+= must not be a second
+         // sequence: X11 and Windows offer that press as Ctrl+Shift+= and as
+         // Ctrl++ at once, and two matches of one press are ambiguous.
+         {K(Qt::CTRL | Qt::Key_Plus), K(Qt::CTRL | Qt::Key_Equal)}},
         {cmd::kChannelDelete,
          QT_TRANSLATE_NOOP("RP58Win", "&E删除信道\tCtrl+-"),
          {K(Qt::CTRL | Qt::Key_Minus)}},
@@ -330,8 +348,10 @@ const std::vector<MenuItem>& HiddenCommands() {
 
 QList<QKeySequence> KeysOf(const MenuItem& item) {
   QList<QKeySequence> keys;
+  // An unset key is Key_unknown, not 0: it must not become a shortcut (every
+  // item without keys would share it).
   for (const K& k : item.keys)
-    if (k.toCombined() != 0) keys << QKeySequence(k);
+    if (k.key() != Qt::Key_unknown && k.toCombined() != 0) keys << QKeySequence(k);
   return keys;
 }
 
@@ -364,7 +384,7 @@ void CMainFrame::BuildMenus() {
           groups->addAction(MakeAction(cmd::kColumnSelect, Tr("&V选择显示")));
           groups->addSeparator();
           for (int n = 0; n < kColumnGroups; ++n) {
-            QAction* a = MakeAction(cmd::kColumnGroupFirst + n, Tr(kColumnGroupTexts[n]));
+            QAction* a = MakeAction(cmd::kColumnGroupFirst + n, Tr(kColumnGroupTexts[n].source, kColumnGroupTexts[n].comment));
             a->setCheckable(true);
             groups->addAction(a);
           }
@@ -378,7 +398,7 @@ void CMainFrame::BuildMenus() {
           for (const UiLanguage l : {UiLanguage::kChinese, UiLanguage::kEnglish}) {
             const bool english = l == UiLanguage::kEnglish;
             QAction* a = MakeAction(english ? cmd::kLanguageEnglish : cmd::kLanguageChinese,
-                                    english ? Verbatim("English") : Tr("中文"));
+                                    english ? Verbatim("&English") : Tr("&C中文"));
             a->setCheckable(true);
             a->setChecked(l == CurrentUiLanguage());
             languages->addAction(a);
@@ -399,6 +419,15 @@ void CMainFrame::BuildMenus() {
     addAction(MakeAction(id, {}));
   for (const MenuItem& item : HiddenCommands()) addAction(MakeAction(item.id, {}, KeysOf(item)));
   for (QMenu* m : menus) m->installEventFilter(this);
+  // F10, as the status bar offers: the first menu opens with the keyboard in
+  // it, the arrows go on from there, and Esc leaves (as on Windows).
+  auto* menuKey = new QAction(this);
+  menuKey->setObjectName(QStringLiteral("menuKey"));
+  menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+  connect(menuKey, &QAction::triggered, this, [this] {
+    if (QAction* first = menuBar()->actions().value(0)) menuBar()->setActiveAction(first);
+  });
+  addAction(menuKey);
 }
 
 void CMainFrame::BuildToolBar() {
@@ -445,7 +474,7 @@ void CMainFrame::BuildToolBar() {
 void CMainFrame::BuildStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName(QStringLiteral("59393"));
-  idle_ = new QLabel(StringTr(57345), bar);
+  idle_ = new QLabel(StringTr(sid::kIdleStatus), bar);
   idle_->setObjectName(QStringLiteral("idle"));
   bar->addWidget(idle_, 1);
   for (const char* text : {"CAP", "NUM", "SCRL"}) {
@@ -516,10 +545,10 @@ void CMainFrame::UpdateCommandStates() {
 }
 
 void CMainFrame::UpdateTitle() {
-  // Service mode: the window title of the document template (string 128,
-  // its first line); otherwise string 135.
+  // Service mode: the window title of the document template (its first
+  // line); otherwise the frame's title.
   const QString frameTitle =
-      app_.IsServiceMode() ? StringTr(128).section('\n', 0, 0) : StringTr(135);
+      app_.IsServiceMode() ? StringTr(sid::kDocumentTemplate).section('\n', 0, 0) : StringTr(sid::kFrameTitle);
   setWindowTitle(app_.Doc().Title() + QStringLiteral(" - ") + frameTitle);
 }
 

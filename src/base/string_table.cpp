@@ -511,6 +511,14 @@ constexpr StringEntry kStrings[] = {
     {5802, "没有粘贴任何内容。\r\n从信道%1起放不下%2行信道（最后一个信道是16）。"},
     {5803, "没有粘贴任何内容。\r\n信道行%1的频率 %2 MHz 超出本电台的频段范围 %3 MHz（这些信道行来自%4电台）。"},
     {5804, "已复制信道%1的整行（全部列，包括隐藏的列）"},
+    // The archive of reads: the kind of each read and the document written.
+    {5850, "读取"},
+    {5851, "写入前读取"},
+    {5852, "校验读取"},
+    {5853, "校准读取"},
+    {5854, "未命名"},
+    {5855, "（最后一次写入前）"},
+    {5856, "写入此电台之前的内容：写回此读取把电台恢复成最后一次写入前的样子。"},
     {32772, "Hardware dependent data\nHardware"},
     {32773, "Scanning options\nScanning"},
     {32774, "Power Saving parameters\nPower Saving"},
@@ -572,7 +580,7 @@ constexpr bool StrictlySorted() {
 static_assert(StrictlySorted(), "string table ids must be unique and in ascending order");
 
 struct Translation {
-  std::string_view context, source, translation;
+  std::string_view context, source, disambiguation, translation;
 };
 
 constexpr Translation kEnglish[] = {
@@ -589,32 +597,41 @@ TextLanguage CurrentTextLanguage() { return g_language.load(); }
 
 namespace {
 
-// The .ts translation of `source` in `context`, or an empty view.
-std::string_view EnglishOf(std::string_view context, std::string_view source) {
-  // Keyed by context and source joined with a NUL; built once, thread-safe.
-  static const std::unordered_map<std::string, std::string_view> english = [] {
-    std::unordered_map<std::string, std::string_view> map;
-    for (const Translation& t : kEnglish) {
-      std::string key(t.context);
-      key.push_back('\0');
-      key.append(t.source);
-      map.emplace(std::move(key), t.translation);
-    }
-    return map;
-  }();
+// Context, source and disambiguation joined with NULs: a message's key.
+std::string MessageKey(std::string_view context, std::string_view source,
+                       std::string_view disambiguation) {
   std::string key(context);
   key.push_back('\0');
   key.append(source);
-  const auto it = english.find(key);
-  return it == english.end() ? std::string_view() : it->second;
+  key.push_back('\0');
+  key.append(disambiguation);
+  return key;
 }
 
 }  // namespace
 
-std::string_view TranslateText(std::string_view context, std::string_view source) {
-  if (CurrentTextLanguage() != TextLanguage::kEnglish) return source;
-  const std::string_view english = EnglishOf(context, source);
+std::string_view EnglishText(std::string_view context, std::string_view source,
+                             std::string_view disambiguation) {
+  // Built once, thread-safe.
+  static const std::unordered_map<std::string, std::string_view> english = [] {
+    std::unordered_map<std::string, std::string_view> map;
+    for (const Translation& t : kEnglish)
+      map.emplace(MessageKey(t.context, t.source, t.disambiguation), t.translation);
+    return map;
+  }();
+  const auto it = english.find(MessageKey(context, source, disambiguation));
+  return it == english.end() ? std::string_view() : it->second;
+}
+
+std::string_view TextIn(TextLanguage language, std::string_view context, std::string_view source,
+                        std::string_view disambiguation) {
+  if (language != TextLanguage::kEnglish) return source;
+  const std::string_view english = EnglishText(context, source, disambiguation);
   return english.empty() ? source : english;
+}
+
+std::string_view TranslateText(std::string_view context, std::string_view source) {
+  return TextIn(CurrentTextLanguage(), context, source);
 }
 
 std::string_view LocalText(int id) { return TranslateText("StringTable", StringText(id)); }
@@ -629,7 +646,7 @@ std::string_view StringText(int id) {
 std::string_view EnglishStringText(int id) {
   const std::string_view source = StringText(id);
   if (source.empty()) return {};
-  return EnglishOf("StringTable", source);
+  return EnglishText("StringTable", source, {});
 }
 
 std::vector<int> StringIds() {

@@ -8,7 +8,8 @@
 namespace rp58 {
 
 namespace {
-constexpr std::size_t kFirmwareBytes = 2;
+// The firmware version is the radio's own: a write does not change it.
+constexpr std::size_t kFirstVerifiedByte = layout::kFirmwareVersion.offset + layout::kFirmwareVersion.bytes;
 
 // The read's sink with its power-cycle request told as the verify's: the
 // user has just switched the radio off and on for the write.
@@ -38,7 +39,7 @@ class VerifySink : public TransferSink {
 
 std::vector<std::size_t> DifferingBytes(const RadioImage& written, const RadioImage& read) {
   std::vector<std::size_t> offsets;
-  for (std::size_t i = kFirmwareBytes; i < kImageSize; ++i) {
+  for (std::size_t i = kFirstVerifiedByte; i < kImageSize; ++i) {
     if (written[i] != read[i]) offsets.push_back(i);
   }
   return offsets;

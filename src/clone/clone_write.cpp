@@ -21,7 +21,7 @@ namespace {
 using namespace clone;
 
 constexpr int kAnswerReads = 30;
-constexpr std::size_t kBandPresetsLast = layout::kBandPresetsOffset + 7;
+constexpr std::size_t kBandPresetsLast = layout::kBandPresetsOffset + layout::kBandPresetsSize - 1;
 
 enum class Outcome { kSuccess, kFailure, kNewAttempt };
 
@@ -146,10 +146,10 @@ bool MergeRadioBytes(DocumentData& doc, const RadioImage& radio, bool serviceMod
     CopyRange(merged, radio, layout::kMarketingFirst, layout::kMarketingLast);
     CopyRange(merged, radio, layout::kAdjustmentBlockFirst, layout::kAdjustmentBlockLast);
   } else {
-    constexpr std::size_t kAlign = layout::kAlignmentOffset;
-    if (!(radio[kAlign] == 0xFF && radio[kAlign + 1] == 0xFF)) {
+    namespace la = layout::align;
+    if (!(radio[la::kRxSensitivityBase] == 0xFF && radio[la::kRxSensitivitySlope] == 0xFF)) {
       CopyRange(merged, radio, layout::kAdjustmentBlockFirst, kBandPresetsLast);
-      CopyRange(merged, radio, kAlign, layout::kAdjustmentBlockLast);
+      CopyRange(merged, radio, layout::kAlignmentOffset, layout::kAdjustmentBlockLast);
     }
     keepDocumentMarketing = marketingEdited;
     if (!keepDocumentMarketing) {

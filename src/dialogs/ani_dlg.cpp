@@ -30,7 +30,7 @@ void CAniDlg::InitDialog() {
   code->setText(QString::fromStdString(ani_.code));
   for (int id : {kTransmit, kDelay, kSpeed}) Control<CDropComboBox>(id)->setEnabled(true);
   code->Enable(true);
-  code->SetLimit(15);
+  code->SetLimit(static_cast<int>(layout::kAniCodeMaxDigits));
   code->filterKind = FilterKind::DtmfDigits;
   code->upperCase = true;
   code->setModified(false);

@@ -148,9 +148,8 @@ bool CTwoToneTableDlg::eventFilter(QObject* watched, QEvent* event) {
 void CTwoToneTableDlg::ForgetPair(int n) {
   context_.doc.channels.ForgetPair(n);
   // The channel records in the image lose the pair at once as well.
-  for (int ch = 0; ch < layout::kChannelCount; ++ch) {
-    ChannelRecord record(context_.doc.image.data() + layout::kChannelRecordsOffset +
-                         static_cast<std::size_t>(ch) * layout::kChannelRecordSize);
+  for (int ch = 1; ch <= layout::kChannelCount; ++ch) {
+    ChannelRecord record = RecordOf(context_.doc.image, ch);
     if (record.PrimaryPairPresent() && record.PrimaryPairMinus1() + 1 == n) {
       record.SetPrimaryPairPresent(false);
       record.SetPrimaryPairMinus1(0);

@@ -88,7 +88,7 @@ char TagCharacter(const std::string& c) {
 
 std::optional<double> StoredFrequency(double f, int family, const HardwareSettings& hw,
                                       bool transmit, double rx, double* nearest) {
-  std::uint8_t raw[12] = {};
+  std::uint8_t raw[layout::kChannelRecordSize] = {};
   ChannelRecord code(raw);
   double back = 0;
   bool inhibit = false;

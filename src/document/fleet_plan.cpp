@@ -15,7 +15,7 @@ namespace rp58 {
 namespace {
 
 constexpr long long kMaxPosition = 1000000;
-constexpr std::size_t kMaxAniDigits = 15;
+constexpr std::size_t kMaxAniDigits = layout::kAniCodeMaxDigits;
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

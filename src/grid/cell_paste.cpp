@@ -112,7 +112,7 @@ EditResult PasteChannelCopy(DocumentData& doc, int channel, std::string_view tex
   r.accepted = true;
   r.modified = true;
   const std::string question = CopyChannelQuestion(text, context.chnCellText);
-  if (context.askYesNo && context.askYesNo(kCopyChannelQuestionId, question)) {
+  if (context.askYesNo && context.askYesNo(sid::kCopyChannelQuestion, question)) {
     CopyChannel(doc, n, channel, context.visibility);
     r.rows = {n, channel};
   }
@@ -129,7 +129,7 @@ bool PairIsOn(const DocumentData& doc, int pair) {
 
 std::string CopyChannelQuestion(std::string_view pasted, std::string_view chnCell) {
   // One pass, so that a "%2" inside the pasted text stays as it is.
-  const std::string_view text = StringText(kCopyChannelQuestionId);
+  const std::string_view text = StringText(sid::kCopyChannelQuestion);
   std::string q;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {

@@ -13,7 +13,6 @@ namespace rp58::grid {
 
 // String 53, the channel-copy question: %1 the pasted text, %2 the current
 // "Chn" cell's text.
-inline constexpr int kCopyChannelQuestionId = 53;
 std::string CopyChannelQuestion(std::string_view pasted, std::string_view chnCell);
 
 struct PasteContext {

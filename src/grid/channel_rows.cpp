@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "base/string_table.h"
 #include "grid/cell_paste.h"
 #include "image/codecs.h"
 #include "image/image_layout.h"
@@ -245,11 +246,11 @@ RowsPasteResult PasteChannelRows(DocumentData& doc, int at, const ChannelRows& r
   RowsPasteResult result;
   const int count = static_cast<int>(rows.channels.size());
   if (count == 0) {
-    result.refusal = RowsRefusal{kRowsNone, {}};
+    result.refusal = RowsRefusal{sid::kNoChannelRows, {}};
     return result;
   }
   if (at < 1 || at + count - 1 > kChannels) {
-    result.refusal = RowsRefusal{kRowsDoNotFit, {std::to_string(at), std::to_string(count)}};
+    result.refusal = RowsRefusal{sid::kRowsDoNotFit, {std::to_string(at), std::to_string(count)}};
     return result;
   }
   const int li = doc.hardware.LimitIndex();
@@ -257,7 +258,7 @@ RowsPasteResult PasteChannelRows(DocumentData& doc, int at, const ChannelRows& r
     for (const double f : {c.entry.rx, c.entry.tx}) {
       if (InBand(f, li)) continue;
       result.refusal = RowsRefusal{
-          kRowsOutsideBand,
+          sid::kRowsOutsideBand,
           {std::to_string(c.channel), Mhz(f, 5),
            Mhz(kLowerLimit[li], 1) + "-" + Mhz(kUpperLimit[li], 1), BandName(rows.band)}};
       return result;

@@ -37,13 +37,8 @@ std::string FormatChannelRows(const DocumentData& doc, int first, int last);
 // Nullopt for a text that is not such rows or holds a value out of range.
 std::optional<ChannelRows> ParseChannelRows(std::string_view text);
 
-// String ids of the refusals ("%1".."%4" as named).
-inline constexpr int kRowsStepName = 5800;     // undo step, "%1": the channels
-inline constexpr int kRowsNone = 5801;         // the clipboard holds no rows
-inline constexpr int kRowsDoNotFit = 5802;     // "%1": first channel, "%2": rows
-inline constexpr int kRowsOutsideBand = 5803;  // "%1" row, "%2" MHz, "%3" limits, "%4" band
-inline constexpr int kRowsCopied = 5804;       // status line, "%1": the channels
-
+// A refusal: a string id (sid::kNoChannelRows, kRowsDoNotFit,
+// kRowsOutsideBand) and its arguments.
 struct RowsRefusal {
   int id = 0;
   std::vector<std::string> args;

@@ -1,4 +1,5 @@
 #include "grid/document_diff.h"
+#include "base/string_table.h"
 #include "base/text.h"
 
 #include <algorithm>
@@ -17,10 +18,18 @@
 namespace rp58 {
 namespace {
 
+// A name as the grid and the dialogs show it: its Chinese text, whose English
+// is the GUI's translation of that text (translations/rp58win_en.ts, through
+// the table generated from it). A name the same in both languages has no
+// translation.
 struct Name {
+  constexpr Name(const char* chinese, const char* disambiguation = "")
+      : zh(chinese), tr(disambiguation) {}
+  std::string_view In(DiffLanguage language) const {
+    return TextIn(language, kGuiTextContext, zh, tr);
+  }
   const char* zh;
-  const char* en;
-  const char* In(DiffLanguage language) const { return language == DiffLanguage::kEnglish ? en : zh; }
+  const char* tr;  // the Tr() disambiguation of equal Chinese texts
 };
 
 // One shown value of one document.
@@ -56,50 +65,50 @@ struct ChannelColumn {
   Name name;
 };
 constexpr ChannelColumn kChannelColumns[] = {
-    {2, {"宽/窄", "Wide/Narrow"}},
-    {4, {"接收频率", "Receive frequency"}},
-    {5, {"发射频率", "Transmit frequency"}},
-    {6, {"解码副载波", "Decode tone"}},
-    {7, {"编码副载波", "Encode tone"}},
-    {8, {"接收省电", "RX power save"}},
-    {9, {"发射省电", "TX power save"}},
-    {10, {"功率", "Power"}},
-    {11, {"扫描", "Scan"}},
-    {12, {"发射超时", "Transmit time-out"}},
-    {13, {"静噪", "Squelch"}},
-    {14, {"ANI", "ANI"}},
-    {15, {"繁忙信道锁定", "Busy channel lockout"}},
-    {16, {"通讯圈外提示", "Out-of-range alert (VEXO)"}},
-    {18, {"双重2音码 P", "2-Tone P"}},
-    {19, {"双重2音码 S", "2-Tone S"}},
+    {2, "宽/窄"},
+    {4, "接收频率"},
+    {5, "发射频率"},
+    {6, "解码副载波"},
+    {7, "编码副载波"},
+    {8, "接收省电"},
+    {9, "发射省电"},
+    {10, "功率"},
+    {11, "扫描"},
+    {12, "发射超时"},
+    {13, "静噪"},
+    {14, "ANI"},
+    {15, "繁忙信道锁定"},
+    {16, "通讯圈外提示"},
+    {18, "双重2音码 P"},
+    {19, "双重2音码 S"},
 };
 
 // Alignment bytes 254..271 by offset.
 constexpr Name kAlignmentNames[layout::kAlignmentSize] = {
-    {"接收灵敏度", "RX sensitivity"},
-    {"接收灵敏度斜率", "RX sensitivity slope"},
-    {"输出功率 (高)", "Output power (high)"},
-    {"输出功率 (低)", "Output power (low)"},
-    {"最大调制度(宽)", "Maximum deviation (wide)"},
-    {"最大调制度(窄)", "Maximum deviation (narrow)"},
-    {"CTCSS调制度(宽)", "CTCSS deviation (wide)"},
-    {"CTCSS调制度(窄)", "CTCSS deviation (narrow)"},
-    {"DCS调制度(宽)", "DCS deviation (wide)"},
-    {"DCS调制度(窄)", "DCS deviation (narrow)"},
-    {"CTCSS电平", "CTCSS level"},
-    {"DCS电平", "DCS level"},
-    {"参考频率辅助值", "Reference frequency auxiliary"},
-    {"射频频率", "RF frequency"},
-    {"麦克风灵敏度", "Microphone sensitivity"},
-    {"高功率斜率", "High power slope"},
-    {"低功率斜率", "Low power slope"},
-    {"调制度斜率", "Deviation slope"},
+    "接收灵敏度",
+    "接收灵敏度斜率",
+    "输出功率 (高)",
+    "输出功率 (低)",
+    "最大调制度(宽)",
+    "最大调制度(窄)",
+    "CTCSS调制度(宽)",
+    "CTCSS调制度(窄)",
+    "DCS调制度(宽)",
+    "DCS调制度(窄)",
+    "CTCSS电平",
+    "DCS电平",
+    "参考频率辅助值",
+    "射频频率",
+    "麦克风灵敏度",
+    "高功率斜率",
+    "低功率斜率",
+    "调制度斜率",
 };
 
-constexpr Name kBandPresetNames[4] = {{"频段预置 1", "Band preset 1"},
-                                      {"频段预置 2", "Band preset 2"},
-                                      {"频段预置 3", "Band preset 3"},
-                                      {"频段预置 4", "Band preset 4"}};
+constexpr Name kBandPresetNames[4] = {"频段预置 1",
+                                      "频段预置 2",
+                                      "频段预置 3",
+                                      "频段预置 4"};
 
 std::string TwoToneSlot(const TwoTonePair& pair, int tone, TwoToneFormat format) {
   if (pair.system == 0) return "-";
@@ -127,27 +136,27 @@ std::vector<Value> ShownValues(const DiffSide& side) {
 
   // Hardware, in the hardware dialog's order.
   const DiffPlace H = DiffPlace::kHardware;
-  add(H, 0, {"产品型号", "Model"}, At(texts::kModel, hw.model));
-  add(H, 0, {"工作波段", "Band"}, At(texts::kBand, static_cast<int>(hw.band)));
-  add(H, 0, {"频率范围", "Frequency range"},
+  add(H, 0, "产品型号", At(texts::kModel, hw.model));
+  add(H, 0, "工作波段", At(texts::kBand, static_cast<int>(hw.band)));
+  add(H, 0, "频率范围",
       hw.adjustmentRange >= 0 && hw.adjustmentRange < kRangeCount
           ? Trim(hw.rangeNames[static_cast<std::size_t>(hw.adjustmentRange)], " ")
           : Format("(%d)", hw.adjustmentRange));
-  add(H, 0, {"参考晶体频率", "Reference crystal"}, Format("%.4f", hw.ReferenceCrystal()));
-  add(H, 0, {"第一本振频率", "First IF"}, Format("%.2f", hw.firstIf));
-  add(H, 0, {"本振差频方向", "Injection side"}, At(texts::kLocalOffset, hw.injectionSide));
-  add(H, 0, {"频率步进", "Channel spacing"}, At(texts::kChannelSpacing, hw.spacing));
-  add(H, 0, {"DCS 接收数据", "DCS receive data"}, At(texts::kDcsPolarity, hw.dcsReceivePolarity));
-  add(H, 0, {"DCS 发射数据", "DCS transmit data"},
+  add(H, 0, "参考晶体频率", Format("%.4f", hw.ReferenceCrystal()));
+  add(H, 0, "第一本振频率", Format("%.2f", hw.firstIf));
+  add(H, 0, "本振差频方向", At(texts::kLocalOffset, hw.injectionSide));
+  add(H, 0, "频率步进", At(texts::kChannelSpacing, hw.spacing));
+  add(H, 0, "DCS 接收数据", At(texts::kDcsPolarity, hw.dcsReceivePolarity));
+  add(H, 0, "DCS 发射数据",
       At(texts::kDcsPolarity, hw.dcsTransmitPolarity));
-  add(H, 0, {"静噪释放时间", "SQL release time"}, Format("%d msecs", hw.squelchReleaseTime * 40));
-  add(H, 0, {"静噪开启时间", "SQL attack time"}, Format("%d msecs", hw.squelchAttackTime * 5));
-  add(H, 0, {"静噪判断时间", "SQL hysteresis"}, Format("%d", hw.squelchHysteresis));
-  add(H, 0, {"接收省电时间", "RX save off time"},
+  add(H, 0, "静噪释放时间", Format("%d msecs", hw.squelchReleaseTime * 40));
+  add(H, 0, "静噪开启时间", Format("%d msecs", hw.squelchAttackTime * 5));
+  add(H, 0, "静噪判断时间", Format("%d", hw.squelchHysteresis));
+  add(H, 0, "接收省电时间",
       At(texts::kReceiveSaveOff, hw.receiveSaveOffTime));
-  add(H, 0, {"CTCSS释放时间", "CTCSS release time"},
+  add(H, 0, "CTCSS释放时间",
       At(texts::kCtcssRelease, hw.ctcssReleaseTime));
-  add(H, 0, {"温度表", "Temperature table"}, At(texts::kTemperatureTable, hw.temperatureTable));
+  add(H, 0, "温度表", At(texts::kTemperatureTable, hw.temperatureTable));
 
   // The factory adjustments.
   const DiffPlace A = DiffPlace::kAlignment;
@@ -162,87 +171,87 @@ std::vector<Value> ShownValues(const DiffSide& side) {
 
   // Marketing numbers and the firmware version.
   const DiffPlace M = DiffPlace::kMarketing;
-  add(M, 0, {"产品序列号", "Serial number"}, doc.marketing.serialNumber);
-  add(M, 0, {"市场编号", "Production number"}, doc.marketing.productionNumber);
-  add(M, 0, {"SW 版本", "SW version"}, doc.marketing.FirmwareText());
+  add(M, 0, "产品序列号", doc.marketing.serialNumber);
+  add(M, 0, "市场编号", doc.marketing.productionNumber);
+  add(M, 0, "SW 版本", doc.marketing.FirmwareText());
 
   // Scan.
   ScanSettings scan;
   scan.Unpack(image);
   const DiffPlace S = DiffPlace::kScan;
-  add(S, 0, {"优先信道", "Priority channel"}, ChannelNumber(ch.priorityChannel),
+  add(S, 0, "优先信道", ChannelNumber(ch.priorityChannel),
       ChannelCell(ch.priorityChannel, 1));
-  add(S, 0, {"双扫描位置", "Dial scan position"}, ChannelNumber(ch.dialScanChannel),
+  add(S, 0, "双扫描位置", ChannelNumber(ch.dialScanChannel),
       ChannelCell(ch.dialScanChannel, grid::kDialScanColumn));
-  add(S, 0, {"扫描恢复时间1", "Scan resume time 1"}, At(texts::kScanResume1, scan.resumeTime1));
-  add(S, 0, {"扫描恢复时间2", "Scan resume time 2"}, At(texts::kScanResume2, scan.resumeTime2));
-  add(S, 0, {"双信道监听", "Dual watch"}, At(texts::kOnOff, scan.dualWatch));
-  add(S, 0, {"双信道监听定时器", "Dual watch timer"},
+  add(S, 0, "扫描恢复时间1", At(texts::kScanResume1, scan.resumeTime1));
+  add(S, 0, "扫描恢复时间2", At(texts::kScanResume2, scan.resumeTime2));
+  add(S, 0, "双信道监听", At(texts::kOnOff, scan.dualWatch));
+  add(S, 0, "双信道监听定时器",
       At(texts::kDualWatchTimer, scan.dualWatchTimer));
-  add(S, 0, {"回叫", "Talk back"}, At(texts::kOnOff, scan.talkBack));
-  add(S, 0, {"反转信道", "Revert channel"}, At(texts::kRevert, scan.revertChannel));
+  add(S, 0, "回叫", At(texts::kOnOff, scan.talkBack));
+  add(S, 0, "反转信道", At(texts::kRevert, scan.revertChannel));
 
   // Power saving and the other miscellaneous settings.
   MiscSettings misc;
   misc.Unpack(image);
   const DiffPlace P = DiffPlace::kPowerSave;
-  add(P, 0, {"开机显示", "Power-on tag"}, Trim(misc.powerOnMessage, " "));
-  add(P, 0, {"发射定时器", "Transmit timer"},
+  add(P, 0, "开机显示", Trim(misc.powerOnMessage, " "));
+  add(P, 0, "发射定时器",
       misc.transmitTimer == 0 ? std::string("0.5 mins") : Format("%d mins", misc.transmitTimer));
-  add(P, 0, {"惩罚时间设置", "Penalty time"}, At(texts::kPenalty, misc.penaltyTimer));
-  add(P, 0, {"释放定时器", "Release timer"}, At(texts::kRelease, misc.releaseTimer));
-  add(P, 0, {"接收省电模式", "Receive save mode"}, At(texts::kRxSave, misc.receiveSaveTimer));
-  add(P, 0, {"麦克风增益", "Microphone gain"}, At(texts::kMicGain, misc.micGain));
+  add(P, 0, "惩罚时间设置", At(texts::kPenalty, misc.penaltyTimer));
+  add(P, 0, "释放定时器", At(texts::kRelease, misc.releaseTimer));
+  add(P, 0, "接收省电模式", At(texts::kRxSave, misc.receiveSaveTimer));
+  add(P, 0, "麦克风增益", At(texts::kMicGain, misc.micGain));
 
   KeyFunctionSettings keys;
   keys.Unpack(image);
   const DiffPlace K = DiffPlace::kKeys;
-  add(K, 0, {"[SIDE]按键", "[SIDE] key"}, At(texts::kKeyFunction, keys.side));
-  add(K, 0, {"[A]按键", "[A] key"}, At(texts::kKeyFunction, keys.a));
-  add(K, 0, {"[B]按键", "[B] key"}, At(texts::kKeyFunction, keys.b));
-  add(K, 0, {"[C]按键", "[C] key"}, At(texts::kKeyFunction, keys.c));
+  add(K, 0, "[SIDE]按键", At(texts::kKeyFunction, keys.side));
+  add(K, 0, "[A]按键", At(texts::kKeyFunction, keys.a));
+  add(K, 0, "[B]按键", At(texts::kKeyFunction, keys.b));
+  add(K, 0, "[C]按键", At(texts::kKeyFunction, keys.c));
 
   const DiffPlace X = DiffPlace::kMisc;
-  add(X, 0, {"默认差频", "Default split"}, Format("%.1f", side.defaultSplit));
-  add(X, 0, {"响铃", "Beep"}, At(texts::kOnOff, misc.beep));
-  add(X, 0, {"静噪开启附属编码", "Squelch tail elimination"}, At(texts::kSqlTail, misc.squelchTail));
-  add(X, 0, {"闹铃", "Bell"}, At(texts::kOnOff, misc.bell));
-  add(X, 0, {"发光管照明", "LED lighting"}, At(texts::kOnOff, misc.ledLighting));
-  add(X, 0, {"液晶显示屏照明模式", "LCD lighting mode"},
+  add(X, 0, "默认差频", Format("%.1f", side.defaultSplit));
+  add(X, 0, "响铃", At(texts::kOnOff, misc.beep));
+  add(X, 0, "静噪开启附属编码", At(texts::kSqlTail, misc.squelchTail));
+  add(X, 0, "闹铃", At(texts::kOnOff, misc.bell));
+  add(X, 0, "发光管照明", At(texts::kOnOff, misc.ledLighting));
+  add(X, 0, "液晶显示屏照明模式",
       At(texts::kDialogLcdMode, misc.lcdLightingMode));
-  add(X, 0, {"机对机复制", "Radio to radio clone"}, At(texts::kOnOff, misc.setToSetClone));
-  add(X, 0, {"外部接口", "External jack"}, At(texts::kExtJack, misc.externalJack));
-  add(X, 0, {"按键保持时间", "Key hold time"}, At(texts::kKeyHold, misc.keyHoldingTime));
+  add(X, 0, "机对机复制", At(texts::kOnOff, misc.setToSetClone));
+  add(X, 0, "外部接口", At(texts::kExtJack, misc.externalJack));
+  add(X, 0, "按键保持时间", At(texts::kKeyHold, misc.keyHoldingTime));
 
   // Signalling.
   const AniRecord ani = SignallingSettings::UnpackAni(image);
   const DiffPlace N = DiffPlace::kAni;
-  add(N, 0, {"ANI发射", "ANI transmit"}, At(texts::kDialogAniTransmit, ani.transmitMethod));
-  add(N, 0, {"DTMF延迟", "DTMF delay"}, At(texts::kDialogDtmfDelay, ani.dtmfDelay));
-  add(N, 0, {"DTMF速度", "DTMF speed"}, At(texts::kDialogDtmfSpeed, ani.dtmfSpeed));
-  add(N, 0, {"DTMF编码", "DTMF code"}, ani.code);
+  add(N, 0, "ANI发射", At(texts::kDialogAniTransmit, ani.transmitMethod));
+  add(N, 0, "DTMF延迟", At(texts::kDialogDtmfDelay, ani.dtmfDelay));
+  add(N, 0, "DTMF速度", At(texts::kDialogDtmfSpeed, ani.dtmfSpeed));
+  add(N, 0, "DTMF编码", ani.code);
 
   const TwoToneParameters p = SignallingSettings::UnpackParameters(image);
   TwoToneFormat format = TwoToneFormat::Standard;
   const TwoTonePairTable pairs = SignallingSettings::UnpackPairs(image, format);
   const DiffPlace T = DiffPlace::kTwoTone;
-  add(T, 0, {"自动复位", "Auto reset"}, At(texts::kDialogAutoReset, p.autoReset));
-  add(T, 0, {"自动复位时间", "Auto reset time"}, At(texts::kDialogAutoResetTime, p.autoResetTime));
-  add(T, 0, {"主群组呼叫", "Primary group call"}, At(texts::kDialogGroupCall, p.primaryGroupCall));
-  add(T, 0, {"第二群组呼叫", "Secondary group call"},
+  add(T, 0, "自动复位", At(texts::kDialogAutoReset, p.autoReset));
+  add(T, 0, "自动复位时间", At(texts::kDialogAutoResetTime, p.autoResetTime));
+  add(T, 0, "主群组呼叫", At(texts::kDialogGroupCall, p.primaryGroupCall));
+  add(T, 0, "第二群组呼叫",
       At(texts::kDialogGroupCall, p.secondaryGroupCall));
-  add(T, 0, {"呼叫次数", "Alert times"}, At(texts::kDialogCallTimes, p.callTimes));
-  add(T, 0, {"第二呼叫系统", "Secondary page pair"}, Format("%d", p.secondaryPagePair + 1));
-  add(T, 0, {"亚音频格式", "2-Tone format"},
+  add(T, 0, "呼叫次数", At(texts::kDialogCallTimes, p.callTimes));
+  add(T, 0, "第二呼叫系统", Format("%d", p.secondaryPagePair + 1));
+  add(T, 0, "亚音频格式",
       At(texts::kDialogToneFormat, static_cast<int>(format)));
-  add(T, 0, {"CTCSS/DCS补充", "CTCSS/DCS complement"}, At(texts::kComplement, p.complement));
-  add(T, 0, {"Duty", "Duty"}, At(texts::kDialogDuty, p.duty));
+  add(T, 0, "CTCSS/DCS补充", At(texts::kComplement, p.complement));
+  add(T, 0, "Duty", At(texts::kDialogDuty, p.duty));
   for (int n = 1; n <= kTwoTonePairs; ++n) {
     const TwoTonePair& pair = pairs[static_cast<std::size_t>(n - 1)];
     const DiffPlace Q = DiffPlace::kTwoTonePair;
-    add(Q, n, {"格式", "Format"}, pair.system == 0 ? "-" : At(texts::kPairFormat, pair.system));
-    add(Q, n, {"第一音", "1st"}, TwoToneSlot(pair, pair.first, format));
-    add(Q, n, {"第二音", "2nd"}, TwoToneSlot(pair, pair.second, format));
+    add(Q, n, "格式", pair.system == 0 ? "-" : At(texts::kPairFormat, pair.system));
+    add(Q, n, "第一音", TwoToneSlot(pair, pair.first, format));
+    add(Q, n, "第二音", TwoToneSlot(pair, pair.second, format));
   }
 
   // Channels: the grid's texts, and the two channel fields the grid has no
@@ -250,12 +259,12 @@ std::vector<Value> ShownValues(const DiffSide& side) {
   for (int n = 1; n <= ChannelTable::kChannels; ++n) {
     const ChannelEntry& e = ch.Entry(n);
     const DiffPlace C = DiffPlace::kChannel;
-    add(C, n, {"信道启用", "Channel in use"}, Tick(e.inUse), ChannelCell(n, 0));
-    add(C, n, {"信道标识", "Channel tag"}, Trim(e.tag, " "), ChannelCell(n, 3));
+    add(C, n, "信道启用", Tick(e.inUse), ChannelCell(n, 0));
+    add(C, n, "信道标识", Trim(e.tag, " "), ChannelCell(n, 3));
     for (const ChannelColumn& c : kChannelColumns) {
       add(C, n, c.name, Trim(grid::CellText(ch, hw, n, c.column), " "), ChannelCell(n, c.column));
     }
-    add(C, n, {"扫描 B", "Scan B"}, Tick((e.scanCode & 2) != 0), ChannelCell(n, 11));
+    add(C, n, "扫描 B", Tick((e.scanCode & 2) != 0), ChannelCell(n, 11));
   }
   return v;
 }
@@ -308,27 +317,26 @@ std::array<std::uint8_t, kImageSize> OwnedBits(const RadioImage& a, const RadioI
     d.Packed();
     for (std::size_t i = 0; i < kImageSize; ++i) owned[i] |= d.image[i];
   }
-  owned[0] = owned[1] = 0xFF;
-  owned[layout::kUnownedWord] = owned[layout::kUnownedWord + 1] = 0;
-  for (std::size_t i = layout::kProductionNumber.offset + 2u; i < layout::kSerialNumberOffset; ++i)
-    owned[i] = 0;
+  owned[layout::kFirmwareVersion.offset] = owned[layout::kFirmwareVersion.offset + 1u] = 0xFF;
+  for (const layout::ByteRange& r : layout::kUnownedBytes)
+    for (std::size_t i = r.first; i <= r.last; ++i) owned[i] = 0;
   return owned;
 }
 
-const char* PlaceName(DiffPlace place, DiffLanguage language) {
+std::string_view PlaceName(DiffPlace place, DiffLanguage language) {
   static constexpr Name kPlaces[] = {
-      {"硬件参数", "Hardware Parameters"},
-      {"校准", "Alignment"},
-      {"市场信息", "Marketing"},
-      {"扫描", "Scan"},
-      {"省电", "Power save"},
-      {"按键功能", "Key Function"},
-      {"特殊功能", "Miscellaneous"},
-      {"ANI/快速拨号参数", "ANI/Speed Dial Parameters"},
-      {"双重2音参数", "2-Tone Parameters"},
-      {"2音码对", "2-tone pair"},
-      {"信道", "channel"},
-      {"字节", "byte"},
+      "硬件参数",
+      "校准",
+      "市场信息",
+      "扫描",
+      "省电",
+      "按键功能",
+      "特殊功能",
+      "ANI/快速拨号参数",
+      "双重2音参数",
+      "2音码对",
+      {"信道", "place of a change"},
+      "字节",
   };
   return kPlaces[static_cast<int>(place)].In(language);
 }
@@ -342,7 +350,7 @@ std::vector<DiffEntry> DiffDocuments(const DiffSide& from, const DiffSide& to,
   std::vector<DiffEntry> out;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (a[i].text == b[i].text) continue;
-    DiffEntry e{a[i].place, a[i].number, a[i].name.In(language), Shown(a[i].text),
+    DiffEntry e{a[i].place, a[i].number, std::string(a[i].name.In(language)), Shown(a[i].text),
                 Shown(b[i].text), a[i].cells};
     for (const GridCell& c : b[i].cells) {
       if (e.cells.empty() || !(e.cells.front() == c)) e.cells.push_back(c);
@@ -401,40 +409,40 @@ std::vector<DiffEntry> VerifyDifferences(const RadioImage& written, const RadioI
 }
 
 std::string DiffPlaceText(const DiffEntry& entry, DiffLanguage language) {
-  const char* name = PlaceName(entry.place, language);
+  const std::string name(PlaceName(entry.place, language));
   switch (entry.place) {
     case DiffPlace::kChannel:
     case DiffPlace::kTwoTonePair:
     case DiffPlace::kRawByte:
-      return Format("%s %d", name, entry.number);
+      return Format("%s %d", name.c_str(), entry.number);
     default:
       return name;
   }
 }
 
 std::string DiffLine(const DiffEntry& entry, DiffLanguage language) {
-  static constexpr Name kColon{"：", ": "}, kComma{"，", ", "};
-  const std::string colon = kColon.In(language);
+  static constexpr Name kColon("："), kComma("，");
+  const std::string colon(kColon.In(language));
   const std::string place = DiffPlaceText(entry, language);
   const std::string change = entry.oldText + " → " + entry.newText;
   if (entry.place == DiffPlace::kRawByte) return place + colon + change;
   if (entry.place == DiffPlace::kChannel || entry.place == DiffPlace::kTwoTonePair) {
-    return place + kComma.In(language) + entry.field + colon + change;
+    return place + std::string(kComma.In(language)) + entry.field + colon + change;
   }
   return place + colon + entry.field + " " + change;
 }
 
 std::string ChannelColumnName(int column, DiffLanguage language) {
   static constexpr ChannelColumn kOthers[] = {
-      {0, {"信道", "Channel"}},
-      {1, {"优先信道", "Priority channel"}},
-      {3, {"信道标识", "Channel tag"}},
-      {17, {"双扫描位置", "Dial scan position"}},
+      {0, "信道"},
+      {1, "优先信道"},
+      {3, "信道标识"},
+      {17, "双扫描位置"},
   };
   for (const ChannelColumn& c : kChannelColumns)
-    if (c.column == column) return c.name.In(language);
+    if (c.column == column) return std::string(c.name.In(language));
   for (const ChannelColumn& c : kOthers)
-    if (c.column == column) return c.name.In(language);
+    if (c.column == column) return std::string(c.name.In(language));
   return {};
 }
 

@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include "base/command_ids.h"
+#include "base/string_table.h"
 #include "base/text.h"
 #include "grid/cell_paste.h"
 #include "grid/channel_rows.h"
@@ -41,10 +42,6 @@ bool SpaceConsumed(int column) {
 int RowOf(int channel) { return channel + grid::kFixedRows - 1; }
 
 // String ids of the column tooltips (4800 + column) and their common line.
-constexpr int kColumnTipBase = grid::kColumnHelpBase;
-constexpr int kColumnTipKeys = 4820;
-constexpr int kPasteRefused = 4730;
-constexpr int kInsertWouldDrop = 4750;
 
 // "接收频率" / "Receive frequency": the column as the messages name it (the
 // headers keep their own short names).
@@ -192,9 +189,9 @@ void CGridEditing::Apply(const grid::EditResult& result, int channel, int column
     // A paste into "Chn" that copied a channel redraws the source, then it.
     if (column == grid::col::kChn && result.rows.size() == 2)
       hooks_.recordStep(
-          {step::kCopy, std::to_string(result.rows[0]) + " \u2192 " + std::to_string(channel)});
+          {sid::kStepCopy, std::to_string(result.rows[0]) + " \u2192 " + std::to_string(channel)});
     else
-      hooks_.recordStep({step::kEdit, std::to_string(channel)});
+      hooks_.recordStep({sid::kStepEdit, std::to_string(channel)});
   }
   switch (result.follow) {
     case grid::Follow::OpenEditor:
@@ -357,7 +354,7 @@ QMimeData* CGridEditing::ChannelRowsMimeData() const {
       QByteArray::fromStdString(grid::FormatChannelRows(data_, sel.firstChannel, sel.lastChannel)));
   if (hooks_.showStatus)
     hooks_.showStatus(
-        FormatStringTr(grid::kRowsCopied, ChannelRange(sel.firstChannel, sel.lastChannel)));
+        FormatStringTr(sid::kRowsCopied, ChannelRange(sel.firstChannel, sel.lastChannel)));
   return mime;
 }
 
@@ -369,7 +366,7 @@ bool CGridEditing::PasteChannelRows(const QString& rows) {
   if (parsed)
     r = grid::PasteChannelRows(data_, sel.firstChannel, *parsed);
   else
-    r.refusal = grid::RowsRefusal{grid::kRowsNone, {}};
+    r.refusal = grid::RowsRefusal{sid::kNoChannelRows, {}};
   if (!r.applied) {
     Beep();
     std::vector<QString> args;
@@ -378,7 +375,7 @@ bool CGridEditing::PasteChannelRows(const QString& rows) {
     return false;
   }
   BulkChanged({r.firstChannel, r.lastChannel, 0, grid::kColumns - 1},
-              {grid::kRowsStepName, ChannelRange(r.firstChannel, r.lastChannel)});
+              {sid::kStepPasteRows, ChannelRange(r.firstChannel, r.lastChannel)});
   return true;
 }
 
@@ -446,7 +443,7 @@ bool CGridEditing::Paste(const QString& text, const QString& ownFormat) {
       pasted.rightColumn = std::max(pasted.rightColumn, column + static_cast<int>(row.size()) - 1);
     pasted.rightColumn = std::min(pasted.rightColumn, grid::kColumns - 1);
   }
-  BulkChanged(pasted, {step::kPaste, ChannelRange(r.firstChannel, r.lastChannel)});
+  BulkChanged(pasted, {sid::kStepPaste, ChannelRange(r.firstChannel, r.lastChannel)});
   return true;
 }
 
@@ -464,7 +461,7 @@ bool CGridEditing::FillDown() {
     if (r.refusal) ReportRefusal(*r.refusal);
     return false;
   }
-  BulkChanged(sel, {step::kFillDown, ChannelRange(sel.firstChannel, sel.lastChannel)});
+  BulkChanged(sel, {sid::kStepFillDown, ChannelRange(sel.firstChannel, sel.lastChannel)});
   return true;
 }
 
@@ -474,10 +471,10 @@ bool CGridEditing::InsertChannel() {
   const int count = sel.lastChannel - sel.firstChannel + 1;
   if (!grid::InsertChannels(data_, sel.firstChannel, count)) {
     Beep();
-    if (hooks_.showStatus) hooks_.showStatus(StringTr(kInsertWouldDrop));
+    if (hooks_.showStatus) hooks_.showStatus(StringTr(sid::kInsertWouldDrop));
     return false;
   }
-  BulkChanged(sel, {step::kInsert, ChannelRange(sel.firstChannel, sel.lastChannel)});
+  BulkChanged(sel, {sid::kStepInsert, ChannelRange(sel.firstChannel, sel.lastChannel)});
   return true;
 }
 
@@ -485,7 +482,7 @@ bool CGridEditing::DeleteChannels() {
   if (editing_) FocusGrid();
   const GridSelection sel = Selection();
   grid::DeleteChannels(data_, sel.firstChannel, sel.lastChannel);
-  BulkChanged(sel, {step::kDelete, ChannelRange(sel.firstChannel, sel.lastChannel)});
+  BulkChanged(sel, {sid::kStepDelete, ChannelRange(sel.firstChannel, sel.lastChannel)});
   return true;
 }
 
@@ -499,7 +496,7 @@ bool CGridEditing::MoveChannels(int delta) {
   GridSelection moved = sel;
   moved.firstChannel += delta;
   moved.lastChannel += delta;
-  BulkChanged(moved, {delta < 0 ? step::kMoveUp : step::kMoveDown,
+  BulkChanged(moved, {delta < 0 ? sid::kStepMoveUp : sid::kStepMoveDown,
                       ChannelRange(sel.firstChannel, sel.lastChannel)});
   return true;
 }
@@ -508,7 +505,7 @@ bool CGridEditing::ClearChannels() {
   if (editing_) FocusGrid();
   const GridSelection sel = Selection();
   grid::ClearChannels(data_, sel.firstChannel, sel.lastChannel);
-  BulkChanged(sel, {step::kClear, ChannelRange(sel.firstChannel, sel.lastChannel)});
+  BulkChanged(sel, {sid::kStepClear, ChannelRange(sel.firstChannel, sel.lastChannel)});
   return true;
 }
 
@@ -524,9 +521,9 @@ void CGridEditing::BulkChanged(const GridSelection& keep, StepName name) {
 
 void CGridEditing::ReportRefusal(const grid::Refusal& r) {
   const QString reason = FormatStringTr(r.reasonId, r.reasonArg);
-  Report(WithArgs(kPasteRefused, {QString::number(r.channel), ColumnName(r.column),
-                                  QString::fromStdString(QuotedText(r.text)), reason}),
-         kPasteRefused);
+  Report(WithArgs(sid::kPasteRefused, {QString::number(r.channel), ColumnName(r.column),
+                                       QString::fromStdString(QuotedText(r.text)), reason}),
+         sid::kPasteRefused);
 }
 
 void CGridEditing::Report(const QString& text, int id) {
@@ -551,7 +548,7 @@ bool CGridEditing::HeaderToolTip(QEvent* event) {
   const int column = header->logicalIndexAt(help->pos());
   if (column < 0 || column >= grid::kColumns) return false;
   QToolTip::showText(help->globalPos(),
-                     StringTr(kColumnTipBase + column) + '\n' + StringTr(kColumnTipKeys),
+                     StringTr(sid::kColumnHelpBase + column) + '\n' + StringTr(sid::kColumnTipKeys),
                      header->viewport());
   return true;
 }

@@ -51,7 +51,7 @@ struct ChannelEntry {
 
 class ChannelTable {
  public:
-  static constexpr int kChannels = 16;
+  static constexpr int kChannels = layout::kChannelCount;
 
   std::array<ChannelEntry, kChannels> channels{};
   int dialScanChannel = 0;  // 0 none, 1..16

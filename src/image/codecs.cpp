@@ -120,7 +120,7 @@ unsigned EncodeSteps(double mhz, int family, int spacing, Band band) {
 
 double DecodeRxFrequency(const ChannelRecord& record, int family, int spacing, Band band,
                          double firstIf, bool upperInjection) {
-  if (record.data()[8] == 0) return band == Band::Uhf ? 450.0 : 150.0;
+  if (record.data()[ChannelRecord::kRxCode.offset] == 0) return band == Band::Uhf ? 450.0 : 150.0;
   const double lo = DecodeSteps(record.Get(ChannelRecord::kRxCode), family, spacing, band);
   return upperInjection ? lo - firstIf : lo + firstIf;
 }
@@ -137,7 +137,7 @@ void EncodeRxFrequency(ChannelRecord& record, double rx, int family, int spacing
 
 double DecodeTxFrequency(const ChannelRecord& record, int family, int spacing, Band band, double rx,
                          int limitIndex, bool& inhibit) {
-  if (record.data()[10] == 0) return band == Band::Uhf ? 450.0 : 150.0;
+  if (record.data()[ChannelRecord::kTxCode.offset] == 0) return band == Band::Uhf ? 450.0 : 150.0;
   double t = DecodeSteps(record.Get(ChannelRecord::kTxCode), family, spacing, band);
   if (t == 300.0 || t == 50.0) {
     inhibit = true;

@@ -74,7 +74,7 @@ void MiscSettings::SetDefaults() { *this = MiscSettings{}; }
 void MiscSettings::Unpack(const RadioImage& image) {
   UnpackFields(image, *this, kMiscFields);
   powerOnMessage.clear();
-  for (std::size_t i = 0; i < 8; ++i) {
+  for (std::size_t i = 0; i < kPowerOnMessageLength; ++i) {
     const char ch = TagCodeToChar(image[kPowerOnMessageOffset + i]);
     if (ch == kEndOfText) break;
     powerOnMessage.push_back(ch);
@@ -83,7 +83,7 @@ void MiscSettings::Unpack(const RadioImage& image) {
 
 void MiscSettings::Pack(RadioImage& image) const {
   PackFields(image, *this, kMiscFields);
-  for (std::size_t i = 0; i < 8; ++i) {
+  for (std::size_t i = 0; i < kPowerOnMessageLength; ++i) {
     const char ch = i < powerOnMessage.size() ? powerOnMessage[i] : ' ';
     image[kPowerOnMessageOffset + i] = CharToTagCode(ch);
   }

@@ -61,8 +61,8 @@ class HardwareSettings {
   int dcsTransmitPolarity = 0;
   int receiveSaveOffTime = 1;
   int temperatureTable = 0;
-  std::array<std::uint8_t, 8> bandPresets{};  // image bytes 244..251
-  std::array<std::uint8_t, 18> alignment{};   // image bytes 254..271
+  std::array<std::uint8_t, layout::kBandPresetsSize> bandPresets{};  // image bytes 244..251
+  std::array<std::uint8_t, layout::kAlignmentSize> alignment{};  // image bytes 254..271
   std::uint8_t serialByte = 0;                // copy of image byte 415
   std::array<std::string, kRangeCount> rangeNames{};
   std::array<double, kRangeCount> rangeLower{};

@@ -33,6 +33,8 @@ inline constexpr Field kAniCodeLength = Bits(5, 7, 4);
 inline constexpr Field kAniFirstDigit = Bits(5, 3, 0);
 inline constexpr std::size_t kAniDigitsOffset = 6;  // digits 2..15, high nibble first
 inline constexpr std::size_t kAniDigitsEnd = 12;
+inline constexpr std::size_t kAniCodeMaxDigits = 15;
+static_assert(1 + 2 * (kAniDigitsEnd - kAniDigitsOffset + 1) == kAniCodeMaxDigits);
 
 inline constexpr Field kLedLighting = Bit(13, 7);
 inline constexpr Field kSquelchTailElimination = Bits(13, 6, 5);
@@ -72,6 +74,7 @@ inline constexpr Field kTwoToneDuty = Bit(217, 1);
 inline constexpr Field kTwoToneComplement = Bit(217, 0);
 inline constexpr std::size_t kTwoTonePairsOffset = 218;  // 10 pairs of 2 bytes
 inline constexpr int kTwoTonePairCount = 10;
+inline constexpr std::size_t kTwoTonePairSize = 2;  // first tone, then second tone
 
 inline constexpr Field kSpacingCode = Bits(238, 7, 6);
 inline constexpr Field kDividerA = WordBits(238, 13, 0);
@@ -80,7 +83,9 @@ inline constexpr Field kModel = Bit(240, 6);
 inline constexpr Field kDividerB = WordBits(240, 13, 0);
 inline constexpr Field kFirstIf = Word(242);            // kHz
 inline constexpr std::size_t kBandPresetsOffset = 244;  // 244..251
+inline constexpr std::size_t kBandPresetsSize = 8;
 inline constexpr Field kAdjustmentRange = Bits(252, 7, 5);
+static_assert(kBandPresetsOffset + kBandPresetsSize == kAdjustmentRange.offset);
 inline constexpr Field kTemperatureTable = Bits(252, 4, 3);
 inline constexpr Field kSquelchReleaseTime = Bits(252, 2, 0);
 inline constexpr Field kSquelchAttackTime = Bits(253, 7, 4);
@@ -113,11 +118,14 @@ static_assert(kDeviationSlope == kAlignmentOffset + kAlignmentSize - 1);
 }  // namespace align
 
 inline constexpr std::size_t kPowerOnMessageOffset = 272;  // 8 bytes
+inline constexpr std::size_t kPowerOnMessageLength = 8;
 inline constexpr std::size_t kChannelTagsOffset = 280;     // 16 x 8 bytes
 inline constexpr std::size_t kTagLength = 8;
+static_assert(kPowerOnMessageOffset + kPowerOnMessageLength == kChannelTagsOffset);
 
 inline constexpr Field kProductionNumber = Word(408);    // 4 keypad nibbles
 inline constexpr std::size_t kSerialNumberOffset = 414;  // 414..417
+inline constexpr std::size_t kSerialNumberSize = 4;
 inline constexpr std::size_t kSerialRangeByte = 415;
 inline constexpr Field kChecksum = Word(418);
 inline constexpr std::size_t kScanFlagABitmap = 420;  // bytes 420-421
@@ -136,11 +144,16 @@ struct ByteRange {
   std::size_t first, last;
 };
 inline constexpr ByteRange kClearedByPack[] = {{2, 21}, {24, 407}, {414, 421}};
-inline constexpr std::size_t kUnownedWord = 22;  // bytes 22-23
+// The kept bytes no field owns: 22-23, and 410-413 between the production
+// and the serial numbers.
+inline constexpr ByteRange kUnownedBytes[] = {{22, 23}, {410, 413}};
+static_assert(kUnownedBytes[1].first == kProductionNumber.offset + 2u &&
+              kUnownedBytes[1].last + 1 == kSerialNumberOffset);
 
 // The hardware identity the checked write compares with the radio's: band,
 // frequency range, model and hardware options.
-inline constexpr std::size_t kIdentityOffsets[5] = {kDividerA.offset, kDividerA.offset + 1u,
+inline constexpr std::size_t kIdentitySize = 5;
+inline constexpr std::size_t kIdentityOffsets[kIdentitySize] = {kDividerA.offset, kDividerA.offset + 1u,
                                                     kDividerB.offset, kDividerB.offset + 1u,
                                                     kAdjustmentRange.offset};
 static_assert(kIdentityOffsets[0] == 238 && kIdentityOffsets[3] == 241 &&
@@ -175,11 +188,11 @@ inline constexpr Field kAllFields[] = {
 };
 inline constexpr ByteRange kWholeByteRuns[] = {
     {kAniDigitsOffset, kAniDigitsEnd},
-    {kTwoTonePairsOffset, kTwoTonePairsOffset + 2 * kTwoTonePairCount - 1},
-    {kBandPresetsOffset, kBandPresetsOffset + 7},
+    {kTwoTonePairsOffset, kTwoTonePairsOffset + kTwoTonePairSize * kTwoTonePairCount - 1},
+    {kBandPresetsOffset, kBandPresetsOffset + kBandPresetsSize - 1},
     // The alignment block, the power-on message and the channel tags.
     {kAlignmentOffset, kChannelTagsOffset + kChannelCount * kTagLength - 1},
-    {kSerialNumberOffset, kSerialNumberOffset + 3},
+    {kSerialNumberOffset, kSerialNumberOffset + kSerialNumberSize - 1},
 };
 
 }  // namespace rp58::layout

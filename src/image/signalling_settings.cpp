@@ -53,7 +53,7 @@ AniRecord SignallingSettings::UnpackAni(const RadioImage& image) {
 
 void SignallingSettings::PackAni(const AniRecord& record, RadioImage& image) {
   PackFields(image, record, kAniFields);
-  const std::size_t count = std::min<std::size_t>(record.code.size(), 15);
+  const std::size_t count = std::min<std::size_t>(record.code.size(), kAniCodeMaxDigits);
   if (count == 0) {
     image.Set(kAniCodeLength, 0);
     return;
@@ -85,8 +85,8 @@ void SignallingSettings::PackParameters(const TwoToneParameters& p, RadioImage& 
 TwoTonePairTable SignallingSettings::UnpackPairs(const RadioImage& image, TwoToneFormat& format) {
   TwoTonePairTable pairs{};
   for (int n = 0; n < kTwoTonePairs; ++n) {
-    const int a = image[layout::kTwoTonePairsOffset + 2 * static_cast<std::size_t>(n)];
-    const int b = image[layout::kTwoTonePairsOffset + 2 * static_cast<std::size_t>(n) + 1];
+    const int a = image[layout::kTwoTonePairsOffset + layout::kTwoTonePairSize * static_cast<std::size_t>(n)];
+    const int b = image[layout::kTwoTonePairsOffset + layout::kTwoTonePairSize * static_cast<std::size_t>(n) + 1];
     if (a == 0xFF) continue;
     if (format == TwoToneFormat::Custom) {
       pairs[n] = {5, a, b, 0};
@@ -102,8 +102,8 @@ TwoTonePairTable SignallingSettings::UnpackPairs(const RadioImage& image, TwoTon
     format = TwoToneFormat::Custom;
     for (int k = 0; k < n; ++k) {
       if (pairs[k].system == 0) continue;
-      pairs[k] = {5, image[layout::kTwoTonePairsOffset + 2 * static_cast<std::size_t>(k)],
-                  image[layout::kTwoTonePairsOffset + 2 * static_cast<std::size_t>(k) + 1], 0};
+      pairs[k] = {5, image[layout::kTwoTonePairsOffset + layout::kTwoTonePairSize * static_cast<std::size_t>(k)],
+                  image[layout::kTwoTonePairsOffset + layout::kTwoTonePairSize * static_cast<std::size_t>(k) + 1], 0};
     }
     pairs[n] = {5, a, b, 0};
   }
@@ -113,7 +113,7 @@ TwoTonePairTable SignallingSettings::UnpackPairs(const RadioImage& image, TwoTon
 void SignallingSettings::PackPairs(const TwoTonePairTable& pairs, TwoToneFormat format,
                                    RadioImage& image) {
   for (int n = 0; n < kTwoTonePairs; ++n) {
-    std::uint8_t* at = image.data() + layout::kTwoTonePairsOffset + 2 * static_cast<std::size_t>(n);
+    std::uint8_t* at = image.data() + layout::kTwoTonePairsOffset + layout::kTwoTonePairSize * static_cast<std::size_t>(n);
     const TwoTonePair& p = pairs[n];
     if (p.system == 0) {
       at[0] = at[1] = 0xFF;

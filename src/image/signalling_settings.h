@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "image/image_layout.h"
 #include "image/radio_image.h"
 
 namespace rp58 {
@@ -41,7 +42,7 @@ struct TwoTonePair {
   int spare = 0;
   friend bool operator==(const TwoTonePair&, const TwoTonePair&) = default;
 };
-inline constexpr int kTwoTonePairs = 10;
+inline constexpr int kTwoTonePairs = layout::kTwoTonePairCount;
 using TwoTonePairTable = std::array<TwoTonePair, kTwoTonePairs>;
 
 // The four 2-tone systems: first code and last code of each.

@@ -13,13 +13,14 @@
 #include <string>
 
 #include "base/language.h"
+#include "base/string_table.h"
 
 namespace rp58 {
 
 class AppConfig;
 
 // Translation contexts of the .ts file.
-inline constexpr const char kTrContext[] = "RP58Win";
+inline constexpr const char* kTrContext = kGuiTextContext;
 inline constexpr const char kStringTableContext[] = "StringTable";
 
 using UiLanguage = TextLanguage;

@@ -162,6 +162,8 @@ TEST_F(AlignmentAppTest, EntryReadIsArchivedAndRestoreWritesTheValuesAsRead) {
   const std::string archive = work / "data/rp58win/reads";
   const std::vector<ArchivedRead> reads = ListArchivedReads(archive);
   ASSERT_EQ(reads.size(), 1u);
+  EXPECT_EQ(reads[0].kind, ReadKind::kAlignment);
+  EXPECT_EQ(reads[0].written, "");
   RadioImage kept;
   std::string error;
   ASSERT_TRUE(LoadArchivedRead(archive, reads[0], kept, error)) << error;

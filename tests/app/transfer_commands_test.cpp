@@ -516,10 +516,13 @@ TEST_P(AFailedVerifyOffersTheWriteBack, WhichRestoresTheRadioByteForByte) {
     bool offered = false;
     test::OnModal(QStringLiteral("ReadArchive"), [&](QWidget* w) {
       auto* dlg = qobject_cast<CReadArchiveDlg*>(w);
-      // Newest first: the verify's read, the read inside the Download, the Upload.
+      // Newest first: the verify's read, the read inside the Download, the
+      // Upload; Write Back starts on the read before the write.
       QTreeWidgetItem* radio = dlg->Tree()->topLevelItem(0);
       ASSERT_GE(radio->childCount(), 3);
-      dlg->Tree()->setCurrentItem(radio->child(1));
+      EXPECT_EQ(dlg->Tree()->currentItem(), radio->child(1));
+      EXPECT_TRUE(radio->child(1)->font(0).bold());
+      EXPECT_EQ(radio->child(1)->text(4), "写入前读取（最后一次写入前）");
       offered = dlg->WriteBackButton()->isVisible() && dlg->WriteBackButton()->isEnabled();
       test::OnModal(QStringLiteral("DiffList"), acceptWriteBack);
       dlg->WriteBackButton()->click();
@@ -630,14 +633,71 @@ TEST_F(SafeTransfers, RadioReadsOpensOneAsAnUntitledDocument) {
   QStringList listed;
   test::OnModal(QStringLiteral("ReadArchive"), [&](QWidget* w) {
     auto* dlg = qobject_cast<CReadArchiveDlg*>(w);
-    for (int c = 1; c < 4; ++c) listed << dlg->Tree()->topLevelItem(0)->child(0)->text(c);
+    for (int c = 1; c < 6; ++c) listed << dlg->Tree()->topLevelItem(0)->child(0)->text(c);
     dlg->accept();
   });
   app->MainFrame()->RunCommand(cmd::kRadioReads);
-  EXPECT_EQ(listed, (QStringList{QString::fromStdString(testing::kRadioSerial), "KR-418", "VHF"}));
+  EXPECT_EQ(listed, (QStringList{QString::fromStdString(testing::kRadioSerial), "KR-418", "VHF",
+                                 "读取", ""}));
   EXPECT_EQ(Doc().Data().image, radioImage);
   EXPECT_EQ(Doc().Title(), "<none>");
   EXPECT_TRUE(View().Grid()->TextMatrix(2, 4).contains("155.5"));
+}
+
+// The list after a dealer's morning with two radios: every read says its
+// kind and the document written, and each radio's read before its last
+// write is bold and marked in words.
+TEST_F(SafeTransfers, TheListNamesEachReadsKindAndMarksTheReadBeforeTheLastWrite) {
+  Start();
+  // This radio: a Download of the open file (no read yet: written all the
+  // same), an Upload, then a Download of the untitled read, both verified.
+  prompter.answers = {Answer::Yes};
+  Run(cmd::kDownload);
+  Run(cmd::kUpload);
+  Doc().Data().channels.Entry(4).squelchLevel = 9;
+  test::OnModal(QStringLiteral("DiffList"), [](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
+  Run(cmd::kDownload);
+  // Another radio's reads from the CLI, in between.
+  DocumentData other = defaults;
+  other.marketing.serialNumber = "1C019999";
+  PackAll(other);
+  ASSERT_TRUE(ArchiveRead(Archive(), other.image, {ReadKind::kBeforeWrite, "/fleet/cars.P58"}, 1000,
+                          std::time(nullptr))
+                  .ok);
+  ASSERT_TRUE(ArchiveRead(Archive(), other.image, {}, 1000, std::time(nullptr)).ok);
+
+  QStringList headers;
+  std::vector<QStringList> rows;  // per radio, newest first: kind|document|bold
+  std::vector<QString> serials;
+  QString current;
+  test::OnModal(QStringLiteral("ReadArchive"), [&](QWidget* w) {
+    auto* dlg = qobject_cast<CReadArchiveDlg*>(w);
+    QTreeWidget* tree = dlg->Tree();
+    for (int c = 0; c < tree->columnCount(); ++c) headers << tree->headerItem()->text(c);
+    for (int r = 0; r < tree->topLevelItemCount(); ++r) {
+      QTreeWidgetItem* radio = tree->topLevelItem(r);
+      serials.push_back(radio->text(1));
+      QStringList reads;
+      for (int i = 0; i < radio->childCount(); ++i) {
+        const QTreeWidgetItem* read = radio->child(i);
+        reads << read->text(4) + "|" + read->text(5) + (read->font(0).bold() ? "|bold" : "");
+      }
+      rows.push_back(reads);
+    }
+    dlg->reject();
+  });
+  app->MainFrame()->RunCommand(cmd::kRadioReads);
+  EXPECT_EQ(headers, (QStringList{"时间", "产品机身号", "产品型号", "工作波段", "类型", "写入的文档"}));
+  ASSERT_EQ(serials.size(), 2u);
+  EXPECT_EQ(serials[0], "1C019999");
+  EXPECT_EQ(rows[0], (QStringList{"读取|", "写入前读取（最后一次写入前）|cars.P58|bold"}));
+  EXPECT_EQ(rows[1], (QStringList{"校验读取|未命名", "写入前读取（最后一次写入前）|未命名|bold", "读取|",
+                                  "校验读取|mine.P58", "写入前读取|mine.P58"}));
+  // The archive keeps the written file's path.
+  const std::vector<ArchivedRead> reads = ListArchivedReads(Archive());
+  ASSERT_EQ(reads.size(), 7u);
+  EXPECT_EQ(reads[0].written, docPath);
+  EXPECT_EQ(reads[1].written, docPath);
 }
 
 TEST_F(SafeTransfers, CompareWithFileListsAndMarksTheCellsWhileOpen) {
@@ -727,6 +787,16 @@ TEST_F(TransferCommands, ProgramManyProgramsThreeRadiosWithTheirAniCodesAndSaves
   EXPECT_EQ(ReadFleetLog(work / "fleet.csv").radios[1].ani, "0101");
   EXPECT_EQ(app->Config().ReadString("JobSheet", "FleetLog"), work / "fleet.csv");
   EXPECT_TRUE(prompter.log.empty());  // failures go into the table, not into boxes
+  // Each radio's read before its write and its verify read, naming the file.
+  std::vector<std::pair<std::string, ReadKind>> kept;
+  for (const ArchivedRead& r : ListArchivedReads(work / "data/rp58win/reads")) {
+    kept.emplace_back(r.serialNumber, r.kind);
+    EXPECT_EQ(r.written, docPath);
+  }
+  constexpr ReadKind W = ReadKind::kBeforeWrite, V = ReadKind::kVerify;
+  EXPECT_EQ(kept, (std::vector<std::pair<std::string, ReadKind>>{
+                      {"1D020304", W}, {"1D020304", V}, {"1D020305", W}, {"1D020305", V},
+                      {"1D020306", W}, {"1D020306", V}}));
 }
 
 // Program Many with a plan: its rows are in the table before the run, each
@@ -863,7 +933,7 @@ class WorkerBoxes : public SafeTransfers {
     return d.image;
   }
   void Archive(const RadioImage& image) {
-    ASSERT_TRUE(ArchiveRead(SafeTransfers::Archive(), image, 1000, 1700000000).ok);
+    ASSERT_TRUE(ArchiveRead(SafeTransfers::Archive(), image, ReadOrigin{}, 1000, 1700000000).ok);
   }
   std::string Text(int id, const std::string& arg = {}) { return MessageText(id, arg).toStdString(); }
 };
@@ -996,7 +1066,7 @@ TEST_P(WorkerBox, EveryBoxOfAWorkerIsShownOnTheGuiThread) {
     // An edit in the grid: one step of the undo history.
     Doc().Data().channels.Entry(4).squelchLevel = 9;
     Doc().Core().SetModified(true);
-    ASSERT_TRUE(Doc().Core().RecordStep({step::kEdit, "4"}));
+    ASSERT_TRUE(Doc().Core().RecordStep({sid::kStepEdit, "4"}));
   }
   const std::string serial = Doc().Data().marketing.serialNumber;
   BoxAnswerer answerer(c.script);

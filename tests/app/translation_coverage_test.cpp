@@ -237,13 +237,17 @@ TEST_F(TranslationCoverage, EveryStringTableTextIsTranslated) {
 }
 
 // The core and the command-line tool read their English from a table
-// generated from the .ts at build time: it answers as the .ts does.
+// generated from the .ts at build time: it answers as the .ts does, for
+// every context and disambiguation.
 TEST_F(TranslationCoverage, CoreEnglishTableAnswersWithTheTsTexts) {
   const test::EnglishTexts english;
   int checked = 0;
   for (const TsMessage& m : messages) {
-    if (m.context != QLatin1String("StringTable") && m.context != QLatin1String("Cli")) continue;
     const std::string source = m.source.toStdString();
+    EXPECT_EQ(std::string(EnglishText(m.context.toStdString(), source, m.comment.toStdString())),
+              m.translation.toStdString())
+        << m.context.toStdString() << ": " << source;
+    if (m.context != QLatin1String("StringTable") && m.context != QLatin1String("Cli")) continue;
     EXPECT_EQ(std::string(TranslateText(m.context.toStdString(), source)),
               m.translation.toStdString())
         << source;

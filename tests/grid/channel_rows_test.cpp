@@ -1,5 +1,6 @@
 #include "grid/channel_rows.h"
 
+#include "base/string_table.h"
 #include "grid_fixture.h"
 
 namespace rp58::grid {
@@ -92,14 +93,14 @@ TEST_F(ChannelRowsTest, RefusalsNameTheReasonAndChangeNothing) {
     RowsRefusal refusal;
   };
   const Case cases[] = {
-      {"do not fit", &doc, 15, three, {kRowsDoNotFit, {"15", "3"}}},
+      {"do not fit", &doc, 15, three, {sid::kRowsDoNotFit, {"15", "3"}}},
       {"fit exactly", &doc, 14, three, {}},
       {"VHF onto UHF",
        &uhf,
        2,
        three,
-       {kRowsOutsideBand, {"3", "145.50000", "400.0-512.0", "VHF"}}},
-      {"no rows", &doc, 2, ChannelRows{}, {kRowsNone, {}}},
+       {sid::kRowsOutsideBand, {"3", "145.50000", "400.0-512.0", "VHF"}}},
+      {"no rows", &doc, 2, ChannelRows{}, {sid::kNoChannelRows, {}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 // both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -230,6 +231,24 @@ TEST(DocumentDiff, WhollyDifferentImagesListEveryGroupAndNoDerivedByte) {
   for (int p = 0; p < static_cast<int>(DiffPlace::kRawByte); ++p) EXPECT_TRUE(seen[p]) << p;
 }
 
+// The English names come from the .ts: a name without its message there
+// would stay Chinese in the English list.
+TEST(DocumentDiff, EnglishNamesHaveNoChineseLeft) {
+  DocumentData a = Fresh();
+  RadioImage b;
+  for (std::size_t i = 0; i < kImageSize; ++i) b[i] = static_cast<std::uint8_t>(0xA5 ^ i);
+  const std::vector<DiffEntry> d = DiffImages(a.image, b, DiffLanguage::kEnglish);
+  ASSERT_GT(d.size(), 100u);
+  const auto ascii = [](const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return (c & 0x80) == 0; });
+  };
+  for (const DiffEntry& e : d) {
+    EXPECT_TRUE(ascii(e.field)) << e.field;
+    EXPECT_TRUE(ascii(DiffPlaceText(e, DiffLanguage::kEnglish))) << DiffPlaceText(e, DiffLanguage::kEnglish);
+  }
+  for (int column = 0; column < 20; ++column)
+    EXPECT_TRUE(ascii(ChannelColumnName(column, DiffLanguage::kEnglish))) << column;
+}
 
 // Messages name a grid column in words of the interface's language, not by
 // its two-row English header.

@@ -275,7 +275,7 @@ TEST_F(NonRegularFilesTest, LogsTracesAndTheIndexRefuseWithoutBlocking) {
     ASSERT_EQ(::symlink(made.c_str(), index.c_str()), 0);  // even a link to a file is refused
     RadioImage image;
     EXPECT_TRUE(FinishesBounded([&] {
-      const ArchiveResult kept = ArchiveRead(reads, image, 10, 1767225600);
+      const ArchiveResult kept = ArchiveRead(reads, image, ReadOrigin{}, 10, 1767225600);
       if (kept.ok || kept.error.find(index) != 0) ::_exit(1);
       std::string error;
       if (!ListArchivedReads(reads, error).empty() || error.find(index) != 0) ::_exit(2);
@@ -289,7 +289,7 @@ TEST_F(NonRegularFilesTest, LogsTracesAndTheIndexRefuseWithoutBlocking) {
   const std::string index = reads + "/" + kReadArchiveIndex;
   ASSERT_EQ(::mkfifo(index.c_str(), 0600), 0);
   EXPECT_TRUE(FinishesBounded([&] {
-    const ArchiveResult kept = ArchiveRead(reads, RadioImage{}, 10, 1767225600);
+    const ArchiveResult kept = ArchiveRead(reads, RadioImage{}, ReadOrigin{}, 10, 1767225600);
     if (kept.ok || kept.error.find(index) != 0) ::_exit(1);
   }));
   EXPECT_EQ(TypeOf(index), S_IFIFO);

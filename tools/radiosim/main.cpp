@@ -2,6 +2,7 @@
 // tool without a radio and for end-to-end tests. Serves until Ctrl+C.
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -147,11 +148,11 @@ int Main(int argc, char** argv) {
                                 : kind == "hardware" ? FleetFault::kOtherHardware
                                                      : FleetFault::kStoreWrong;
     } else if (a == "--identity") {
-      if (!value(v) || !ParseHexList(v, 5, bytes)) {
+      if (!value(v) || !ParseHexList(v, layout::kIdentitySize, bytes)) {
         return Usage("--identity needs five hexadecimal bytes, e.g. 2A,10,C5,96,3C");
       }
-      options.identity =
-          std::array<std::uint8_t, 5>{bytes[0], bytes[1], bytes[2], bytes[3], bytes[4]};
+      options.identity.emplace();
+      std::copy(bytes.begin(), bytes.end(), options.identity->begin());
     } else if (a == "--header") {
       if (!value(v) || !ParseHexList(v, 2, bytes))
         return Usage("--header needs two hexadecimal bytes");

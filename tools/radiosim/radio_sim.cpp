@@ -34,7 +34,7 @@ RadioSim::RadioSim(const RadioImage& image, const RadioSimOptions& options)
       align_(options.align),
       silentWritesLeft_(options.silentWrites) {
   if (options_.identity) {
-    for (int i = 0; i < 5; ++i) image_[kIdentityOffsets[i]] = (*options_.identity)[i];
+    for (std::size_t i = 0; i < layout::kIdentitySize; ++i) image_[kIdentityOffsets[i]] = (*options_.identity)[i];
   }
   fleetBase_ = image_;
 }

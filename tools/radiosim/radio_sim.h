@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "align_responder.h"
+#include "image/image_layout.h"
 #include "image/radio_image.h"
 #include "pseudo_terminal.h"
 
@@ -72,7 +73,7 @@ struct RadioSimOptions {
   int silentWrites = 0;      // write blocks left unanswered before answering again
   int storeWrong = -1;       // image byte the radio keeps one higher than written (0x06 all the same)
   int storeWrongWrites = 0;  // only in the first N writes (0: in every write)
-  std::optional<std::array<std::uint8_t, 5>> identity;  // bytes 238-241 and 252
+  std::optional<std::array<std::uint8_t, layout::kIdentitySize>> identity;  // bytes 238-241 and 252
   std::uint8_t header2 = 0x01, header3 = 0xA9;          // read block header
   AlignResponderOptions align;                          // the alignment link
   BlockFault fault;

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <filesystem>
 
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
@@ -22,7 +23,7 @@ namespace rp58 {
 
 const char* const kCompareWithFileText = QT_TRANSLATE_NOOP("RP58Win", "&M比较文件...");
 const char* const kRadioReadsText = QT_TRANSLATE_NOOP("RP58Win", "&H电台读取记录...");
-const char* const kVerifyAfterDownloadText = QT_TRANSLATE_NOOP("RP58Win", "写入后校验");
+const char* const kVerifyAfterDownloadText = QT_TRANSLATE_NOOP("RP58Win", "&V写入后校验");
 const char* const kWriteBackText = QT_TRANSLATE_NOOP("RP58Win", "&B写回上次读取");
 
 namespace {
@@ -198,6 +199,8 @@ bool WriteBackRead(CommandContext& ctx, const ArchivedRead& read) {
     return WriteMatchesShown(radio, DiffImages(radio, merged, language), changes, serial, worker);
   };
   job.writeBackImage = image;
+  // The archive names the read written back as the document written.
+  job.writtenDocument = (std::filesystem::path(dir) / read.fileName).string();
   const bool written = RunTransferWindow(ctx, TransferMode::kWriteBack, job);
   if (written) ctx.app.WriteBackOffer().reset();
   ctx.frame.UpdateCommandStates();
