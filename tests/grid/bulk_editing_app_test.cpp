@@ -184,7 +184,7 @@ TEST_F(BulkEditingAppTest, RowsFromTheChnColumnAndTheChannelKeys) {
   Ch(4).squelchLevel = 11;
   app->Doc().Data().channels.priorityChannel = 4;
   View().RedrawAll();
-  Doc().RecordStep({4709, {}});
+  Doc().RecordStep({sid::kStepChange, {}});
   Go(4, 13);
   Key(Qt::Key_Down, Qt::AltModifier);
   EXPECT_EQ(Cell(5, 13), "11");
@@ -223,7 +223,7 @@ TEST_F(BulkEditingAppTest, SnappedFrequencyTooltipsAndACsvImportStep) {
   ASSERT_TRUE(ExportChannelsCsvTo(Doc(), csv, prompter));
   Ch(2).rx = 150.0;
   View().RedrawAll();
-  Doc().RecordStep({4709, {}});
+  Doc().RecordStep({sid::kStepChange, {}});
   prompter.paths = {csv};
   Frame().RunCommand(32862);
   EXPECT_EQ(Cell(2, 4), "174.00000");

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "base/string_table.h"
 #include "support/qt_test_app.h"
 #include "grid/crp58_view.h"
 #include "grid/in_place_editor.h"
@@ -296,7 +297,8 @@ TEST_F(GridEditingTest, PasteChannelNumberCopiesVisibleGroupsAfterYes) {
   EXPECT_TRUE(questions.empty());
   EXPECT_TRUE(editing->Paste("5"));
   ASSERT_EQ(questions.size(), 1u);
-  EXPECT_EQ(questions[0], "53 Do you copy Ch5 data to Ch   2?\n(Only visible columns)");
+  EXPECT_EQ(questions[0], std::to_string(sid::kCopyChannelQuestion) +
+                              " Do you copy Ch5 data to Ch   2?\n(Only visible columns)");
   EXPECT_EQ(Cell(2, 4), "160.50000");
   EXPECT_EQ(Cell(2, 5), "---.-----");
   EXPECT_EQ(Ch(2).decodeKind, ToneKind::None);
