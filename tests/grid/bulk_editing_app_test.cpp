@@ -17,6 +17,8 @@
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
 #include "app/main_frame.h"
+#include "base/command_ids.h"
+#include "base/string_table.h"
 #include "document/channel_csv_commands.h"
 #include "grid/bulk_edit.h"
 #include "grid/channel_rows.h"
@@ -185,7 +187,7 @@ TEST_F(BulkEditingAppTest, RowsFromTheChnColumnAndTheChannelKeys) {
   Ch(4).squelchLevel = 11;
   app->Doc().Data().channels.priorityChannel = 4;
   View().RedrawAll();
-  Doc().RecordStep({4709, {}});
+  Doc().RecordStep({sid::kStepChange, {}});
   Go(4, 13);
   Key(Qt::Key_Down, Qt::AltModifier);
   EXPECT_EQ(Cell(5, 13), "11");
@@ -219,7 +221,7 @@ TEST_F(BulkEditingAppTest, ChannelRowsCommandsRoundTripEveryColumn) {
   app->Doc().Data().channels.priorityChannel = 4;
   app->Settings().columnVisibility.fill(0);  // only "Chn" is shown
   View().RedrawAll();
-  Doc().RecordStep({4709, {}});
+  Doc().RecordStep({sid::kStepChange, {}});
   const ChannelEntry three = Ch(3), four = Ch(4);
 
   Go(3, 0);
@@ -255,12 +257,12 @@ TEST_F(BulkEditingAppTest, ChannelRowsCommandsRoundTripEveryColumn) {
     static_cast<QMessageBox*>(box)->accept();
   };
   Go(16, 0);
-  test::OnModal(QStringLiteral("5802"), answer);
-  Frame().RunCommand(32887);
+  test::OnModal(QString::number(sid::kRowsDoNotFit), answer);
+  Frame().RunCommand(cmd::kPasteChannelRows);
   EXPECT_TRUE(shown.contains("从信道16起放不下2行信道")) << shown.toStdString();
   QApplication::clipboard()->setText("  3\t-\tW");
-  test::OnModal(QStringLiteral("5801"), answer);
-  Frame().RunCommand(32887);
+  test::OnModal(QString::number(sid::kNoChannelRows), answer);
+  Frame().RunCommand(cmd::kPasteChannelRows);
   EXPECT_TRUE(shown.startsWith("剪贴板中没有信道行")) << shown.toStdString();
   EXPECT_EQ(RedoText(),
             QString::fromUtf8("&R重做 粘贴信道行到信道10–11\tCtrl+Y"));  // nothing recorded
@@ -284,7 +286,7 @@ TEST_F(BulkEditingAppTest, SnappedFrequencyTooltipsAndACsvImportStep) {
   ASSERT_TRUE(ExportChannelsCsvTo(Doc(), csv, prompter));
   Ch(2).rx = 150.0;
   View().RedrawAll();
-  Doc().RecordStep({4709, {}});
+  Doc().RecordStep({sid::kStepChange, {}});
   prompter.paths = {csv};
   Frame().RunCommand(32862);
   EXPECT_EQ(Cell(2, 4), "174.00000");

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "base/string_table.h"
 #include "grid/bulk_edit.h"
 #include "grid/crp58_view.h"
 #include "grid/in_place_editor.h"
@@ -321,7 +322,8 @@ TEST_F(GridEditingTest, PasteChannelNumberCopiesVisibleGroupsAfterYes) {
   EXPECT_TRUE(questions.empty());
   EXPECT_TRUE(editing->Paste("5"));
   ASSERT_EQ(questions.size(), 1u);
-  EXPECT_EQ(questions[0], "53 Do you copy Ch5 data to Ch   2?\n(Only visible columns)");
+  EXPECT_EQ(questions[0], std::to_string(sid::kCopyChannelQuestion) +
+                              " Do you copy Ch5 data to Ch   2?\n(Only visible columns)");
   EXPECT_EQ(Cell(2, 4), "160.50000");
   EXPECT_EQ(Cell(2, 5), "---.-----");
   EXPECT_EQ(Ch(2).decodeKind, ToneKind::None);
@@ -384,7 +386,8 @@ TEST_F(GridEditingTest, ACopiedChnCellAsksTheChannelCopyQuestion) {
     }
     EXPECT_TRUE(editing->Paste(mime->text(), QString::fromUtf8(mime->data(grid::kCellsMimeType))));
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], "53 Do you copy Ch  5 data to Ch   2?\n(Only visible columns)");
+    EXPECT_EQ(questions[0], std::to_string(sid::kCopyChannelQuestion) +
+                                " Do you copy Ch  5 data to Ch   2?\n(Only visible columns)");
     EXPECT_EQ(Cell(2, 4), "150.00000");  // answered No
   }
   answer = true;
