@@ -505,6 +505,12 @@ constexpr StringEntry kStrings[] = {
     {5704,
      "串口错误\r\n"
      "%1：没有此设备。请插上连接线；USB 适配器的 COM 号显示在设备管理器的“端口 (COM 和 LPT)”下，可在 RP58Win.ini 的 [Devices] 节中映射（例如 COM1=COM7）。"},
+    {5900, "信道 %1 不存在（1 到 16）"},
+    {5901, "信道 %1 未使用"},
+    {5902, "信道 %1 没有发射音码（项目 3）"},
+    {5903, "数值 %1 不在 0 到 255 之间"},
+    {5904, "--ani-start 必须为 1 到 15 位十进制数字"},
+    {5905, "第 %1 台电台的 ANI 编码超出 %2 位"},
     {32772, "Hardware dependent data\nHardware"},
     {32773, "Scanning options\nScanning"},
     {32774, "Power Saving parameters\nPower Saving"},
