@@ -968,6 +968,16 @@
         <translation>C&amp;lear Channels	Del</translation>
     </message>
     <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;H复制信道行	Ctrl+Shift+C</source>
+        <translation>Copy C&amp;hannel Rows	Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;N粘贴信道行	Ctrl+Shift+V</source>
+        <translation>Paste Cha&amp;nnel Rows	Ctrl+Shift+V</translation>
+    </message>
+    <message>
         <location filename="../src/grid/document_diff.cpp"/>
         <source>解码副载波</source>
         <translation>Decode tone</translation>
@@ -1608,6 +1618,16 @@ Use it only with Torvane radios.</translation>
         <location filename="../src/ui/accessible_names.cpp"/>
         <source>放弃所做的更改并关闭对话框</source>
         <translation>Discards the changes made and closes the dialog</translation>
+    </message>
+    <message>
+        <location filename="../src/app/read_archive_dlg.cpp"/>
+        <source>类型</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <location filename="../src/app/read_archive_dlg.cpp"/>
+        <source>写入的文档</source>
+        <translation>Document written</translation>
     </message>
 </context>
 <context>
@@ -3195,8 +3215,37 @@ Channel %1, column %2, &quot;%3&quot;: %4</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>信道号。空格：使用/不使用；点击此栏选择整行，拖动选择多行</source>
-        <translation>Channel number. Space: in use or not; click here to select the whole row, drag for several rows</translation>
+        <source>粘贴信道行到信道%1</source>
+        <translation>paste channel rows to channels %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>剪贴板中没有信道行。请先选择信道，再用“复制信道行”（Ctrl+Shift+C）。</source>
+        <translation>The clipboard holds no channel rows. Select channels and use Copy Channel Rows (Ctrl+Shift+C) first.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>没有粘贴任何内容。&#xd;
+从信道%1起放不下%2行信道（最后一个信道是16）。</source>
+        <translation>Nothing was pasted.&#xd;
+%2 channel rows do not fit from channel %1 on (the last channel is 16).</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>没有粘贴任何内容。&#xd;
+信道行%1的频率 %2 MHz 超出本电台的频段范围 %3 MHz（这些信道行来自%4电台）。</source>
+        <translation>Nothing was pasted.&#xd;
+Channel row %1 holds %2 MHz, outside this radio&apos;s band of %3 MHz (the rows come from a %4 radio).</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>已复制信道%1的整行（全部列，包括隐藏的列）</source>
+        <translation>Copied channels %1 as whole rows (every column, hidden ones included)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道号。空格：使用/不使用；粘贴一个信道号：复制该信道（只复制显示的列）；整行：复制信道行/粘贴信道行</source>
+        <translation>Channel number. Space: in use or not; paste a channel number: copy that channel (visible columns only); whole rows: Copy Channel Rows / Paste Channel Rows</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
@@ -3496,6 +3545,20 @@ Move Channel Down</translation>
 清除信道</source>
         <translation>Make the selected channels unused and empty
 Clear Channels</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>复制所选信道的整行，包括隐藏的列，供“粘贴信道行”使用
+复制信道行</source>
+        <translation>Copy the selected channels as whole rows, hidden columns included, for Paste Channel Rows
+Copy Channel Rows</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>将复制的信道行粘贴到所选的第一个信道起，替换这些信道的全部内容
+粘贴信道行</source>
+        <translation>Paste the copied channel rows from the first selected channel on, replacing those channels whole
+Paste Channel Rows</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
@@ -4257,6 +4320,41 @@ Write anyway? (What the radio held could not be found again afterwards.)</transl
         <source>%1：没有此设备。请插上连接线；USB 适配器的 COM 号显示在设备管理器的“端口 (COM 和 LPT)”下，请在上面为此 COM 端口选择它（例如 COM7）。</source>
         <translation>%1: no such device. Plug in the cable; a USB adapter&apos;s COM number shows in Device Manager under “Ports (COM &amp; LPT)”: choose it for this COM port above (for example COM7).</translation>
     </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>读取</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写入前读取</source>
+        <translation>Read before write</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>校验读取</source>
+        <translation>Verify read</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>校准读取</source>
+        <translation>Alignment read</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>（最后一次写入前）</source>
+        <translation> (before last write)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写入此电台之前的内容：写回此读取把电台恢复成最后一次写入前的样子。</source>
+        <translation>What this radio held before it was written: Write Back This Read puts the radio back as it was before its last write.</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -4291,13 +4389,14 @@ access-code hash; CONTENTS.txt lists the files and what could not be added.
     <message>
         <location filename="../tools/cli/commands.cpp"/>
         <source>按时间顺序列出读取档案中序列号为 SERIAL 的电台的每次读取：时间，型号，波段，
-SHA-256 和文件。
+类型（最后一次写入前的读取带有标记），写入的文档，SHA-256 和文件。
   --diff           改为列出最后两次读取之间每个不同的字段（如 diff 命令）；
                    退出状态：0 相同，1 不同，2 读取少于两次或无法读取
   --lang zh|en     字段名称和消息的语言
 </source>
         <translation>Lists every read of the radio with serial number SERIAL in the archive of
-reads, oldest first: time, model, band, SHA-256 and file.
+reads, oldest first: time, model, band, kind (the read before the last write
+marked), document written, SHA-256 and file.
   --diff           list instead every field that differs between the last two
                    reads (as diff does); exit status 0 the same, 1 different,
                    2 fewer than two reads or one that cannot be read

@@ -20,6 +20,7 @@
 #include "clone/serial_port.h"
 #include "clone/transfer_sink.h"
 #include "base/local_time.h"
+#include "document/document.h"
 #include "document/read_archive.h"
 #include "grid/document_diff.h"
 #include "grid/write_changes.h"
@@ -333,10 +334,11 @@ void CProgramManyDlg::Run(long long count, std::string aniStart, bool verify, lo
   FleetStep step;
   // No one is asked in the middle of a run: a radio whose memory could not
   // be archived is not written, and its row says why.
-  step.keepRead = [this](const RadioImage& image) {
+  const std::string written = setup_.documentName == kUntitled ? std::string() : setup_.documentName;
+  step.keepRead = [this, written](const RadioImage& image, ReadKind kind) {
     if (setup_.archiveDir.empty()) return std::string();
-    const ArchiveResult kept =
-        ArchiveRead(setup_.archiveDir, image, setup_.archiveLimit, std::time(nullptr));
+    const ArchiveResult kept = ArchiveRead(setup_.archiveDir, image, ReadOrigin{kind, written},
+                                           setup_.archiveLimit, std::time(nullptr));
     return kept.ok ? std::string() : kept.error;
   };
   step.unkept = UnkeptRead::kRefuse;

@@ -1,6 +1,7 @@
 #include "app/read_archive_dlg.h"
 
 #include <QDialogButtonBox>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +22,9 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kReadRole = Qt::UserRole;  // index into reads_, -1 for a radio
+constexpr int kColumns = 6;
+constexpr int kKindColumn = 4;
+constexpr int kDocumentColumn = 5;
 
 }  // namespace
 
@@ -40,14 +44,20 @@ CReadArchiveDlg::CReadArchiveDlg(const std::string& dir, Prompter& prompter,
 
   tree_ = new QTreeWidget(this);
   tree_->setObjectName(QStringLiteral("reads"));
-  tree_->setColumnCount(4);
-  tree_->setHeaderLabels({Tr("时间"), Tr("产品序列号"), Tr("产品型号"), Tr("工作波段")});
+  tree_->setColumnCount(kColumns);
+  tree_->setHeaderLabels({Tr("时间"), Tr("产品机身号"), Tr("产品型号"), Tr("工作波段"), Tr("类型"),
+                          Tr("写入的文档")});
   tree_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   tree_->setRootIsDecorated(true);
   tree_->setUniformRowHeights(true);
   // One group per radio, the radio with the newest read first; in each, the
   // reads newest first.
+  // Each radio's read before its last write is the one a dealer puts back:
+  // bold, and said in words beside its kind.
+  std::vector<bool> beforeLastWrite(reads_.size(), false);
+  for (std::size_t i : ReadsBeforeLastWrite(reads_)) beforeLastWrite[i] = true;
   std::map<std::string, QTreeWidgetItem*> radios;
+  QTreeWidgetItem* writeBackDefault = nullptr;
   for (int i = static_cast<int>(reads_.size()) - 1; i >= 0; --i) {
     const ArchivedRead& a = reads_[static_cast<std::size_t>(i)];
     QTreeWidgetItem*& radio = radios[a.serialNumber];
@@ -55,20 +65,37 @@ CReadArchiveDlg::CReadArchiveDlg(const std::string& dir, Prompter& prompter,
       radio = new QTreeWidgetItem(tree_, {QString(), Q(a.serialNumber), Q(a.model), Q(a.band)});
       radio->setData(0, kReadRole, -1);
     }
-    auto* read = new QTreeWidgetItem(radio, {Q(a.time), Q(a.serialNumber), Q(a.model), Q(a.band)});
+    QString kind = Q(ReadKindText(a.kind));
+    const bool marked = beforeLastWrite[static_cast<std::size_t>(i)];
+    if (marked) kind += StringTr(sid::kReadBeforeLastWrite);
+    auto* read = new QTreeWidgetItem(radio, {Q(a.time), Q(a.serialNumber), Q(a.model), Q(a.band),
+                                             kind, Q(WrittenDocumentText(a))});
     read->setData(0, kReadRole, i);
     read->setToolTip(0, Q(a.fileName + "\nSHA-256 " + a.sha256));
+    if (!a.written.empty()) read->setToolTip(kDocumentColumn, Q(a.written));
+    if (marked) {
+      read->setToolTip(kKindColumn, StringTr(sid::kReadBeforeLastWriteTip));
+      for (int c = 0; c < kColumns; ++c) {
+        QFont font = read->font(c);
+        font.setBold(true);
+        read->setFont(c, font);
+      }
+      if (a.serialNumber == writeBackSerial_) writeBackDefault = read;
+    }
   }
   for (auto& [serial, radio] : radios) {
     radio->setText(0, Tr("%1 次读取").arg(radio->childCount()));
     if (serial == writeBackSerial_) radio->setExpanded(true);
   }
-  if (tree_->topLevelItemCount() > 0) {
+  if (writeBackDefault != nullptr) {
+    // Write Back starts on the memory the last write replaced.
+    tree_->setCurrentItem(writeBackDefault);
+  } else if (tree_->topLevelItemCount() > 0) {
     QTreeWidgetItem* first = tree_->topLevelItem(0);
     first->setExpanded(true);
     tree_->setCurrentItem(first->child(0));
   }
-  for (int c = 0; c < 4; ++c) tree_->resizeColumnToContents(c);
+  for (int c = 0; c < kColumns; ++c) tree_->resizeColumnToContents(c);
   layout->addWidget(tree_);
 
   auto* buttons = new QDialogButtonBox(this);
@@ -98,7 +125,7 @@ CReadArchiveDlg::CReadArchiveDlg(const std::string& dir, Prompter& prompter,
   connect(tree_, &QTreeWidget::currentItemChanged, this, &CReadArchiveDlg::UpdateButtons);
   layout->addWidget(buttons);
   UpdateButtons();
-  resize(620, 400);
+  resize(900, 420);
 }
 
 const ArchivedRead* CReadArchiveDlg::ReadOf(const QTreeWidgetItem* item) const {

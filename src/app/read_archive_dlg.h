@@ -1,9 +1,11 @@
 // File > Radio reads...: the archive of radio reads grouped by radio (serial
 // number), each radio's reads newest first (time, serial number, model,
-// band). Open (or a double click) chooses one read; Compare lists the
-// field-by-field differences between two reads of the same radio (the two
-// selected, or a radio's last two); Write Back is offered for the reads of
-// the radio a failed write left behind.
+// band, kind of read, document written), each radio's read before its last
+// write in bold with a mark beside its kind. Open (or a double click)
+// chooses one read; Compare lists the field-by-field differences between
+// two reads of the same radio (the two selected, or a radio's last two);
+// Write Back is offered for the reads of the radio a failed write left
+// behind, starting on that radio's read before its last write.
 #pragma once
 
 #include <QDialog>

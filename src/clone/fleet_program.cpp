@@ -230,7 +230,13 @@ FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const 
   };
   seen.beforeWrite = [&record](const RadioImage&, const RadioImage&) { return !record.skipped; };
   // The radio's memory is archived before it is written over.
-  const CheckedWriteHooks hooks = ArchiveBeforeWrite(step.keepRead, step.unkept, prompter, seen);
+  std::function<std::string(const RadioImage&)> keepBefore;
+  if (step.keepRead) {
+    keepBefore = [&step](const RadioImage& image) {
+      return step.keepRead(image, ReadKind::kBeforeWrite);
+    };
+  }
+  const CheckedWriteHooks hooks = ArchiveBeforeWrite(keepBefore, step.unkept, prompter, seen);
   RadioImage radio;
   int progress = 0;
   bool marketingEdited = false;  // the radio's own numbers are always kept
@@ -269,7 +275,7 @@ FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const 
     return record;
   }
   if (step.keepRead) {
-    const std::string problem = step.keepRead(result.readBack);
+    const std::string problem = step.keepRead(result.readBack, ReadKind::kVerify);
     if (!problem.empty()) prompter.ShowMessage(sid::kArchiveFailed, problem, MessageIcon::Warning);
   }
   if (result.outcome == VerifyOutcome::kDiffers) {

@@ -12,6 +12,7 @@
 
 #include "clone/clone_context.h"
 #include "clone/clone_write.h"
+#include "document/read_archive.h"
 #include "document/document_file.h"
 #include "document/fleet_plan.h"
 #include "image/document_data.h"
@@ -99,8 +100,9 @@ std::vector<std::string> ProgrammedSerials(const std::string& path);
 // record; a verify that finds differences is kVerifyFailed with the read in
 // `readBack`, shown by the caller (which names the fields).
 struct FleetStep {
-  // Keeps every image read from the radio (the archive): "" or why not.
-  std::function<std::string(const RadioImage&)> keepRead;
+  // Keeps every image read from the radio (the archive) as the read before
+  // the write or the verify read: "" or why not.
+  std::function<std::string(const RadioImage&, ReadKind)> keepRead;
   // What the write does when the read before it could not be kept.
   UnkeptRead unkept = UnkeptRead::kRefuse;
   // The verify runs as its own transfer (a new title and range): the caller

@@ -57,16 +57,19 @@ WireTrace TracedPort(TransferJob& job) {
   return traced;
 }
 
-// Keeps a good read in the archive: "" or why it could not be kept.
-std::string ArchiveOf(TransferJob& job, const RadioImage& image) {
+// Keeps a good read of `kind` in the archive: "" or why it could not be
+// kept. A read of a write names the job's document.
+std::string ArchiveOf(TransferJob& job, const RadioImage& image, ReadKind kind) {
   if (!job.archiveDir) return {};
-  const ArchiveResult kept = ArchiveRead(*job.archiveDir, image, job.archiveLimit, std::time(nullptr));
+  const ReadOrigin origin{kind, KindNamesDocument(kind) ? job.writtenDocument : std::string()};
+  const ArchiveResult kept =
+      ArchiveRead(*job.archiveDir, image, origin, job.archiveLimit, std::time(nullptr));
   return kept.ok ? std::string() : kept.error;
 }
 
 // The same where a failure is only reported.
-void KeepRead(TransferJob& job, const RadioImage& image) {
-  const std::string problem = ArchiveOf(job, image);
+void KeepRead(TransferJob& job, const RadioImage& image, ReadKind kind) {
+  const std::string problem = ArchiveOf(job, image, kind);
   if (!problem.empty()) job.prompter->ShowMessage(sid::kArchiveFailed, problem, MessageIcon::Warning);
 }
 
@@ -90,7 +93,7 @@ TransferModeInfo ModeInfo(TransferMode mode) {
   return {sid::kReadTitle, clone::kReadSteps};
 }
 
-bool ReadWorker(TransferJob& job, TransferSink& sink) {
+bool ReadWorker(TransferJob& job, TransferSink& sink, ReadKind kind) {
   DoneOnExit done(sink);
   if (!Begin(job, sink, TransferMode::kUpload)) return false;
   Document& doc = *job.doc;
@@ -99,7 +102,7 @@ bool ReadWorker(TransferJob& job, TransferSink& sink) {
   WireTrace traced = TracedPort(job);
   CloneContext ctx = Context(job, traced, sink);
   if (!CloneRead(ctx, scratch, progress)) return false;
-  KeepRead(job, scratch);
+  KeepRead(job, scratch, kind);
 
   if (doc.IsModified()) {
     // Enter keeps the edits: No is the default.
@@ -121,7 +124,7 @@ bool VerifyAfterWrite(TransferJob& job, CloneContext& ctx, const RadioImage& wri
   const VerifyResult verify = VerifyWritten(ctx, written);
   if (verify.outcome == VerifyOutcome::kNotRead || verify.outcome == VerifyOutcome::kCancelled)
     return false;
-  KeepRead(job, verify.readBack);
+  KeepRead(job, verify.readBack, ReadKind::kVerify);
   if (verify.outcome == VerifyOutcome::kDiffers) {
     const std::string what =
         job.describeVerify ? job.describeVerify(written, verify.readBack) : std::string();
@@ -150,7 +153,8 @@ CheckedWriteHooks WriteHooks(TransferJob& job) {
     return !job.beforeWrite || job.beforeWrite(radio, merged, *job.prompter);
   };
   CheckedWriteHooks hooks = ArchiveBeforeWrite(
-      [&job](const RadioImage& read) { return ArchiveOf(job, read); }, UnkeptRead::kAsk,
+      [&job](const RadioImage& read) { return ArchiveOf(job, read, ReadKind::kBeforeWrite); },
+      UnkeptRead::kAsk,
       *job.prompter, checks);
   hooks.beforeWrite = [&job, allowed = hooks.beforeWrite](const RadioImage& radio,
                                                           const RadioImage& merged) {
@@ -217,11 +221,12 @@ bool RunWorker(TransferMode mode, TransferJob& job, TransferSink& sink) {
       return DirectWriteWorker(job, sink);
     case TransferMode::kWriteBack:
       return WriteBackWorker(job, sink);
-    case TransferMode::kUpload:
     case TransferMode::kAlignmentRead:
+      return ReadWorker(job, sink, ReadKind::kAlignment);
+    case TransferMode::kUpload:
       break;
   }
-  return ReadWorker(job, sink);
+  return ReadWorker(job, sink, ReadKind::kRead);
 }
 
 std::string TransferProgressText(int position, int range, const char* bytesFormat,

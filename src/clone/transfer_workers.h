@@ -12,6 +12,7 @@
 #include "base/com_devices.h"
 #include "clone/clone_write.h"
 #include "clone/transfer_sink.h"
+#include "document/read_archive.h"
 #include "image/radio_image.h"
 
 namespace rp58 {
@@ -70,6 +71,9 @@ struct TransferJob {
   // memory was not kept. Nothing is kept without a folder.
   std::optional<std::string> archiveDir;
   int archiveLimit = 1000;
+  // The document a write writes, as the archive names it beside the read
+  // before the write and the verify read: its path, "" when it has none.
+  std::string writtenDocument;
   // Download: stops before the write when false (see CheckedWriteHooks).
   // Runs on the worker thread; it tells the user through `prompter`, the
   // worker's own.
@@ -92,8 +96,8 @@ struct TransferJob {
 // document is modified) takes it into the document (TakeImage: the groups
 // unpacked, the came-from-radio flag set), makes the document untitled and
 // shows string 83. True when the
-// document's image was replaced.
-bool ReadWorker(TransferJob& job, TransferSink& sink);
+// document's image was replaced. The archive keeps the read as `kind`.
+bool ReadWorker(TransferJob& job, TransferSink& sink, ReadKind kind = ReadKind::kRead);
 // Download: CloneWriteChecked of the document; string 89 on success, then
 // the verify when asked for.
 bool CheckedWriteWorker(TransferJob& job, TransferSink& sink);

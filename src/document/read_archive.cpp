@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 #include <unordered_set>
 
@@ -45,11 +46,31 @@ std::vector<std::string> SplitTabs(const std::string& line) {
   }
 }
 
+// The index's tokens of the kinds, in the order of ReadKind.
+constexpr const char* kKindTokens[] = {"", "read", "before-write", "verify", "alignment"};
+
+const char* KindToken(ReadKind kind) { return kKindTokens[static_cast<int>(kind)]; }
+
+// An unknown token (a later tool's kind) is an unknown kind.
+ReadKind KindOfToken(const std::string& token) {
+  for (int k = 1; k < static_cast<int>(std::size(kKindTokens)); ++k)
+    if (token == kKindTokens[k]) return static_cast<ReadKind>(k);
+  return ReadKind::kUnknown;
+}
+
+// A path kept in one column of one line: no tab or line break in it.
+std::string OneColumn(std::string s) {
+  for (char& c : s)
+    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  return s;
+}
+
 std::string IndexText(const std::vector<ArchivedRead>& reads) {
   std::string text;
   for (const ArchivedRead& r : reads) {
     text += r.fileName + '\t' + r.time + '\t' + r.serialNumber + '\t' + r.model + '\t' + r.band +
-            '\t' + r.sha256 + '\n';
+            '\t' + r.sha256 + '\t' + KindToken(r.kind) + '\t' + OneColumn(r.written) +
+            (r.later.empty() ? "" : '\t' + r.later) + '\n';
   }
   return text;
 }
@@ -61,18 +82,23 @@ bool WriteIndex(const std::string& dir, const std::vector<ArchivedRead>& reads) 
                              Links::Refuse) == AtomicWrite::Ok;
 }
 
-// Drops the oldest reads beyond `limit`, keeping each serial number's newest:
-// one pass to find the newest read of each serial number, one to drop.
+// Drops the oldest reads beyond `limit`, keeping each serial number's newest
+// read and its read before the last write: one pass to find those of each
+// serial number, one to drop.
 void Prune(const std::string& dir, std::vector<ArchivedRead>& reads, std::size_t limit) {
   if (reads.size() <= limit) return;
-  std::vector<bool> newest(reads.size(), false);
-  std::unordered_set<std::string> seen;
-  for (std::size_t i = reads.size(); i-- > 0;) newest[i] = seen.insert(reads[i].serialNumber).second;
+  std::vector<bool> keep(reads.size(), false);
+  std::unordered_set<std::string> seen, written;
+  for (std::size_t i = reads.size(); i-- > 0;) {
+    keep[i] = seen.insert(reads[i].serialNumber).second;
+    if (reads[i].kind == ReadKind::kBeforeWrite && written.insert(reads[i].serialNumber).second)
+      keep[i] = true;
+  }
   std::size_t excess = reads.size() - limit;
   std::vector<ArchivedRead> kept;
   kept.reserve(reads.size());
   for (std::size_t i = 0; i < reads.size(); ++i) {
-    if (excess > 0 && !newest[i]) {
+    if (excess > 0 && !keep[i]) {
       std::error_code ignored;
       fs::remove(Join(dir, reads[i].fileName), ignored);
       --excess;
@@ -105,8 +131,14 @@ bool ReadIndex(const std::string& dir, std::vector<ArchivedRead>& reads, std::st
     if (end == std::string::npos) end = text.size();
     const std::vector<std::string> p = SplitTabs(text.substr(begin, end - begin));
     begin = end + 1;
-    if (p.size() != 6 || p[0].empty() || p[0].find('/') != std::string::npos) continue;
-    reads.push_back(ArchivedRead{p[0], p[1], p[2], p[3], p[4], p[5]});
+    // Six columns: a line from before the kind was kept. Columns after the
+    // eighth belong to a later tool: kept as they are.
+    if (p.size() < 6 || p[0].empty() || p[0].find('/') != std::string::npos) continue;
+    ArchivedRead read{p[0], p[1], p[2], p[3], p[4], p[5], ReadKind::kUnknown, {}, {}};
+    if (p.size() > 6) read.kind = KindOfToken(p[6]);
+    if (p.size() > 7) read.written = p[7];
+    for (std::size_t c = 8; c < p.size(); ++c) read.later += (c > 8 ? "\t" : "") + p[c];
+    reads.push_back(std::move(read));
   }
   return true;
 }
@@ -184,8 +216,46 @@ std::vector<std::string> AdoptOrphans(const std::string& dir, std::vector<Archiv
 
 }  // namespace
 
-ArchiveResult ArchiveRead(const std::string& dir, const RadioImage& image, int limit,
-                          std::time_t now) {
+bool KindNamesDocument(ReadKind kind) {
+  return kind == ReadKind::kBeforeWrite || kind == ReadKind::kVerify;
+}
+
+std::string ReadKindText(ReadKind kind) {
+  switch (kind) {
+    case ReadKind::kRead:
+      return std::string(LocalText(sid::kReadKindRead));
+    case ReadKind::kBeforeWrite:
+      return std::string(LocalText(sid::kReadKindBeforeWrite));
+    case ReadKind::kVerify:
+      return std::string(LocalText(sid::kReadKindVerify));
+    case ReadKind::kAlignment:
+      return std::string(LocalText(sid::kReadKindAlignment));
+    case ReadKind::kUnknown:
+      break;
+  }
+  return "\u2014";  // not known: neither language guesses
+}
+
+std::string WrittenDocumentText(const ArchivedRead& read) {
+  if (!KindNamesDocument(read.kind)) return {};
+  if (read.written.empty()) return std::string(LocalText(sid::kReadWrittenUntitled));
+  const std::string name = fs::path(read.written).filename().string();
+  return name.empty() ? read.written : name;
+}
+
+std::vector<std::size_t> ReadsBeforeLastWrite(const std::vector<ArchivedRead>& reads) {
+  std::vector<std::size_t> marked;
+  std::unordered_set<std::string> seen;
+  for (std::size_t i = reads.size(); i-- > 0;) {
+    if (reads[i].kind == ReadKind::kBeforeWrite && seen.insert(reads[i].serialNumber).second)
+      marked.push_back(i);
+  }
+  std::reverse(marked.begin(), marked.end());
+  return marked;
+}
+
+ArchiveResult ArchiveRead(const std::string& dir, const RadioImage& image, const ReadOrigin& origin,
+                          int limit, std::time_t now) {
   ArchiveResult result;
   if (dir.empty()) {
     result.error = std::string(LocalText(sid::kArchiveNoDataFolder));
@@ -206,6 +276,8 @@ ArchiveResult ArchiveRead(const std::string& dir, const RadioImage& image, int l
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
   ArchivedRead read = Describe(image, stamp);
+  read.kind = origin.kind;
+  if (KindNamesDocument(origin.kind)) read.written = OneColumn(origin.written);
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   const std::string base = std::string(stamp) + "_" + FileSafe(read.model) + "_" +
                            FileSafe(read.band) + "_" + FileSafe(read.serialNumber);

@@ -169,7 +169,7 @@ TEST(HelpPages, RadioPagesSayWhatHappensOnTheRadio) {
       {98359, "off and on once more", "再关机开机一次"},
       {98360, "off and on once more", "再关机开机一次"},
       {98399, "talks to no radio", "不连接电台"},
-      {98400, "open the read before that write", "打开那次写入之前的读取"},
+      {98400, "the read to put back to undo that write", "标有“（最后一次写入前）”"},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(ReadResource(QStringLiteral(":/help/%1.html").arg(c.topic)).contains(QLatin1String(c.english)))

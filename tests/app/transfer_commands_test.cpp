@@ -189,7 +189,7 @@ TEST_F(TransferCommands, UploadOfAnUnmodifiedDocument) {
   EXPECT_EQ(title, "读取功能");
   EXPECT_EQ(range, 424);
   EXPECT_EQ(positions, 424);
-  EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 83 "});
+  EXPECT_EQ(prompter.log, std::vector<std::string>{test::Msg(sid::kReadComplete)});
   EXPECT_EQ(Title(), "<none> - RP58Win for KR-416/418");
   EXPECT_EQ(Doc().Title(), "<none>");
   EXPECT_FALSE(Doc().IsModified());
@@ -243,7 +243,7 @@ TEST_F(TransferCommands, UploadOfAModifiedDocumentAnsweredNoChangesNothing) {
   const RadioImage before = PackedImage();
   prompter.answers = {Answer::No};
   Run(cmd::kUpload);
-  EXPECT_EQ(prompter.log, std::vector<std::string>{"yesno 100 default-no"});
+  EXPECT_EQ(prompter.log, std::vector<std::string>{test::YesNoDefaultNo(sid::kOverwriteData)});
   EXPECT_EQ(Doc().Data().image, before);
   EXPECT_EQ(Doc().Title().toStdString(), docPath);
   EXPECT_EQ(Title(), docPath + " - RP58Win for KR-416/418");
@@ -256,9 +256,11 @@ TEST_F(TransferCommands, UploadWithNoRadioAnsweringIsCancelled) {
   const RadioImage before = PackedImage();
   bool endedBeforeClose = false;
   Run(cmd::kUpload, [&](CAccessGaugeDlg& dlg) {
-    QObject::connect(&dlg, &CAccessGaugeDlg::GaugeMessageHandled, &dlg, [&dlg](CAccessGaugeDlg::GaugeMessage m, int w, int) {
-      if (m == CAccessGaugeDlg::GaugeMessage::kStatus && w == 94) dlg.CancelButton()->click();
-    });
+    QObject::connect(&dlg, &CAccessGaugeDlg::GaugeMessageHandled, &dlg,
+                     [&dlg](CAccessGaugeDlg::GaugeMessage m, int w, int) {
+                       if (m == CAccessGaugeDlg::GaugeMessage::kStatus && w == sid::kPowerCycle)
+                         dlg.CancelButton()->click();
+                     });
     QObject::connect(&dlg, &QDialog::finished, &dlg, [&] {
       // The worker's Done was handled before the window closed.
       endedBeforeClose = !title.isEmpty();
@@ -288,9 +290,12 @@ TEST_P(DownloadWithTheWriteRefusedOrNot, KeepsTheRadiosOwnBytesEvenWhenTheWriteF
   Run(cmd::kDownloadButton);
   EXPECT_EQ(title, refused ? "写入功能" : "校验写入：读回电台");
   EXPECT_EQ(range, refused ? 853 : 424);
-  EXPECT_EQ(prompter.log,
-            refused ? (std::vector<std::string>{"yesno 5302", "msg 101 "})
-                    : (std::vector<std::string>{"yesno 5302", "msg 89 ", "msg 4202 "}));
+  EXPECT_EQ(prompter.log, refused
+                              ? (std::vector<std::string>{test::YesNo(sid::kNoArchivedReadVerify),
+                                                          test::Msg(sid::kDataError)})
+                              : (std::vector<std::string>{test::YesNo(sid::kNoArchivedReadVerify),
+                                                          test::Msg(sid::kWriteComplete),
+                                                          test::Msg(sid::kVerifyComplete)}));
   EXPECT_TRUE(HoldsTheRadiosOwnBytes());
   EXPECT_TRUE(Header().contains(testing::kRadioSerial)) << Header().toStdString();
   EXPECT_EQ(sim->AcceptedWrites(), refused ? 0 : 1);
@@ -313,9 +318,13 @@ TEST_P(DownloadOnAHardwareMismatch, InNormalAndServiceMode) {
   prompter.answers = {Answer::Yes};                // write without a list
   if (service) prompter.answers.push_back(Answer::Yes);  // OK
   Run(cmd::kDownload);
-  EXPECT_EQ(prompter.log,
-            service ? (std::vector<std::string>{"yesno 5302", "okcancel 87", "msg 89 ", "msg 4202 "})
-                    : (std::vector<std::string>{"yesno 5302", "msg 87 "}));
+  EXPECT_EQ(prompter.log, service
+                              ? (std::vector<std::string>{test::YesNo(sid::kNoArchivedReadVerify),
+                                                          test::OkCancel(sid::kHardwareMismatch),
+                                                          test::Msg(sid::kWriteComplete),
+                                                          test::Msg(sid::kVerifyComplete)})
+                              : (std::vector<std::string>{test::YesNo(sid::kNoArchivedReadVerify),
+                                                          test::Msg(sid::kHardwareMismatch)}));
   EXPECT_EQ(sim->AcceptedWrites(), service ? 1 : 0);
 }
 INSTANTIATE_TEST_SUITE_P(ServiceMode, DownloadOnAHardwareMismatch, ::testing::Bool());
@@ -338,7 +347,7 @@ TEST_F(TransferCommands, RetryShowsItsNumber) {
   Start(o);
   Run(cmd::kUpload);
   EXPECT_TRUE(statuses.contains("重试 1")) << statuses.join('|').toStdString();
-  EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 83 "});
+  EXPECT_EQ(prompter.log, std::vector<std::string>{test::Msg(sid::kReadComplete)});
   EXPECT_EQ(Doc().Data().image, radioImage);
 }
 
@@ -402,8 +411,9 @@ TEST_P(TraceOntoAnInput, IsRefusedAndTheReadGoesOn) {
   Run(cmd::kUpload);
   EXPECT_EQ(Doc().Data().image, radioImage);
   // The warning, then the read's own "read complete".
-  EXPECT_EQ(prompter.log, (std::vector<std::string>{
-                              "msg " + std::to_string(sid::kOutputIsInput) + " " + target, "msg 83 "}));
+  EXPECT_EQ(prompter.log,
+            (std::vector<std::string>{"msg " + std::to_string(sid::kOutputIsInput) + " " + target,
+                                      test::Msg(sid::kReadComplete)}));
   EXPECT_EQ(test::ReadBytes(docPath), docBefore);
   EXPECT_EQ(test::ReadBytes(ini), iniBefore);
 }
@@ -434,7 +444,8 @@ TEST_P(DownloadShowsTheChangesFirst, AndWritesOnlyOnYes) {
   EXPECT_EQ(rows, (QStringList{"扫描|优先信道|-|3", "信道 2|接收频率|150.00000|151.25000",
                                "信道 2|发射频率|150.00000|151.25000", "信道 4|静噪|4|9"}));
   EXPECT_EQ(sim->AcceptedWrites(), yes ? 1 : 0);
-  EXPECT_EQ(prompter.log, yes ? (std::vector<std::string>{"msg 89 ", "msg 4202 "})
+  EXPECT_EQ(prompter.log, yes ? (std::vector<std::string>{test::Msg(sid::kWriteComplete),
+                                                          test::Msg(sid::kVerifyComplete)})
                               : std::vector<std::string>{});
   // With Yes the read inside the Download and the verify read are kept.
   EXPECT_EQ(ListArchivedReads(Archive()).size(), before + (yes ? 2u : 0u));
@@ -463,7 +474,7 @@ TEST_F(SafeTransfers, VerifyOfARadioThatStoresSomethingElseIsAnErrorNamingTheFie
   prompter.answers = {Answer::Yes, Answer::No};
   Run(cmd::kDownload);
   ASSERT_EQ(prompter.log.size(), 3u);
-  EXPECT_EQ(prompter.log[1], "msg 89 ");
+  EXPECT_EQ(prompter.log[1], test::Msg(sid::kWriteComplete));
   // The verify's box names the field and asks whether to write back.
   EXPECT_EQ(prompter.log[2], "yesno " + std::to_string(sid::kVerifyFailedWriteBack));
   ASSERT_EQ(prompter.questionArgs.size(), 2u);
@@ -516,10 +527,13 @@ TEST_P(AFailedVerifyOffersTheWriteBack, WhichRestoresTheRadioByteForByte) {
     bool offered = false;
     test::OnModal(QStringLiteral("ReadArchive"), [&](QWidget* w) {
       auto* dlg = qobject_cast<CReadArchiveDlg*>(w);
-      // Newest first: the verify's read, the read inside the Download, the Upload.
+      // Newest first: the verify's read, the read inside the Download, the
+      // Upload; Write Back starts on the read before the write.
       QTreeWidgetItem* radio = dlg->Tree()->topLevelItem(0);
       ASSERT_GE(radio->childCount(), 3);
-      dlg->Tree()->setCurrentItem(radio->child(1));
+      EXPECT_EQ(dlg->Tree()->currentItem(), radio->child(1));
+      EXPECT_TRUE(radio->child(1)->font(0).bold());
+      EXPECT_EQ(radio->child(1)->text(4), "写入前读取（最后一次写入前）");
       offered = dlg->WriteBackButton()->isVisible() && dlg->WriteBackButton()->isEnabled();
       test::OnModal(QStringLiteral("DiffList"), acceptWriteBack);
       dlg->WriteBackButton()->click();
@@ -630,14 +644,71 @@ TEST_F(SafeTransfers, RadioReadsOpensOneAsAnUntitledDocument) {
   QStringList listed;
   test::OnModal(QStringLiteral("ReadArchive"), [&](QWidget* w) {
     auto* dlg = qobject_cast<CReadArchiveDlg*>(w);
-    for (int c = 1; c < 4; ++c) listed << dlg->Tree()->topLevelItem(0)->child(0)->text(c);
+    for (int c = 1; c < 6; ++c) listed << dlg->Tree()->topLevelItem(0)->child(0)->text(c);
     dlg->accept();
   });
   app->MainFrame()->RunCommand(cmd::kRadioReads);
-  EXPECT_EQ(listed, (QStringList{QString::fromStdString(testing::kRadioSerial), "KR-418", "VHF"}));
+  EXPECT_EQ(listed, (QStringList{QString::fromStdString(testing::kRadioSerial), "KR-418", "VHF",
+                                 "读取", ""}));
   EXPECT_EQ(Doc().Data().image, radioImage);
   EXPECT_EQ(Doc().Title(), "<none>");
   EXPECT_TRUE(View().Grid()->TextMatrix(2, 4).contains("155.5"));
+}
+
+// The list after a dealer's morning with two radios: every read says its
+// kind and the document written, and each radio's read before its last
+// write is bold and marked in words.
+TEST_F(SafeTransfers, TheListNamesEachReadsKindAndMarksTheReadBeforeTheLastWrite) {
+  Start();
+  // This radio: a Download of the open file (no read yet: written all the
+  // same), an Upload, then a Download of the untitled read, both verified.
+  prompter.answers = {Answer::Yes};
+  Run(cmd::kDownload);
+  Run(cmd::kUpload);
+  Doc().Data().channels.Entry(4).squelchLevel = 9;
+  test::OnModal(QStringLiteral("DiffList"), [](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
+  Run(cmd::kDownload);
+  // Another radio's reads from the CLI, in between.
+  DocumentData other = defaults;
+  other.marketing.serialNumber = "1C019999";
+  PackAll(other);
+  ASSERT_TRUE(ArchiveRead(Archive(), other.image, {ReadKind::kBeforeWrite, "/fleet/cars.P58"}, 1000,
+                          std::time(nullptr))
+                  .ok);
+  ASSERT_TRUE(ArchiveRead(Archive(), other.image, {}, 1000, std::time(nullptr)).ok);
+
+  QStringList headers;
+  std::vector<QStringList> rows;  // per radio, newest first: kind|document|bold
+  std::vector<QString> serials;
+  QString current;
+  test::OnModal(QStringLiteral("ReadArchive"), [&](QWidget* w) {
+    auto* dlg = qobject_cast<CReadArchiveDlg*>(w);
+    QTreeWidget* tree = dlg->Tree();
+    for (int c = 0; c < tree->columnCount(); ++c) headers << tree->headerItem()->text(c);
+    for (int r = 0; r < tree->topLevelItemCount(); ++r) {
+      QTreeWidgetItem* radio = tree->topLevelItem(r);
+      serials.push_back(radio->text(1));
+      QStringList reads;
+      for (int i = 0; i < radio->childCount(); ++i) {
+        const QTreeWidgetItem* read = radio->child(i);
+        reads << read->text(4) + "|" + read->text(5) + (read->font(0).bold() ? "|bold" : "");
+      }
+      rows.push_back(reads);
+    }
+    dlg->reject();
+  });
+  app->MainFrame()->RunCommand(cmd::kRadioReads);
+  EXPECT_EQ(headers, (QStringList{"时间", "产品机身号", "产品型号", "工作波段", "类型", "写入的文档"}));
+  ASSERT_EQ(serials.size(), 2u);
+  EXPECT_EQ(serials[0], "1C019999");
+  EXPECT_EQ(rows[0], (QStringList{"读取|", "写入前读取（最后一次写入前）|cars.P58|bold"}));
+  EXPECT_EQ(rows[1], (QStringList{"校验读取|未命名", "写入前读取（最后一次写入前）|未命名|bold", "读取|",
+                                  "校验读取|mine.P58", "写入前读取|mine.P58"}));
+  // The archive keeps the written file's path.
+  const std::vector<ArchivedRead> reads = ListArchivedReads(Archive());
+  ASSERT_EQ(reads.size(), 7u);
+  EXPECT_EQ(reads[0].written, docPath);
+  EXPECT_EQ(reads[1].written, docPath);
 }
 
 TEST_F(SafeTransfers, CompareWithFileListsAndMarksTheCellsWhileOpen) {
@@ -727,6 +798,16 @@ TEST_F(TransferCommands, ProgramManyProgramsThreeRadiosWithTheirAniCodesAndSaves
   EXPECT_EQ(ReadFleetLog(work / "fleet.csv").radios[1].ani, "0101");
   EXPECT_EQ(app->Config().ReadString("JobSheet", "FleetLog"), work / "fleet.csv");
   EXPECT_TRUE(prompter.log.empty());  // failures go into the table, not into boxes
+  // Each radio's read before its write and its verify read, naming the file.
+  std::vector<std::pair<std::string, ReadKind>> kept;
+  for (const ArchivedRead& r : ListArchivedReads(work / "data/rp58win/reads")) {
+    kept.emplace_back(r.serialNumber, r.kind);
+    EXPECT_EQ(r.written, docPath);
+  }
+  constexpr ReadKind W = ReadKind::kBeforeWrite, V = ReadKind::kVerify;
+  EXPECT_EQ(kept, (std::vector<std::pair<std::string, ReadKind>>{
+                      {"1D020304", W}, {"1D020304", V}, {"1D020305", W}, {"1D020305", V},
+                      {"1D020306", W}, {"1D020306", V}}));
 }
 
 // Program Many with a plan: its rows are in the table before the run, each
@@ -863,7 +944,7 @@ class WorkerBoxes : public SafeTransfers {
     return d.image;
   }
   void Archive(const RadioImage& image) {
-    ASSERT_TRUE(ArchiveRead(SafeTransfers::Archive(), image, 1000, 1700000000).ok);
+    ASSERT_TRUE(ArchiveRead(SafeTransfers::Archive(), image, ReadOrigin{}, 1000, 1700000000).ok);
   }
   std::string Text(int id, const std::string& arg = {}) { return MessageText(id, arg).toStdString(); }
 };
@@ -996,7 +1077,7 @@ TEST_P(WorkerBox, EveryBoxOfAWorkerIsShownOnTheGuiThread) {
     // An edit in the grid: one step of the undo history.
     Doc().Data().channels.Entry(4).squelchLevel = 9;
     Doc().Core().SetModified(true);
-    ASSERT_TRUE(Doc().Core().RecordStep({step::kEdit, "4"}));
+    ASSERT_TRUE(Doc().Core().RecordStep({sid::kStepEdit, "4"}));
   }
   const std::string serial = Doc().Data().marketing.serialNumber;
   BoxAnswerer answerer(c.script);

@@ -559,7 +559,7 @@ TEST_F(CliRadioTest, HistoryListsOneRadiosReadsAndTheDifferenceOfTheLastTwo) {
   const RadioImage otherRadio = other.Packed();
   std::time_t t = 1800000000;
   for (const RadioImage* image : {&first, &otherRadio, &second})
-    ASSERT_TRUE(ArchiveRead(Archive(), *image, 100, t++).ok);
+    ASSERT_TRUE(ArchiveRead(Archive(), *image, ReadOrigin{}, 100, t++).ok);
   MarketingInfo m;
   m.Unpack(first);
   const std::string serial = m.serialNumber;
@@ -597,6 +597,70 @@ TEST_F(CliRadioTest, HistoryListsOneRadiosReadsAndTheDifferenceOfTheLastTwo) {
       EXPECT_FALSE(Contains(run.out, ImageSha256(otherRadio)));
     }
   }
+}
+
+// Each radio command archives its reads with their kind, a write's reads
+// naming the file written (absolute), and history lists them with the read
+// before the last write marked, in either language.
+TEST_F(CliRadioTest, EveryCommandArchivesItsReadsWithTheirKind) {
+  DocumentData doc = FreshDocument();
+  StartRadio({}, doc.image);
+  doc.channels.Entry(5).squelchLevel = 11;
+  PackAll(doc);
+  WriteBytes(dir / "doc.p58", FileOf(doc.image));
+  const std::string written = dir / "doc.p58";
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<ReadKind> kinds;  // the reads the command adds, oldest first
+  };
+  const Case cases[] = {
+      {{"read", "--device", dir / "radio", dir / "radio.p58"}, {ReadKind::kRead}},
+      {{"write", "--device", dir / "radio", "--verify", written},
+       {ReadKind::kBeforeWrite, ReadKind::kVerify}},
+      {{"write", "--device", dir / "radio", written}, {ReadKind::kBeforeWrite}},
+      {{"align", "show", "--device", dir / "radio", "--yes"}, {ReadKind::kAlignment}},
+  };
+  std::size_t listed = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    const CliRun run = Cli(c.args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<ArchivedRead> reads = ListArchivedReads(Archive());
+    ASSERT_EQ(reads.size(), listed + c.kinds.size());
+    for (std::size_t i = 0; i < c.kinds.size(); ++i) {
+      const ArchivedRead& r = reads[listed + i];
+      EXPECT_EQ(r.kind, c.kinds[i]);
+      EXPECT_EQ(r.written, KindNamesDocument(r.kind) ? written : "");
+    }
+    listed = reads.size();
+  }
+  MarketingInfo m;
+  m.Unpack(doc.image);
+  struct Listing {
+    const char* lang;
+    std::vector<std::string> lines;  // in order, each a part of one line
+  };
+  const Listing listings[] = {
+      {"en",
+       {"Read  \u2014", "Read before write  doc.p58", "Verify read  doc.p58",
+        "Read before write (before last write)  doc.p58", "Alignment read  \u2014"}},
+      {"zh", {"读取  \u2014", "写入前读取  doc.p58", "校验读取  doc.p58", "写入前读取（最后一次写入前）  doc.p58",
+              "校准读取  \u2014"}},
+  };
+  for (const Listing& l : listings) {
+    SCOPED_TRACE(l.lang);
+    const CliRun run = Cli({"history", "--lang", l.lang, m.serialNumber});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = OutLines(run.out);
+    ASSERT_EQ(lines.size(), l.lines.size()) << run.out;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      EXPECT_TRUE(Contains(lines[i], l.lines[i])) << lines[i];
+  }
+  // --diff names the kinds of the two reads it compares.
+  const CliRun diff = Cli({"history", "--lang", "en", "--diff", m.serialNumber});
+  EXPECT_TRUE(Contains(diff.out, "--- ")) << diff.out;
+  EXPECT_TRUE(Contains(diff.out, "  Read before write (before last write)  ")) << diff.out;
+  EXPECT_TRUE(Contains(diff.out, "  Alignment read  ")) << diff.out;
 }
 
 // rp58-cli support-bundle: a .tar.gz that tar lists, holding each file its
@@ -734,7 +798,13 @@ TEST_F(FleetTest, ThreeRadiosWithAniCodesAndAFailingOneInTheMiddleAreLoggedField
   }
   EXPECT_EQ(ProgrammedSerials(dir / "fleet.csv"),
             (std::vector<std::string>{"1C010001", "1C010003"}));
-  EXPECT_EQ(ListArchivedReads(Archive()).size(), 3u);  // every read kept
+  // Every read kept, each the read before a write of the fleet's file.
+  const std::vector<ArchivedRead> reads = ListArchivedReads(Archive());
+  ASSERT_EQ(reads.size(), 3u);
+  for (const ArchivedRead& r : reads) {
+    EXPECT_EQ(r.kind, ReadKind::kBeforeWrite);
+    EXPECT_EQ(r.written, dir / "fleet.p58");
+  }
 }
 
 TEST_F(FleetTest, APlanGivesEachRadioItsOwnValuesAndAResumeProgramsOnlyTheRest) {

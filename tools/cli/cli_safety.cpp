@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 
 #include "base/app_settings.h"
@@ -17,9 +18,10 @@ DiffLanguage ChangeListLanguage() {
                                                          : DiffLanguage::kChinese;
 }
 
-std::string ArchiveOnly(const RadioImage& image, Context& context) {
+std::string ArchiveOnly(const RadioImage& image, const ReadOrigin& origin, Context& context) {
   const int limit = AppConfig(".").ReadArchiveLimit();
-  const ArchiveResult kept = ArchiveRead(DefaultReadArchiveDir(), image, limit, std::time(nullptr));
+  const ArchiveResult kept =
+      ArchiveRead(DefaultReadArchiveDir(), image, origin, limit, std::time(nullptr));
   for (const std::string& found : kept.adopted)
     context.prompter.ShowMessage(sid::kReadArchiveOrphan, found, MessageIcon::Information);
   if (!kept.ok) return kept.error;
@@ -27,9 +29,15 @@ std::string ArchiveOnly(const RadioImage& image, Context& context) {
   return {};
 }
 
-void KeepRead(const RadioImage& image, Context& context) {
-  const std::string problem = ArchiveOnly(image, context);
+void KeepRead(const RadioImage& image, const ReadOrigin& origin, Context& context) {
+  const std::string problem = ArchiveOnly(image, origin, context);
   if (!problem.empty()) context.prompter.ShowMessage(sid::kArchiveFailed, problem, MessageIcon::Warning);
+}
+
+std::string WrittenDocumentPath(const std::string& operand) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(operand, ec);
+  return ec ? operand : absolute.lexically_normal().string();
 }
 
 UnkeptRead UnkeptReadPolicy(const Arguments& args) {

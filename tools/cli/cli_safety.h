@@ -7,6 +7,7 @@
 
 #include "clone/clone_write.h"
 #include "commands.h"
+#include "document/read_archive.h"
 #include "grid/document_diff.h"
 #include "image/radio_image.h"
 
@@ -17,10 +18,13 @@ namespace rp58::cli {
 DiffLanguage ChangeListLanguage();
 
 // Keeps `image` in the archive of reads (./RP58Win.ini [Archive] MaxReads)
-// and says where on stderr; "" or why it could not be kept.
-std::string ArchiveOnly(const RadioImage& image, Context& context);
+// as `origin` says and says where on stderr; "" or why it could not be kept.
+std::string ArchiveOnly(const RadioImage& image, const ReadOrigin& origin, Context& context);
 // The same where a failure is only reported (on stderr).
-void KeepRead(const RadioImage& image, Context& context);
+void KeepRead(const RadioImage& image, const ReadOrigin& origin, Context& context);
+// The archive's name of a document file named on the command line: its
+// absolute path, so that the list tells which file was written from where.
+std::string WrittenDocumentPath(const std::string& operand);
 // What a write does with a read it could not archive: refuse, or go on with
 // a warning under --no-archive.
 UnkeptRead UnkeptReadPolicy(const Arguments& args);

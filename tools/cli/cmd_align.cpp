@@ -18,7 +18,6 @@ namespace rp58::cli {
 
 namespace {
 
-constexpr int kCautionId = 110;
 
 // The alignment run's desktop side on a terminal: the caution is confirmed
 // by --yes or a "y", the read and the write are transfers on the command's
@@ -36,7 +35,7 @@ class CliAlignmentHost final : public AlignmentHost {
         context_(context) {}
 
   bool AskCaution() override {
-    context_.err << context_.prompter.MessageText(kCautionId) << "\n";
+    context_.err << context_.prompter.MessageText(sid::kAlignmentCaution) << "\n";
     if (confirmed_) return true;
     if (!InteractiveInput()) {
       context_.err << "rp58-cli align: " << CliText("加上 --yes 以确认") << "\n";
@@ -54,7 +53,7 @@ class CliAlignmentHost final : public AlignmentHost {
                                     });
     if (!read) return false;
     // Before the alignment mode changes anything, the read is kept.
-    KeepRead(scratch, context_);
+    KeepRead(scratch, ReadOrigin{ReadKind::kAlignment, {}}, context_);
     // The settings are checked against the radio's channels before it is
     // switched into the alignment mode.
     DocumentData radio = doc_;

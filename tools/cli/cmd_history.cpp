@@ -8,6 +8,23 @@
 
 namespace rp58::cli {
 
+namespace {
+
+// The column of a read that names no document.
+constexpr const char kNoDocument[] = "\u2014";
+
+// The kind of read `i`, with the mark when it is the read before the last
+// write (`marked`: ReadsBeforeLastWrite of the listed reads).
+std::string KindText(const ArchivedRead& read, const std::vector<std::size_t>& marked,
+                     std::size_t i) {
+  std::string text = ReadKindText(read.kind);
+  if (std::find(marked.begin(), marked.end(), i) != marked.end())
+    text += LocalText(sid::kReadBeforeLastWrite);
+  return text;
+}
+
+}  // namespace
+
 Exit RunHistory(const Arguments& args, Context& context) {
   const DiffLanguage language = ChangeListLanguage();
   context.prompter.SetEnglish(language == DiffLanguage::kEnglish);
@@ -17,6 +34,7 @@ Exit RunHistory(const Arguments& args, Context& context) {
   reads.erase(std::remove_if(reads.begin(), reads.end(),
                              [&serial](const ArchivedRead& r) { return r.serialNumber != serial; }),
               reads.end());
+  const std::vector<std::size_t> marked = ReadsBeforeLastWrite(reads);
   const bool diff = args.Flag("--diff");
   if (reads.empty()) {
     context.prompter.ShowMessage(sid::kHistoryNone, serial, MessageIcon::Error);
@@ -24,9 +42,15 @@ Exit RunHistory(const Arguments& args, Context& context) {
   }
   if (!diff) {
     // Oldest first, as the radio's story goes.
-    for (const ArchivedRead& r : reads)
-      context.out << r.time << "  " << r.model << " " << r.band << "  " << r.sha256 << "  " << dir
-                  << "/" << r.fileName << "\n";
+    // The kind of each read and the document written, as the GUI's list
+    // gives them, the read before the last write marked.
+    for (std::size_t i = 0; i < reads.size(); ++i) {
+      const ArchivedRead& r = reads[i];
+      const std::string written = WrittenDocumentText(r);
+      context.out << r.time << "  " << r.model << " " << r.band << "  " << KindText(r, marked, i)
+                  << "  " << (written.empty() ? kNoDocument : written) << "  " << r.sha256 << "  "
+                  << dir << "/" << r.fileName << "\n";
+    }
     return Exit::Ok;
   }
   // The last two reads, as diff(1) exits: 0 the same, 1 different, 2 trouble.
@@ -42,8 +66,10 @@ Exit RunHistory(const Arguments& args, Context& context) {
     context.prompter.ShowMessage(sid::kFileReadError, error, MessageIcon::Error);
     return Exit::Usage;
   }
-  context.out << "--- " << older.time << "  " << older.fileName << "\n+++ " << newer.time << "  "
-              << newer.fileName << "\n";
+  const std::size_t last = reads.size() - 1;
+  context.out << "--- " << older.time << "  " << KindText(older, marked, last - 1) << "  "
+              << older.fileName << "\n+++ " << newer.time << "  " << KindText(newer, marked, last)
+              << "  " << newer.fileName << "\n";
   const std::vector<DiffEntry> changes = DiffImages(a, b, language);
   if (changes.empty()) context.out << context.prompter.MessageText(sid::kHistorySame) << "\n";
   for (const DiffEntry& e : changes) context.out << DiffLine(e, language) << "\n";

@@ -120,7 +120,10 @@ Exit RunProgram(const Arguments& args, Context& context) {
   CommandTrace trace("program", port, context);
 
   FleetStep step;
-  step.keepRead = [&context](const RadioImage& image) { return ArchiveOnly(image, context); };
+  step.keepRead = [&context, written = WrittenDocumentPath(args.operands[0])](
+                      const RadioImage& image, ReadKind kind) {
+    return ArchiveOnly(image, ReadOrigin{kind, written}, context);
+  };
   step.unkept = UnkeptReadPolicy(args);
   step.plan = plan.Empty() ? nullptr : &plan;
   step.alreadyProgrammed = resume ? &programmed : nullptr;

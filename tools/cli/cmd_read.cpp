@@ -28,7 +28,7 @@ Exit RunRead(const Arguments& args, Context& context) {
                                   return CloneRead(ctx, scratch, progress);
                                 });
   if (!read) return Exit::Failure;  // nothing written
-  KeepRead(scratch, context);
+  KeepRead(scratch, ReadOrigin{ReadKind::kRead, {}}, context);
   DocumentData data;
   SetDocumentDefaults(data);
   data.image = scratch;

@@ -100,8 +100,11 @@ Exit RunWrite(const Arguments& args, Context& context) {
   }
   // The radio's memory is archived before it is written over; a read that
   // cannot be kept stops the write unless --no-archive.
+  const std::string document = WrittenDocumentPath(args.operands[0]);
   const CheckedWriteHooks hooks = ArchiveBeforeWrite(
-      [&context](const RadioImage& radio) { return ArchiveOnly(radio, context); },
+      [&context, &document](const RadioImage& radio) {
+        return ArchiveOnly(radio, ReadOrigin{ReadKind::kBeforeWrite, document}, context);
+      },
       UnkeptReadPolicy(args), context.prompter, checks);
   // One trace for the command: the write's bytes and the verify's read.
   CommandTrace trace("write", port, context);
@@ -129,7 +132,7 @@ Exit RunWrite(const Arguments& args, Context& context) {
     context.prompter.ShowMessage(sid::kWrittenVerifyCancelled, {}, MessageIcon::Warning);
     return Exit::Ok;
   }
-  KeepRead(verify.readBack, context);
+  KeepRead(verify.readBack, ReadOrigin{ReadKind::kVerify, document}, context);
   if (verify.outcome == VerifyOutcome::kDiffers) {
     const std::string lines =
         DiffLines(VerifyDifferences(data.image, verify.readBack, language), language);

@@ -196,7 +196,7 @@ const std::vector<Command> kCommands = {
      "[--diff] [--lang zh|en] SERIAL",
      CliNoop("列出一台电台（序列号）的读取记录"),
      CliNoop("按时间顺序列出读取档案中序列号为 SERIAL 的电台的每次读取：时间，型号，波段，\n"
-             "SHA-256 和文件。\n"
+             "类型（最后一次写入前的读取带有标记），写入的文档，SHA-256 和文件。\n"
              "  --diff           改为列出最后两次读取之间每个不同的字段（如 diff 命令）；\n"
              "                   退出状态：0 相同，1 不同，2 读取少于两次或无法读取\n"
              "  --lang zh|en     字段名称和消息的语言\n"),

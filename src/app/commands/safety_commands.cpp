@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <filesystem>
 
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
@@ -198,6 +199,8 @@ bool WriteBackRead(CommandContext& ctx, const ArchivedRead& read) {
     return WriteMatchesShown(radio, DiffImages(radio, merged, language), changes, serial, worker);
   };
   job.writeBackImage = image;
+  // The archive names the read written back as the document written.
+  job.writtenDocument = (std::filesystem::path(dir) / read.fileName).string();
   const bool written = RunTransferWindow(ctx, TransferMode::kWriteBack, job);
   if (written) ctx.app.WriteBackOffer().reset();
   ctx.frame.UpdateCommandStates();

@@ -73,6 +73,8 @@ void RunUploadSequence(CommandContext& ctx) {
 void RunDownloadSequence(CommandContext& ctx) {
   TransferJob job = ApplicationTransferJob(ctx);
   if (job.port == nullptr || !PrepareDownload(ctx, job)) return;
+  const Document& doc = ctx.doc.Core();
+  job.writtenDocument = doc.IsUntitled() ? std::string() : doc.FileName();
   job.outcome = std::make_shared<TransferOutcome>();
   job.offerWriteBack = true;
   const bool written = RunTransferWindow(ctx, TransferMode::kDownload, job);
