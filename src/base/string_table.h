@@ -384,6 +384,12 @@ inline constexpr int kInsertWouldDrop = 4750;  // status line
 // keys line under each column's tooltip.
 inline constexpr int kColumnHelpBase = 4800;
 inline constexpr int kColumnTipKeys = 4820;
+// Whole channel rows (Copy Channel Rows, Paste Channel Rows).
+inline constexpr int kStepPasteRows = 5800;    // step name, "%1": the channels
+inline constexpr int kNoChannelRows = 5801;    // the clipboard holds none
+inline constexpr int kRowsDoNotFit = 5802;     // "%1": first channel, "%2": rows
+inline constexpr int kRowsOutsideBand = 5803;  // "%1" row, "%2" MHz, "%3" limits, "%4" band
+inline constexpr int kRowsCopied = 5804;       // status line, "%1": the channels
 }  // namespace sid
 
 // The text of `id` as stored, in Chinese ("\r\n" is a line break), or an

@@ -236,15 +236,20 @@ BlockResult PasteBlock(DocumentData& doc, int channel, int column, const CellBlo
   }
   DocumentData work = doc;
   int last = channel;
+  bool takesAny = false;
   for (std::size_t r = 0; r < cells.size(); ++r) {
     const int n = channel + static_cast<int>(r);
     if (n > kChannels) break;
-    if (auto refusal = PasteRow(work, n, TargetCells(cells[r], column))) {
+    const auto targets = TargetCells(cells[r], column);
+    takesAny = takesAny || !targets.empty();
+    if (auto refusal = PasteRow(work, n, targets)) {
       result.refusal = std::move(refusal);
       return result;
     }
     last = n;
   }
+  // Only "Chn" or empty cells: nothing to paste, refused as a cell is.
+  if (!takesAny) return result;
   doc = std::move(work);
   result.applied = true;
   result.firstChannel = channel;
