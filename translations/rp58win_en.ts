@@ -968,6 +968,16 @@
         <translation>C&amp;lear Channels	Del</translation>
     </message>
     <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;H复制信道行	Ctrl+Shift+C</source>
+        <translation>Copy C&amp;hannel Rows	Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_frame.cpp"/>
+        <source>&amp;N粘贴信道行	Ctrl+Shift+V</source>
+        <translation>Paste Cha&amp;nnel Rows	Ctrl+Shift+V</translation>
+    </message>
+    <message>
         <location filename="../src/grid/document_diff.cpp"/>
         <source>解码副载波</source>
         <translation>Decode tone</translation>
@@ -3175,8 +3185,37 @@ Channel %1, column %2, &quot;%3&quot;: %4</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
-        <source>信道号。空格：使用/不使用；点击此栏选择整行，拖动选择多行</source>
-        <translation>Channel number. Space: in use or not; click here to select the whole row, drag for several rows</translation>
+        <source>粘贴信道行到信道%1</source>
+        <translation>paste channel rows to channels %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>剪贴板中没有信道行。请先选择信道，再用“复制信道行”（Ctrl+Shift+C）。</source>
+        <translation>The clipboard holds no channel rows. Select channels and use Copy Channel Rows (Ctrl+Shift+C) first.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>没有粘贴任何内容。&#xd;
+从信道%1起放不下%2行信道（最后一个信道是16）。</source>
+        <translation>Nothing was pasted.&#xd;
+%2 channel rows do not fit from channel %1 on (the last channel is 16).</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>没有粘贴任何内容。&#xd;
+信道行%1的频率 %2 MHz 超出本电台的频段范围 %3 MHz（这些信道行来自%4电台）。</source>
+        <translation>Nothing was pasted.&#xd;
+Channel row %1 holds %2 MHz, outside this radio&apos;s band of %3 MHz (the rows come from a %4 radio).</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>已复制信道%1的整行（全部列，包括隐藏的列）</source>
+        <translation>Copied channels %1 as whole rows (every column, hidden ones included)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道号。空格：使用/不使用；粘贴一个信道号：复制该信道（只复制显示的列）；整行：复制信道行/粘贴信道行</source>
+        <translation>Channel number. Space: in use or not; paste a channel number: copy that channel (visible columns only); whole rows: Copy Channel Rows / Paste Channel Rows</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
@@ -3476,6 +3515,20 @@ Move Channel Down</translation>
 清除信道</source>
         <translation>Make the selected channels unused and empty
 Clear Channels</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>复制所选信道的整行，包括隐藏的列，供“粘贴信道行”使用
+复制信道行</source>
+        <translation>Copy the selected channels as whole rows, hidden columns included, for Paste Channel Rows
+Copy Channel Rows</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>将复制的信道行粘贴到所选的第一个信道起，替换这些信道的全部内容
+粘贴信道行</source>
+        <translation>Paste the copied channel rows from the first selected channel on, replacing those channels whole
+Paste Channel Rows</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>

@@ -13,7 +13,6 @@
 namespace rp58 {
 
 // String 110, the caution before the alignment mode.
-inline constexpr int kAlignmentCautionId = 110;
 
 class QtAlignmentHost : public AlignmentHost {
  public:
@@ -25,7 +24,7 @@ class QtAlignmentHost : public AlignmentHost {
   std::function<void()> writeRadio;
   std::function<void()> refresh;
 
-  bool AskCaution() override { return prompter_.AskYesNo(kAlignmentCautionId, {}); }
+  bool AskCaution() override { return prompter_.AskYesNo(sid::kAlignmentCaution, {}); }
   bool ReadRadio() override { return readRadio ? readRadio() : false; }
   bool AskOverwrite() override { return prompter_.AskYesNo(sid::kOverwriteData, {}); }
   void WriteRadio() override {

@@ -269,6 +269,12 @@ const std::vector<MenuDef>& MenuTable() {
         {cmd::kEditPaste,
          QT_TRANSLATE_NOOP("RP58Win", "&P粘贴\tCtrl+V"),
          {K(Qt::CTRL | Qt::Key_V), K(Qt::SHIFT | Qt::Key_Insert)}},
+        {cmd::kCopyChannelRows,
+         QT_TRANSLATE_NOOP("RP58Win", "&H复制信道行\tCtrl+Shift+C"),
+         {K(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
+        {cmd::kPasteChannelRows,
+         QT_TRANSLATE_NOOP("RP58Win", "&N粘贴信道行\tCtrl+Shift+V"),
+         {K(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}},
         {kSeparator},
         {cmd::kFillDown,
          QT_TRANSLATE_NOOP("RP58Win", "&D向下填充\tCtrl+D"),
@@ -468,7 +474,7 @@ void CMainFrame::BuildToolBar() {
 void CMainFrame::BuildStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName(QStringLiteral("59393"));
-  idle_ = new QLabel(StringTr(57345), bar);
+  idle_ = new QLabel(StringTr(sid::kIdleStatus), bar);
   idle_->setObjectName(QStringLiteral("idle"));
   bar->addWidget(idle_, 1);
   for (const char* text : {"CAP", "NUM", "SCRL"}) {
@@ -539,10 +545,10 @@ void CMainFrame::UpdateCommandStates() {
 }
 
 void CMainFrame::UpdateTitle() {
-  // Service mode: the window title of the document template (string 128,
-  // its first line); otherwise string 135.
+  // Service mode: the window title of the document template (its first
+  // line); otherwise the frame's title.
   const QString frameTitle =
-      app_.IsServiceMode() ? StringTr(128).section('\n', 0, 0) : StringTr(135);
+      app_.IsServiceMode() ? StringTr(sid::kDocumentTemplate).section('\n', 0, 0) : StringTr(sid::kFrameTitle);
   setWindowTitle(app_.Doc().Title() + QStringLiteral(" - ") + frameTitle);
 }
 
@@ -621,7 +627,7 @@ void CMainFrame::BuildRoutes() {
   plain(cmd::kEditPaste, [this] { OnPaste(); });
   plain(cmd::kEditUndo, [this] { OnUndo(false); });
   plain(cmd::kEditRedo, [this] { OnUndo(true); });
-  for (int id = cmd::kFillDown; id <= cmd::kChannelClear; ++id)
+  for (int id = cmd::kFillDown; id <= cmd::kPasteChannelRows; ++id)
     plain(id, [this, id] {
       CommandContext ctx = Context();
       RunGridCommand(ctx, id);
@@ -795,12 +801,8 @@ void CMainFrame::OnCopy() {
   if (focus == view_->Editor()) {
     view_->Editor()->copy();
   } else if (focus && view_->Grid()->isAncestorOf(focus)) {
-    // Tab-separated text for other programs, and the tool's own format.
     CommandContext ctx = Context();
-    auto* mime = new QMimeData;
-    mime->setText(CopyFromGrid(ctx));
-    mime->setData(QString::fromLatin1(grid::kCellsMimeType), CopyCellsFromGrid(ctx).toUtf8());
-    QApplication::clipboard()->setMimeData(mime);
+    CopyFromGrid(ctx);
   }
 }
 

@@ -33,6 +33,9 @@ inline constexpr int kChannelDelete = 32882;
 inline constexpr int kChannelMoveUp = 32883;
 inline constexpr int kChannelMoveDown = 32884;
 inline constexpr int kChannelClear = 32885;
+// Whole channel rows through the tool's own clipboard format.
+inline constexpr int kCopyChannelRows = 32886;
+inline constexpr int kPasteChannelRows = 32887;
 // View
 inline constexpr int kViewToolbar = 59392;
 inline constexpr int kViewStatusBar = 59393;

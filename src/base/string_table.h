@@ -10,7 +10,11 @@
 
 namespace rp58 {
 
-// String ids used by the core. Other ids live in the table all the same.
+// The names of the string-table ids, for the core, the GUI, the command-line
+// tool and the tests alike: code names an id here, never by its number.
+// Two kinds of id are shared with other numbers by design and are named
+// there: a command's status line has the command's id (base/command_ids.h),
+// a dialog control's help line the control's id (its dialog's header).
 namespace sid {
 inline constexpr int kFileOpenError = 32;  // "%1": file name
 inline constexpr int kFileWriteError = 33;
@@ -316,6 +320,76 @@ inline constexpr int kFleetLogSaved = 5333;  // "%1": the log file
 inline constexpr int kTestNoDevice = 5306;
 inline constexpr int kTestNotSerial = 5307;
 inline constexpr int kTestNoDeviceWin = 5308;
+// Questions and cautions of the editing and alignment.
+inline constexpr int kBandChangeQuestion = 50;
+inline constexpr int kCopyChannelQuestion = 53;  // "%1" from, "%2" to
+inline constexpr int kAlignmentCaution = 110;    // question
+// Titles, versions and panes.
+inline constexpr int kVersion = 120;             // the version number
+inline constexpr int kHelpLineBlank = 121;       // a single space
+inline constexpr int kDocumentTemplate = 128;    // its first line: the service mode's title
+inline constexpr int kFrameTitle = 135;
+inline constexpr int kVersionLine = 1006;        // "%1": kVersion
+inline constexpr int kIdleStatus = 57345;        // the status bar's help line when idle
+inline constexpr int kKeyOperationPane = 59143;  // "[ Key Operation ]"
+// The two help texts, paragraph by paragraph.
+inline constexpr int kGetStartedHeading = 60;
+inline constexpr int kGetStartedWelcome = 61;
+inline constexpr int kGetStartedFeatures = 62;
+inline constexpr int kGetStartedConfigure = 63;
+inline constexpr int kGetStartedRead = 64;
+inline constexpr int kProblemsHeading = 66;
+inline constexpr int kProblemsSystem = 67;
+inline constexpr int kProblemsSoftware = 68;
+inline constexpr int kProblemsDrivers = 69;
+inline constexpr int kProblemsRestart = 70;
+inline constexpr int kProblemsLoadedDrivers = 71;
+inline constexpr int kProblemsCable = 72;
+inline constexpr int kProblemsCableSet = 73;
+inline constexpr int kProblemsNinePin = 74;
+inline constexpr int kProblems25Pin = 75;
+inline constexpr int kProblemsExtensions = 76;
+inline constexpr int kProblemsBothPieces = 77;
+inline constexpr int kProblemsSignalLevel = 103;
+inline constexpr int kProblemsBattery = 104;
+// The grid's step names ("%1": channel numbers).
+inline constexpr int kStepEdit = 4700;      // "编辑信道%1"
+inline constexpr int kStepPaste = 4701;     // "粘贴到信道%1"
+inline constexpr int kStepCopy = 4702;      // "复制信道%1"
+inline constexpr int kStepFillDown = 4703;  // "向下填充信道%1"
+inline constexpr int kStepInsert = 4704;    // "插入信道%1"
+inline constexpr int kStepDelete = 4705;    // "删除信道%1"
+inline constexpr int kStepMoveUp = 4706;    // "上移信道%1"
+inline constexpr int kStepMoveDown = 4707;  // "下移信道%1"
+inline constexpr int kStepClear = 4708;     // "清除信道%1"
+inline constexpr int kStepChange = 4709;    // "更改" (a change no command named)
+// Why a value pasted or filled into the grid is refused.
+inline constexpr int kNotInUse = 4720;
+inline constexpr int kNoTags = 4721;
+inline constexpr int kBadTag = 4722;
+inline constexpr int kBadFrequency = 4723;
+inline constexpr int kBadTone = 4724;
+inline constexpr int kBadSquelch = 4725;
+inline constexpr int kVexoNeedsDcs = 4726;
+inline constexpr int kEmptyPair = 4727;
+inline constexpr int kTakesOnly = 4728;
+inline constexpr int kPasteRefused = 4730;  // the box around one of the above
+// What an entry in the grid became.
+inline constexpr int kSnapToUpper = 4740;
+inline constexpr int kSnapToLower = 4741;
+inline constexpr int kSnapToStep = 4742;
+inline constexpr int kNoSuchTone = 4743;
+inline constexpr int kInsertWouldDrop = 4750;  // status line
+// The grid columns' help lines (kColumnHelpBase + column 0..19) and the
+// keys line under each column's tooltip.
+inline constexpr int kColumnHelpBase = 4800;
+inline constexpr int kColumnTipKeys = 4820;
+// Whole channel rows (Copy Channel Rows, Paste Channel Rows).
+inline constexpr int kStepPasteRows = 5800;    // step name, "%1": the channels
+inline constexpr int kNoChannelRows = 5801;    // the clipboard holds none
+inline constexpr int kRowsDoNotFit = 5802;     // "%1": first channel, "%2": rows
+inline constexpr int kRowsOutsideBand = 5803;  // "%1" row, "%2" MHz, "%3" limits, "%4" band
+inline constexpr int kRowsCopied = 5804;       // status line, "%1": the channels
 }  // namespace sid
 
 // The text of `id` as stored, in Chinese ("\r\n" is a line break), or an

@@ -22,8 +22,8 @@ QLabel* Centred(const QString& text, int id, QWidget* parent) {
 }  // namespace
 
 QString CAboutDlg::VersionLine() {
-  const std::string version = FormatString(120, "");
-  return QString::fromStdString(FormatString(1006, version));
+  const std::string version = FormatString(sid::kVersion, "");
+  return QString::fromStdString(FormatString(sid::kVersionLine, version));
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {

@@ -18,12 +18,23 @@ struct Piece {
   int id;  // 0: the separator below
   const char* separator;
 };
-constexpr Piece kGetStarted[] = {{60, nullptr}, {61, nullptr},   {62, nullptr}, {0, "\r\n\r\n"},
-                                 {63, nullptr}, {0, "\r\n\r\n"}, {64, nullptr}};
+constexpr Piece kGetStarted[] = {{sid::kGetStartedHeading, nullptr},
+                                 {sid::kGetStartedWelcome, nullptr},
+                                 {sid::kGetStartedFeatures, nullptr},
+                                 {0, "\r\n\r\n"},
+                                 {sid::kGetStartedConfigure, nullptr},
+                                 {0, "\r\n\r\n"},
+                                 {sid::kGetStartedRead, nullptr}};
 constexpr Piece kCommonProblems[] = {
-    {66, nullptr}, {0, "\r\n\r\n"}, {67, nullptr}, {0, "\r\n\r\n"}, {68, nullptr},  {69, nullptr},
-    {70, nullptr}, {71, nullptr},   {0, "\r\n"},   {72, nullptr},   {73, nullptr},  {74, nullptr},
-    {75, nullptr}, {76, nullptr},   {77, nullptr}, {0, "\r\n"},     {103, nullptr}, {104, nullptr}};
+    {sid::kProblemsHeading, nullptr},   {0, "\r\n\r\n"},
+    {sid::kProblemsSystem, nullptr},    {0, "\r\n\r\n"},
+    {sid::kProblemsSoftware, nullptr},  {sid::kProblemsDrivers, nullptr},
+    {sid::kProblemsRestart, nullptr},   {sid::kProblemsLoadedDrivers, nullptr},
+    {0, "\r\n"},                      {sid::kProblemsCable, nullptr},
+    {sid::kProblemsCableSet, nullptr},  {sid::kProblemsNinePin, nullptr},
+    {sid::kProblems25Pin, nullptr},     {sid::kProblemsExtensions, nullptr},
+    {sid::kProblemsBothPieces, nullptr}, {0, "\r\n"},
+    {sid::kProblemsSignalLevel, nullptr}, {sid::kProblemsBattery, nullptr}};
 
 }  // namespace
 

@@ -24,12 +24,6 @@ namespace rp58 {
 
 class Prompter;
 
-namespace sid {
-inline constexpr int kBandChangeQuestion = 50;
-inline constexpr int kHelpLineBlank = 121;       // a single space
-inline constexpr int kKeyOperationPane = 59143;  // "[ Key Operation ]"
-}  // namespace sid
-
 // What a settings dialog works on, besides the document data.
 struct DialogContext {
   DocumentData& doc;

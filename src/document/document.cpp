@@ -78,7 +78,7 @@ bool Document::RecordStep(StepName name) {
 }
 
 void Document::SyncHistory() {
-  if (history_.Differs(CurrentState())) RecordStep({step::kChange, {}});
+  if (history_.Differs(CurrentState())) RecordStep({sid::kStepChange, {}});
 }
 
 void Document::Restore(const DocumentState& state, bool fileChanged) {

@@ -28,20 +28,6 @@ struct StepName {
   friend bool operator==(const StepName&, const StepName&) = default;
 };
 
-// String-table ids of the grid's step names ("%1": channel numbers).
-namespace step {
-inline constexpr int kEdit = 4700;      // "编辑信道%1"
-inline constexpr int kPaste = 4701;     // "粘贴到信道%1"
-inline constexpr int kCopy = 4702;      // "复制信道%1"
-inline constexpr int kFillDown = 4703;  // "向下填充信道%1"
-inline constexpr int kInsert = 4704;    // "插入信道%1"
-inline constexpr int kDelete = 4705;    // "删除信道%1"
-inline constexpr int kMoveUp = 4706;    // "上移信道%1"
-inline constexpr int kMoveDown = 4707;  // "下移信道%1"
-inline constexpr int kClear = 4708;     // "清除信道%1"
-inline constexpr int kChange = 4709;    // "更改" (a change no command named)
-}  // namespace step
-
 // "3" for one channel, "3–6" for a run.
 std::string ChannelRange(int first, int last);
 

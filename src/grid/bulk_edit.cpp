@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/string_table.h"
 #include "grid/edit_rules.h"
 #include "grid/cell_paste.h"
 #include "grid/grid_texts.h"
@@ -14,15 +15,6 @@ constexpr int kChannels = ChannelTable::kChannels;
 constexpr std::string_view kCopiedHeader = "RP58Win cells 1\t";
 
 // String ids of the refusal reasons.
-constexpr int kNotInUse = 4720;
-constexpr int kNoTags = 4721;
-constexpr int kBadTag = 4722;
-constexpr int kBadFrequency = 4723;
-constexpr int kBadTone = 4724;
-constexpr int kBadSquelch = 4725;
-constexpr int kVexoNeedsDcs = 4726;
-constexpr int kEmptyPair = 4727;
-constexpr int kTakesOnly = 4728;
 
 bool NeedsQuotes(const std::string& cell) {
   return cell.find_first_of("\t\r\n") != std::string::npos || (!cell.empty() && cell[0] == '"');
@@ -177,11 +169,11 @@ CellBlock CellTexts(const DocumentData& doc, int firstChannel, int lastChannel, 
 }
 
 Refusal RefusalOf(const DocumentData& doc, int channel, int column, std::string_view text) {
-  Refusal r{channel, column, std::string(text), kTakesOnly, {}};
+  Refusal r{channel, column, std::string(text), sid::kTakesOnly, {}};
   const ChannelEntry& e = doc.channels.Entry(std::clamp(channel, 1, kChannels));
   const auto takes = [&r](const char* texts) { r.reasonArg = texts; };
   if (!e.inUse && column != col::kChn && column != col::kDialScan) {
-    r.reasonId = kNotInUse;
+    r.reasonId = sid::kNotInUse;
     return r;
   }
   switch (column) {
@@ -192,28 +184,28 @@ Refusal RefusalOf(const DocumentData& doc, int channel, int column, std::string_
       takes("W, N");
       break;
     case col::kTag:
-      r.reasonId = ModelHasTags(doc.hardware) ? kBadTag : kNoTags;
+      r.reasonId = ModelHasTags(doc.hardware) ? sid::kBadTag : sid::kNoTags;
       break;
     case col::kReceive:
     case col::kTransmit:
-      r.reasonId = kBadFrequency;
+      r.reasonId = sid::kBadFrequency;
       break;
     case col::kDecode:
     case col::kEncode:
-      r.reasonId = kBadTone;
+      r.reasonId = sid::kBadTone;
       break;
     case col::kPower:
       takes("H, L");
       break;
     case col::kSquelch:
-      r.reasonId = kBadSquelch;
+      r.reasonId = sid::kBadSquelch;
       break;
     case col::kLockout:
       takes("--, BC, BT");
       break;
     case col::kVexo:
       if (e.decodeKind != ToneKind::Dcs || e.encodeKind != ToneKind::Dcs)
-        r.reasonId = kVexoNeedsDcs;
+        r.reasonId = sid::kVexoNeedsDcs;
       else
         takes("-, v");
       break;
@@ -221,7 +213,7 @@ Refusal RefusalOf(const DocumentData& doc, int channel, int column, std::string_
       takes("D, -");
       break;
     case col::kPair:
-      r.reasonId = kEmptyPair;
+      r.reasonId = sid::kEmptyPair;
       break;
     default:
       takes("-, v");
@@ -244,15 +236,20 @@ BlockResult PasteBlock(DocumentData& doc, int channel, int column, const CellBlo
   }
   DocumentData work = doc;
   int last = channel;
+  bool takesAny = false;
   for (std::size_t r = 0; r < cells.size(); ++r) {
     const int n = channel + static_cast<int>(r);
     if (n > kChannels) break;
-    if (auto refusal = PasteRow(work, n, TargetCells(cells[r], column))) {
+    const auto targets = TargetCells(cells[r], column);
+    takesAny = takesAny || !targets.empty();
+    if (auto refusal = PasteRow(work, n, targets)) {
       result.refusal = std::move(refusal);
       return result;
     }
     last = n;
   }
+  // Only "Chn" or empty cells: nothing to paste, refused as a cell is.
+  if (!takesAny) return result;
   doc = std::move(work);
   result.applied = true;
   result.firstChannel = channel;

@@ -28,6 +28,9 @@ CellBlock ParseTsv(std::string_view text);
 // The block as tab-separated text, rows ended by CR LF; cells with a tab,
 // a line end or a leading quote are quoted.
 std::string FormatTsv(const CellBlock& block);
+// The clipboard type of that text for other programs (spreadsheets); the
+// plain text keeps the grid's own form.
+inline constexpr const char* kTsvMimeType = "text/tab-separated-values";
 
 // The tool's own clipboard format: the block with the column it was copied
 // from, so that a paste puts every text back into its own column.
@@ -70,7 +73,8 @@ struct BlockResult {
 // Scan" (as the grid shows the role) counts as "D", and a tone cell takes a
 // tone as it is typed ("67", "D023"). Rows or columns beyond
 // the grid are left out. All or nothing: on a refused cell the document
-// stays as it was.
+// stays as it was. A block whose cells all take nothing is refused without
+// a refusal to report (as a refused single cell only beeps).
 BlockResult PasteBlock(DocumentData& doc, int channel, int column, const CellBlock& block,
                        int lastChannel = 0, int lastColumn = 0);
 

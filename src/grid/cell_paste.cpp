@@ -112,7 +112,7 @@ EditResult PasteChannelCopy(DocumentData& doc, int channel, std::string_view tex
   r.accepted = true;
   r.modified = true;
   const std::string question = CopyChannelQuestion(text, context.chnCellText);
-  if (context.askYesNo && context.askYesNo(kCopyChannelQuestionId, question)) {
+  if (context.askYesNo && context.askYesNo(sid::kCopyChannelQuestion, question)) {
     CopyChannel(doc, n, channel, context.visibility);
     r.rows = {n, channel};
   }
@@ -129,7 +129,7 @@ bool PairIsOn(const DocumentData& doc, int pair) {
 
 std::string CopyChannelQuestion(std::string_view pasted, std::string_view chnCell) {
   // One pass, so that a "%2" inside the pasted text stays as it is.
-  const std::string_view text = StringText(kCopyChannelQuestionId);
+  const std::string_view text = StringText(sid::kCopyChannelQuestion);
   std::string q;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
@@ -232,18 +232,25 @@ void CopyChannel(DocumentData& doc, int source, int destination, const ColumnVis
   if (source < 1 || source > ChannelTable::kChannels || destination < 1 ||
       destination > ChannelTable::kChannels || source == destination)
     return;
+  const ChannelTable& t = doc.channels;
+  CopyChannelFields(doc, t.Entry(source), t.priorityChannel == source, t.dialScanChannel == source,
+                    destination, visibility);
+}
+
+void CopyChannelFields(DocumentData& doc, ChannelEntry s, bool sourceIsPriority,
+                       bool sourceIsDialScan, int destination, const ColumnVisibility& visibility) {
+  if (destination < 1 || destination > ChannelTable::kChannels) return;
   ChannelTable& t = doc.channels;
-  const ChannelEntry& s = t.Entry(source);
   ChannelEntry& d = t.Entry(destination);
   const auto shown = [&](int flag) { return visibility[static_cast<std::size_t>(flag)] == 1; };
-  const auto copyRole = [&](int& holder) {
-    if (holder == source)
+  const auto copyRole = [&](int& holder, bool sourceHolds) {
+    if (sourceHolds)
       holder = destination;
     else if (holder == destination)
       holder = 0;
   };
   if (destination != 1) d.inUse = s.inUse;
-  if (shown(0)) copyRole(t.priorityChannel);
+  if (shown(0)) copyRole(t.priorityChannel, sourceIsPriority);
   if (shown(1)) d.narrow = s.narrow;
   if (shown(2)) d.tag = s.tag;
   if (shown(3)) {
@@ -275,7 +282,7 @@ void CopyChannel(DocumentData& doc, int source, int destination, const ColumnVis
   if (shown(10)) d.ani = s.ani;
   if (shown(11)) d.busyLockout = s.busyLockout;
   if (shown(12)) d.vexo = s.vexo;
-  if (shown(13)) copyRole(t.dialScanChannel);
+  if (shown(13)) copyRole(t.dialScanChannel, sourceIsDialScan);
   if (shown(14)) {
     d.primaryPair = s.primaryPair;
     d.twoToneSecondary = s.twoToneSecondary;

@@ -13,7 +13,6 @@ namespace rp58::grid {
 
 // String 53, the channel-copy question: %1 the pasted text, %2 the current
 // "Chn" cell's text.
-inline constexpr int kCopyChannelQuestionId = 53;
 std::string CopyChannelQuestion(std::string_view pasted, std::string_view chnCell);
 
 struct PasteContext {
@@ -35,5 +34,11 @@ EditResult PasteIntoCell(DocumentData& doc, int channel, int column, std::string
 // onto `destination` (channels 1..16), and the in-use flag unless the
 // destination is channel 1.
 void CopyChannel(DocumentData& doc, int source, int destination, const ColumnVisibility& visibility);
+// The same copy from a channel `source` that need not be in the document
+// (the tool's own channel rows on the clipboard): whether it held the
+// priority and dial-scan roles travels with it. Both frequencies pass
+// SnapFrequency of the document's hardware.
+void CopyChannelFields(DocumentData& doc, ChannelEntry source, bool sourceIsPriority,
+                       bool sourceIsDialScan, int destination, const ColumnVisibility& visibility);
 
 }  // namespace rp58::grid

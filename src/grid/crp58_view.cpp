@@ -119,7 +119,7 @@ void CRP58View::ShapeGrid() {
   for (int c = 0; c < grid::kColumns; ++c) {
     grid_->SetTextMatrix(0, c, QString::fromUtf8(grid::Column(c).title));
     grid_->SetTextMatrix(1, c, QString::fromUtf8(grid::Column(c).subtitle));
-    grid_->SetColumnDescription(c, StringTr(grid::kColumnHelpBase + c));
+    grid_->SetColumnDescription(c, StringTr(sid::kColumnHelpBase + c));
   }
   grid_->SetGridLinesFixedNone(true);
 }

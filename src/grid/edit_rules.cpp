@@ -1,4 +1,5 @@
 #include "grid/edit_rules.h"
+#include "base/string_table.h"
 #include "base/text.h"
 
 #include <cmath>
@@ -12,10 +13,6 @@ namespace {
 
 constexpr int kTagLength = static_cast<int>(layout::kTagLength);
 constexpr int kToneTextLimit = 8;
-constexpr int kSnapToUpper = 4740;
-constexpr int kSnapToLower = 4741;
-constexpr int kSnapToStep = 4742;
-constexpr int kNoSuchTone = 4743;
 
 // "174" for 174.0, "6.25" for 6.25.
 std::string Short(double v) { return Format("%g", v); }
@@ -247,12 +244,12 @@ std::optional<StatusNote> SnapNote(const HardwareSettings& hw, std::string_view 
   const double typed = ReadDecimal(typedText);
   if (std::abs(typed - stored) < 0.5e-6) return std::nullopt;
   const auto li = static_cast<std::size_t>(hw.LimitIndex());
-  StatusNote note{kSnapToStep, {Trim(typedText, " "), Format("%.5f", stored), {}}};
+  StatusNote note{sid::kSnapToStep, {Trim(typedText, " "), Format("%.5f", stored), {}}};
   if (typed > kUpperLimit[li]) {
-    note.id = kSnapToUpper;
+    note.id = sid::kSnapToUpper;
     note.args[2] = Short(kUpperLimit[li]);
   } else if (typed < kLowerLimit[li]) {
-    note.id = kSnapToLower;
+    note.id = sid::kSnapToLower;
     note.args[2] = Short(kLowerLimit[li]);
   } else {
     note.args[2] = Short(StepHz(family, hw.spacing) / 1000.0);
@@ -268,7 +265,7 @@ EditResult StoreTypedTone(DocumentData& doc, ChannelEntry& e, int channel, int c
   const auto tone = ParseToneText(text);
   if (!tone) {
     EditResult r = Beep();
-    r.note = StatusNote{kNoSuchTone, {QuotedText(Trim(text, " "))}};
+    r.note = StatusNote{sid::kNoSuchTone, {QuotedText(Trim(text, " "))}};
     return r;
   }
   KindOf(e, column) = tone->kind;

@@ -9,23 +9,25 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMouseEvent>
+#include <QMimeData>
 #include <QStringListModel>
 #include <QToolTip>
 
-#include "base/text.h"
 #include "base/command_ids.h"
+#include "base/string_table.h"
+#include "base/text.h"
 #include "grid/cell_paste.h"
-#include "grid/document_diff.h"
+#include "grid/channel_rows.h"
 #include "grid/column_select_dlg.h"
 #include "grid/crp58_view.h"
-#include "grid/in_place_editor.h"
+#include "grid/document_diff.h"
 #include "grid/grid_texts.h"
+#include "grid/in_place_editor.h"
 #include "grid/tone_entry.h"
 #include "pickers/choice_picker_dlg.h"
 #include "pickers/code_picker_dlg.h"
-#include "ui/translation.h"
 #include "ui/qt_prompter.h"
+#include "ui/translation.h"
 
 namespace rp58 {
 namespace {
@@ -40,10 +42,6 @@ bool SpaceConsumed(int column) {
 int RowOf(int channel) { return channel + grid::kFixedRows - 1; }
 
 // String ids of the column tooltips (4800 + column) and their common line.
-constexpr int kColumnTipBase = grid::kColumnHelpBase;
-constexpr int kColumnTipKeys = 4820;
-constexpr int kPasteRefused = 4730;
-constexpr int kInsertWouldDrop = 4750;
 
 // "接收频率" / "Receive frequency": the column as the messages name it (the
 // headers keep their own short names).
@@ -108,20 +106,13 @@ bool CGridEditing::eventFilter(QObject* watched, QEvent* event) {
   // Only input is looked at; other events also arrive while the view is
   // being destroyed.
   if (type != QEvent::KeyPress && type != QEvent::MouseButtonDblClick &&
-      type != QEvent::ContextMenu && type != QEvent::MouseButtonPress &&
-      type != QEvent::MouseMove && type != QEvent::MouseButtonRelease && type != QEvent::ToolTip)
+      type != QEvent::ContextMenu && type != QEvent::ToolTip)
     return QObject::eventFilter(watched, event);
   QTableWidget* body = view_.Grid()->Body();
   const bool onHeader = watched == body->horizontalHeader()->viewport();
   switch (type) {
     case QEvent::ToolTip:
       if (onHeader && HeaderToolTip(event)) return true;
-      break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-      if (watched == body->viewport() && RowHeaderMouse(static_cast<QMouseEvent*>(event)))
-        return true;
       break;
     case QEvent::KeyPress: {
       if (watched != body) break;
@@ -198,9 +189,9 @@ void CGridEditing::Apply(const grid::EditResult& result, int channel, int column
     // A paste into "Chn" that copied a channel redraws the source, then it.
     if (column == grid::col::kChn && result.rows.size() == 2)
       hooks_.recordStep(
-          {step::kCopy, std::to_string(result.rows[0]) + " \u2192 " + std::to_string(channel)});
+          {sid::kStepCopy, std::to_string(result.rows[0]) + " \u2192 " + std::to_string(channel)});
     else
-      hooks_.recordStep({step::kEdit, std::to_string(channel)});
+      hooks_.recordStep({sid::kStepEdit, std::to_string(channel)});
   }
   switch (result.follow) {
     case grid::Follow::OpenEditor:
@@ -321,6 +312,73 @@ QString CGridEditing::CopyCells() const {
   return QString::fromStdString(grid::FormatCopiedCells(copied));
 }
 
+namespace {
+
+// A block as Copy gives it: a tab between cells, a carriage return between
+// rows.
+QString CellsText(const grid::CellBlock& block) {
+  QStringList rows;
+  for (const auto& row : block) {
+    QStringList cells;
+    for (const std::string& cell : row) cells << QString::fromStdString(cell);
+    rows << cells.join('\t');
+  }
+  return rows.join('\r');
+}
+
+QMimeData* MimeFor(const QString& text, const grid::CellBlock& block) {
+  auto* mime = new QMimeData;
+  mime->setText(text);
+  mime->setData(QString::fromLatin1(grid::kTsvMimeType),
+                QByteArray::fromStdString(grid::FormatTsv(block)));
+  return mime;
+}
+
+}  // namespace
+
+QMimeData* CGridEditing::CopyMimeData() const {
+  const GridSelection sel = Selection();
+  QMimeData* mime = MimeFor(CopyText(), grid::CellTexts(data_, sel.firstChannel, sel.lastChannel,
+                                                        sel.leftColumn, sel.rightColumn));
+  mime->setData(QString::fromLatin1(grid::kCellsMimeType), CopyCells().toUtf8());
+  return mime;
+}
+
+QMimeData* CGridEditing::ChannelRowsMimeData() const {
+  const GridSelection sel = Selection();
+  const grid::CellBlock block =
+      grid::CellTexts(data_, sel.firstChannel, sel.lastChannel, 0, grid::kColumns - 1);
+  QMimeData* mime = MimeFor(CellsText(block), block);
+  mime->setData(
+      QString::fromLatin1(grid::kChannelRowsMimeType),
+      QByteArray::fromStdString(grid::FormatChannelRows(data_, sel.firstChannel, sel.lastChannel)));
+  if (hooks_.showStatus)
+    hooks_.showStatus(
+        FormatStringTr(sid::kRowsCopied, ChannelRange(sel.firstChannel, sel.lastChannel)));
+  return mime;
+}
+
+bool CGridEditing::PasteChannelRows(const QString& rows) {
+  if (editing_) FocusGrid();
+  const GridSelection sel = Selection();
+  const auto parsed = grid::ParseChannelRows(rows.toStdString());
+  grid::RowsPasteResult r;
+  if (parsed)
+    r = grid::PasteChannelRows(data_, sel.firstChannel, *parsed);
+  else
+    r.refusal = grid::RowsRefusal{sid::kNoChannelRows, {}};
+  if (!r.applied) {
+    Beep();
+    std::vector<QString> args;
+    for (const std::string& a : r.refusal->args) args.push_back(QString::fromStdString(a));
+    Report(WithArgs(r.refusal->id, args), r.refusal->id);
+    return false;
+  }
+  BulkChanged({r.firstChannel, r.lastChannel, 0, grid::kColumns - 1},
+              {sid::kStepPasteRows, ChannelRange(r.firstChannel, r.lastChannel)});
+  return true;
+}
+
 GridSelection CGridEditing::Selection() const {
   const QTableWidget* body = view_.Grid()->Body();
   const auto ranges = body->selectedRanges();
@@ -385,7 +443,7 @@ bool CGridEditing::Paste(const QString& text, const QString& ownFormat) {
       pasted.rightColumn = std::max(pasted.rightColumn, column + static_cast<int>(row.size()) - 1);
     pasted.rightColumn = std::min(pasted.rightColumn, grid::kColumns - 1);
   }
-  BulkChanged(pasted, {step::kPaste, ChannelRange(r.firstChannel, r.lastChannel)});
+  BulkChanged(pasted, {sid::kStepPaste, ChannelRange(r.firstChannel, r.lastChannel)});
   return true;
 }
 
@@ -403,7 +461,7 @@ bool CGridEditing::FillDown() {
     if (r.refusal) ReportRefusal(*r.refusal);
     return false;
   }
-  BulkChanged(sel, {step::kFillDown, ChannelRange(sel.firstChannel, sel.lastChannel)});
+  BulkChanged(sel, {sid::kStepFillDown, ChannelRange(sel.firstChannel, sel.lastChannel)});
   return true;
 }
 
@@ -413,10 +471,10 @@ bool CGridEditing::InsertChannel() {
   const int count = sel.lastChannel - sel.firstChannel + 1;
   if (!grid::InsertChannels(data_, sel.firstChannel, count)) {
     Beep();
-    if (hooks_.showStatus) hooks_.showStatus(StringTr(kInsertWouldDrop));
+    if (hooks_.showStatus) hooks_.showStatus(StringTr(sid::kInsertWouldDrop));
     return false;
   }
-  BulkChanged(sel, {step::kInsert, ChannelRange(sel.firstChannel, sel.lastChannel)});
+  BulkChanged(sel, {sid::kStepInsert, ChannelRange(sel.firstChannel, sel.lastChannel)});
   return true;
 }
 
@@ -424,7 +482,7 @@ bool CGridEditing::DeleteChannels() {
   if (editing_) FocusGrid();
   const GridSelection sel = Selection();
   grid::DeleteChannels(data_, sel.firstChannel, sel.lastChannel);
-  BulkChanged(sel, {step::kDelete, ChannelRange(sel.firstChannel, sel.lastChannel)});
+  BulkChanged(sel, {sid::kStepDelete, ChannelRange(sel.firstChannel, sel.lastChannel)});
   return true;
 }
 
@@ -438,7 +496,7 @@ bool CGridEditing::MoveChannels(int delta) {
   GridSelection moved = sel;
   moved.firstChannel += delta;
   moved.lastChannel += delta;
-  BulkChanged(moved, {delta < 0 ? step::kMoveUp : step::kMoveDown,
+  BulkChanged(moved, {delta < 0 ? sid::kStepMoveUp : sid::kStepMoveDown,
                       ChannelRange(sel.firstChannel, sel.lastChannel)});
   return true;
 }
@@ -447,7 +505,7 @@ bool CGridEditing::ClearChannels() {
   if (editing_) FocusGrid();
   const GridSelection sel = Selection();
   grid::ClearChannels(data_, sel.firstChannel, sel.lastChannel);
-  BulkChanged(sel, {step::kClear, ChannelRange(sel.firstChannel, sel.lastChannel)});
+  BulkChanged(sel, {sid::kStepClear, ChannelRange(sel.firstChannel, sel.lastChannel)});
   return true;
 }
 
@@ -463,14 +521,18 @@ void CGridEditing::BulkChanged(const GridSelection& keep, StepName name) {
 
 void CGridEditing::ReportRefusal(const grid::Refusal& r) {
   const QString reason = FormatStringTr(r.reasonId, r.reasonArg);
-  const QString text = WithArgs(kPasteRefused, {QString::number(r.channel), ColumnName(r.column),
-                                                QString::fromStdString(QuotedText(r.text)), reason});
+  Report(WithArgs(sid::kPasteRefused, {QString::number(r.channel), ColumnName(r.column),
+                                       QString::fromStdString(QuotedText(r.text)), reason}),
+         sid::kPasteRefused);
+}
+
+void CGridEditing::Report(const QString& text, int id) {
   if (hooks_.reportRefusal) {
     hooks_.reportRefusal(text);
     return;
   }
   RunMessageBox(view_.window(), QMessageBox::Warning, QStringLiteral("RP58Win"), text,
-                QMessageBox::Ok, QMessageBox::NoButton, QString::number(kPasteRefused));
+                QMessageBox::Ok, QMessageBox::NoButton, QString::number(id));
 }
 
 void CGridEditing::ShowNote(const grid::StatusNote& note) {
@@ -480,44 +542,13 @@ void CGridEditing::ShowNote(const grid::StatusNote& note) {
   hooks_.showStatus(WithArgs(note.id, args));
 }
 
-bool CGridEditing::RowHeaderMouse(QMouseEvent* event) {
-  QTableWidget* body = view_.Grid()->Body();
-  const QModelIndex at = body->indexAt(event->position().toPoint());
-  const auto selectRows = [this](int a, int b) {
-    Select({std::min(a, b), std::max(a, b), 0, grid::kColumns - 1});
-  };
-  switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-      if (event->button() != Qt::LeftButton || !at.isValid() || at.column() != grid::col::kChn) {
-        rowAnchor_ = 0;
-        return false;
-      }
-      const int channel = at.row() + 1;
-      rowAnchor_ = (event->modifiers() & Qt::ShiftModifier) ? CurrentChannel() : channel;
-      body->setFocus(Qt::MouseFocusReason);
-      selectRows(rowAnchor_, channel);
-      return true;
-    }
-    case QEvent::MouseMove:
-      if (rowAnchor_ == 0 || !(event->buttons() & Qt::LeftButton)) return false;
-      if (at.isValid()) selectRows(rowAnchor_, at.row() + 1);
-      return true;
-    case QEvent::MouseButtonRelease:
-      if (rowAnchor_ == 0) return false;
-      rowAnchor_ = 0;
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool CGridEditing::HeaderToolTip(QEvent* event) {
   auto* help = static_cast<QHelpEvent*>(event);
   QHeaderView* header = view_.Grid()->Body()->horizontalHeader();
   const int column = header->logicalIndexAt(help->pos());
   if (column < 0 || column >= grid::kColumns) return false;
   QToolTip::showText(help->globalPos(),
-                     StringTr(kColumnTipBase + column) + '\n' + StringTr(kColumnTipKeys),
+                     StringTr(sid::kColumnHelpBase + column) + '\n' + StringTr(sid::kColumnTipKeys),
                      header->viewport());
   return true;
 }
@@ -547,9 +578,10 @@ void CGridEditing::ShowContextMenu(QContextMenuEvent* event) {
   QWidget* frame = view_.window();
   QMenu menu(&view_);
   // The items of the Edit menu; 0 a separator.
-  for (int id : {cmd::kEditUndo, cmd::kEditRedo, 0, cmd::kEditCopy, cmd::kEditPaste, 0,
-                 cmd::kFillDown, cmd::kChannelInsert, cmd::kChannelDelete, cmd::kChannelMoveUp,
-                 cmd::kChannelMoveDown, cmd::kChannelClear}) {
+  for (int id :
+       {cmd::kEditUndo, cmd::kEditRedo, 0, cmd::kEditCopy, cmd::kEditPaste, cmd::kCopyChannelRows,
+        cmd::kPasteChannelRows, 0, cmd::kFillDown, cmd::kChannelInsert, cmd::kChannelDelete,
+        cmd::kChannelMoveUp, cmd::kChannelMoveDown, cmd::kChannelClear}) {
     if (id == 0) {
       if (!menu.isEmpty()) menu.addSeparator();
     } else if (auto* action = frame->findChild<QAction*>(QString::number(id))) {

@@ -18,8 +18,8 @@
 #include "image/document_data.h"
 
 class QCompleter;
+class QMimeData;
 class QContextMenuEvent;
-class QMouseEvent;
 class QStringListModel;
 
 namespace rp58 {
@@ -70,6 +70,18 @@ class CGridEditing : public QObject {
   QString CopyText() const;
   // The same block in the tool's own format (grid::kCellsMimeType).
   QString CopyCells() const;
+  // What Copy puts on the clipboard: the selected cells' text, the same
+  // block as tab-separated values with CR LF line ends (for spreadsheets,
+  // kTsvMimeType) and in the tool's own format.
+  QMimeData* CopyMimeData() const;
+  // Copy Channel Rows: the selected channels whole (every column, hidden
+  // groups included) in the tool's own rows format, with the rows' cell
+  // texts as Copy gives them. A status line names the channels.
+  QMimeData* ChannelRowsMimeData() const;
+  // Paste Channel Rows: the rows (grid::kChannelRowsMimeType data, empty
+  // when the clipboard has none) onto the first selected channel and down,
+  // one undo step. A refusal is reported and changes nothing.
+  bool PasteChannelRows(const QString& rows);
   // The clipboard's text (and, when it holds it, the tool's own format).
   // One cell onto one cell: CRP58View::PasteIntoCell, a refusal beeps. A
   // block, or one cell onto a selected block: every cell by the paste
@@ -105,10 +117,9 @@ class CGridEditing : public QObject {
   // kept, the document marked modified and the step recorded.
   void BulkChanged(const GridSelection& keep, StepName name);
   void ReportRefusal(const grid::Refusal& refusal);
+  void Report(const QString& text, int id);
   void ShowNote(const grid::StatusNote& note);
   void UpdateToneMatches(const QString& text);
-  // Clicks and drags on the "Chn" column select whole rows.
-  bool RowHeaderMouse(QMouseEvent* event);
   bool HeaderToolTip(QEvent* event);
   // Beeps, redraws, marks modified and runs the follow-up of a rule.
   void Apply(const grid::EditResult& result, int channel, int column);
@@ -129,7 +140,6 @@ class CGridEditing : public QObject {
   GridEditingHooks hooks_;
   CGridEdit* editor_;
   bool editing_ = false;
-  int rowAnchor_ = 0;  // the channel a drag on the "Chn" column started on; 0 none
   QCompleter* toneCompleter_ = nullptr;  // made on the first tone edit
   QStringListModel* toneMatches_ = nullptr;
   int editChannel_ = 0;

@@ -47,9 +47,7 @@ int HelpTopicOf(int id) {
 // (the band change, which makes the frequencies invalid, and the alignment
 // caution), the question mark for the others.
 QMessageBox::Icon QuestionIcon(int id) {
-  constexpr int kBandChangeQuestion = 50;
-  constexpr int kAlignmentCaution = 110;
-  return id == kBandChangeQuestion || id == kAlignmentCaution ? QMessageBox::Warning
+  return id == sid::kBandChangeQuestion || id == sid::kAlignmentCaution ? QMessageBox::Warning
                                                               : QMessageBox::Question;
 }
 

@@ -120,7 +120,9 @@ TEST_F(AlignmentAppTest, ConfirmedRunWritesTheNewAdjustmentBytes) {
     dlg.OkButton()->setFocus();
     dlg.OkButton()->click();
   });
-  const std::vector<std::string> expected = {"yesno 110", "msg 83 ", "yesno 100", "msg 89 "};
+  const std::vector<std::string> expected = {
+      test::YesNo(sid::kAlignmentCaution), test::Msg(sid::kReadComplete),
+      test::YesNo(sid::kOverwriteData), test::Msg(sid::kWriteComplete)};
   EXPECT_EQ(prompter.log, expected);
   const RadioImage after = sim->Image();
   EXPECT_EQ(sim->AcceptedWrites(), 1);
@@ -153,7 +155,9 @@ TEST_F(AlignmentAppTest, EntryReadIsArchivedAndRestoreWritesTheValuesAsRead) {
     EXPECT_TRUE(restore->isEnabled());
     restore->click();
   });
-  EXPECT_EQ(prompter.log, (std::vector<std::string>{"yesno 110", "msg 83 ", "yesno 100", "msg 89 "}));
+  EXPECT_EQ(prompter.log, (std::vector<std::string>{
+                              test::YesNo(sid::kAlignmentCaution), test::Msg(sid::kReadComplete),
+                              test::YesNo(sid::kOverwriteData), test::Msg(sid::kWriteComplete)}));
   // The radio got its factory values back, not the adjusted ones.
   EXPECT_EQ(sim->AcceptedWrites(), 1);
   EXPECT_EQ(sim->Image()[268], radioImage[268]);
@@ -180,7 +184,8 @@ TEST_F(AlignmentAppTest, CancelledRunAfterSeveralSlidersWritesNothing) {
     AdjustInDialog(dlg, AlignItem::kRxSensitivity, 30);
     dlg.CancelButton()->click();
   });
-  EXPECT_EQ(prompter.log, (std::vector<std::string>{"yesno 110", "msg 83 "}));
+  EXPECT_EQ(prompter.log, (std::vector<std::string>{test::YesNo(sid::kAlignmentCaution),
+                                                    test::Msg(sid::kReadComplete)}));
   EXPECT_EQ(sim->AcceptedWrites(), 0);
   EXPECT_EQ(sim->Image(), radioImage);
   // The unpack after the run shows the values read from the radio again.
@@ -200,7 +205,9 @@ TEST_F(AlignmentAppTest, RadioAlreadyPollingIsNotReadAndGetsTheDocumentBlock) {
     dlg.OkButton()->setFocus();
     dlg.OkButton()->click();
   });
-  EXPECT_EQ(prompter.log, (std::vector<std::string>{"yesno 110", "yesno 100", "msg 89 "}));
+  EXPECT_EQ(prompter.log, (std::vector<std::string>{test::YesNo(sid::kAlignmentCaution),
+                                                    test::YesNo(sid::kOverwriteData),
+                                                    test::Msg(sid::kWriteComplete)}));
   EXPECT_EQ(sim->ReadBlocksSent(), 0);
   const RadioImage after = sim->Image();
   for (std::size_t at = 254; at <= 271; ++at) {
@@ -215,7 +222,7 @@ TEST_F(AlignmentAppTest, DeclinedCautionTouchesNothing) {
   StartApp();
   prompter.answers = {Answer::No};
   app->MainFrame()->RunCommand(cmd::kAlignment);
-  EXPECT_EQ(prompter.log, (std::vector<std::string>{"yesno 110"}));
+  EXPECT_EQ(prompter.log, (std::vector<std::string>{test::YesNo(sid::kAlignmentCaution)}));
   EXPECT_EQ(sim->ReadBlocksSent(), 0);
   EXPECT_TRUE(sim->Alignment().Log().empty());
 }

@@ -80,7 +80,9 @@ TEST_P(AccessibleNamesTest, GridReadsAsANamedTableWithItsHeadersAndTrimmedCells)
   ASSERT_EQ(rowHeader.size(), 1);
   EXPECT_EQ(columnHeader[0]->text(QAccessible::Name), "Frequency Receive");
   EXPECT_EQ(rowHeader[0]->text(QAccessible::Name), English() ? "Channel 3" : "信道 3");
-  EXPECT_EQ(receive->text(QAccessible::Description), StringTr(4804));  // the column's help line
+  // The column's help line.
+  EXPECT_EQ(receive->text(QAccessible::Description),
+            StringTr(sid::kColumnHelpBase + grid::col::kReceive));
   // The grid shows and copies "  3"; a screen reader says "3".
   QAccessibleInterface* chn = t->cellAt(2, 0);
   EXPECT_EQ(Frame().View()->Grid()->TextMatrix(4, 0), "  3");
@@ -155,10 +157,10 @@ TEST_P(AccessibleNamesTest, TransferWindowsAreNamedAndDescribed) {
   entries[0].field = "Receive";
   entries[0].oldText = "150.00000";
   entries[0].newText = "151.62500";
-  CDiffListDlg changes(CDiffListDlg::Mode::kQuestion, StringTr(4204), QStringLiteral("radio"),
-                       QStringLiteral("document"),
-                       entries, English() ? DiffLanguage::kEnglish : DiffLanguage::kChinese,
-                       prompter, StringTr(4204), &Frame());
+  CDiffListDlg changes(CDiffListDlg::Mode::kQuestion, StringTr(sid::kWriteTheseChanges),
+                       QStringLiteral("radio"), QStringLiteral("document"), entries,
+                       English() ? DiffLanguage::kEnglish : DiffLanguage::kChinese, prompter,
+                       StringTr(sid::kWriteTheseChanges), &Frame());
   changes.show();
   QApplication::processEvents();
   EXPECT_EQ(Unnamed(&changes).join(", ").toStdString(), "");

@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, StartWithFileShowsItsPathInTheTitle) {
 
 TEST_F(MainWindowTest, MissingFileOnTheCommandLineEndsTheStart) {
   EXPECT_FALSE(Start({QString::fromStdString(work / "gone.P58")}));
-  EXPECT_EQ(prompter.log.at(0).rfind("msg 32 ", 0), 0u);
+  EXPECT_EQ(prompter.log.at(0).rfind(test::Msg(sid::kFileOpenError), 0), 0u);
 }
 
 TEST_F(MainWindowTest, ServiceModeWithTheRightCode) {
@@ -158,7 +158,7 @@ TEST_F(MainWindowTest, SlashMWithAFileOpensItWithoutTheDialog) {
 TEST_F(MainWindowTest, DoubleLetterIsAFileNameNotAServiceRequest) {
   EXPECT_FALSE(Start({"/mm"}));
   ASSERT_FALSE(prompter.log.empty());
-  EXPECT_EQ(prompter.log[0], "msg 32 /mm");
+  EXPECT_EQ(prompter.log[0], test::Msg(sid::kFileOpenError, "/mm"));
 }
 
 TEST_F(MainWindowTest, SecondInstanceRaisesTheFirstAndEnds) {

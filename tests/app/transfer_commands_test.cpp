@@ -189,7 +189,7 @@ TEST_F(TransferCommands, UploadOfAnUnmodifiedDocument) {
   EXPECT_EQ(title, "读取功能");
   EXPECT_EQ(range, 424);
   EXPECT_EQ(positions, 424);
-  EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 83 "});
+  EXPECT_EQ(prompter.log, std::vector<std::string>{test::Msg(sid::kReadComplete)});
   EXPECT_EQ(Title(), "<none> - RP58Win for KR-416/418");
   EXPECT_EQ(Doc().Title(), "<none>");
   EXPECT_FALSE(Doc().IsModified());
@@ -243,7 +243,7 @@ TEST_F(TransferCommands, UploadOfAModifiedDocumentAnsweredNoChangesNothing) {
   const RadioImage before = PackedImage();
   prompter.answers = {Answer::No};
   Run(cmd::kUpload);
-  EXPECT_EQ(prompter.log, std::vector<std::string>{"yesno 100 default-no"});
+  EXPECT_EQ(prompter.log, std::vector<std::string>{test::YesNoDefaultNo(sid::kOverwriteData)});
   EXPECT_EQ(Doc().Data().image, before);
   EXPECT_EQ(Doc().Title().toStdString(), docPath);
   EXPECT_EQ(Title(), docPath + " - RP58Win for KR-416/418");
@@ -256,9 +256,11 @@ TEST_F(TransferCommands, UploadWithNoRadioAnsweringIsCancelled) {
   const RadioImage before = PackedImage();
   bool endedBeforeClose = false;
   Run(cmd::kUpload, [&](CAccessGaugeDlg& dlg) {
-    QObject::connect(&dlg, &CAccessGaugeDlg::GaugeMessageHandled, &dlg, [&dlg](CAccessGaugeDlg::GaugeMessage m, int w, int) {
-      if (m == CAccessGaugeDlg::GaugeMessage::kStatus && w == 94) dlg.CancelButton()->click();
-    });
+    QObject::connect(&dlg, &CAccessGaugeDlg::GaugeMessageHandled, &dlg,
+                     [&dlg](CAccessGaugeDlg::GaugeMessage m, int w, int) {
+                       if (m == CAccessGaugeDlg::GaugeMessage::kStatus && w == sid::kPowerCycle)
+                         dlg.CancelButton()->click();
+                     });
     QObject::connect(&dlg, &QDialog::finished, &dlg, [&] {
       // The worker's Done was handled before the window closed.
       endedBeforeClose = !title.isEmpty();
@@ -288,9 +290,12 @@ TEST_P(DownloadWithTheWriteRefusedOrNot, KeepsTheRadiosOwnBytesEvenWhenTheWriteF
   Run(cmd::kDownloadButton);
   EXPECT_EQ(title, refused ? "写入功能" : "校验写入：读回电台");
   EXPECT_EQ(range, refused ? 853 : 424);
-  EXPECT_EQ(prompter.log,
-            refused ? (std::vector<std::string>{"yesno 5302", "msg 101 "})
-                    : (std::vector<std::string>{"yesno 5302", "msg 89 ", "msg 4202 "}));
+  EXPECT_EQ(prompter.log, refused
+                              ? (std::vector<std::string>{test::YesNo(sid::kNoArchivedReadVerify),
+                                                          test::Msg(sid::kDataError)})
+                              : (std::vector<std::string>{test::YesNo(sid::kNoArchivedReadVerify),
+                                                          test::Msg(sid::kWriteComplete),
+                                                          test::Msg(sid::kVerifyComplete)}));
   EXPECT_TRUE(HoldsTheRadiosOwnBytes());
   EXPECT_TRUE(Header().contains(testing::kRadioSerial)) << Header().toStdString();
   EXPECT_EQ(sim->AcceptedWrites(), refused ? 0 : 1);
@@ -313,9 +318,13 @@ TEST_P(DownloadOnAHardwareMismatch, InNormalAndServiceMode) {
   prompter.answers = {Answer::Yes};                // write without a list
   if (service) prompter.answers.push_back(Answer::Yes);  // OK
   Run(cmd::kDownload);
-  EXPECT_EQ(prompter.log,
-            service ? (std::vector<std::string>{"yesno 5302", "okcancel 87", "msg 89 ", "msg 4202 "})
-                    : (std::vector<std::string>{"yesno 5302", "msg 87 "}));
+  EXPECT_EQ(prompter.log, service
+                              ? (std::vector<std::string>{test::YesNo(sid::kNoArchivedReadVerify),
+                                                          test::OkCancel(sid::kHardwareMismatch),
+                                                          test::Msg(sid::kWriteComplete),
+                                                          test::Msg(sid::kVerifyComplete)})
+                              : (std::vector<std::string>{test::YesNo(sid::kNoArchivedReadVerify),
+                                                          test::Msg(sid::kHardwareMismatch)}));
   EXPECT_EQ(sim->AcceptedWrites(), service ? 1 : 0);
 }
 INSTANTIATE_TEST_SUITE_P(ServiceMode, DownloadOnAHardwareMismatch, ::testing::Bool());
@@ -338,7 +347,7 @@ TEST_F(TransferCommands, RetryShowsItsNumber) {
   Start(o);
   Run(cmd::kUpload);
   EXPECT_TRUE(statuses.contains("重试 1")) << statuses.join('|').toStdString();
-  EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 83 "});
+  EXPECT_EQ(prompter.log, std::vector<std::string>{test::Msg(sid::kReadComplete)});
   EXPECT_EQ(Doc().Data().image, radioImage);
 }
 
@@ -402,8 +411,9 @@ TEST_P(TraceOntoAnInput, IsRefusedAndTheReadGoesOn) {
   Run(cmd::kUpload);
   EXPECT_EQ(Doc().Data().image, radioImage);
   // The warning, then the read's own "read complete".
-  EXPECT_EQ(prompter.log, (std::vector<std::string>{
-                              "msg " + std::to_string(sid::kOutputIsInput) + " " + target, "msg 83 "}));
+  EXPECT_EQ(prompter.log,
+            (std::vector<std::string>{"msg " + std::to_string(sid::kOutputIsInput) + " " + target,
+                                      test::Msg(sid::kReadComplete)}));
   EXPECT_EQ(test::ReadBytes(docPath), docBefore);
   EXPECT_EQ(test::ReadBytes(ini), iniBefore);
 }
@@ -434,7 +444,8 @@ TEST_P(DownloadShowsTheChangesFirst, AndWritesOnlyOnYes) {
   EXPECT_EQ(rows, (QStringList{"扫描|优先信道|-|3", "信道 2|接收频率|150.00000|151.25000",
                                "信道 2|发射频率|150.00000|151.25000", "信道 4|静噪|4|9"}));
   EXPECT_EQ(sim->AcceptedWrites(), yes ? 1 : 0);
-  EXPECT_EQ(prompter.log, yes ? (std::vector<std::string>{"msg 89 ", "msg 4202 "})
+  EXPECT_EQ(prompter.log, yes ? (std::vector<std::string>{test::Msg(sid::kWriteComplete),
+                                                          test::Msg(sid::kVerifyComplete)})
                               : std::vector<std::string>{});
   // With Yes the read inside the Download and the verify read are kept.
   EXPECT_EQ(ListArchivedReads(Archive()).size(), before + (yes ? 2u : 0u));
@@ -463,7 +474,7 @@ TEST_F(SafeTransfers, VerifyOfARadioThatStoresSomethingElseIsAnErrorNamingTheFie
   prompter.answers = {Answer::Yes, Answer::No};
   Run(cmd::kDownload);
   ASSERT_EQ(prompter.log.size(), 3u);
-  EXPECT_EQ(prompter.log[1], "msg 89 ");
+  EXPECT_EQ(prompter.log[1], test::Msg(sid::kWriteComplete));
   // The verify's box names the field and asks whether to write back.
   EXPECT_EQ(prompter.log[2], "yesno " + std::to_string(sid::kVerifyFailedWriteBack));
   ASSERT_EQ(prompter.questionArgs.size(), 2u);
@@ -1076,7 +1087,7 @@ TEST_P(WorkerBox, EveryBoxOfAWorkerIsShownOnTheGuiThread) {
     // An edit in the grid: one step of the undo history.
     Doc().Data().channels.Entry(4).squelchLevel = 9;
     Doc().Core().SetModified(true);
-    ASSERT_TRUE(Doc().Core().RecordStep({step::kEdit, "4"}));
+    ASSERT_TRUE(Doc().Core().RecordStep({sid::kStepEdit, "4"}));
   }
   const std::string serial = Doc().Data().marketing.serialNumber;
   BoxAnswerer answerer(c.script);

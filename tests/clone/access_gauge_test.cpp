@@ -94,7 +94,7 @@ TEST_F(AccessGauge, UploadShowsEveryStepAndClosesWithOk) {
   EXPECT_EQ(dlg.Bar()->value(), 424);
   EXPECT_EQ(dlg.ProgressInfo()->text(), "已传送 424/424 字节  剩余约 0.0 秒");
   EXPECT_EQ(statuses, (QStringList{"将设备关闭并重新开启", "请等待"}));
-  EXPECT_EQ(gui.log, std::vector<std::string>{"msg 83 "});
+  EXPECT_EQ(gui.log, std::vector<std::string>{test::Msg(sid::kReadComplete)});
   EXPECT_EQ(gui.offGuiThread, 0);
   EXPECT_EQ(doc.Data().image, radioImage);
   EXPECT_EQ(doc.FileName(), kUntitled);
@@ -207,10 +207,10 @@ TEST_F(AccessGauge, PortThatDoesNotOpenClosesAtOnce) {
   EXPECT_EQ(Exec(dlg), QDialog::Accepted);
   ASSERT_EQ(gui.log.size(), 1u);
   const std::string& box = gui.log[0];
-  EXPECT_EQ(box.rfind("msg 4003 ", 0), 0u) << box;  // no such device
+  EXPECT_EQ(box.rfind(test::Msg(sid::kPortNoDevice), 0), 0u) << box;  // no such device
   EXPECT_NE(box.find("/nonexistent/ttyRP58"), std::string::npos) << box;
   // "串口错误" with the reason line under it.
-  EXPECT_EQ(FormatString(4003, "x").rfind("串口错误\r\nx：", 0), 0u);
+  EXPECT_EQ(FormatString(sid::kPortNoDevice, "x").rfind("串口错误\r\nx：", 0), 0u);
   EXPECT_EQ(dlg.Bar(), nullptr);
   EXPECT_TRUE(titles.isEmpty());
   EXPECT_EQ(doc.FileName(), "/tmp/mine.P58");
@@ -242,7 +242,8 @@ TEST_F(AccessGauge, DownloadAsksAboutAMismatchOnTheGuiThread) {
   EXPECT_EQ(titles, QStringList{"写入功能"});
   EXPECT_EQ(ranges, QList<int>{853});
   EXPECT_EQ(positions, 853);
-  EXPECT_EQ(gui.log, (std::vector<std::string>{"okcancel 87", "msg 89 "}));
+  EXPECT_EQ(gui.log, (std::vector<std::string>{test::OkCancel(sid::kHardwareMismatch),
+                                               test::Msg(sid::kWriteComplete)}));
   EXPECT_EQ(gui.offGuiThread, 0);
   EXPECT_EQ(sim->AcceptedWrites(), 1);
 }

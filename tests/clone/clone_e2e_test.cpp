@@ -98,7 +98,7 @@ TEST_F(CloneEndToEnd, SilenceMidBlockThenSuccessOnTheRetry) {
   Start(o);
   ASSERT_TRUE(Read());
   EXPECT_EQ(dest, served);
-  EXPECT_TRUE(HasStatus({102, 1}));
+  EXPECT_TRUE(HasStatus({sid::kRetry, 1}));
   EXPECT_EQ(progress, 102 + 424);
   EXPECT_EQ(sim->ReadBlocksSent(), 2);
 }
@@ -108,7 +108,7 @@ TEST_F(CloneEndToEnd, BadSum) {
   o.badSum = true;
   Start(o);
   EXPECT_FALSE(Read());
-  EXPECT_EQ(prompter.errors, (Errors{{99, ""}}));
+  EXPECT_EQ(prompter.errors, (Errors{{sid::kBccError, ""}}));
 }
 
 TEST_F(CloneEndToEnd, OtherHeaderBytes) {
@@ -141,7 +141,7 @@ TEST_F(CloneEndToEnd, DeviceVanishingMidReadIsReportedAtOnce) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(Read());
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
-  EXPECT_EQ(prompter.errors, (Errors{{81, "1"}}));
+  EXPECT_EQ(prompter.errors, (Errors{{sid::kCheckConnection, "1"}}));
   EXPECT_FALSE(port.IsOpen());
 }
 
@@ -159,7 +159,7 @@ TEST_F(CloneEndToEnd, WriteRefused) {
   o.refuseWrite = true;
   Start(o);
   EXPECT_FALSE(CloneWrite(ctx, testing::PatternImage(99), progress));
-  EXPECT_EQ(prompter.errors, (Errors{{101, ""}}));
+  EXPECT_EQ(prompter.errors, (Errors{{sid::kDataError, ""}}));
   EXPECT_EQ(sim->Image(), served);
 }
 
@@ -202,7 +202,7 @@ TEST_F(CloneEndToEnd, CheckedWriteRefusesOtherHardware) {
   RadioImage scratch;
   bool marketingEdited = false;
   EXPECT_FALSE(CloneWriteChecked(ctx, doc, scratch, progress, false, marketingEdited));
-  EXPECT_EQ(prompter.errors, (Errors{{87, ""}}));
+  EXPECT_EQ(prompter.errors, (Errors{{sid::kHardwareMismatch, ""}}));
   EXPECT_EQ(sim->AcceptedWrites(), 0);
 }
 

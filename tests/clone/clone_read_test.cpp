@@ -43,7 +43,7 @@ TEST_F(CloneReadTest, DirectBlockAfterTheRequest) {
   EXPECT_EQ(progress, 424);
   ASSERT_EQ(sink.positions.size(), 424u);
   for (int i = 0; i < 424; ++i) EXPECT_EQ(sink.positions[i], i + 1);
-  EXPECT_EQ(sink.statuses, (std::vector<Status>{{94, 0}, {95, 0}}));
+  EXPECT_EQ(sink.statuses, (std::vector<Status>{{sid::kPowerCycle, 0}, {sid::kPleaseWait, 0}}));
   EXPECT_TRUE(prompter.errors.empty());
 }
 
@@ -90,7 +90,7 @@ TEST_F(CloneReadTest, BadSumIsRefusedAndReported) {
   link.Add(ReadBlock(image, 0x01, 0xA9, +1));
   EXPECT_FALSE(Read());
   EXPECT_EQ(link.sent, (Bytes{0x70, 0x15}));
-  EXPECT_EQ(prompter.errors, (Errors{{99, ""}}));
+  EXPECT_EQ(prompter.errors, (Errors{{sid::kBccError, ""}}));
   EXPECT_EQ(dest, image);  // the received bytes stay in the buffer
   EXPECT_EQ(progress, 424);
 }
@@ -103,7 +103,11 @@ TEST_F(CloneReadTest, SilenceInsideTheBlockStartsANewAttempt) {
   EXPECT_EQ(dest, image);
   EXPECT_EQ(link.sent, (Bytes{0x70, 0x06, 0x70, 0x06}));
   EXPECT_EQ(link.purges, 2);
-  EXPECT_EQ(sink.statuses, (std::vector<Status>{{94, 0}, {95, 0}, {102, 1}, {94, 0}, {95, 0}}));
+  EXPECT_EQ(sink.statuses, (std::vector<Status>{{sid::kPowerCycle, 0},
+                                                {sid::kPleaseWait, 0},
+                                                {sid::kRetry, 1},
+                                                {sid::kPowerCycle, 0},
+                                                {sid::kPleaseWait, 0}}));
   // The counter carries on: 2 header steps and 100 bytes, then a full block.
   EXPECT_EQ(progress, 102 + 424);
   EXPECT_EQ(sink.positions[102], 103);
@@ -118,7 +122,7 @@ TEST_F(CloneReadTest, RetriesAreNumberedFromOne) {
   ASSERT_TRUE(Read());
   std::vector<int> retries;
   for (const Status& s : sink.statuses) {
-    if (s.id == 102) retries.push_back(s.number);
+    if (s.id == sid::kRetry) retries.push_back(s.number);
   }
   EXPECT_EQ(retries, (std::vector<int>{1, 2, 3}));
 }
@@ -136,8 +140,9 @@ TEST_F(CloneReadTest, SilenceAtEachPlaceOfTheBlockStartsANewAttempt) {
     fresh.Add(ReadBlock(image));
     int count = 0;
     EXPECT_TRUE(CloneRead(c, dest, count));
-    EXPECT_NE(std::find(freshSink.statuses.begin(), freshSink.statuses.end(), Status{102, 1}),
-              freshSink.statuses.end());
+    EXPECT_NE(
+        std::find(freshSink.statuses.begin(), freshSink.statuses.end(), Status{sid::kRetry, 1}),
+        freshSink.statuses.end());
   }
 }
 
@@ -146,7 +151,7 @@ TEST_F(CloneReadTest, FiveSilentReadsAfterThePollAnswerStartANewAttempt) {
   link.Add(ReadBlock(image));
   ASSERT_TRUE(Read());
   EXPECT_EQ(link.sent, (Bytes{0x70, 0x20, 0x70, 0x06, 0x70, 0x06}));
-  EXPECT_EQ(sink.statuses[1], (Status{102, 1}));
+  EXPECT_EQ(sink.statuses[1], (Status{sid::kRetry, 1}));
 }
 
 TEST_F(CloneReadTest, FifthByteAfterThePollAnswerStandsInForTheBlockStart) {
@@ -171,19 +176,19 @@ TEST_F(CloneReadTest, LineErrorsAndVanishedDevicesEndTheReadWithTheirMessage) {
   const auto block = ReadBlock(image);
   auto upTo = [&](std::size_t n) { return std::vector<Rx>(block.begin(), block.begin() + n); };
   const std::vector<FailureCase> cases = {
-      {"before the block", {}, kLineError, 81, "3"},
-      {"after junk", {B(0x11), B(0x22)}, kLineError, 81, "3"},
-      {"second header byte", upTo(1), kLineError, 96, ""},
-      {"third header byte", upTo(2), kLineError, 96, ""},
-      {"first image byte", upTo(3), kLineError, 97, ""},
-      {"last image byte", upTo(424), kLineError, 97, ""},
-      {"checksum byte", upTo(425), kLineError, 98, ""},
-      {"gone before the block", {}, kGone, 81, "3"},
-      {"gone while waiting for the poll", {kSilence, kSilence}, kGone, 81, "3"},
-      {"gone after the poll answer", {kSilence, B(0x50)}, kGone, 81, "3"},
-      {"gone in the header", upTo(2), kGone, 81, "3"},
-      {"gone mid-image", upTo(200), kGone, 81, "3"},
-      {"gone before the sum", upTo(425), kGone, 81, "3"},
+      {"before the block", {}, kLineError, sid::kCheckConnection, "3"},
+      {"after junk", {B(0x11), B(0x22)}, kLineError, sid::kCheckConnection, "3"},
+      {"second header byte", upTo(1), kLineError, sid::kCommError, ""},
+      {"third header byte", upTo(2), kLineError, sid::kCommError, ""},
+      {"first image byte", upTo(3), kLineError, sid::kImageByteError, ""},
+      {"last image byte", upTo(424), kLineError, sid::kImageByteError, ""},
+      {"checksum byte", upTo(425), kLineError, sid::kChecksumByteError, ""},
+      {"gone before the block", {}, kGone, sid::kCheckConnection, "3"},
+      {"gone while waiting for the poll", {kSilence, kSilence}, kGone, sid::kCheckConnection, "3"},
+      {"gone after the poll answer", {kSilence, B(0x50)}, kGone, sid::kCheckConnection, "3"},
+      {"gone in the header", upTo(2), kGone, sid::kCheckConnection, "3"},
+      {"gone mid-image", upTo(200), kGone, sid::kCheckConnection, "3"},
+      {"gone before the sum", upTo(425), kGone, sid::kCheckConnection, "3"},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -212,7 +217,7 @@ TEST_F(CloneReadTest, UnsentPollAnswerReportsTheConnection) {
     fresh.echoFaults[write] = ByteResult::kLineError;
     int count = 0;
     EXPECT_FALSE(CloneRead(cc, dest, count));
-    EXPECT_EQ(freshPrompter.errors, (Errors{{81, "2"}}));
+    EXPECT_EQ(freshPrompter.errors, (Errors{{sid::kCheckConnection, "2"}}));
   }
 }
 
@@ -226,7 +231,7 @@ TEST_F(CloneReadTest, PortNumberOutsideOneToFourIsReportedAsOne) {
   ctx.comPort = 9;
   link.Add(kLineError);
   EXPECT_FALSE(Read());
-  EXPECT_EQ(prompter.errors, (Errors{{81, "1"}}));
+  EXPECT_EQ(prompter.errors, (Errors{{sid::kCheckConnection, "1"}}));
 }
 
 TEST_F(CloneReadTest, CancelBeforeAnythingSendsNothing) {

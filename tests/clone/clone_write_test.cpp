@@ -51,7 +51,7 @@ TEST_F(CloneWriteTest, AcceptedBlock) {
   EXPECT_EQ(progress, 427);
   ASSERT_EQ(sink.positions.size(), 427u);
   EXPECT_EQ(sink.positions.back(), 427);
-  EXPECT_EQ(sink.statuses, (std::vector<Status>{{95, 0}}));
+  EXPECT_EQ(sink.statuses, (std::vector<Status>{{sid::kPleaseWait, 0}}));
   EXPECT_EQ(link.purges, 1);
   EXPECT_TRUE(prompter.errors.empty());
 }
@@ -66,7 +66,7 @@ TEST_F(CloneWriteTest, SumOfAMultipleOf256IsSentAsZero) {
 TEST_F(CloneWriteTest, RefusedBlockIsReported) {
   link.Add(B(0x15));
   EXPECT_FALSE(Write());
-  EXPECT_EQ(prompter.errors, (Errors{{101, ""}}));
+  EXPECT_EQ(prompter.errors, (Errors{{sid::kDataError, ""}}));
   EXPECT_EQ(progress, 427);
   EXPECT_EQ(link.sent.size(), 427u);  // no new attempt
 }
@@ -86,7 +86,8 @@ TEST_F(CloneWriteTest, SilenceAfterTheBlockStartsANewAttempt) {
   Bytes twice = once;
   for (const std::uint8_t b : once) twice.push_back(b);
   EXPECT_EQ(link.sent, twice);
-  EXPECT_EQ(sink.statuses, (std::vector<Status>{{95, 0}, {102, 1}, {95, 0}}));
+  EXPECT_EQ(sink.statuses,
+            (std::vector<Status>{{sid::kPleaseWait, 0}, {sid::kRetry, 1}, {sid::kPleaseWait, 0}}));
   EXPECT_EQ(progress, 426 + 427);  // the silent attempt has no answer step
   EXPECT_EQ(link.purges, 2);
 }
@@ -95,8 +96,8 @@ TEST_F(CloneWriteTest, RetryNumbersCountUp) {
   AddSilence(90);
   link.Add(B(0x06));
   ASSERT_TRUE(Write());
-  EXPECT_EQ(sink.statuses[3], (Status{102, 2}));
-  EXPECT_EQ(sink.statuses[5], (Status{102, 3}));
+  EXPECT_EQ(sink.statuses[3], (Status{sid::kRetry, 2}));
+  EXPECT_EQ(sink.statuses[5], (Status{sid::kRetry, 3}));
 }
 
 TEST_F(CloneWriteTest, LineErrorsWhileAwaitingTheAnswerAreReadPast) {
@@ -108,7 +109,7 @@ TEST_F(CloneWriteTest, LineErrorOnTheLastAnswerReadIsADataError) {
   AddSilence(29);
   link.Add(kLineError);
   EXPECT_FALSE(Write());
-  EXPECT_EQ(prompter.errors, (Errors{{101, ""}}));
+  EXPECT_EQ(prompter.errors, (Errors{{sid::kDataError, ""}}));
 }
 
 TEST_F(CloneWriteTest, LostEchoOfTheSumIsNotAFailure) {
@@ -127,16 +128,16 @@ TEST_F(CloneWriteTest, BytesThatDoNotGoOutEndTheWrite) {
     std::string arg;
   };
   const std::vector<Case> cases = {
-      {"request unanswered", 0, true, ByteResult::kLineError, 81, "2"},
-      {"request not written", 0, false, ByteResult::kLineError, 81, "2"},
-      {"first header byte", 1, true, ByteResult::kLineError, 96, ""},
-      {"third header byte", 3, true, ByteResult::kLineError, 96, ""},
-      {"first image byte", 4, false, ByteResult::kLineError, 96, ""},
-      {"last image byte", 425, true, ByteResult::kLineError, 96, ""},
-      {"gone at the request", 0, false, ByteResult::kGone, 81, "2"},
-      {"gone in the header", 2, true, ByteResult::kGone, 81, "2"},
-      {"gone mid-image", 200, false, ByteResult::kGone, 81, "2"},
-      {"gone at the sum", 426, true, ByteResult::kGone, 81, "2"},
+      {"request unanswered", 0, true, ByteResult::kLineError, sid::kCheckConnection, "2"},
+      {"request not written", 0, false, ByteResult::kLineError, sid::kCheckConnection, "2"},
+      {"first header byte", 1, true, ByteResult::kLineError, sid::kCommError, ""},
+      {"third header byte", 3, true, ByteResult::kLineError, sid::kCommError, ""},
+      {"first image byte", 4, false, ByteResult::kLineError, sid::kCommError, ""},
+      {"last image byte", 425, true, ByteResult::kLineError, sid::kCommError, ""},
+      {"gone at the request", 0, false, ByteResult::kGone, sid::kCheckConnection, "2"},
+      {"gone in the header", 2, true, ByteResult::kGone, sid::kCheckConnection, "2"},
+      {"gone mid-image", 200, false, ByteResult::kGone, sid::kCheckConnection, "2"},
+      {"gone at the sum", 426, true, ByteResult::kGone, sid::kCheckConnection, "2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -155,7 +156,7 @@ TEST_F(CloneWriteTest, BytesThatDoNotGoOutEndTheWrite) {
 TEST_F(CloneWriteTest, GoneWhileAwaitingTheAnswer) {
   link.Add({kSilence, kGone});
   EXPECT_FALSE(Write());
-  EXPECT_EQ(prompter.errors, (Errors{{81, "2"}}));
+  EXPECT_EQ(prompter.errors, (Errors{{sid::kCheckConnection, "2"}}));
 }
 
 TEST_F(CloneWriteTest, CancelAtSeveralPointsEndsSilently) {
@@ -258,7 +259,7 @@ TEST_F(CloneWriteCheckedTest, MergeStaysInTheDocumentWhenTheWriteIsRefused) {
   link.Add(ReadBlock(radio));
   link.Add(B(0x15));
   EXPECT_FALSE(CloneWriteChecked(ctx, doc, scratch, progress, false, marketingEdited));
-  EXPECT_EQ(prompter.errors, (Errors{{101, ""}}));
+  EXPECT_EQ(prompter.errors, (Errors{{sid::kDataError, ""}}));
   EXPECT_TRUE(SameRange(doc.image, radio, 244, 271));
   EXPECT_TRUE(SameRange(doc.image, radio, 408, 417));
 }
@@ -275,7 +276,7 @@ TEST_F(CloneWriteCheckedTest, HardwareMismatchIsRefusedOutsideServiceMode) {
     fresh.Add(B(0x06));
     int count = 0;
     EXPECT_FALSE(CloneWriteChecked(cc, doc, scratch, count, false, marketingEdited));
-    EXPECT_EQ(freshPrompter.errors, (Errors{{87, ""}}));
+    EXPECT_EQ(freshPrompter.errors, (Errors{{sid::kHardwareMismatch, ""}}));
     EXPECT_TRUE(freshPrompter.questions.empty());
     EXPECT_EQ(fresh.sent, (Bytes{0x70, 0x06}));  // nothing written
     EXPECT_EQ(doc.image, original);
@@ -287,7 +288,7 @@ TEST_F(CloneWriteCheckedTest, HardwareMismatchInServiceModeAsksFirst) {
   radio[240] ^= 0x40;  // the other model
   prompter.answers = {false};
   EXPECT_FALSE(Checked());
-  EXPECT_EQ(prompter.questions, (std::vector<int>{87}));
+  EXPECT_EQ(prompter.questions, (std::vector<int>{sid::kHardwareMismatch}));
   EXPECT_EQ(link.sent, (Bytes{0x70, 0x06}));
 
   link = {};
@@ -350,7 +351,7 @@ TEST_F(CloneWriteCheckedTest, OutsideServiceModeTheMarketingFlagIsIgnored) {
 TEST_F(CloneWriteCheckedTest, FailedReadEndsWithItsOwnMessage) {
   link.Add(ReadBlock(radio, 0x01, 0xA9, 1));
   EXPECT_FALSE(CloneWriteChecked(ctx, doc, scratch, progress, false, marketingEdited));
-  EXPECT_EQ(prompter.errors, (Errors{{99, ""}}));
+  EXPECT_EQ(prompter.errors, (Errors{{sid::kBccError, ""}}));
   EXPECT_EQ(doc.image, original);
 }
 

@@ -33,7 +33,7 @@ TEST_F(TransferWorkers, ReadReplacesAnUnmodifiedDocument) {
   EXPECT_EQ(sink.positions.size(), 424u);
   EXPECT_EQ(sink.positions.back(), 424);
   EXPECT_EQ(sink.doneCalls, 1);
-  EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 83 "});
+  EXPECT_EQ(prompter.log, std::vector<std::string>{test::Msg(sid::kReadComplete)});
   EXPECT_EQ(prompter.icons, std::vector<MessageIcon>{MessageIcon::Information});
   EXPECT_EQ(doc.Data().image, radioImage);
   EXPECT_EQ(doc.FileName(), kUntitled);
@@ -58,13 +58,14 @@ TEST_P(TransferWorkersReadOverChanges, ReadAsksBeforeOverwritingChanges) {
 
   EXPECT_EQ(Run(TransferMode::kUpload), answer == Answer::Yes);
   if (answer == Answer::No) {
-    EXPECT_EQ(prompter.log, std::vector<std::string>{"yesno 100 default-no"});
+    EXPECT_EQ(prompter.log, std::vector<std::string>{test::YesNoDefaultNo(sid::kOverwriteData)});
     EXPECT_EQ(doc.Data().image, before);
     EXPECT_EQ(doc.FileName(), "/tmp/mine.P58");
     EXPECT_TRUE(doc.IsModified());
     EXPECT_FALSE(doc.Data().cameFromRadio);
   } else {
-    EXPECT_EQ(prompter.log, (std::vector<std::string>{"yesno 100 default-no", "msg 83 "}));
+    EXPECT_EQ(prompter.log, (std::vector<std::string>{test::YesNoDefaultNo(sid::kOverwriteData),
+                                                      test::Msg(sid::kReadComplete)}));
     EXPECT_EQ(doc.Data().image, radioImage);
     EXPECT_FALSE(doc.IsModified());
   }
@@ -104,7 +105,7 @@ TEST_F(TransferWorkers, CheckedWriteKeepsTheRadiosOwnBytes) {
   EXPECT_EQ(sink.titles, std::vector<int>{sid::kWriteTitle});
   EXPECT_EQ(sink.ranges, std::vector<int>{853});
   EXPECT_EQ(sink.positions.size(), 853u);
-  EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 89 "});
+  EXPECT_EQ(prompter.log, std::vector<std::string>{test::Msg(sid::kWriteComplete)});
   const RadioImage written = sim->Image();
   EXPECT_EQ(written, doc.Data().image);
   EXPECT_EQ(written[24], 0x99);
@@ -142,9 +143,18 @@ TEST_P(TransferWorkersHardwareMismatch, CheckedWriteOnAHardwareMismatch) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, TransferWorkersHardwareMismatch,
     ::testing::Values(
-        HardwareMismatchCase{"NormalMode", false, {}, {"msg 87 "}, false},
-        HardwareMismatchCase{"ServiceModeOk", true, {Answer::Yes}, {"okcancel 87", "msg 89 "}, true},
-        HardwareMismatchCase{"ServiceModeCancel", true, {Answer::No}, {"okcancel 87"}, false}),
+        HardwareMismatchCase{"NormalMode", false, {}, {test::Msg(sid::kHardwareMismatch)}, false},
+        HardwareMismatchCase{
+            "ServiceModeOk",
+            true,
+            {Answer::Yes},
+            {test::OkCancel(sid::kHardwareMismatch), test::Msg(sid::kWriteComplete)},
+            true},
+        HardwareMismatchCase{"ServiceModeCancel",
+                             true,
+                             {Answer::No},
+                             {test::OkCancel(sid::kHardwareMismatch)},
+                             false}),
     [](const ::testing::TestParamInfo<HardwareMismatchCase>& info) {
       return std::string(info.param.name);
     });
@@ -156,7 +166,7 @@ TEST_F(TransferWorkers, DirectWriteSendsTheImageAsItIs) {
   ASSERT_TRUE(Run(TransferMode::kAlignmentWrite));
   EXPECT_EQ(sink.ranges, std::vector<int>{427});
   EXPECT_EQ(sink.positions.size(), 427u);
-  EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 89 "});
+  EXPECT_EQ(prompter.log, std::vector<std::string>{test::Msg(sid::kWriteComplete)});
   EXPECT_EQ(sim->Image(), doc.Data().image);
 }
 
@@ -198,8 +208,9 @@ TEST_F(TransferWorkers, ArchiveFailureIsReportedAndTheTransferGoesOn) {
   job.archiveDir = tmp / "file/reads";  // cannot be made
   ASSERT_TRUE(Run(TransferMode::kUpload));
   ASSERT_EQ(prompter.log.size(), 2u);
-  EXPECT_EQ(prompter.log[0].rfind("msg 4203 " + tmp / "file/reads", 0), 0u) << prompter.log[0];
-  EXPECT_EQ(prompter.log[1], "msg 83 ");
+  EXPECT_EQ(prompter.log[0].rfind(test::Msg(sid::kArchiveFailed) + tmp / "file/reads", 0), 0u)
+      << prompter.log[0];
+  EXPECT_EQ(prompter.log[1], test::Msg(sid::kReadComplete));
   EXPECT_EQ(doc.Data().image, radioImage);
 }
 

@@ -103,7 +103,7 @@ TEST_F(HardwareDlgTest, BandChangeAnsweredNoChangesNothing) {
   Show(dlg);
   prompter.answers = {Answer::No};
   Choose(List(dlg, 2006), 1);
-  EXPECT_EQ(prompter.log, std::vector<std::string>{"yesno 50"});
+  EXPECT_EQ(prompter.log, std::vector<std::string>{test::YesNo(sid::kBandChangeQuestion)});
   EXPECT_EQ(List(dlg, 2006)->currentIndex(), 0);
   EXPECT_EQ(doc.hardware.band, Band::Vhf);
   EXPECT_FALSE(dlg.BandChanged());

@@ -76,7 +76,7 @@ TEST_F(DocumentFileTest, ReadBySize) {
       EXPECT_TRUE(prompter.log.empty());
       EXPECT_EQ(doc.image, PatternImage(1));
     } else {
-      EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 34 " + path});
+      EXPECT_EQ(prompter.log, std::vector<std::string>{test::Msg(sid::kFileReadError) + path});
       EXPECT_EQ(doc.image, before);  // a failed read changes nothing
     }
     EXPECT_EQ(doc.defaultSplit, c.splitRead ? 12.5 : 3.25);
@@ -87,7 +87,7 @@ TEST_F(DocumentFileTest, ReadOfMissingFileOrEmptyPathShowsMessage32) {
   for (const std::string& path : {dir / "missing.P58", std::string()}) {
     prompter.log.clear();
     EXPECT_FALSE(ReadDocumentFile(path, data, prompter));
-    EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 32 " + path});
+    EXPECT_EQ(prompter.log, std::vector<std::string>{test::Msg(sid::kFileOpenError) + path});
     EXPECT_EQ(prompter.icons.back(), MessageIcon::Error);
   }
 }
@@ -160,7 +160,7 @@ TEST_F(DocumentFileTest, WriteThatFailsHalfWayLeavesTheOldFileIntact) {
   test::WithFileSizeLimit(200, [&] { written = WriteDocumentFile(path, data, prompter); });
 
   EXPECT_FALSE(written);
-  EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 33 " + path});
+  EXPECT_EQ(prompter.log, std::vector<std::string>{test::Msg(sid::kFileWriteError) + path});
   EXPECT_EQ(ReadBytes(path), old);
   EXPECT_EQ(test::Listing(dir.path()), std::vector<std::string>{"old.P58"});
 }
@@ -186,7 +186,7 @@ TEST_F(DocumentFileTest, TargetInADirectoryThisUserCannotWrite) {
 
   // A directory nobody can create files in, not even root.
   EXPECT_FALSE(WriteDocumentFile("/proc/rp58-test.P58", data, prompter));
-  EXPECT_EQ(prompter.log.back(), "msg 35 /proc/rp58-test.P58");
+  EXPECT_EQ(prompter.log.back(), test::Msg(sid::kFileCreateError, "/proc/rp58-test.P58"));
 }
 
 TEST_F(DocumentFileTest, IsWritableAsksWhetherThisUserMayWrite) {
@@ -224,7 +224,8 @@ TEST_F(DocumentFileTest, ReadOnlyBitRefusesTheSaveForEveryUser) {
   ::chmod((dir / "writable.P58").c_str(), 0644);
   EXPECT_FALSE(IsWritable(dir / "readonly.P58", prompter));
   EXPECT_TRUE(IsWritable(dir / "writable.P58", prompter));
-  EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 49 " + dir / "readonly.P58"});
+  EXPECT_EQ(prompter.log,
+            std::vector<std::string>{test::Msg(sid::kFileReadOnly) + dir / "readonly.P58"});
   EXPECT_EQ(ReadBytes(dir / "readonly.P58"), old);
 }
 

@@ -27,7 +27,7 @@ class HistoryTest : public ::testing::Test {
   bool EditRx(int channel, double rx) {
     doc.Data().channels.Entry(channel).rx = rx;
     doc.SetModified();
-    return doc.RecordStep({step::kEdit, std::to_string(channel)});
+    return doc.RecordStep({sid::kStepEdit, std::to_string(channel)});
   }
   double Rx(int channel) const { return doc.Data().channels.Entry(channel).rx; }
   // What a successful read does (the worker, then the main window's unpack).
@@ -82,7 +82,7 @@ TEST_F(HistoryTest, EveryKindOfChangeIsOneStepThatUndoes) {
     const DocumentState before = doc.CurrentState();
     c.change(doc.Data());
     doc.SetModified();
-    EXPECT_EQ(doc.RecordStep({step::kChange, {}}), c.isStep);
+    EXPECT_EQ(doc.RecordStep({sid::kStepChange, {}}), c.isStep);
     EXPECT_EQ(doc.History().CanUndo(), c.isStep);
     if (!c.isStep) continue;
     const DocumentState after = doc.CurrentState();
@@ -99,12 +99,12 @@ TEST_F(HistoryTest, RedoAfterUndoAndANewBranchForgetsTheRedo) {
   EditRx(1, 145.0);
   EditRx(2, 146.0);
   EditRx(3, 147.0);
-  EXPECT_EQ(doc.History().UndoName(), (StepName{step::kEdit, "3"}));
+  EXPECT_EQ(doc.History().UndoName(), (StepName{sid::kStepEdit, "3"}));
   ASSERT_TRUE(doc.Undo());
   ASSERT_TRUE(doc.Undo());
   EXPECT_EQ(Rx(2), 150.0);
   EXPECT_EQ(Rx(3), 150.0);
-  EXPECT_EQ(doc.History().RedoName(), (StepName{step::kEdit, "2"}));
+  EXPECT_EQ(doc.History().RedoName(), (StepName{sid::kStepEdit, "2"}));
   ASSERT_TRUE(doc.Redo());
   EXPECT_EQ(Rx(2), 146.0);
   EXPECT_EQ(Rx(3), 150.0);
@@ -151,7 +151,7 @@ TEST_F(HistoryTest, TheSavedStateIsUnmodifiedAndSaveKeepsTheHistory) {
   doc.SetModified();
   ASSERT_TRUE(doc.Save());
   EXPECT_FALSE(doc.IsModified());
-  EXPECT_EQ(doc.History().UndoName(), (StepName{step::kChange, {}}));
+  EXPECT_EQ(doc.History().UndoName(), (StepName{sid::kStepChange, {}}));
   ASSERT_TRUE(doc.Undo());
   EXPECT_TRUE(doc.IsModified());
 

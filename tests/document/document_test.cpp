@@ -118,7 +118,7 @@ TEST_F(DocumentTest, OnlyUhf1PresentOpensItUnderItsFullPathAndSaveAsksMessage36)
 
   prompter.answers = {Answer::No};
   EXPECT_FALSE(doc.Save());
-  EXPECT_EQ(prompter.log, Log{"yesno 36"});
+  EXPECT_EQ(prompter.log, Log{test::YesNo(sid::kWriteDefaultFile)});
   EXPECT_EQ(ReadBytes(uhf1), PatternFile(5));
   EXPECT_TRUE(doc.IsModified());
 
@@ -162,14 +162,14 @@ TEST_F(DocumentTest, FrameworkOpenSkipsTheSizeCheckAndKeepsTheModifiedFlag) {
 TEST_F(DocumentTest, FrameworkOpenOfABadFile) {
   WriteBytes(work + "/tiny.p58", Pattern(100));
   ASSERT_TRUE(doc.FrameworkOpen(work + "/tiny.p58"));
-  EXPECT_EQ(prompter.log, Log{"msg 34 " + work + "/tiny.p58"});
+  EXPECT_EQ(prompter.log, Log{test::Msg(sid::kFileReadError) + work + "/tiny.p58"});
   EXPECT_EQ(doc.FileName(), work + "/tiny.p58");  // the title still shows it
   EXPECT_FALSE(doc.LoadedFromFile());
   EXPECT_EQ(doc.Data().image, DefaultImage());
 
   prompter.log.clear();
   EXPECT_FALSE(doc.FrameworkOpen(work + "/missing.p58"));
-  EXPECT_EQ(prompter.log, Log{"msg 32 " + work + "/missing.p58"});
+  EXPECT_EQ(prompter.log, Log{test::Msg(sid::kFileOpenError) + work + "/missing.p58"});
   EXPECT_EQ(doc.FileName(), work + "/tiny.p58");
   // From the command line a FIFO is never opened and shows nothing: the
   // document keeps its defaults.
@@ -281,14 +281,14 @@ TEST_F(DocumentTest, InstalledTemplatesAreReadOnlyAndSaveAsStartsElsewhere) {
   Edit();
   prompter.answers = {Answer::Yes};
   EXPECT_FALSE(doc.Save());
-  EXPECT_EQ(prompter.log, Log{"msg 49 " + vhf1});
+  EXPECT_EQ(prompter.log, Log{test::Msg(sid::kFileReadOnly) + vhf1});
   EXPECT_EQ(ReadBytes(vhf1), PatternFile(9));
   EXPECT_TRUE(doc.IsModified());
 
   prompter.log.clear();
   prompter.paths = {vhf1};  // Save As back onto it: refused the same way
   EXPECT_FALSE(doc.SaveAs());
-  EXPECT_EQ(prompter.log, (Log{"save-dialog", "msg 49 " + vhf1}));
+  EXPECT_EQ(prompter.log, (Log{"save-dialog", test::Msg(sid::kFileReadOnly) + vhf1}));
   EXPECT_EQ(prompter.dialogOptions.back().initialPath, "");
   EXPECT_EQ(ReadBytes(vhf1), PatternFile(9));
 
@@ -310,7 +310,7 @@ TEST_F(DocumentTest, InstalledTemplatesAreReadOnlyAndSaveAsStartsElsewhere) {
   prompter.log.clear();
   prompter.answers = {Answer::Yes};
   EXPECT_TRUE(doc.Save());
-  EXPECT_EQ(prompter.log, Log{"yesno 36"});
+  EXPECT_EQ(prompter.log, Log{test::YesNo(sid::kWriteDefaultFile)});
 }
 
 TEST_F(DocumentTest, SaveOfAnUntitledDocumentRunsSaveAs) {
@@ -375,7 +375,8 @@ TEST_F(DocumentTest, FailedSaveAsKeepsTheNameAndTheModifiedFlag) {
   Edit();
   prompter.paths = {"/proc/rp58-test.P58"};
   EXPECT_FALSE(doc.SaveAs());
-  EXPECT_EQ(prompter.log, (Log{"save-dialog", "msg 35 /proc/rp58-test.P58"}));
+  EXPECT_EQ(prompter.log,
+            (Log{"save-dialog", test::Msg(sid::kFileCreateError, "/proc/rp58-test.P58")}));
   EXPECT_EQ(doc.FileName(), "<none>");
   EXPECT_TRUE(doc.IsModified());
 }
@@ -408,7 +409,8 @@ TEST_F(DocumentTest, SaveChangesQuestion) {
        {"/proc/rp58-test.P58"},
        false,
        true,
-       {"save-changes <none>", "save-dialog", "msg 35 /proc/rp58-test.P58"}},
+       {"save-changes <none>", "save-dialog",
+        test::Msg(sid::kFileCreateError, "/proc/rp58-test.P58")}},
       {"yes, saved",
        true,
        {Answer::Yes},
@@ -465,7 +467,7 @@ TEST_F(DocumentTest, SaveThatFailsHalfWayKeepsTheOldFileAndTheModifiedFlag) {
   bool saved = true;
   test::WithFileSizeLimit(300, [&] { saved = doc.Save(); });
   EXPECT_FALSE(saved);
-  EXPECT_EQ(prompter.log, Log{"msg 33 " + path});
+  EXPECT_EQ(prompter.log, Log{test::Msg(sid::kFileWriteError) + path});
   EXPECT_EQ(ReadBytes(path), PatternFile(3));
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(doc.FileName(), path);
@@ -507,7 +509,7 @@ TEST_F(DocumentTest, BandChangeReadsOrWritesTheTemplateOfTheSpacingCode) {
 TEST_F(DocumentTest, WriteTemplateWithAnEmptyName) {
   doc.SetFileName("/x/y.P58");
   EXPECT_FALSE(doc.WriteTemplate(""));
-  EXPECT_EQ(prompter.log, Log{"msg 32 "});
+  EXPECT_EQ(prompter.log, Log{test::Msg(sid::kFileOpenError)});
   EXPECT_EQ(doc.FileName(), "<none>");
 }
 

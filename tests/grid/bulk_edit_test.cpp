@@ -1,5 +1,6 @@
 #include "grid/bulk_edit.h"
 
+#include "base/string_table.h"
 #include "grid/grid_texts.h"
 #include "grid_fixture.h"
 
@@ -157,7 +158,7 @@ TEST_F(BulkTest, ARefusedCellAppliesNothing) {
   doc.hardware.model = 0;  // KR-416
   const auto tag = PasteBlock(doc, 1, col::kTag, {{"ABC"}});
   ASSERT_TRUE(tag.refusal);
-  EXPECT_EQ(tag.refusal->reasonId, 4721);
+  EXPECT_EQ(tag.refusal->reasonId, sid::kNoTags);
 }
 
 TEST_F(BulkTest, FillDownCopiesTheFirstRowButNotItsRoles) {

@@ -17,8 +17,11 @@
 #include "app/crp58_app.h"
 #include "app/crp58_doc.h"
 #include "app/main_frame.h"
+#include "base/command_ids.h"
+#include "base/string_table.h"
 #include "document/channel_csv_commands.h"
 #include "grid/bulk_edit.h"
+#include "grid/channel_rows.h"
 #include "grid/crp58_view.h"
 #include "grid/grid_editing.h"
 #include "support/app_fixture.h"
@@ -167,8 +170,8 @@ TEST_F(BulkEditingAppTest, TypedToneFilledDownWithCtrlD) {
   EXPECT_EQ(Cell(1, 6), "C- 67.0");
 }
 
-// A click on "Chn" selects the row, a drag several; the channel commands
-// move the roles with their channels; each is a step.
+// A drag down the "Chn" column selects those channels' cells; the channel
+// commands move the roles with their channels; each is a step.
 TEST_F(BulkEditingAppTest, RowsFromTheChnColumnAndTheChannelKeys) {
   QWidget* vp = Body()->viewport();
   const auto centre = [this](int channel) {
@@ -179,12 +182,12 @@ TEST_F(BulkEditingAppTest, RowsFromTheChnColumnAndTheChannelKeys) {
                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(vp, &move);
   QTest::mouseRelease(vp, Qt::LeftButton, {}, centre(5));
-  EXPECT_EQ(Selection(), (GridSelection{3, 5, 0, 19}));
+  EXPECT_EQ(Selection(), (GridSelection{3, 5, 0, 0}));
 
   Ch(4).squelchLevel = 11;
   app->Doc().Data().channels.priorityChannel = 4;
   View().RedrawAll();
-  Doc().RecordStep({4709, {}});
+  Doc().RecordStep({sid::kStepChange, {}});
   Go(4, 13);
   Key(Qt::Key_Down, Qt::AltModifier);
   EXPECT_EQ(Cell(5, 13), "11");
@@ -205,6 +208,66 @@ TEST_F(BulkEditingAppTest, RowsFromTheChnColumnAndTheChannelKeys) {
   EXPECT_TRUE(Ch(16).inUse);
 }
 
+// Copy Channel Rows and Paste Channel Rows carry every column, hidden
+// groups included, through the tool's own clipboard type: one step that
+// undoes as a whole. Without rows on the clipboard a box says so.
+TEST_F(BulkEditingAppTest, ChannelRowsCommandsRoundTripEveryColumn) {
+  Ch(3).squelchLevel = 9;
+  Ch(3).tag = "DEPOT   ";
+  Ch(3).txInhibit = true;
+  Ch(4).decodeKind = ToneKind::Dcs;
+  Ch(4).decodeDcs = 5;
+  Ch(4).busyLockout = 1;
+  app->Doc().Data().channels.priorityChannel = 4;
+  app->Settings().columnVisibility.fill(0);  // only "Chn" is shown
+  View().RedrawAll();
+  Doc().RecordStep({sid::kStepChange, {}});
+  const ChannelEntry three = Ch(3), four = Ch(4);
+
+  Go(3, 0);
+  Extend(1, 0);
+  Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  const QMimeData* mime = QApplication::clipboard()->mimeData();
+  ASSERT_TRUE(mime->hasFormat(grid::kChannelRowsMimeType));
+  EXPECT_EQ(mime->text().split('\r').size(), 2);
+  EXPECT_EQ(mime->text().split('\r')[0].split('\t').size(), 20);  // hidden columns too
+  EXPECT_TRUE(Frame().statusBar()->currentMessage().contains("3–4"));
+
+  Go(10, 7);
+  Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Ch(10).squelchLevel, 9);
+  EXPECT_EQ(Ch(10).tag, three.tag);
+  EXPECT_TRUE(Ch(10).txInhibit);
+  EXPECT_EQ(Ch(10).tx, three.tx);
+  EXPECT_EQ(Ch(11).decodeKind, ToneKind::Dcs);
+  EXPECT_EQ(Ch(11).decodeDcs, four.decodeDcs);
+  EXPECT_EQ(Ch(11).busyLockout, 1);
+  EXPECT_EQ(app->Doc().Data().channels.priorityChannel, 11);
+  EXPECT_EQ(Selection(), (GridSelection{10, 11, 0, 19}));
+  EXPECT_EQ(UndoText(), QString::fromUtf8("&U撤销 粘贴信道行到信道10–11\tCtrl+Z"));
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Ch(10).squelchLevel, 4);
+  EXPECT_EQ(Ch(11).decodeKind, ToneKind::None);
+  EXPECT_EQ(app->Doc().Data().channels.priorityChannel, 4);
+
+  // Rows that run past channel 16, and a clipboard without rows.
+  QString shown;
+  const auto answer = [&shown](QWidget* box) {
+    shown = static_cast<QMessageBox*>(box)->text();
+    static_cast<QMessageBox*>(box)->accept();
+  };
+  Go(16, 0);
+  test::OnModal(QString::number(sid::kRowsDoNotFit), answer);
+  Frame().RunCommand(cmd::kPasteChannelRows);
+  EXPECT_TRUE(shown.contains("从信道16起放不下2行信道")) << shown.toStdString();
+  QApplication::clipboard()->setText("  3\t-\tW");
+  test::OnModal(QString::number(sid::kNoChannelRows), answer);
+  Frame().RunCommand(cmd::kPasteChannelRows);
+  EXPECT_TRUE(shown.startsWith("剪贴板中没有信道行")) << shown.toStdString();
+  EXPECT_EQ(RedoText(),
+            QString::fromUtf8("&R重做 粘贴信道行到信道10–11\tCtrl+Y"));  // nothing recorded
+}
+
 TEST_F(BulkEditingAppTest, SnappedFrequencyTooltipsAndACsvImportStep) {
   TypeInto(2, 4, "500");
   EXPECT_EQ(Cell(2, 4), "174.00000");
@@ -223,7 +286,7 @@ TEST_F(BulkEditingAppTest, SnappedFrequencyTooltipsAndACsvImportStep) {
   ASSERT_TRUE(ExportChannelsCsvTo(Doc(), csv, prompter));
   Ch(2).rx = 150.0;
   View().RedrawAll();
-  Doc().RecordStep({4709, {}});
+  Doc().RecordStep({sid::kStepChange, {}});
   prompter.paths = {csv};
   Frame().RunCommand(32862);
   EXPECT_EQ(Cell(2, 4), "174.00000");

@@ -1,3 +1,4 @@
+#include "base/string_table.h"
 #include "base/text.h"
 #include "grid/cell_paste.h"
 
@@ -209,7 +210,7 @@ TEST_F(PasteTest, ChannelCopyAsksAndRefuses) {
     EXPECT_EQ(asked.size(), c.asks ? 1u : 0u) << c.text;
   }
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].first, 53);
+  EXPECT_EQ(asked[0].first, sid::kCopyChannelQuestion);
   EXPECT_EQ(asked[0].second, "Do you copy Ch  5 data to Ch   2?\n(Only visible columns)");
 
   Ch(5).rx = 160.0;

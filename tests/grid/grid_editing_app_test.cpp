@@ -115,7 +115,8 @@ TEST_F(GridEditingAppTest, KeyboardContextMenuOpensAtTheCurrentCell) {
   // The Edit menu's items (a fresh document: nothing to undo or redo).
   EXPECT_EQ(items,
             (QStringList{"&U撤销\tCtrl+Z", "&R重做\tCtrl+Y", "", "&C复制\tCtrl+C", "&P粘贴\tCtrl+V",
-                         "", "&D向下填充\tCtrl+D", "&I插入信道\tCtrl++", "&E删除信道\tCtrl+-",
+                         "&H复制信道行\tCtrl+Shift+C", "&N粘贴信道行\tCtrl+Shift+V", "",
+                         "&D向下填充\tCtrl+D", "&I插入信道\tCtrl++", "&E删除信道\tCtrl+-",
                          "&O上移信道\tAlt+Up", "&W下移信道\tAlt+Down", "&L清除信道\tDel"}));
   EXPECT_TRUE(cell.contains(at)) << at.x() << "," << at.y();
 }

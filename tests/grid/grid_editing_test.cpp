@@ -10,12 +10,16 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
-#include "support/qt_test_app.h"
+#include "base/string_table.h"
+#include "grid/bulk_edit.h"
 #include "grid/crp58_view.h"
 #include "grid/in_place_editor.h"
+#include "support/qt_test_app.h"
 
 namespace rp58 {
 namespace {
@@ -31,6 +35,7 @@ class GridEditingTest : public ::testing::Test {
   std::vector<std::string> questions;
   bool answer = true;
   std::vector<ColumnVisibility> written;
+  std::vector<QString> reports;
 
   void SetUp() override {
     test::TestApp();
@@ -45,6 +50,7 @@ class GridEditingTest : public ::testing::Test {
       return answer;
     };
     hooks.writeColumnFlags = [this](const ColumnVisibility& f) { written.push_back(f); };
+    hooks.reportRefusal = [this](const QString& text) { reports.push_back(text); };
     editing = new CGridEditing(*view, data, settings, std::move(hooks));
     view->resize(900, 500);
     view->show();
@@ -62,8 +68,28 @@ class GridEditingTest : public ::testing::Test {
     Grid().SetCol(col);
     Body()->setFocus();
   }
-  void Key(Qt::Key key) { QTest::keyClick(Body(), key); }
+  void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(Body(), key, mods); }
   void Type(const char* text) { QTest::keyClicks(Body(), text); }
+  QWidget* Viewport() { return Grid().Body()->viewport(); }
+  QPoint Centre(int channel, int col) {
+    return Grid().Body()->visualRect(Grid().Body()->model()->index(channel - 1, col)).center();
+  }
+  // A press on one cell, the mouse moved with the button held, a release on
+  // another.
+  void Drag(int channel, int col, int toChannel, int toCol, Qt::KeyboardModifiers mods = {}) {
+    QTest::mousePress(Viewport(), Qt::LeftButton, mods, Centre(channel, col));
+    const QPointF to(Centre(toChannel, toCol));
+    QMouseEvent move(QEvent::MouseMove, to, Viewport()->mapToGlobal(to), Qt::NoButton,
+                     Qt::LeftButton, mods);
+    QApplication::sendEvent(Viewport(), &move);
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, mods, Centre(toChannel, toCol));
+  }
+  // Copy as the Edit menu does it: the mime data's text and own cells.
+  void CopyAndPasteAt(int channel, int col) {
+    std::unique_ptr<QMimeData> mime(editing->CopyMimeData());
+    Go(channel, col);
+    editing->Paste(mime->text(), QString::fromUtf8(mime->data(grid::kCellsMimeType)));
+  }
 };
 
 TEST_F(GridEditingTest, TypingADigitOpensTheEditorAndEnterStoresIt) {
@@ -296,13 +322,127 @@ TEST_F(GridEditingTest, PasteChannelNumberCopiesVisibleGroupsAfterYes) {
   EXPECT_TRUE(questions.empty());
   EXPECT_TRUE(editing->Paste("5"));
   ASSERT_EQ(questions.size(), 1u);
-  EXPECT_EQ(questions[0], "53 Do you copy Ch5 data to Ch   2?\n(Only visible columns)");
+  EXPECT_EQ(questions[0], std::to_string(sid::kCopyChannelQuestion) +
+                              " Do you copy Ch5 data to Ch   2?\n(Only visible columns)");
   EXPECT_EQ(Cell(2, 4), "160.50000");
   EXPECT_EQ(Cell(2, 5), "---.-----");
   EXPECT_EQ(Ch(2).decodeKind, ToneKind::None);
   EXPECT_EQ(Ch(2).tag, DefaultTag(2));
   EXPECT_EQ(Grid().Row(), 3);  // the destination row is current
   EXPECT_EQ(Grid().Col(), 0);
+}
+
+// The "Chn" column selects cells as every other column does: a click one
+// cell, a drag a block, Shift+click extends; Copy gives their texts.
+TEST_F(GridEditingTest, ClicksAndDragsOnChnSelectCells) {
+  struct Case {
+    const char* name;
+    int clicked;  // a channel whose "Chn" cell is clicked first, 0 none
+    int channel, col, toChannel, toCol;
+    Qt::KeyboardModifiers mods;
+    GridSelection selection;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"click", 0, 3, 0, 3, 0, {}, {3, 3, 0, 0}, "  3"},
+      {"drag down the column", 0, 3, 0, 5, 0, {}, {3, 5, 0, 0}, "  3\r  4\r  5"},
+      {"drag into the row", 0, 3, 0, 4, 2, {}, {3, 4, 0, 2}, "  3\t-\tW\r  4\t-\tW"},
+      {"shift+click", 2, 6, 0, 6, 0, Qt::ShiftModifier, {2, 6, 0, 0}, "  2\r  3\r  4\r  5\r  6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.clicked != 0) Drag(c.clicked, 0, c.clicked, 0);
+    Drag(c.channel, c.col, c.toChannel, c.toCol, c.mods);
+    EXPECT_EQ(editing->Selection(), c.selection);
+    EXPECT_EQ(editing->CopyText(), c.text);
+    std::unique_ptr<QMimeData> mime(editing->CopyMimeData());
+    EXPECT_EQ(mime->text(), c.text);
+  }
+  EXPECT_EQ(modified, 0);
+}
+
+// A copied "Chn" cell pasted on another "Chn" cell is the channel copy, with
+// its question, however the cells were reached.
+TEST_F(GridEditingTest, ACopiedChnCellAsksTheChannelCopyQuestion) {
+  Ch(5).rx = 160.5;
+  view->RedrawRow(5, 6);
+  for (const bool mouse : {true, false}) {
+    SCOPED_TRACE(mouse ? "mouse" : "keyboard");
+    questions.clear();
+    answer = false;
+    if (mouse) {
+      Drag(5, 0, 5, 0);
+    } else {
+      Go(1, 3);
+      for (int i = 0; i < 4; ++i) Key(Qt::Key_Down);
+      for (int i = 0; i < 3; ++i) Key(Qt::Key_Left);
+    }
+    ASSERT_EQ(editing->Selection(), (GridSelection{5, 5, 0, 0}));
+    std::unique_ptr<QMimeData> mime(editing->CopyMimeData());
+    if (mouse) {
+      Drag(2, 0, 2, 0);
+    } else {
+      for (int i = 0; i < 3; ++i) Key(Qt::Key_Up);
+    }
+    EXPECT_TRUE(editing->Paste(mime->text(), QString::fromUtf8(mime->data(grid::kCellsMimeType))));
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], std::to_string(sid::kCopyChannelQuestion) +
+                                " Do you copy Ch  5 data to Ch   2?\n(Only visible columns)");
+    EXPECT_EQ(Cell(2, 4), "150.00000");  // answered No
+  }
+  answer = true;
+  CopyAndPasteAt(2, 0);  // channel 2's own number: refused, no question
+  EXPECT_EQ(questions.size(), 1u);
+  Go(5, 0);
+  CopyAndPasteAt(2, 0);
+  EXPECT_EQ(questions.size(), 2u);
+  EXPECT_EQ(Cell(2, 4), "160.50000");
+}
+
+// One cell keeps the cell's rule: a refusal only beeps. More than one cell
+// is the block paste: all or nothing, a refusal reported.
+TEST_F(GridEditingTest, OneCellAndBlockPastes) {
+  struct Case {
+    const char* name;
+    int channel, col;
+    const char* text;
+    bool accepted;
+    int reports;
+    const char* cell;  // the cell's text afterwards
+  };
+  const Case cases[] = {
+      {"one cell accepted", 4, 13, "12", true, 0, "12"},
+      {"one cell refused", 4, 13, "13", false, 0, " 4"},
+      {"block accepted", 4, 13, "12\r11", true, 0, "12"},
+      {"block with a refused cell", 4, 13, "12\r13", false, 1, " 4"},
+      {"block of Chn cells", 4, 0, "  3\r  4", false, 0, "  4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ch(4).squelchLevel = 4;
+    view->RedrawAll();
+    reports.clear();
+    questions.clear();
+    const int beepsBefore = beeps;
+    Go(c.channel, c.col);
+    EXPECT_EQ(editing->Paste(c.text), c.accepted);
+    EXPECT_EQ(beeps - beepsBefore, c.accepted ? 0 : 1);
+    EXPECT_EQ(static_cast<int>(reports.size()), c.reports);
+    EXPECT_EQ(Cell(c.channel, c.col), c.cell);
+    EXPECT_TRUE(questions.empty());
+  }
+}
+
+// Copy also offers the block as CR LF tab-separated values for other
+// programs; the plain text stays the grid's own form.
+TEST_F(GridEditingTest, CopyOffersTabSeparatedValuesBesideThePlainText) {
+  Go(2, 4);
+  Key(Qt::Key_Down, Qt::ShiftModifier);
+  Key(Qt::Key_Right, Qt::ShiftModifier);
+  std::unique_ptr<QMimeData> mime(editing->CopyMimeData());
+  EXPECT_EQ(mime->text(), "150.00000\t150.00000\r150.00000\t150.00000");
+  EXPECT_EQ(mime->data(grid::kTsvMimeType), "150.00000\t150.00000\r\n150.00000\t150.00000\r\n");
+  EXPECT_TRUE(mime->hasFormat(grid::kCellsMimeType));
 }
 
 TEST_F(GridEditingTest, ColumnGroupsFromMenuAndDialog) {

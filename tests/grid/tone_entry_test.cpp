@@ -1,5 +1,6 @@
 #include "grid/tone_entry.h"
 
+#include "base/string_table.h"
 #include "grid/edit_rules.h"
 #include "grid/grid_texts.h"
 #include "grid_fixture.h"
@@ -87,7 +88,7 @@ TEST_F(TypedToneTest, TypingOpensTheToneEditorAndStoresTheTone) {
   EXPECT_TRUE(bad.beep);
   EXPECT_FALSE(bad.modified);
   ASSERT_TRUE(bad.note);
-  EXPECT_EQ(*bad.note, (StatusNote{4743, {"D999"}}));
+  EXPECT_EQ(*bad.note, (StatusNote{sid::kNoSuchTone, {"D999"}}));
 }
 
 // A typed frequency that had to change says how and why.
@@ -97,9 +98,9 @@ TEST_F(TypedToneTest, SnappedFrequenciesComeWithANote) {
     std::optional<StatusNote> note;
   };
   const Case cases[] = {
-      {"500", StatusNote{4740, {"500", "174.00000", "174"}}},
-      {"  100", StatusNote{4741, {"100", "134.00000", "134"}}},
-      {"145.3031", StatusNote{4742, {"145.3031", "145.30500", "2.5"}}},
+      {"500", StatusNote{sid::kSnapToUpper, {"500", "174.00000", "174"}}},
+      {"  100", StatusNote{sid::kSnapToLower, {"100", "134.00000", "134"}}},
+      {"145.3031", StatusNote{sid::kSnapToStep, {"145.3031", "145.30500", "2.5"}}},
       {"145.3", std::nullopt},
   };
   for (const Case& c : cases) {
@@ -107,7 +108,7 @@ TEST_F(TypedToneTest, SnappedFrequenciesComeWithANote) {
     EXPECT_EQ(StoreEditorText(doc, 2, col::kReceive, c.typed).note, c.note);
   }
   EXPECT_EQ(StoreEditorText(doc, 2, col::kTransmit, "180").note,
-            (StatusNote{4740, {"180", "174.00000", "174"}}));
+            (StatusNote{sid::kSnapToUpper, {"180", "174.00000", "174"}}));
 }
 
 }  // namespace

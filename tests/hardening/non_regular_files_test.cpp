@@ -131,7 +131,7 @@ TEST_F(NonRegularFilesTest, ReadingRefusesWithoutBlockingOrGrowing) {
     EXPECT_EQ(read, s.kind == Kind::HugeSparse);  // the command line reads its first 430 bytes
     if (!read) {
       // A document that cannot be opened: message 32, as for any such file.
-      EXPECT_EQ(p.log, std::vector<std::string>{"msg 32 " + path});
+      EXPECT_EQ(p.log, std::vector<std::string>{test::Msg(sid::kFileOpenError) + path});
     }
     EXPECT_EQ(CheckDocumentFile(path),
               s.kind == Kind::HugeSparse ? FileCheck::WrongSize : FileCheck::NotRegular);
@@ -169,7 +169,8 @@ TEST_F(NonRegularFilesTest, WritingNeverReplacesANonRegularFile) {
     EXPECT_FALSE(WriteDocumentFile(path, data, p));
     EXPECT_FALSE(WriteChannelsCsvFile(path, "x\n", p));
     // The document's own message 35; the channel list's names the cause.
-    EXPECT_EQ(p.log, (std::vector<std::string>{"msg 35 " + path, "msg 4141 " + path}));
+    EXPECT_EQ(p.log, (std::vector<std::string>{test::Msg(sid::kFileCreateError) + path,
+                                               test::Msg(sid::kSaveTargetNotRegular) + path}));
     EXPECT_EQ(TypeOf(path), before);
     if (s.kind == Kind::LinkToFifo) {
       EXPECT_EQ(TypeOf(dir / "target-fifo"), S_IFIFO);

@@ -101,7 +101,8 @@ TEST_F(SaveSafety, FullDiskAtEveryByteKeepsTheOldFile) {
     const bool written = WriteDocumentFile(path, newData, prompter);
     gBudget = -1;
     EXPECT_FALSE(written) << room;
-    EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 33 " + path}) << room;
+    EXPECT_EQ(prompter.log, std::vector<std::string>{test::Msg(sid::kFileWriteError) + path})
+        << room;
     EXPECT_EQ(test::ReadBytes(path), oldBytes) << room;
     EXPECT_EQ(test::Listing(dir.path()), std::vector<std::string>{"radio.P58"}) << room;
   }
@@ -134,7 +135,7 @@ TEST_F(SaveSafety, FailingFlushKeepsTheOldFile) {
     gFsyncError = error;
     EXPECT_FALSE(WriteDocumentFile(path, newData, prompter));
     gFsyncError = 0;
-    EXPECT_EQ(prompter.log, std::vector<std::string>{"msg 33 " + path});
+    EXPECT_EQ(prompter.log, std::vector<std::string>{test::Msg(sid::kFileWriteError) + path});
     EXPECT_EQ(test::ReadBytes(path), oldBytes);
     EXPECT_EQ(test::Listing(dir.path()), std::vector<std::string>{"radio.P58"});
   }

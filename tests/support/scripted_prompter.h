@@ -12,6 +12,16 @@
 
 namespace rp58::test {
 
+// The entries of ScriptedPrompter::log, spelt with the ids' names:
+// Msg(sid::kReadComplete) is "msg 83 ", YesNo(sid::kOverwriteData) "yesno 100".
+inline std::string Msg(int id, const std::string& arg = {}) {
+  return "msg " + std::to_string(id) + " " + arg;
+}
+inline std::string YesNo(int id) { return "yesno " + std::to_string(id); }
+inline std::string YesNoDefaultNo(int id) { return YesNo(id) + " default-no"; }
+inline std::string OkCancel(int id) { return "okcancel " + std::to_string(id); }
+inline std::string YesNoCancel(int id) { return "ync " + std::to_string(id); }
+
 class ScriptedPrompter : public WorkerPrompter {
  public:
   // One entry per call: "msg 32 <arg>", "yesno 36", "yesno 100 default-no", "okcancel 87", "ync 40", "save-changes

@@ -163,9 +163,9 @@ TEST(QtPrompter, WorkersBoxSitsOnTheModalWindow) {
 TEST(QtPrompter, WarningQuestionsShowTheExclamationIcon) {
   test::TestApp();
   QtPrompter prompter;
-  for (const auto& [id, icon] :
-       {std::pair{50, QMessageBox::Warning}, std::pair{110, QMessageBox::Warning},
-        std::pair{36, QMessageBox::Question}}) {
+  for (const auto& [id, icon] : {std::pair{sid::kBandChangeQuestion, QMessageBox::Warning},
+                                 std::pair{sid::kAlignmentCaution, QMessageBox::Warning},
+                                 std::pair{sid::kWriteDefaultFile, QMessageBox::Question}}) {
     QMessageBox::Icon shown = QMessageBox::NoIcon;
     OnBox([&shown](QMessageBox* box) {
       shown = box->icon();

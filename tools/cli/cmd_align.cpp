@@ -18,7 +18,6 @@ namespace rp58::cli {
 
 namespace {
 
-constexpr int kCautionId = 110;
 
 // The alignment run's desktop side on a terminal: the caution is confirmed
 // by --yes or a "y", the read and the write are transfers on the command's
@@ -36,7 +35,7 @@ class CliAlignmentHost final : public AlignmentHost {
         context_(context) {}
 
   bool AskCaution() override {
-    context_.err << context_.prompter.MessageText(kCautionId) << "\n";
+    context_.err << context_.prompter.MessageText(sid::kAlignmentCaution) << "\n";
     if (confirmed_) return true;
     if (!InteractiveInput()) {
       context_.err << "rp58-cli align: add --yes to confirm\n";

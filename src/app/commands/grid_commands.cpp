@@ -1,19 +1,19 @@
 #include "app/commands/grid_commands.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+
 #include "base/command_ids.h"
+#include "grid/channel_rows.h"
 #include "grid/crp58_view.h"
 #include "grid/grid_editing.h"
 
 namespace rp58 {
 
-QString CopyFromGrid(CommandContext& ctx) {
-  const CGridEditing* e = CGridEditing::Of(ctx.view);
-  return e ? e->CopyText() : QString();
-}
-
-QString CopyCellsFromGrid(CommandContext& ctx) {
-  const CGridEditing* e = CGridEditing::Of(ctx.view);
-  return e ? e->CopyCells() : QString();
+void CopyFromGrid(CommandContext& ctx) {
+  if (const CGridEditing* e = CGridEditing::Of(ctx.view))
+    QApplication::clipboard()->setMimeData(e->CopyMimeData());
 }
 
 void PasteIntoGrid(CommandContext& ctx, const QString& text, const QString& ownFormat) {
@@ -42,6 +42,16 @@ void RunGridCommand(CommandContext& ctx, int id) {
     case cmd::kChannelClear:
       e->ClearChannels();
       break;
+    case cmd::kCopyChannelRows:
+      QApplication::clipboard()->setMimeData(e->ChannelRowsMimeData());
+      break;
+    case cmd::kPasteChannelRows: {
+      const QMimeData* mime = QApplication::clipboard()->mimeData();
+      e->PasteChannelRows(
+          mime ? QString::fromUtf8(mime->data(QString::fromLatin1(grid::kChannelRowsMimeType)))
+               : QString());
+      break;
+    }
     default:
       break;
   }
