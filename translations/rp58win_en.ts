@@ -1664,6 +1664,16 @@ Use it only with Torvane radios.</translation>
     </message>
     <message>
         <location filename="../src/base/string_table.cpp"/>
+        <source>%1：tar 文件头放不下这个文件名</source>
+        <translation>%1: not a file name a tar header can hold</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1：gzip 压缩失败</source>
+        <translation>%1: gzip failed</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
         <source>%1：无法写入（文件夹不存在、不可写或磁盘已满）</source>
         <translation>%1: cannot be written (the folder is missing or not writable, or the disk is full)</translation>
     </message>

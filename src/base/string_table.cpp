@@ -525,6 +525,8 @@ constexpr StringEntry kStrings[] = {
     {5903, "数值 %1 不在 0 到 255 之间"},
     {5904, "--ani-start 必须为 1 到 15 位十进制数字"},
     {5905, "第 %1 台电台的 ANI 编码超出 %2 位"},
+    {5906, "%1：tar 文件头放不下这个文件名"},
+    {5907, "%1：gzip 压缩失败"},
     {32772, "Hardware dependent data\nHardware"},
     {32773, "Scanning options\nScanning"},
     {32774, "Power Saving parameters\nPower Saving"},

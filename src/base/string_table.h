@@ -330,6 +330,9 @@ inline constexpr int kAlignValueRange = 5903;
 // the digits of the start.
 inline constexpr int kAniStartDigits = 5904;
 inline constexpr int kAniCodeTooLong = 5905;
+// A support bundle that cannot be packed. "%1": the entry, or the bundle.
+inline constexpr int kTarNameUnfit = 5906;
+inline constexpr int kGzipFailed = 5907;
 // Questions and cautions of the editing and alignment.
 inline constexpr int kBandChangeQuestion = 50;
 inline constexpr int kCopyChannelQuestion = 53;  // "%1" from, "%2" to
