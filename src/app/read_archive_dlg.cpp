@@ -2,11 +2,14 @@
 
 #include <QDialogButtonBox>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 #include "app/diff_list_dlg.h"
@@ -51,9 +54,8 @@ CReadArchiveDlg::CReadArchiveDlg(const std::string& dir, Prompter& prompter,
   tree_->setRootIsDecorated(true);
   tree_->setUniformRowHeights(true);
   // One group per radio, the radio with the newest read first; in each, the
-  // reads newest first.
-  // Each radio's read before its last write is the one a dealer puts back:
-  // bold, and said in words beside its kind.
+  // reads newest first. Each radio's read before its last write is the one a
+  // dealer puts back: bold, and said in words beside its kind.
   std::vector<bool> beforeLastWrite(reads_.size(), false);
   for (std::size_t i : ReadsBeforeLastWrite(reads_)) beforeLastWrite[i] = true;
   std::map<std::string, QTreeWidgetItem*> radios;
@@ -125,7 +127,13 @@ CReadArchiveDlg::CReadArchiveDlg(const std::string& dir, Prompter& prompter,
   connect(tree_, &QTreeWidget::currentItemChanged, this, &CReadArchiveDlg::UpdateButtons);
   layout->addWidget(buttons);
   UpdateButtons();
-  resize(900, 420);
+  // Wide enough for every column, within the screen.
+  int wanted = 0;
+  for (int c = 0; c < kColumns; ++c) wanted += tree_->columnWidth(c);
+  wanted += 80;  // the tree's indentation, frame and scroll bar, the dialog's margins
+  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  const int room = screen != nullptr ? screen->availableGeometry().width() * 9 / 10 : wanted;
+  resize(std::clamp(wanted, 620, std::max(620, room)), 420);
 }
 
 const ArchivedRead* CReadArchiveDlg::ReadOf(const QTreeWidgetItem* item) const {

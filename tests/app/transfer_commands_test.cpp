@@ -548,6 +548,16 @@ TEST_P(AFailedVerifyOffersTheWriteBack, WhichRestoresTheRadioByteForByte) {
       << writeBackRows.join(QStringLiteral("; ")).toStdString();
   EXPECT_EQ(sim->AcceptedWrites(), 2);
   EXPECT_EQ(sim->Image(), before);
+  // The Upload, the failed Download's two reads, then the write-back's two,
+  // which name the archived read written back.
+  const std::vector<ArchivedRead> reads = ListArchivedReads(Archive());
+  ASSERT_EQ(reads.size(), 5u);
+  std::vector<ReadKind> kinds;
+  for (const ArchivedRead& r : reads) kinds.push_back(r.kind);
+  EXPECT_EQ(kinds, (std::vector<ReadKind>{ReadKind::kRead, ReadKind::kBeforeWrite, ReadKind::kVerify,
+                                          ReadKind::kBeforeWrite, ReadKind::kVerify}));
+  EXPECT_EQ(reads[3].written, Archive() + "/" + reads[1].fileName);
+  EXPECT_EQ(reads[4].written, reads[3].written);
   EXPECT_TRUE(offer->isHidden());
   EXPECT_FALSE(app->MainFrame()->Action(cmd::kWriteBack)->isEnabled());
 }
