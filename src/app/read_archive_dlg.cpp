@@ -59,7 +59,8 @@ CReadArchiveDlg::CReadArchiveDlg(const std::string& dir, Prompter& prompter,
   std::vector<bool> beforeLastWrite(reads_.size(), false);
   for (std::size_t i : ReadsBeforeLastWrite(reads_)) beforeLastWrite[i] = true;
   std::map<std::string, QTreeWidgetItem*> radios;
-  QTreeWidgetItem* writeBackDefault = nullptr;
+  QTreeWidgetItem* writeBackDefault = nullptr;  // that radio's read before its last write
+  QTreeWidgetItem* writeBackNewest = nullptr;   // else its newest read
   for (int i = static_cast<int>(reads_.size()) - 1; i >= 0; --i) {
     const ArchivedRead& a = reads_[static_cast<std::size_t>(i)];
     QTreeWidgetItem*& radio = radios[a.serialNumber];
@@ -73,6 +74,7 @@ CReadArchiveDlg::CReadArchiveDlg(const std::string& dir, Prompter& prompter,
     auto* read = new QTreeWidgetItem(radio, {Q(a.time), Q(a.serialNumber), Q(a.model), Q(a.band),
                                              kind, Q(WrittenDocumentText(a))});
     read->setData(0, kReadRole, i);
+    if (a.serialNumber == writeBackSerial_ && writeBackNewest == nullptr) writeBackNewest = read;
     read->setToolTip(0, Q(a.fileName + "\nSHA-256 " + a.sha256));
     if (!a.written.empty()) read->setToolTip(kDocumentColumn, Q(a.written));
     if (marked) {
@@ -89,9 +91,10 @@ CReadArchiveDlg::CReadArchiveDlg(const std::string& dir, Prompter& prompter,
     radio->setText(0, Tr("%1 次读取").arg(radio->childCount()));
     if (serial == writeBackSerial_) radio->setExpanded(true);
   }
-  if (writeBackDefault != nullptr) {
-    // Write Back starts on the memory the last write replaced.
-    tree_->setCurrentItem(writeBackDefault);
+  if (writeBackDefault != nullptr || writeBackNewest != nullptr) {
+    // Write Back starts on the memory the last write replaced (on that
+    // radio's newest read where the archive cannot tell it).
+    tree_->setCurrentItem(writeBackDefault != nullptr ? writeBackDefault : writeBackNewest);
   } else if (tree_->topLevelItemCount() > 0) {
     QTreeWidgetItem* first = tree_->topLevelItem(0);
     first->setExpanded(true);

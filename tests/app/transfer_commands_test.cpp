@@ -721,6 +721,55 @@ TEST_F(SafeTransfers, TheListNamesEachReadsKindAndMarksTheReadBeforeTheLastWrite
   EXPECT_EQ(reads[1].written, docPath);
 }
 
+// Where the list starts: with a write-back offered, on that radio's read
+// before its last write (its newest read when old index lines cannot tell);
+// else on the newest read of the radio read last.
+TEST(ReadArchiveList, StartsWriteBackOnTheReadBeforeTheLastWrite) {
+  test::TestApp();
+  constexpr ReadKind R = ReadKind::kRead, W = ReadKind::kBeforeWrite, V = ReadKind::kVerify;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, ReadKind>> reads;  // oldest first
+    bool oldIndex;          // the index rewritten in six columns
+    const char* writeBack;  // the offer's serial number, "" none
+    int current;            // the read the list starts on (index of `reads`)
+  };
+  const Case cases[] = {
+      {"offer: the read before that radio's last write",
+       {{"1C01000A", W}, {"1C01000B", W}, {"1C01000A", V}, {"1C01000B", V}, {"1C01000A", R}},
+       false, "1C01000B", 1},
+      {"offer, older lines only: that radio's newest read",
+       {{"1C01000A", W}, {"1C01000B", W}, {"1C01000A", V}}, true, "1C01000B", 1},
+      {"no offer: the newest read", {{"1C01000A", W}, {"1C01000B", W}, {"1C01000A", V}}, false, "", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir tmp;
+    std::time_t t = 1800000000;
+    for (const auto& [serial, kind] : c.reads) {
+      DocumentData d;
+      SetDocumentDefaults(d);
+      d.marketing.serialNumber = serial;
+      PackAll(d);
+      ASSERT_TRUE(ArchiveRead(tmp.path(), d.image, {kind, {}}, 100, t++).ok);
+    }
+    const std::vector<ArchivedRead> kept = ListArchivedReads(tmp.path());
+    if (c.oldIndex) {
+      std::string index;
+      for (const ArchivedRead& r : kept)
+        index += r.fileName + "\t" + r.time + "\t" + r.serialNumber + "\t" + r.model + "\t" + r.band +
+                 "\t" + r.sha256 + "\n";
+      test::WriteBytes(tmp / "index.tsv", test::Bytes(index.begin(), index.end()));
+    }
+    test::ScriptedPrompter prompter;
+    CReadArchiveDlg dlg(tmp.path(), prompter, c.writeBack);
+    const std::optional<ArchivedRead> chosen = dlg.Chosen();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->fileName, kept[static_cast<std::size_t>(c.current)].fileName);
+    EXPECT_EQ(dlg.WriteBackButton()->isEnabled(), *c.writeBack != '\0');
+  }
+}
+
 TEST_F(SafeTransfers, CompareWithFileListsAndMarksTheCellsWhileOpen) {
   Start();
   DocumentData other = defaults;
