@@ -1634,6 +1634,46 @@ Use it only with Torvane radios.</translation>
     <name>StringTable</name>
     <message>
         <location filename="../src/base/string_table.cpp"/>
+        <source>信道 %1 不存在（1 到 16）</source>
+        <translation>channel %1 does not exist (1 to 16)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道 %1 未使用</source>
+        <translation>channel %1 is not in use</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>信道 %1 没有发射音码（项目 3）</source>
+        <translation>channel %1 has no transmit tone (item 3)</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>数值 %1 不在 0 到 255 之间</source>
+        <translation>value %1 is not 0 to 255</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>--ani-start 必须为 1 到 15 位十进制数字</source>
+        <translation>--ani-start must be 1 to 15 decimal digits</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>第 %1 台电台的 ANI 编码超出 %2 位</source>
+        <translation>the ANI code of radio %1 would not fit in %2 digits</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1：tar 文件头放不下这个文件名</source>
+        <translation>%1: not a file name a tar header can hold</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>%1：gzip 压缩失败</source>
+        <translation>%1: gzip failed</translation>
+    </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
         <source>%1：无法写入（文件夹不存在、不可写或磁盘已满）</source>
         <translation>%1: cannot be written (the folder is missing or not writable, or the disk is full)</translation>
     </message>
@@ -4330,16 +4370,16 @@ Write anyway? (What the radio held could not be found again afterwards.)</transl
     <name>Cli</name>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>保存支持信息 (一个 .tar.gz 文件)</source>
+        <source>保存支持信息（一个 .tar.gz 文件）</source>
         <translation>save the support information (one .tar.gz file)</translation>
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>把支持所需的信息写入 OUT.tar.gz (用 tar tzf 查看): 上次传输的线路跟踪,
-读取档案中最新的读取, DOC.p58 (若给出), 本工具, Qt 和系统的版本, 对所配置串口
-(./RP58Win.ini 的 COM_PORT) 运行连接诊断的结果, 以及去掉访问码散列的 RP58Win.ini;
-CONTENTS.txt 列出其中的文件和未能加入的内容.
-  --device PATH    诊断此设备 (或 COM1..COM4), 而不是所配置的串口
+        <source>把支持所需的信息写入 OUT.tar.gz（用 tar tzf 查看）：上次传输的线路跟踪，
+读取档案中最新的读取，DOC.p58（若给出），本工具，Qt 和系统的版本，对所配置串口
+（./RP58Win.ini 的 COM_PORT）运行连接诊断的结果，以及去掉访问码散列的 RP58Win.ini；
+CONTENTS.txt 列出其中的文件和未能加入的内容。
+  --device PATH    诊断此设备（或 COM1..COM4），而不是所配置的串口
   --lang zh|en     消息的语言
 </source>
         <translation>Writes what a support case needs into OUT.tar.gz (tar tzf lists it): the last
@@ -4353,15 +4393,15 @@ access-code hash; CONTENTS.txt lists the files and what could not be added.
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>列出一台电台 (序列号) 的读取记录</source>
+        <source>列出一台电台（序列号）的读取记录</source>
         <translation>list the reads of one radio (serial number)</translation>
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>按时间顺序列出读取档案中序列号为 SERIAL 的电台的每次读取: 时间, 型号, 波段,
-类型 (最后一次写入前的读取带有标记), 写入的文档, SHA-256 和文件.
-  --diff           改为列出最后两次读取之间每个不同的字段 (如 diff 命令);
-                   退出状态: 0 相同, 1 不同, 2 读取少于两次或无法读取
+        <source>按时间顺序列出读取档案中序列号为 SERIAL 的电台的每次读取：时间，型号，波段，
+类型（最后一次写入前的读取带有标记），写入的文档，SHA-256 和文件。
+  --diff           改为列出最后两次读取之间每个不同的字段（如 diff 命令）；
+                   退出状态：0 相同，1 不同，2 读取少于两次或无法读取
   --lang zh|en     字段名称和消息的语言
 </source>
         <translation>Lists every read of the radio with serial number SERIAL in the archive of
@@ -4375,10 +4415,10 @@ marked), document written, SHA-256 and file.
     </message>
     <message>
         <location filename="../tools/cli/main.cpp"/>
-        <source>用法: rp58-cli [--lang zh|en] 命令 [参数]
-RP58Win 的命令行工具, 用于 KR-416/418 的文档文件 (*.P58).
+        <source>用法：rp58-cli [--lang zh|en] 命令 [参数]
+RP58Win 的命令行工具，用于 KR-416/418 的文档文件（*.P58）。
 
-命令:
+命令：
 </source>
         <translation>Usage: rp58-cli [--lang zh|en] COMMAND [ARGUMENTS]
 The command-line tool of RP58Win for KR-416/418 document files (*.P58).
@@ -4389,12 +4429,12 @@ Commands:
     <message>
         <location filename="../tools/cli/main.cpp"/>
         <source>
-选项:
-  --lang zh|en   信息的语言: zh 中文, en 英文
-                 (默认按 LC_ALL, LC_MESSAGES, LANG)
+选项：
+  --lang zh|en   信息的语言：zh 中文，en 英文
+                 （默认按 LC_ALL，LC_MESSAGES，LANG）
 
-运行 &apos;rp58-cli 命令 --help&apos; 查看命令的参数.
-退出状态: 0 成功, 1 失败 (信息在标准错误输出), 2 用法错误.
+运行“rp58-cli 命令 --help”查看命令的参数。
+退出状态：0 成功，1 失败（信息在标准错误输出），2 用法错误。
 </source>
         <translation>
 Options:
@@ -4407,12 +4447,12 @@ Exit status: 0 success, 1 failure (the message is on stderr), 2 wrong usage.
     </message>
     <message>
         <location filename="../tools/cli/main.cpp"/>
-        <source>未知选项 &apos;%1&apos;</source>
+        <source>未知选项“%1”</source>
         <translation>unknown option &apos;%1&apos;</translation>
     </message>
     <message>
         <location filename="../tools/cli/main.cpp"/>
-        <source>选项 &apos;%1&apos; 需要一个值</source>
+        <source>选项“%1”需要一个值</source>
         <translation>option &apos;%1&apos; needs a value</translation>
     </message>
     <message>
@@ -4434,8 +4474,8 @@ Exit status: 0 success, 1 failure (the message is on stderr), 2 wrong usage.
     </message>
     <message>
         <location filename="../tools/cli/main.cpp"/>
-        <source>用法: rp58-cli [--lang zh|en] 命令 [参数]
-请试 &apos;rp58-cli --help&apos;.
+        <source>用法：rp58-cli [--lang zh|en] 命令 [参数]
+请试“rp58-cli --help”。
 </source>
         <translation>Usage: rp58-cli [--lang zh|en] COMMAND [ARGUMENTS]
 Try &apos;rp58-cli --help&apos;.
@@ -4443,8 +4483,8 @@ Try &apos;rp58-cli --help&apos;.
     </message>
     <message>
         <location filename="../tools/cli/main.cpp"/>
-        <source>rp58-cli: 未知命令 &apos;%1&apos;
-请试 &apos;rp58-cli --help&apos;.
+        <source>rp58-cli: 未知命令“%1”
+请试“rp58-cli --help”。
 </source>
         <translation>rp58-cli: unknown command &apos;%1&apos;
 Try &apos;rp58-cli --help&apos;.
@@ -4479,9 +4519,9 @@ Try &apos;rp58-cli --help&apos;.
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>按各设置组的默认值写入一个新的 430 字节文档.
-  --band vhf   VHF 电台 (默认)
-  --band uhf   UHF 电台: UHF 波段默认值, 所有信道为 450.0 MHz
+        <source>按各设置组的默认值写入一个新的 430 字节文档。
+  --band vhf   VHF 电台（默认）
+  --band uhf   UHF 电台：UHF 波段默认值，所有信道为 450.0 MHz
 </source>
         <translation>Writes a fresh 430-byte document from the defaults of every setting group.
   --band vhf   VHF radio (the default)
@@ -4490,13 +4530,13 @@ Try &apos;rp58-cli --help&apos;.
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>载入文档, 解包再打包, 然后写入</source>
+        <source>载入文档，解包再打包，然后写入</source>
         <translation>load a document, unpack and pack it, write it</translation>
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>像桌面工具的命令行那样载入 IN.p58 (422 字节的文件以分割 0.0 载入),
-解包所有设置组, 再重新打包 (同时更新校验和), 并将 430 字节的结果写入 OUT.p58.
+        <source>像桌面工具的命令行那样载入 IN.p58（422 字节的文件以分割 0.0 载入），
+解包所有设置组，再重新打包（同时更新校验和），并将 430 字节的结果写入 OUT.p58。
 </source>
         <translation>Loads IN.p58 as the desktop tool&apos;s command line does (a 422-byte file loads
 with split 0.0), unpacks all setting groups, packs them again (which refreshes
@@ -4510,8 +4550,8 @@ the checksum) and writes the 430-byte result to OUT.p58.
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>打印原始数据视图的 28 行: 一行表头, 然后每行为地址和 16 个十六进制字节
-(422 个数据字节, 然后是分割的 8 个字节). 单元之间以一个空格分隔; 空单元为空.
+        <source>打印原始数据视图的 28 行：一行表头，然后每行为地址和 16 个十六进制字节
+（422 个数据字节，然后是分割的 8 个字节）。单元之间以一个空格分隔；空单元为空。
 </source>
         <translation>Prints the 28 rows of the raw image view: a header row, then per row the
 address and 16 bytes in hexadecimal (the 422 image bytes, then the 8 bytes
@@ -4525,24 +4565,14 @@ of the split). Cells are separated by single spaces; empty cells are empty.
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>按页面所示逐行打印报表 (各列以空格对齐, 保留行尾空格).
-文件名如报表中所示: 名称和扩展名, 不含目录.
-</source>
-        <translation>Prints the lines of the printed report, one per line, exactly as the page
-shows them (columns aligned with blanks, trailing blanks kept). The file name
-is shown as in the report: name and extension without the directory.
-</translation>
-    </message>
-    <message>
-        <location filename="../tools/cli/commands.cpp"/>
         <source>将信道列表写为CSV</source>
         <translation>write the channel list as CSV</translation>
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>将 FILE.p58 的 16 个信道写为CSV (RFC 4180, UTF-8): 一行表头, 然后每个信道一行,
-包含所有信道字段; 频率以 MHz 为单位, 保留全部位数及其步进; 音码如表格所示
-(&quot;C- 67.0&quot;, &quot;D-023&quot;, &quot;-------&quot;), 标志为 0/1. 不给出 OUT.csv 时, 列表写到标准输出.
+        <source>将 FILE.p58 的 16 个信道写为 CSV（RFC 4180，UTF-8）：一行表头，然后每个信道一行，
+包含所有信道字段；频率以 MHz 为单位，保留全部位数及其步进；音码如表格所示
+（“C- 67.0”，“D-023”，“-------”），标志为 0/1。不给出 OUT.csv 时，列表写到标准输出。
   --format chirp  改为写 CHIRP 的 CSV：每个使用中的信道一行（Location 为信道号，
                   Name 为标签），发射为单工、split 或 off，音频为 Tone、TSQL、DTCS 或
                   Cross，DCS 极性取自硬件设置；CHIRP 没有列的内容（ANI、二音等）
@@ -4604,10 +4634,10 @@ written, and the row, column, text and reason are printed.
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>逐个发送一组对电台无意义的字节, 检查电缆是否返回每个字节. 打印一行:
-电缆和串口正常, 或出了什么问题. 正常时退出状态为 0, 否则为 1.
-  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
-                  (默认 /dev/ttyS0../dev/ttyS3)
+        <source>逐个发送一组对电台无意义的字节，检查电缆是否返回每个字节。打印一行：
+电缆和串口正常，或出了什么问题。正常时退出状态为 0，否则为 1。
+  --device PATH   串口设备，或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
+                  （默认 /dev/ttyS0../dev/ttyS3）
 </source>
         <translation>Sends a pattern of bytes that mean nothing to the radio, one at a time, and
 checks that the cable returns each one. Prints one line: cable and port work,
@@ -4623,58 +4653,8 @@ or what is wrong. Exit status 0 when they work, 1 otherwise.
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>像 电台操作 &gt; 读取 那样读取电台存储器, 并以分割 0.0 的 430 字节文档写入 OUT.p58.
-提示时请将电台关闭再开启. 读取结果也保存在读取档案中 ($XDG_DATA_HOME/rp58win/reads,
-或 ~/.local/share/rp58win/reads); 标准错误输出会给出文件名.
-状态行和进度条输出到标准错误; Ctrl+C 取消, 不写入任何内容.
-  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
-                  (默认 /dev/ttyS0../dev/ttyS3)
-</source>
-        <translation>Reads the radio&apos;s memory as Radio &gt; Upload does and writes it to OUT.p58 as a
-430-byte document with split 0.0. Switch the radio off and on when asked.
-The read is also kept in the archive of reads ($XDG_DATA_HOME/rp58win/reads,
-or ~/.local/share/rp58win/reads); stderr names the file.
-Status lines and a progress bar go to stderr; Ctrl+C cancels and writes
-nothing.
-  --device PATH   the serial device, or COM1..COM4 as mapped in the section
-                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)
-</translation>
-    </message>
-    <message>
-        <location filename="../tools/cli/commands.cpp"/>
         <source>将文档写入电台</source>
         <translation>write a document into the radio</translation>
-    </message>
-    <message>
-        <location filename="../tools/cli/commands.cpp"/>
-        <source>像 电台操作 &gt; 写入 那样将 FILE.p58 写入电台: 先读取电台, 拒绝硬件不同的电台,
-保留电台自己的出厂校准, 生产编号和序列号, 然后写入. FILE.p58 本身不变.
-读取结果保存在读取档案中. Ctrl+C 取消.
-  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
-                  (默认 /dev/ttyS0../dev/ttyS3)
-  --show-changes  传送前, 对照此文档序列号最后一次存档的读取, 逐个字段打印写入
-                  将改变的内容, 并询问是否继续 (仅在终端上); 如果电台与该读取
-                  不同, 写入停止
-  --yes           不询问
-  --verify        写入后再次读取电台 (提示时将电台关闭再开启) 并比较; 有差异
-                  即为错误
-  --lang zh|en    更改列表的语言 (默认: 按语言环境)
-</source>
-        <translation>Writes FILE.p58 into the radio as Radio &gt; Download does: reads the radio
-first, refuses a radio with other hardware, keeps the radio&apos;s own factory
-adjustments, production and serial numbers, then writes. FILE.p58 itself is
-not changed. The read is kept in the archive of reads. Ctrl+C cancels.
-  --device PATH   the serial device, or COM1..COM4 as mapped in the section
-                  [Devices] of ./RP58Win.ini (default /dev/ttyS0../dev/ttyS3)
-  --show-changes  before the transfer, print what the write changes, field by
-                  field, against the last archived read of the document&apos;s
-                  serial number, and ask whether to go on (only on a terminal);
-                  the write stops if the radio turns out to differ from that read
-  --yes           do not ask
-  --verify        after the write, read the radio again (switch it off and on
-                  when asked) and compare; a difference is an error
-  --lang zh|en    language of the change list (default: the locale)
-</translation>
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
@@ -4683,10 +4663,10 @@ not changed. The read is kept in the archive of reads. Ctrl+C cancels.
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>对 A.p58 到 B.p58 之间每个不同的字段打印一行, 用表格和对话框所示的文字
-(&quot;信道 5, 接收频率: 150.00000 → 151.25000&quot;); 没有字段显示的字节按偏移量列出.
-退出状态: 0 相同 (不打印), 1 不同, 2 出错 (文件无法读取或不是 430 字节的文档).
-  --lang zh|en    字段名称的语言 (默认: 按语言环境: zh... 为中文, 其他为英文)
+        <source>对 A.p58 到 B.p58 之间每个不同的字段打印一行，用表格和对话框所示的文字
+（“信道 5，接收频率：150.00000 → 151.25000”）；没有字段显示的字节按偏移量列出。
+退出状态：0 相同（不打印），1 不同，2 出错（文件无法读取或不是 430 字节的文档）。
+  --lang zh|en    字段名称的语言（默认：按语言环境：zh... 为中文，其他为英文）
 </source>
         <translation>Prints one line per field that differs from A.p58 to B.p58, in the texts the
 grid and the dialogs show (&quot;channel 5, Receive frequency: 150.00000 → 151.25000&quot;);
@@ -4699,14 +4679,14 @@ printed), 1 different, 2 trouble (a file that cannot be read or is not a
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>用法: rp58-cli %1
+        <source>用法：rp58-cli %1
 </source>
         <translation>Usage: rp58-cli %1
 </translation>
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>请试 &apos;rp58-cli %1 --help&apos;.
+        <source>请试“rp58-cli %1 --help”。
 </source>
         <translation>Try &apos;rp58-cli %1 --help&apos;.
 </translation>
@@ -4718,16 +4698,16 @@ printed), 1 different, 2 trouble (a file that cannot be read or is not a
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>按页面所示逐行打印报表 (各列以空格对齐, 保留行尾空格).
-文件名如报表中所示: 名称和扩展名, 不含目录.
-  --job-sheet      改为打印作业单: 给客户的一页浅白说明 (文档, 日期, 经销商和
-                   客户, 信道, 对用户重要的设置, 已编程电台的序列号, 映像的
-                   SHA-256)
-  --dealer TEXT    经销商 (默认: ./RP58Win.ini 的 [JobSheet] Dealer)
-  --customer TEXT  客户 (默认: [JobSheet] Customer)
-  --log LOG.csv    已编程电台的序列号, 取自 rp58-cli program 的批量日志
-                   (默认: 文档自己的)
-  --lang zh|en     作业单的语言 (默认: 按语言环境)
+        <source>按页面所示逐行打印报表（各列以空格对齐，保留行尾空格）。
+文件名如报表中所示：名称和扩展名，不含目录。
+  --job-sheet      改为打印作业单：给客户的一页浅白说明（文档，日期，经销商和
+                   客户，信道，对用户重要的设置，已编程电台的序列号，映像的
+                   SHA-256）
+  --dealer TEXT    经销商（默认：./RP58Win.ini 的 [JobSheet] Dealer）
+  --customer TEXT  客户（默认：[JobSheet] Customer）
+  --log LOG.csv    已编程电台的序列号，取自 rp58-cli program 的批量日志
+                   （默认：文档自己的）
+  --lang zh|en     作业单的语言（默认：按语言环境）
 </source>
         <translation>Prints the lines of the printed report, one per line, exactly as the page
 shows them (columns aligned with blanks, trailing blanks kept). The file name
@@ -4745,15 +4725,15 @@ is shown as in the report: name and extension without the directory.
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>像 电台操作 &gt; 读取 那样读取电台存储器, 并以分割 0.0 的 430 字节文档写入 OUT.p58.
-提示时请将电台关闭再开启. 读取结果也保存在读取档案中 ($XDG_DATA_HOME/rp58win/reads,
-或 ~/.local/share/rp58win/reads); 标准错误输出会给出文件名.
-状态行和进度条输出到标准错误; Ctrl+C 取消, 不写入任何内容.
-  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
-                  (默认 /dev/ttyS0../dev/ttyS3)
+        <source>像 电台操作 &gt; 读取 那样读取电台存储器，并以分割 0.0 的 430 字节文档写入 OUT.p58。
+提示时请将电台关闭再开启。读取结果也保存在读取档案中（$XDG_DATA_HOME/rp58win/reads，
+或 ~/.local/share/rp58win/reads）；标准错误输出会给出文件名。
+状态行和进度条输出到标准错误；Ctrl+C 取消，不写入任何内容。
+  --device PATH   串口设备，或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
+                  （默认 /dev/ttyS0../dev/ttyS3）
   --trace FILE    同时把线路上的每个字节连同方向和时间以 JSON 行写入 FILE
-                  (最后一次传送的记录总保存在
-                  ~/.local/share/rp58win/last-transfer.jsonl)
+                  （最后一次传送的记录总保存在
+                  ~/.local/share/rp58win/last-transfer.jsonl）
 </source>
         <translation>Reads the radio&apos;s memory as Radio &gt; Upload does and writes it to OUT.p58 as a
 430-byte document with split 0.0. Switch the radio off and on when asked.
@@ -4770,22 +4750,22 @@ nothing.
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>像 电台操作 &gt; 写入 那样将 FILE.p58 写入电台: 先读取电台, 拒绝硬件不同的电台,
-保留电台自己的出厂校准, 生产编号和序列号, 然后写入. FILE.p58 本身不变.
-读取结果保存在读取档案中. Ctrl+C 取消.
-  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
-                  (默认 /dev/ttyS0../dev/ttyS3)
-  --show-changes  传送前, 对照此文档序列号最后一次存档的读取, 逐个字段打印写入
-                  将改变的内容, 并询问是否继续 (仅在终端上); 如果电台与该读取
-                  不同, 写入停止
+        <source>像 电台操作 &gt; 写入 那样将 FILE.p58 写入电台：先读取电台，拒绝硬件不同的电台，
+保留电台自己的出厂校准，生产编号和序列号，然后写入。FILE.p58 本身不变。
+读取结果保存在读取档案中。Ctrl+C 取消。
+  --device PATH   串口设备，或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
+                  （默认 /dev/ttyS0../dev/ttyS3）
+  --show-changes  传送前，对照此文档序列号最后一次存档的读取，逐个字段打印写入
+                  将改变的内容，并询问是否继续（仅在终端上）；如果电台与该读取
+                  不同，写入停止
   --yes           不询问
-  --verify        写入后再次读取电台 (提示时将电台关闭再开启) 并比较; 有差异
+  --verify        写入后再次读取电台（提示时将电台关闭再开启）并比较；有差异
                   即为错误
-  --no-archive    电台原有的数据未能存档时仍然写入 (默认: 不写入)
-  --lang zh|en    更改列表的语言 (默认: 按语言环境)
+  --no-archive    电台原有的数据未能存档时仍然写入（默认：不写入）
+  --lang zh|en    更改列表的语言（默认：按语言环境）
   --trace FILE    同时把线路上的每个字节连同方向和时间以 JSON 行写入 FILE
-                  (最后一次传送的记录总保存在
-                  ~/.local/share/rp58win/last-transfer.jsonl)
+                  （最后一次传送的记录总保存在
+                  ~/.local/share/rp58win/last-transfer.jsonl）
 </source>
         <translation>Writes FILE.p58 into the radio as Radio &gt; Download does: reads the radio
 first, refuses a radio with other hardware, keeps the radio&apos;s own factory
@@ -4815,9 +4795,9 @@ not changed. The read is kept in the archive of reads. Ctrl+C cancels.
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>列出串口: 设备, ./RP58Win.ini 中映射到它的 COM 名, 它的 /dev/serial/by-id 名称,
-USB 厂商和产品 (编号和名称) 及驱动程序, 以及 FTDI 适配器的延迟定时器.
-  --lang zh|en    输出的语言 (默认: 按语言环境)
+        <source>列出串口：设备，./RP58Win.ini 中映射到它的 COM 名，它的 /dev/serial/by-id 名称，
+USB 厂商和产品（编号和名称）及驱动程序，以及 FTDI 适配器的延迟定时器。
+  --lang zh|en    输出的语言（默认：按语言环境）
 </source>
         <translation>Lists the serial ports: the device, the COM names of ./RP58Win.ini that map
 to it, its /dev/serial/by-id name, the USB vendor and product (ID and
@@ -4832,13 +4812,13 @@ names) and the driver, and an FTDI adapter&apos;s latency timer.
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>逐步检查设备, 说出故障的原因及解决办法: 没有此设备 (以及插入了哪些适配器),
-没有权限 (所属用户组和加入该组的命令), 被占用 (被哪个程序), brltty 或
-ModemManager 接管适配器, FTDI 适配器的低延迟模式; 然后通过回波测试电缆, 再看
---wait 秒内 (默认 3) 是否有电台应答读取请求. 有电台应答时退出状态为 0, 否则为 1.
-  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
-                  (默认 /dev/ttyS0../dev/ttyS3)
-  --lang zh|en    建议的语言 (默认: 按语言环境)
+        <source>逐步检查设备，说出故障的原因及解决办法：没有此设备（以及插入了哪些适配器），
+没有权限（所属用户组和加入该组的命令），被占用（被哪个程序），brltty 或
+ModemManager 接管适配器，FTDI 适配器的低延迟模式；然后通过回波测试电缆，再看
+--wait 秒内（默认 3）是否有电台应答读取请求。有电台应答时退出状态为 0，否则为 1。
+  --device PATH   串口设备，或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
+                  （默认 /dev/ttyS0../dev/ttyS3）
+  --lang zh|en    建议的语言（默认：按语言环境）
 </source>
         <translation>Checks the device step by step and names the cause of a failure with its fix:
 no such device (and which adapters are plugged in), no permission (the group
@@ -4854,23 +4834,23 @@ answered, 1 otherwise.
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>显示或设置电台的出厂校准 (高级设置模式)</source>
+        <source>显示或设置电台的出厂校准（高级设置模式）</source>
         <translation>show or set the radio&apos;s factory adjustments (alignment mode)</translation>
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>不用对话框的 电台操作 &gt; 高级设置, 用于生产台. 两者都先读取电台 (提示时将电台
-关闭再开启; 读取结果保存在读取档案中), 进入其高级设置模式, 最后再退出.
-  show            按使用中的每个信道, 像高级设置对话框那样打印信道的值和六个项目
-                  的值; 不写入任何内容
+        <source>不用对话框的 电台操作 &gt; 高级设置，用于生产台。两者都先读取电台（提示时将电台
+关闭再开启；读取结果保存在读取档案中），进入其高级设置模式，最后再退出。
+  show            按使用中的每个信道，像高级设置对话框那样打印信道的值和六个项目
+                  的值；不写入任何内容
   set             按顺序像调整对话框的确定那样应用每组 --channel/--item/--value
-                  (项目 0 到 4 时电台会发射), 然后将调整后的存储器写入电台
-  --channel C     信道 1..16 (使用中)
-  --item K        0 功率, 1 话筒, 2 频偏, 3 亚音, 4 频率, 5 灵敏度 (数字或名称)
+                  （项目 0 到 4 时电台会发射），然后将调整后的存储器写入电台
+  --channel C     信道 1..16（使用中）
+  --item K        0 功率，1 话筒，2 频偏，3 亚音，4 频率，5 灵敏度（数字或名称）
   --value V       0..255
-  --yes           不询问即确认警告 (没有终端时必须给出)
-  --device PATH   串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
-                  (默认 /dev/ttyS0../dev/ttyS3)
+  --yes           不询问即确认警告（没有终端时必须给出）
+  --device PATH   串口设备，或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
+                  （默认 /dev/ttyS0../dev/ttyS3）
   --trace FILE    同时把线路上的每个字节以 JSON 行写入 FILE
 </source>
         <translation>Radio &gt; Alignment without the dialogs, for a production bench. Both read the
@@ -4893,34 +4873,34 @@ reads), enter its alignment mode and leave it again at the end.
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>将一个文档逐台写入多台电台 (批量)</source>
+        <source>将一个文档逐台写入多台电台（批量）</source>
         <translation>write a document into one radio after another (a fleet)</translation>
     </message>
     <message>
         <location filename="../tools/cli/commands.cpp"/>
-        <source>将 DOC.p58 逐台写入电台, 每台都像 电台操作 &gt; 写入 那样: 先读取电台 (保存在读取
-档案中), 拒绝硬件不同的电台, 保留电台自己的出厂校准, 生产编号和序列号.
-两台之间提示 &quot;连接下一台电台并打开电源&quot; 并等待. 失败的电台记入日志, 接着编程
-下一台. 等待电台时按 Ctrl+C 结束; 编程中按 Ctrl+C 则在该台完成后结束, 决不在
-写入中途. 每台电台 (给出 --count 时全部 N 台) 都编程成功时退出状态为 0, 否则为 1.
-  --count N        N 台后停止 (默认: 直到 Ctrl+C)
-  --ani-start CODE 给电台 ANI 编码 CODE, CODE+1, ... (十进制, 保持 CODE 的位数:
-                   0099 -&gt; 0099, 0100, ...); 最后一个编码需要更多位数时拒绝
-  --log LOG.csv    每台电台追加一行 (新建时带标题行): 时间, 序列号, 生产编号,
-                   型号, 波段, ANI, 结果 (ok 或失败原因), 写入的映像和之前读取的
-                   映像的 SHA-256 (均为分割 0 的 430 字节文档), 位置, 标签和计划值
-  --plan PLAN.csv  每台电台自己的值: 标题行给出 Serial 或 Position (1 = 第一台),
-                   以及 ANI, Label 和 &lt;信道&gt;.&lt;列&gt; (信道表 CSV 的列名, 如 3.Tag,
-                   5.Receive); 开始前检查整个计划, 有不合适的行则不写入任何电台
-  --resume         按 --log 继续: 日志中已编程的序列号不再写入, ANI 编码和位置
-                   从最后一台已编程的电台之后继续 (--count 为整个批次的数量)
-  --verify         每台写入后再读回 (提示时将电台关闭再开启) 并比较; 有差异则该台
+        <source>将 DOC.p58 逐台写入电台，每台都像 电台操作 &gt; 写入 那样：先读取电台（保存在读取
+档案中），拒绝硬件不同的电台，保留电台自己的出厂校准，生产编号和序列号。
+两台之间提示“连接下一台电台并打开电源”并等待。失败的电台记入日志，接着编程
+下一台。等待电台时按 Ctrl+C 结束；编程中按 Ctrl+C 则在该台完成后结束，决不在
+写入中途。每台电台（给出 --count 时全部 N 台）都编程成功时退出状态为 0，否则为 1。
+  --count N        N 台后停止（默认：直到 Ctrl+C）
+  --ani-start CODE 给电台 ANI 编码 CODE，CODE+1，...（十进制，保持 CODE 的位数：
+                   0099 -&gt; 0099，0100，...）；最后一个编码需要更多位数时拒绝
+  --log LOG.csv    每台电台追加一行（新建时带标题行）：时间，序列号，生产编号，
+                   型号，波段，ANI，结果（ok 或失败原因），写入的映像和之前读取的
+                   映像的 SHA-256（均为分割 0 的 430 字节文档），位置，标签和计划值
+  --plan PLAN.csv  每台电台自己的值：标题行给出 Serial 或 Position（1 = 第一台），
+                   以及 ANI，Label 和 &lt;信道&gt;.&lt;列&gt;（信道表 CSV 的列名，如 3.Tag，
+                   5.Receive）；开始前检查整个计划，有不合适的行则不写入任何电台
+  --resume         按 --log 继续：日志中已编程的序列号不再写入，ANI 编码和位置
+                   从最后一台已编程的电台之后继续（--count 为整个批次的数量）
+  --verify         每台写入后再读回（提示时将电台关闭再开启）并比较；有差异则该台
                    失败
-  --no-archive     电台原有的数据未能存档时仍然写入该台 (默认: 该台不写入, 记为失败)
-  --yes            开始前不询问 (仅在终端上询问)
+  --no-archive     电台原有的数据未能存档时仍然写入该台（默认：该台不写入，记为失败）
+  --yes            开始前不询问（仅在终端上询问）
   --lang zh|en     消息和日志结果的语言
-  --device PATH    串口设备, 或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
-                   (默认 /dev/ttyS0../dev/ttyS3)
+  --device PATH    串口设备，或在 ./RP58Win.ini 的 [Devices] 节中映射的 COM1..COM4
+                   （默认 /dev/ttyS0../dev/ttyS3）
   --trace FILE     同时把线路上的每个字节以 JSON 行写入 FILE
 </source>
         <translation>Writes DOC.p58 into one radio after another, each as Radio &gt; Download does:
@@ -5018,6 +4998,86 @@ radio (all N with --count) was programmed, 1 otherwise.
         <location filename="../tools/cli/cmd_align.cpp"/>
         <source>线路出错（%1，连接线断开？）；没有保存也没有写入任何内容。电台可能仍处于校准模式：</source>
         <translation>the line failed (%1, cable cut?); nothing was stored or written. The radio may be left in the alignment mode: </translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>加上 --yes 以确认</source>
+        <translation>add --yes to confirm</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>--channel 需要一个数字</source>
+        <translation>--channel needs a number</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>--channel 为 1 到 16</source>
+        <translation>--channel is 1 to 16</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>--item 为 0..5 或 power、mic、deviation、tone、frequency、sensitivity</source>
+        <translation>--item is 0..5 or power, mic, deviation, tone, frequency, sensitivity</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>--value 需要一个数字</source>
+        <translation>--value needs a number</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>每个 --channel 都需要自己的 --item 和 --value</source>
+        <translation>each --channel needs its own --item and --value</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>set 需要 --channel C --item K --value V</source>
+        <translation>set needs --channel C --item K --value V</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>第一个参数为 show 或 set</source>
+        <translation>the first argument is show or set</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>show 不接受 --channel</source>
+        <translation>show takes no --channel</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_align.cpp"/>
+        <source>%1；电台没有进入校准模式</source>
+        <translation>%1; the radio did not enter the alignment mode</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_doctor.cpp"/>
+        <source>--wait 需要一个秒数（0 到 600）</source>
+        <translation>--wait needs a number of seconds (0 to 600)</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_report.cpp"/>
+        <source>无法读取批量日志 %1</source>
+        <translation>cannot read the fleet log %1</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_program.cpp"/>
+        <source>--count 需要 1 到 1000000 之间的数字</source>
+        <translation>--count needs a number from 1 to 1000000</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_program.cpp"/>
+        <source>--resume 需要 --log</source>
+        <translation>--resume needs --log</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_program.cpp"/>
+        <source>没有写入任何内容</source>
+        <translation>nothing written</translation>
+    </message>
+    <message>
+        <location filename="../tools/cli/cmd_program.cpp"/>
+        <source>下一个 ANI 编码需要多于 %1 位</source>
+        <translation>the next ANI code would not fit in %1 digits</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "alignment/align_texts.h"
+#include "base/string_table.h"
 
 namespace rp58 {
 
@@ -22,13 +23,14 @@ std::optional<AlignItem> ParseAlignItem(std::string_view text) {
 }
 
 std::string AlignSettingProblem(const DocumentData& doc, const AlignSetting& s) {
+  const std::string channel = std::to_string(s.channel);
   if (s.channel < 1 || s.channel > ChannelTable::kChannels)
-    return "channel " + std::to_string(s.channel) + " does not exist (1 to 16)";
+    return FormatString(sid::kAlignNoChannel, channel);
   const ChannelEntry& ch = doc.channels.channels[static_cast<std::size_t>(s.channel - 1)];
-  if (!ch.inUse) return "channel " + std::to_string(s.channel) + " is not in use";
+  if (!ch.inUse) return FormatString(sid::kAlignChannelUnused, channel);
   if (s.item == AlignItem::kToneDeviation && ch.encodeKind == ToneKind::None)
-    return "channel " + std::to_string(s.channel) + " has no transmit tone (item 3)";
-  if (s.value < 0 || s.value > 255) return "value " + std::to_string(s.value) + " is not 0 to 255";
+    return FormatString(sid::kAlignNoTransmitTone, channel);
+  if (s.value < 0 || s.value > 255) return FormatString(sid::kAlignValueRange, std::to_string(s.value));
   return {};
 }
 

@@ -25,7 +25,7 @@ std::optional<AlignItem> ParseAlignItem(std::string_view text);
 
 // Why `setting` cannot be applied to `doc` ("" when it can): the channel
 // not in use, item 3 on a channel without a transmit tone, a value outside
-// 0..255.
+// 0..255. In the language of the core's texts.
 std::string AlignSettingProblem(const DocumentData& doc, const AlignSetting& setting);
 
 // Why ApplyAlignSettings stopped.

@@ -12,8 +12,6 @@
 
 namespace rp58 {
 
-// String 110, the caution before the alignment mode.
-
 class QtAlignmentHost : public AlignmentHost {
  public:
   explicit QtAlignmentHost(Prompter& prompter) : prompter_(prompter) {}

@@ -20,7 +20,7 @@ namespace rp58 {
 class AlignmentHost {
  public:
   virtual ~AlignmentHost() = default;
-  // String 110 with Yes and No; true for Yes.
+  // sid::kAlignmentCaution with Yes and No; true for Yes.
   virtual bool AskCaution() = 0;
   // The radio read of the progress window (mode 2) into the document's
   // image; it sets the came-from-radio flag when it replaced the image.

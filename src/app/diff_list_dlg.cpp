@@ -201,7 +201,8 @@ bool CDiffListDlg::ExportPdf(const QString& path) {
 
 void CDiffListDlg::AskPdf() {
   FileDialogOptions options;
-  options.filter = "PDF (*.pdf)|*.pdf||";
+  // The filter's name in the interface language, as File > 导出PDF... shows it.
+  options.filter = (Tr("PDF文件 (*.pdf)") + QStringLiteral("|*.pdf||")).toStdString();
   options.defaultExtension = "pdf";
   options.promptOverwrite = true;
   if (const auto path = prompter_.ChooseSavePath(options)) ExportPdf(Q(*path));

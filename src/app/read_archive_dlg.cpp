@@ -2,11 +2,14 @@
 
 #include <QDialogButtonBox>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 #include "app/diff_list_dlg.h"
@@ -51,13 +54,13 @@ CReadArchiveDlg::CReadArchiveDlg(const std::string& dir, Prompter& prompter,
   tree_->setRootIsDecorated(true);
   tree_->setUniformRowHeights(true);
   // One group per radio, the radio with the newest read first; in each, the
-  // reads newest first.
-  // Each radio's read before its last write is the one a dealer puts back:
-  // bold, and said in words beside its kind.
+  // reads newest first. Each radio's read before its last write is the one a
+  // dealer puts back: bold, and said in words beside its kind.
   std::vector<bool> beforeLastWrite(reads_.size(), false);
   for (std::size_t i : ReadsBeforeLastWrite(reads_)) beforeLastWrite[i] = true;
   std::map<std::string, QTreeWidgetItem*> radios;
-  QTreeWidgetItem* writeBackDefault = nullptr;
+  QTreeWidgetItem* writeBackDefault = nullptr;  // that radio's read before its last write
+  QTreeWidgetItem* writeBackNewest = nullptr;   // else its newest read
   for (int i = static_cast<int>(reads_.size()) - 1; i >= 0; --i) {
     const ArchivedRead& a = reads_[static_cast<std::size_t>(i)];
     QTreeWidgetItem*& radio = radios[a.serialNumber];
@@ -71,6 +74,7 @@ CReadArchiveDlg::CReadArchiveDlg(const std::string& dir, Prompter& prompter,
     auto* read = new QTreeWidgetItem(radio, {Q(a.time), Q(a.serialNumber), Q(a.model), Q(a.band),
                                              kind, Q(WrittenDocumentText(a))});
     read->setData(0, kReadRole, i);
+    if (a.serialNumber == writeBackSerial_ && writeBackNewest == nullptr) writeBackNewest = read;
     read->setToolTip(0, Q(a.fileName + "\nSHA-256 " + a.sha256));
     if (!a.written.empty()) read->setToolTip(kDocumentColumn, Q(a.written));
     if (marked) {
@@ -87,9 +91,10 @@ CReadArchiveDlg::CReadArchiveDlg(const std::string& dir, Prompter& prompter,
     radio->setText(0, Tr("%1 次读取").arg(radio->childCount()));
     if (serial == writeBackSerial_) radio->setExpanded(true);
   }
-  if (writeBackDefault != nullptr) {
-    // Write Back starts on the memory the last write replaced.
-    tree_->setCurrentItem(writeBackDefault);
+  if (writeBackDefault != nullptr || writeBackNewest != nullptr) {
+    // Write Back starts on the memory the last write replaced (on that
+    // radio's newest read where the archive cannot tell it).
+    tree_->setCurrentItem(writeBackDefault != nullptr ? writeBackDefault : writeBackNewest);
   } else if (tree_->topLevelItemCount() > 0) {
     QTreeWidgetItem* first = tree_->topLevelItem(0);
     first->setExpanded(true);
@@ -125,7 +130,13 @@ CReadArchiveDlg::CReadArchiveDlg(const std::string& dir, Prompter& prompter,
   connect(tree_, &QTreeWidget::currentItemChanged, this, &CReadArchiveDlg::UpdateButtons);
   layout->addWidget(buttons);
   UpdateButtons();
-  resize(900, 420);
+  // Wide enough for every column, within the screen.
+  int wanted = 0;
+  for (int c = 0; c < kColumns; ++c) wanted += tree_->columnWidth(c);
+  wanted += 80;  // the tree's indentation, frame and scroll bar, the dialog's margins
+  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  const int room = screen != nullptr ? screen->availableGeometry().width() * 9 / 10 : wanted;
+  resize(std::clamp(wanted, 620, std::max(620, room)), 420);
 }
 
 const ArchivedRead* CReadArchiveDlg::ReadOf(const QTreeWidgetItem* item) const {

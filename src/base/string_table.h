@@ -320,6 +320,19 @@ inline constexpr int kFleetLogSaved = 5333;  // "%1": the log file
 inline constexpr int kTestNoDevice = 5306;
 inline constexpr int kTestNotSerial = 5307;
 inline constexpr int kTestNoDeviceWin = 5308;
+// Why a scripted alignment setting does not fit the radio read. "%1": the
+// channel, or the value.
+inline constexpr int kAlignNoChannel = 5900;
+inline constexpr int kAlignChannelUnused = 5901;
+inline constexpr int kAlignNoTransmitTone = 5902;
+inline constexpr int kAlignValueRange = 5903;
+// A fleet run's --ani-start refused. kAniCodeTooLong: "%1" the radio, "%2"
+// the digits of the start.
+inline constexpr int kAniStartDigits = 5904;
+inline constexpr int kAniCodeTooLong = 5905;
+// A support bundle that cannot be packed. "%1": the entry, or the bundle.
+inline constexpr int kTarNameUnfit = 5906;
+inline constexpr int kGzipFailed = 5907;
 // Questions and cautions of the editing and alignment.
 inline constexpr int kBandChangeQuestion = 50;
 inline constexpr int kCopyChannelQuestion = 53;  // "%1" from, "%2" to

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/string_table.h"
+
 namespace rp58 {
 
 namespace {
@@ -40,7 +42,7 @@ bool MakeTar(const std::vector<TarEntry>& entries, std::string& out, std::string
   out.clear();
   for (const TarEntry& e : entries) {
     if (e.name.size() > 100 || !PlainRelativePath(e.name)) {
-      error = e.name + ": not a file name a tar header can hold";
+      error = FormatString(sid::kTarNameUnfit, e.name);
       return false;
     }
     char header[kBlock] = {};

@@ -96,12 +96,14 @@ void Identify(const RadioImage& radio, FleetRadioRecord& r) {
 bool AniSequence::Check(const std::string& start, long long count, std::string& problem) {
   if (start.empty() || start.size() > kAniDigits ||
       start.find_first_not_of("0123456789") != std::string::npos) {
-    problem = "--ani-start must be 1 to 15 decimal digits";
+    problem = LocalText(sid::kAniStartDigits);
     return false;
   }
   if (count > 0 && !AniSequence(start).Code(count - 1)) {
-    problem = "the ANI code of radio " + std::to_string(count) + " would not fit in " +
-              std::to_string(start.size()) + " digits";
+    // "%1" the radio, "%2" the digits (a number: nothing to scan again).
+    problem = FormatString(sid::kAniCodeTooLong, std::to_string(count));
+    if (const auto at = problem.find("%2"); at != std::string::npos)
+      problem.replace(at, 2, std::to_string(start.size()));
     return false;
   }
   return true;

@@ -116,7 +116,7 @@ SupportBundleResult WriteSupportBundle(const std::string& path, const SupportBun
   std::string tar, gz;
   if (!MakeTar(files, tar, result.error)) return result;
   if (!Gzip(tar, gz)) {
-    result.error = path + ": gzip failed";
+    result.error = FormatString(sid::kGzipFailed, path);
     return result;
   }
   switch (WriteFileAtomically(path, reinterpret_cast<const std::uint8_t*>(gz.data()), gz.size())) {

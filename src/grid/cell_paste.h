@@ -11,7 +11,7 @@
 
 namespace rp58::grid {
 
-// String 53, the channel-copy question: %1 the pasted text, %2 the current
+// sid::kCopyChannelQuestion: %1 the pasted text, %2 the current
 // "Chn" cell's text.
 std::string CopyChannelQuestion(std::string_view pasted, std::string_view chnCell);
 

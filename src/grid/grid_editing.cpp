@@ -41,8 +41,6 @@ bool SpaceConsumed(int column) {
 
 int RowOf(int channel) { return channel + grid::kFixedRows - 1; }
 
-// String ids of the column tooltips (4800 + column) and their common line.
-
 // "接收频率" / "Receive frequency": the column as the messages name it (the
 // headers keep their own short names).
 QString ColumnName(int column) {

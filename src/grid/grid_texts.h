@@ -15,8 +15,6 @@ inline constexpr int kColumns = 20;
 inline constexpr int kFixedRows = 2;
 inline constexpr int kRows = ChannelTable::kChannels + kFixedRows;  // 18
 inline constexpr int kDialScanColumn = 17;
-// String ids of the columns' help lines (kColumnHelpBase + column).
-inline constexpr int kColumnHelpBase = 4800;
 
 struct ColumnInfo {
   const char* title;     // header row 0, "" when empty

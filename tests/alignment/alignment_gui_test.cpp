@@ -231,9 +231,13 @@ TEST_F(AlignmentDlgTest, ScriptedSettingsSendTheDialogPathsFrames) {
   const std::size_t before2 = link2.Frames().size();
   for (const AlignSetting& setting : settings) EXPECT_EQ(AlignSettingProblem(doc2, setting), "");
   EXPECT_EQ(AlignSettingProblem(doc2, {3, AlignItem::kToneDeviation, 1}),
-            "channel 3 has no transmit tone (item 3)");
-  EXPECT_EQ(AlignSettingProblem(doc2, {1, AlignItem::kMicSensitivity, 1}),
-            "channel 1 is not in use");
+            "信道 3 没有发射音码（项目 3）");
+  EXPECT_EQ(AlignSettingProblem(doc2, {1, AlignItem::kMicSensitivity, 1}), "信道 1 未使用");
+  SetTextLanguage(TextLanguage::kEnglish);
+  EXPECT_EQ(AlignSettingProblem(doc2, {1, AlignItem::kMicSensitivity, 1}), "channel 1 is not in use");
+  EXPECT_EQ(AlignSettingProblem(doc2, {17, AlignItem::kMicSensitivity, 1}),
+            "channel 17 does not exist (1 to 16)");
+  SetTextLanguage(TextLanguage::kChinese);
   const AlignApplied applied = ApplyAlignSettings(session2, settings);
   EXPECT_EQ(applied.stop, AlignStop::kNone) << applied.failed;
   const auto scriptFrames = FramesSince(link2, before2);

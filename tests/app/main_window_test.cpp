@@ -491,6 +491,8 @@ TEST_F(MainWindowTest, ExportJobSheetWritesAPdfAndKeepsTheDealerAndCustomer) {
   const test::Bytes pdf = test::ReadBytes(work / "sheet.pdf");
   ASSERT_GT(pdf.size(), 1000u);
   EXPECT_EQ(std::string(pdf.begin(), pdf.begin() + 5), "%PDF-");
+  ASSERT_FALSE(prompter.dialogOptions.empty());
+  EXPECT_EQ(prompter.dialogOptions.back().filter, "PDF文件 (*.pdf)|*.pdf||");  // Chinese twin
   EXPECT_EQ(ReadIni(work.path(), "JobSheet", "Dealer"), "Radio Shop Lee");
   EXPECT_EQ(ReadIni(work.path(), "JobSheet", "Customer"), "City Taxi");
   // The next sheet starts from them.

@@ -548,6 +548,16 @@ TEST_P(AFailedVerifyOffersTheWriteBack, WhichRestoresTheRadioByteForByte) {
       << writeBackRows.join(QStringLiteral("; ")).toStdString();
   EXPECT_EQ(sim->AcceptedWrites(), 2);
   EXPECT_EQ(sim->Image(), before);
+  // The Upload, the failed Download's two reads, then the write-back's two,
+  // which name the archived read written back.
+  const std::vector<ArchivedRead> reads = ListArchivedReads(Archive());
+  ASSERT_EQ(reads.size(), 5u);
+  std::vector<ReadKind> kinds;
+  for (const ArchivedRead& r : reads) kinds.push_back(r.kind);
+  EXPECT_EQ(kinds, (std::vector<ReadKind>{ReadKind::kRead, ReadKind::kBeforeWrite, ReadKind::kVerify,
+                                          ReadKind::kBeforeWrite, ReadKind::kVerify}));
+  EXPECT_EQ(reads[3].written, Archive() + "/" + reads[1].fileName);
+  EXPECT_EQ(reads[4].written, reads[3].written);
   EXPECT_TRUE(offer->isHidden());
   EXPECT_FALSE(app->MainFrame()->Action(cmd::kWriteBack)->isEnabled());
 }
@@ -709,6 +719,55 @@ TEST_F(SafeTransfers, TheListNamesEachReadsKindAndMarksTheReadBeforeTheLastWrite
   ASSERT_EQ(reads.size(), 7u);
   EXPECT_EQ(reads[0].written, docPath);
   EXPECT_EQ(reads[1].written, docPath);
+}
+
+// Where the list starts: with a write-back offered, on that radio's read
+// before its last write (its newest read when old index lines cannot tell);
+// else on the newest read of the radio read last.
+TEST(ReadArchiveList, StartsWriteBackOnTheReadBeforeTheLastWrite) {
+  test::TestApp();
+  constexpr ReadKind R = ReadKind::kRead, W = ReadKind::kBeforeWrite, V = ReadKind::kVerify;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, ReadKind>> reads;  // oldest first
+    bool oldIndex;          // the index rewritten in six columns
+    const char* writeBack;  // the offer's serial number, "" none
+    int current;            // the read the list starts on (index of `reads`)
+  };
+  const Case cases[] = {
+      {"offer: the read before that radio's last write",
+       {{"1C01000A", W}, {"1C01000B", W}, {"1C01000A", V}, {"1C01000B", V}, {"1C01000A", R}},
+       false, "1C01000B", 1},
+      {"offer, older lines only: that radio's newest read",
+       {{"1C01000A", W}, {"1C01000B", W}, {"1C01000A", V}}, true, "1C01000B", 1},
+      {"no offer: the newest read", {{"1C01000A", W}, {"1C01000B", W}, {"1C01000A", V}}, false, "", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir tmp;
+    std::time_t t = 1800000000;
+    for (const auto& [serial, kind] : c.reads) {
+      DocumentData d;
+      SetDocumentDefaults(d);
+      d.marketing.serialNumber = serial;
+      PackAll(d);
+      ASSERT_TRUE(ArchiveRead(tmp.path(), d.image, {kind, {}}, 100, t++).ok);
+    }
+    const std::vector<ArchivedRead> kept = ListArchivedReads(tmp.path());
+    if (c.oldIndex) {
+      std::string index;
+      for (const ArchivedRead& r : kept)
+        index += r.fileName + "\t" + r.time + "\t" + r.serialNumber + "\t" + r.model + "\t" + r.band +
+                 "\t" + r.sha256 + "\n";
+      test::WriteBytes(tmp / "index.tsv", test::Bytes(index.begin(), index.end()));
+    }
+    test::ScriptedPrompter prompter;
+    CReadArchiveDlg dlg(tmp.path(), prompter, c.writeBack);
+    const std::optional<ArchivedRead> chosen = dlg.Chosen();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->fileName, kept[static_cast<std::size_t>(c.current)].fileName);
+    EXPECT_EQ(dlg.WriteBackButton()->isEnabled(), *c.writeBack != '\0');
+  }
 }
 
 TEST_F(SafeTransfers, CompareWithFileListsAndMarksTheCellsWhileOpen) {

@@ -26,6 +26,7 @@
 
 #include "base/string_table.h"
 #include "source_texts.h"
+#include "support/full_width.h"
 #include "support/test_support.h"
 #include "ui/translation.h"
 
@@ -330,6 +331,59 @@ TEST_F(TranslationCoverage, EveryChineseLiteralInTheSourcesIsTranslated) {
     }
     ExpectTranslated(f.text, f.context.isNull() ? QString::fromLatin1(kTrContext) : f.context,
                      f.disambiguation, f.where);
+  }
+}
+
+// The command-line tool's Chinese texts are punctuated as Chinese is, as the
+// desktop tool's are; in a line of Chinese no sentence ends with an ASCII
+// mark either (not even after a file name) and quotes are “”. A leading
+// "rp58-cli NAME: " stays as command-line programs write it.
+std::string CliAsciiMark(const QString& text) {
+  static const QRegularExpression prefix(QStringLiteral(R"(^rp58-cli(?: [a-z-]+)?: )"));
+  static const QRegularExpression lineEnd(QStringLiteral(R"((?<!\.)[.,;:?!](?= |$))"));
+  for (QString line : text.split(QLatin1Char('\n'))) {
+    line.remove(prefix);
+    if (const std::string m = test::AsciiMarkInChinese(test::Utf32(line.toStdString())); !m.empty())
+      return m;
+    if (!test::HasChinese(line)) continue;
+    if (line.contains(QLatin1Char('\'')) || line.contains(QLatin1Char('"'))) return "quote";
+    if (const auto m = lineEnd.match(line); m.hasMatch()) return m.captured(0).toStdString();
+  }
+  return {};
+}
+
+TEST_F(TranslationCoverage, CliChineseTextsUseFullWidthPunctuation) {
+  struct Case {
+    const char* text;
+    const char* mark;
+  } cases[] = {
+      {"用法: rp58-cli new", ":"},
+      {"并将结果写入 OUT.p58.\n", "."},
+      {"运行 'rp58-cli --help' 查看", "quote"},
+      {"按默认值写入（默认 /dev/ttyS0../dev/ttyS3）", ""},
+      {"rp58-cli align: 信道 1 未使用；电台没有进入校准模式", ""},
+      {"  --value V       0..255\n  --lang zh|en    字段名称的语言（zh... 为中文）", ""},
+      {"在 ./RP58Win.ini 的 [Devices] 节中", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CliAsciiMark(QString::fromUtf8(c.text)), c.mark) << c.text;
+  int checked = 0;
+  for (const TsMessage& m : messages) {
+    if (m.context != QLatin1String("Cli")) continue;
+    ++checked;
+    EXPECT_EQ(CliAsciiMark(m.source), "") << m.source.toStdString();
+  }
+  EXPECT_GT(checked, 50);
+  // The Chinese manual pages, outside the macros.
+  for (const char* page : {"rp58-cli.1", "rp58win.1", "rp58-radiosim.1"}) {
+    QFile file(kSourceDir + QStringLiteral("/packaging/man/zh_CN/") + QLatin1String(page));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
+    int line = 0;
+    for (const QString& text : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+      ++line;
+      if (text.startsWith(QLatin1Char('.'))) continue;
+      EXPECT_EQ(test::AsciiMarkInChinese(test::Utf32(text.toStdString())), "")
+          << page << ":" << line << ": " << text.toStdString();
+    }
   }
 }
 

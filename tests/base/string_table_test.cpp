@@ -1,5 +1,6 @@
 #include "base/string_table.h"
 #include "base/text.h"
+#include "support/full_width.h"
 
 #include <gtest/gtest.h>
 
@@ -51,54 +52,14 @@ namespace {
 // original texts keep their own punctuation.
 bool AddedText(int id) { return (id >= 4000 && id < 32768) || (id >= 32860 && id < 32900); }
 
-// The first ASCII mark that stands next to a Chinese character (spaces
-// between them allowed) or brackets Chinese, or an empty string.
-std::string AsciiMarkInChinese(const std::u32string& text) {
-  const auto chinese = [](char32_t c) {
-    return (c >= 0x3400 && c <= 0x9fff) || (c >= 0x3000 && c <= 0x303f) || (c >= 0xff00 && c <= 0xffef);
-  };
-  const std::u32string marks = U",.:;?!";
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == U'“') {  // a quoted name stays as its program writes it
-      i = std::min(text.find(U'”', i), text.size() - 1);
-      continue;
-    }
-    if (text[i] == U'(') {
-      const std::size_t close = text.find(U')', i);
-      for (std::size_t k = i + 1; k < close && close != std::u32string::npos; ++k)
-        if (chinese(text[k])) return "(...)";
-    }
-    if (marks.find(text[i]) == std::u32string::npos) continue;
-    std::size_t before = i, after = i + 1;
-    while (before > 0 && text[before - 1] == U' ') --before;
-    while (after < text.size() && text[after] == U' ') ++after;
-    if ((before > 0 && chinese(text[before - 1])) || (after < text.size() && chinese(text[after])))
-      return std::string(1, static_cast<char>(text[i]));
-  }
-  return {};
-}
-
-std::u32string Utf32(std::string_view s) {
-  std::u32string out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const int n = b < 0x80 ? 1 : b < 0xe0 ? 2 : b < 0xf0 ? 3 : 4;
-    char32_t c = n == 1 ? b : b & (0x7f >> n);
-    for (int k = 1; k < n && i + k < s.size(); ++k) c = (c << 6) | (s[i + k] & 0x3f);
-    out.push_back(c);
-    i += n;
-  }
-  return out;
-}
-
 TEST(StringTable, AddedChineseTextsUseFullWidthPunctuation) {
-  EXPECT_EQ(AsciiMarkInChinese(Utf32("没有回波. 电缆未插在此串口上, 或未连接.")), ".");
-  EXPECT_EQ(AsciiMarkInChinese(Utf32("第 %1 行(信道 %2)")), "(...)");
-  EXPECT_EQ(AsciiMarkInChinese(Utf32("%1：只允许 0-9、A-Z 和 ()+-=*/[\\]:_")), "");
-  EXPECT_EQ(AsciiMarkInChinese(Utf32("在“端口 (COM 和 LPT)”下")), "");
+  EXPECT_EQ(test::AsciiMarkInChinese(test::Utf32("没有回波. 电缆未插在此串口上, 或未连接.")), ".");
+  EXPECT_EQ(test::AsciiMarkInChinese(test::Utf32("第 %1 行(信道 %2)")), "(...)");
+  EXPECT_EQ(test::AsciiMarkInChinese(test::Utf32("%1：只允许 0-9、A-Z 和 ()+-=*/[\\]:_")), "");
+  EXPECT_EQ(test::AsciiMarkInChinese(test::Utf32("在“端口 (COM 和 LPT)”下")), "");
   for (const int id : StringIds()) {
     if (!AddedText(id)) continue;
-    EXPECT_EQ(AsciiMarkInChinese(Utf32(StringText(id))), "") << id << ": " << StringText(id);
+    EXPECT_EQ(test::AsciiMarkInChinese(test::Utf32(StringText(id))), "") << id << ": " << StringText(id);
   }
 }
 

@@ -214,6 +214,44 @@ TEST_F(TransferWorkers, ArchiveFailureIsReportedAndTheTransferGoesOn) {
   EXPECT_EQ(doc.Data().image, radioImage);
 }
 
+// Each worker archives its reads with their kind; only the reads of a write
+// name the job's document.
+TEST_F(TransferWorkers, EachWorkerArchivesItsReadsWithTheirKind) {
+  constexpr ReadKind R = ReadKind::kRead, W = ReadKind::kBeforeWrite, V = ReadKind::kVerify,
+                     A = ReadKind::kAlignment;
+  struct Case {
+    const char* what;
+    TransferMode mode;
+    bool verify;
+    std::vector<ReadKind> kinds;
+  };
+  const Case cases[] = {
+      {"Upload", TransferMode::kUpload, false, {R}},
+      {"alignment entry", TransferMode::kAlignmentRead, false, {A}},
+      {"Download", TransferMode::kDownload, false, {W}},
+      {"Download with verify", TransferMode::kDownload, true, {W, V}},
+      {"write back with verify", TransferMode::kWriteBack, true, {W, V}},
+      {"alignment write: no read", TransferMode::kAlignmentWrite, false, {}},
+  };
+  StartRadio();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir tmp;
+    TransferJob j = Job();
+    j.archiveDir = tmp.path();
+    j.writtenDocument = "/docs/fleet.P58";
+    j.verify = c.verify;
+    j.writeBackImage = radioImage;
+    ASSERT_TRUE(RunWorker(c.mode, j, sink));
+    std::vector<ReadKind> kinds;
+    for (const ArchivedRead& r : ListArchivedReads(tmp.path())) {
+      kinds.push_back(r.kind);
+      EXPECT_EQ(r.written, r.kind == W || r.kind == V ? "/docs/fleet.P58" : "");
+    }
+    EXPECT_EQ(kinds, c.kinds);
+  }
+}
+
 TEST_F(TransferWorkers, CheckedWriteStopsWhenTheGateSaysNoAndKeepsItsRead) {
   StartRadio();
   test::TempDir tmp;

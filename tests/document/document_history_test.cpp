@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "base/command_ids.h"
 #include "document/document.h"
 #include "image/signalling_settings.h"
 #include "support/scripted_prompter.h"
@@ -37,7 +38,7 @@ class HistoryTest : public ::testing::Test {
     doc.Data().cameFromRadio = true;
     doc.SetModified(false);
     UnpackAll(doc.Data());
-    doc.RecordStep({32820, {}});
+    doc.RecordStep({cmd::kUpload, {}});
   }
 
   test::TempDir dir;
@@ -131,7 +132,7 @@ TEST_F(HistoryTest, TheSavedStateIsUnmodifiedAndSaveKeepsTheHistory) {
   prompter.paths = {path};
   EditRx(1, 145.0);
   ASSERT_TRUE(doc.SaveAs());
-  doc.RecordStep({57604, {}});  // as the main window does after the command
+  doc.RecordStep({cmd::kFileSaveAs, {}});  // as the main window does after the command
   EXPECT_FALSE(doc.IsModified());
   EXPECT_TRUE(doc.History().CanUndo());
 
@@ -168,7 +169,7 @@ TEST_F(HistoryTest, UndoOfAReadGivesBackTheDocumentBeforeIt) {
   prompter.paths = {path};
   EditRx(6, 151.0);
   ASSERT_TRUE(doc.SaveAs());
-  doc.RecordStep({57604, {}});
+  doc.RecordStep({cmd::kFileSaveAs, {}});
 
   DocumentData radio;
   SetDocumentDefaults(radio);

@@ -373,26 +373,44 @@ TEST_F(CliRadioTest, AlignSetAppliesEachValueThenWritesTheAdjustedImage) {
   EXPECT_TRUE(Contains(std::string(trace.begin(), trace.end()), R"("dir":"tx","byte":"3B")"));
 }
 
+// Each refusal in both languages (the locale's or --lang's).
 TEST_F(CliRadioTest, AlignSetRefusesBadSettingsBeforeTheRadioAndAfterTheRead) {
   struct Case {
     std::vector<std::string> args;
     int status;
-    const char* words;
+    const char* english;
+    const char* chinese;
   };
   const std::vector<Case> cases = {
-      {{"--channel", "1", "--item", "mic"}, 2, "its own --item and --value"},
-      {{"--channel", "1", "--item", "loud", "--value", "1"}, 2, "--item is 0..5"},
-      {{"--channel", "1", "--item", "tone", "--value", "1"}, 1, "has no transmit tone"},
-      {{"--channel", "2", "--item", "mic", "--value", "300"}, 2, "not 0 to 255"},
-      {{"--channel", "17", "--item", "mic", "--value", "3"}, 2, "--channel is 1 to 16"},
+      {{"--channel", "1", "--item", "mic"}, 2, "its own --item and --value",
+       "都需要自己的 --item 和 --value"},
+      {{"--channel", "1", "--item", "loud", "--value", "1"}, 2, "--item is 0..5", "--item 为 0..5"},
+      {{"--channel", "1", "--item", "tone", "--value", "1"}, 1,
+       "channel 1 has no transmit tone (item 3); the radio did not enter",
+       "信道 1 没有发射音码（项目 3）；电台没有进入校准模式"},
+      {{"--channel", "2", "--item", "mic", "--value", "300"}, 2, "value 300 is not 0 to 255",
+       "数值 300 不在 0 到 255 之间"},
+      {{"--channel", "17", "--item", "mic", "--value", "3"}, 2, "--channel is 1 to 16",
+       "--channel 为 1 到 16"},
+      {{}, 2, "set needs --channel C", "set 需要 --channel C"},
   };
   StartRadio({}, FreshDocument().image);
   for (const Case& c : cases) {
-    std::vector<std::string> args = {"align", "set", "--device", dir / "radio", "--yes"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const CliRun run = Cli(args);
-    EXPECT_EQ(run.status, c.status) << c.words << run.err;
-    EXPECT_TRUE(Contains(run.err, c.words)) << run.err;
+    for (const char* lang : {"en", "zh"}) {
+      std::vector<std::string> args = {"--lang", lang, "align", "set", "--device", dir / "radio",
+                                       "--yes"};
+      args.insert(args.end(), c.args.begin(), c.args.end());
+      const CliRun run = Cli(args);
+      const char* words = lang == std::string("en") ? c.english : c.chinese;
+      EXPECT_EQ(run.status, c.status) << words << run.err;
+      EXPECT_TRUE(Contains(run.err, words)) << run.err;
+    }
+  }
+  for (const auto& [lang, words] : {std::pair{"en", "the first argument is show or set"},
+                                    std::pair{"zh", "第一个参数为 show 或 set"}}) {
+    const CliRun run = Cli({"--lang", lang, "align", "adjust", "--device", dir / "radio"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Contains(run.err, words)) << run.err;
   }
   EXPECT_EQ(sim->AcceptedWrites(), 0);
 }
@@ -1003,21 +1021,27 @@ TEST_F(FleetTest, ArgumentsRefusedBeforeAnyRadio) {
   WriteDocument();
   struct Case {
     std::vector<std::string> args;
-    const char* words;
+    const char* english;
+    const char* chinese;
   };
   const std::vector<Case> cases = {
-      {{"--count", "3", "--ani-start", "98"}, "would not fit in 2 digits"},
-      {{"--ani-start", "12a"}, "1 to 15 decimal digits"},
-      {{"--ani-start", "1234567890123456"}, "1 to 15 decimal digits"},
-      {{"--count", "0"}, "--count needs a number"},
+      {{"--count", "3", "--ani-start", "98"}, "radio 3 would not fit in 2 digits",
+       "第 3 台电台的 ANI 编码超出 2 位"},
+      {{"--ani-start", "12a"}, "1 to 15 decimal digits", "1 到 15 位十进制数字"},
+      {{"--ani-start", "1234567890123456"}, "1 to 15 decimal digits", "1 到 15 位十进制数字"},
+      {{"--count", "0"}, "--count needs a number", "--count 需要 1 到 1000000 之间的数字"},
+      {{"--resume"}, "--resume needs --log", "--resume 需要 --log"},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> args = {"program", "--device", dir / "none"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    args.push_back(dir / "fleet.p58");
-    const CliRun run = Cli(args);
-    EXPECT_EQ(run.status, 2) << c.words;
-    EXPECT_TRUE(Contains(run.err, c.words)) << run.err;
+    for (const char* lang : {"en", "zh"}) {
+      std::vector<std::string> args = {"--lang", lang, "program", "--device", dir / "none"};
+      args.insert(args.end(), c.args.begin(), c.args.end());
+      args.push_back(dir / "fleet.p58");
+      const CliRun run = Cli(args);
+      const char* words = lang == std::string("en") ? c.english : c.chinese;
+      EXPECT_EQ(run.status, 2) << words;
+      EXPECT_TRUE(Contains(run.err, words)) << run.err;
+    }
   }
 }
 

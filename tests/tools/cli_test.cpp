@@ -143,7 +143,7 @@ TEST_F(CliTest, WrongUsageExitsWith2AndWritesNothing) {
 // Messages, usage and help follow --lang, else LC_ALL, LC_MESSAGES and LANG
 // in that order: Chinese for zh*, English otherwise.
 TEST_F(CliTest, LanguageFollowsTheLocaleAndTheLangOption) {
-  const std::string zhUsage = "用法: rp58-cli new [--band vhf|uhf] OUT.p58\n";
+  const std::string zhUsage = "用法：rp58-cli new [--band vhf|uhf] OUT.p58\n";
   const std::string enUsage = "Usage: rp58-cli new [--band vhf|uhf] OUT.p58\n";
   const struct Case {
     std::vector<std::string> locale;
@@ -173,7 +173,7 @@ TEST_F(CliTest, LanguageFollowsTheLocaleAndTheLangOption) {
         << run.out;
   }
   const CliRun general = Cli({"--help"}, false, {"LANG=zh_CN.UTF-8"});
-  EXPECT_EQ(general.out.rfind("用法: rp58-cli [--lang zh|en] 命令 [参数]\n", 0), 0u);
+  EXPECT_EQ(general.out.rfind("用法：rp58-cli [--lang zh|en] 命令 [参数]\n", 0), 0u);
   EXPECT_TRUE(std::regex_search(general.out, std::regex("\n  cable-test +检查编程电缆和串口\n")));
   for (const char* bad : {"fr", ""}) {
     const CliRun run = Cli({std::string("--lang=") + bad, "--help"}, false, {"LANG=en_US.UTF-8"});

@@ -31,8 +31,8 @@ TEST(QtPrompter, FilterAlsoMatchesLowerCaseNames) {
 }
 
 TEST(QtPrompter, MessageTextBreaksLinesAndFillsTheArgument) {
-  EXPECT_EQ(MessageText(32, "/tmp/x.P58").toStdString(), "文件打开错误\nFile Name = /tmp/x.P58");
-  EXPECT_EQ(MessageText(80).toStdString(), "串口错误");
+  EXPECT_EQ(MessageText(sid::kFileOpenError, "/tmp/x.P58").toStdString(), "文件打开错误\nFile Name = /tmp/x.P58");
+  EXPECT_EQ(MessageText(sid::kPortError).toStdString(), "串口错误");
 }
 
 // Runs `choose` and hands its file dialog to `inspect` once it is up; the

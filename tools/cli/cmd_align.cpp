@@ -38,7 +38,7 @@ class CliAlignmentHost final : public AlignmentHost {
     context_.err << context_.prompter.MessageText(sid::kAlignmentCaution) << "\n";
     if (confirmed_) return true;
     if (!InteractiveInput()) {
-      context_.err << "rp58-cli align: add --yes to confirm\n";
+      context_.err << "rp58-cli align: " << CliText("加上 --yes 以确认") << "\n";
       return false;
     }
     return AskOnTerminal("", context_);
@@ -111,31 +111,31 @@ bool ParseSettings(const Arguments& args, std::vector<AlignSetting>& out, std::s
     int bit = 0;
     if (name == "--channel") {
       bit = 1;
-      if (!number(value, current.channel)) return problem = "--channel needs a number", false;
+      if (!number(value, current.channel)) return problem = CliText("--channel 需要一个数字"), false;
       if (current.channel < 1 || current.channel > ChannelTable::kChannels)
-        return problem = "--channel is 1 to 16", false;
+        return problem = CliText("--channel 为 1 到 16"), false;
     } else if (name == "--item") {
       bit = 2;
       const auto item = ParseAlignItem(value);
-      if (!item) return problem = "--item is 0..5 or power, mic, deviation, tone, frequency, sensitivity", false;
+      if (!item) return problem = CliText("--item 为 0..5 或 power、mic、deviation、tone、frequency、sensitivity"), false;
       current.item = *item;
     } else if (name == "--value") {
       bit = 4;
-      if (!number(value, current.value)) return problem = "--value needs a number", false;
+      if (!number(value, current.value)) return problem = CliText("--value 需要一个数字"), false;
       if (current.value < 0 || current.value > 255)
-        return problem = "value " + value + " is not 0 to 255", false;
+        return problem = FormatString(sid::kAlignValueRange, value), false;
     } else {
       continue;
     }
-    if (have & bit) return problem = "each --channel needs its own --item and --value", false;
+    if (have & bit) return problem = CliText("每个 --channel 都需要自己的 --item 和 --value"), false;
     have |= bit;
     if (have == 7) {
       out.push_back(current);
       have = 0;
     }
   }
-  if (have != 0) return problem = "each --channel needs its own --item and --value", false;
-  if (out.empty()) return problem = "set needs --channel C --item K --value V", false;
+  if (have != 0) return problem = CliText("每个 --channel 都需要自己的 --item 和 --value"), false;
+  if (out.empty()) return problem = CliText("set 需要 --channel C --item K --value V"), false;
   return true;
 }
 
@@ -169,7 +169,8 @@ std::string EntryFailureText(const AlignmentSession& session, const std::string&
       break;
   }
   // Not switched: the radio was read at most.
-  return (problem.empty() ? std::string() : problem + "; ") + CliText("电台没有进入校准模式");
+  if (problem.empty()) return CliText("电台没有进入校准模式");
+  return CliFormat("%1；电台没有进入校准模式", problem);
 }
 
 // Why the settings stopped, and what the radio was left in.
@@ -202,13 +203,13 @@ Exit RunAlign(const Arguments& args, Context& context) {
   const Command& command = *FindCommand("align");
   const std::string& action = args.operands[0];
   if (action != "show" && action != "set")
-    return UsageError(command, "the first argument is show or set", context);
+    return UsageError(command, CliText("第一个参数为 show 或 set"), context);
   const bool set = action == "set";
   std::vector<AlignSetting> settings;
   std::string problem;
   if (set && !ParseSettings(args, settings, problem)) return UsageError(command, problem, context);
   if (!set && args.Option("--channel") != nullptr)
-    return UsageError(command, "show takes no --channel", context);
+    return UsageError(command, CliText("show 不接受 --channel"), context);
   std::string device;
   int comPort = 1;
   if (!ResolveDeviceOption(command, args, context, device, comPort)) return Exit::Usage;

@@ -7,6 +7,7 @@
 #include "cli_safety.h"
 #include "cli_transfer.h"
 #include "clone/port_doctor.h"
+#include "cli_text.h"
 #include "commands.h"
 
 namespace rp58::cli {
@@ -65,7 +66,7 @@ Exit RunDoctor(const Arguments& args, Context& context) {
     char* end = nullptr;
     const long v = std::strtol(wait->c_str(), &end, 10);
     if (wait->empty() || *end != '\0' || v < 0 || v > 600)
-      return UsageError(command, "--wait needs a number of seconds (0 to 600)", context);
+      return UsageError(command, CliText("--wait 需要一个秒数（0 到 600）"), context);
     waitSeconds = static_cast<int>(v);
   }
   std::vector<std::string> lines;

@@ -10,6 +10,7 @@
 #include "cli_safety.h"
 #include "cli_transfer.h"
 #include "clone/fleet_program.h"
+#include "cli_text.h"
 #include "commands.h"
 #include "grid/document_diff.h"
 
@@ -66,7 +67,7 @@ Exit RunProgram(const Arguments& args, Context& context) {
     char* end = nullptr;
     count = std::strtoll(c->c_str(), &end, 10);
     if (c->empty() || *end != '\0' || count < 1 || count > kMaxCount)
-      return UsageError(command, "--count needs a number from 1 to 1000000", context);
+      return UsageError(command, CliText("--count 需要 1 到 1000000 之间的数字"), context);
   }
   if (const std::string* start = args.Option("--ani-start")) {
     std::string problem;
@@ -85,7 +86,7 @@ Exit RunProgram(const Arguments& args, Context& context) {
     }
   }
   const bool resume = args.Flag("--resume");
-  if (resume && log == nullptr) return UsageError(command, "--resume needs --log", context);
+  if (resume && log == nullptr) return UsageError(command, CliText("--resume 需要 --log"), context);
 
   DocumentData doc;
   if (!LoadDocumentFile(args.operands[0], doc, context.prompter)) return Exit::Failure;
@@ -111,7 +112,7 @@ Exit RunProgram(const Arguments& args, Context& context) {
   const std::string name = std::filesystem::path(args.operands[0]).filename().string();
   if (!args.Flag("--yes") && InteractiveInput() &&
       !AskOnTerminal(context.prompter.MessageText(sid::kFleetConfirm, name), context)) {
-    context.err << "rp58-cli program: nothing written\n";
+    context.err << "rp58-cli program: " << CliText("没有写入任何内容") << "\n";
     return Exit::Failure;
   }
   SerialPort port;
@@ -173,8 +174,8 @@ Exit RunProgram(const Arguments& args, Context& context) {
   const std::string* aniStart = args.Option("--ani-start");
   const FleetRunResult run = RunFleet(count, aniStart ? *aniStart : "", hooks, first);
   if (run.aniExhausted)
-    context.err << "rp58-cli program: the next ANI code would not fit in " << aniStart->size()
-                << " digits\n";
+    context.err << "rp58-cli program: "
+                << CliFormat("下一个 ANI 编码需要多于 %1 位", std::to_string(aniStart->size())) << "\n";
   const long long done = run.done, good = run.good;
   context.err << context.prompter.MessageText(sid::kFleetSummary,
                                        std::to_string(good) + "/" + std::to_string(done))

@@ -4,6 +4,7 @@
 #include "cli_files.h"
 #include "cli_safety.h"
 #include "clone/fleet_program.h"
+#include "cli_text.h"
 #include "commands.h"
 #include "print/job_sheet.h"
 #include "print/report_text.h"
@@ -25,7 +26,7 @@ Exit PrintJobSheet(const Arguments& args, const DocumentData& data, Context& con
   info.customer = customer ? *customer : config.ReadString("JobSheet", "Customer");
   if (const std::string* log = args.Option("--log")) {
     if (!std::filesystem::is_regular_file(*log)) {
-      context.err << "rp58-cli report: cannot read the fleet log " << *log << "\n";
+      context.err << "rp58-cli report: " << CliFormat("无法读取批量日志 %1", *log) << "\n";
       return Exit::Failure;
     }
     info.fromLog = true;

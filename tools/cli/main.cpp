@@ -19,10 +19,10 @@ bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 
 void PrintGeneralHelp(std::ostream& out) {
   out << CliText(
-      "用法: rp58-cli [--lang zh|en] 命令 [参数]\n"
-      "RP58Win 的命令行工具, 用于 KR-416/418 的文档文件 (*.P58).\n"
+      "用法：rp58-cli [--lang zh|en] 命令 [参数]\n"
+      "RP58Win 的命令行工具，用于 KR-416/418 的文档文件（*.P58）。\n"
       "\n"
-      "命令:\n");
+      "命令：\n");
   std::size_t width = 0;
   for (const Command& c : Commands()) width = std::max(width, c.name.size());
   for (const Command& c : Commands()) {
@@ -31,12 +31,12 @@ void PrintGeneralHelp(std::ostream& out) {
   }
   out << CliText(
       "\n"
-      "选项:\n"
-      "  --lang zh|en   信息的语言: zh 中文, en 英文\n"
-      "                 (默认按 LC_ALL, LC_MESSAGES, LANG)\n"
+      "选项：\n"
+      "  --lang zh|en   信息的语言：zh 中文，en 英文\n"
+      "                 （默认按 LC_ALL，LC_MESSAGES，LANG）\n"
       "\n"
-      "运行 'rp58-cli 命令 --help' 查看命令的参数.\n"
-      "退出状态: 0 成功, 1 失败 (信息在标准错误输出), 2 用法错误.\n");
+      "运行“rp58-cli 命令 --help”查看命令的参数。\n"
+      "退出状态：0 成功，1 失败（信息在标准错误输出），2 用法错误。\n");
 }
 
 void PrintCommandHelp(const Command& command, std::ostream& out) {
@@ -74,13 +74,13 @@ std::string ParseArguments(const Command& command, const std::vector<std::string
     }
     const bool known = std::find(command.valueOptions.begin(), command.valueOptions.end(), name) !=
                        command.valueOptions.end();
-    if (!known) return CliFormat("未知选项 '%1'", name);
+    if (!known) return CliFormat("未知选项“%1”", name);
     if (equals != std::string::npos) {
       args.options[name] = arg.substr(equals + 1);
     } else if (i + 1 < raw.size()) {
       args.options[name] = raw[++i];
     } else {
-      return CliFormat("选项 '%1' 需要一个值", name);
+      return CliFormat("选项“%1”需要一个值", name);
     }
     args.ordered.emplace_back(name, args.options[name]);
   }
@@ -131,7 +131,7 @@ int Main(int argc, char** argv) {
     return static_cast<int>(Exit::Usage);
   }
   if (all.empty()) {
-    std::cerr << CliText("用法: rp58-cli [--lang zh|en] 命令 [参数]\n请试 'rp58-cli --help'.\n");
+    std::cerr << CliText("用法：rp58-cli [--lang zh|en] 命令 [参数]\n请试“rp58-cli --help”。\n");
     return static_cast<int>(Exit::Usage);
   }
   const std::string name = all[0];
@@ -141,7 +141,7 @@ int Main(int argc, char** argv) {
   }
   const Command* command = FindCommand(name);
   if (command == nullptr) {
-    std::cerr << CliFormat("rp58-cli: 未知命令 '%1'\n请试 'rp58-cli --help'.\n", name);
+    std::cerr << CliFormat("rp58-cli: 未知命令“%1”\n请试“rp58-cli --help”。\n", name);
     return static_cast<int>(Exit::Usage);
   }
 

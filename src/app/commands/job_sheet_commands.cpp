@@ -118,7 +118,8 @@ void RunExportJobSheet(CommandContext& ctx) {
     lines << QString::fromStdString(line);
 
   FileDialogOptions options;
-  options.filter = "PDF Files(*.pdf)|*.pdf||";
+  // The filter's name in the interface language, as File > 导出PDF... shows it.
+  options.filter = (Tr("PDF文件 (*.pdf)") + QStringLiteral("|*.pdf||")).toStdString();
   options.defaultExtension = "pdf";
   const QFileInfo named(QString::fromStdString(doc.FileName()));
   // "taxi-作业单.pdf" beside the document (in English "taxi-job-sheet.pdf").
