@@ -342,7 +342,8 @@ QMimeData* CGridEditing::CopyMimeData() const {
   return mime;
 }
 
-QMimeData* CGridEditing::ChannelRowsMimeData() const {
+QMimeData* CGridEditing::ChannelRowsMimeData() {
+  if (editing_) FocusGrid();
   const GridSelection sel = Selection();
   const grid::CellBlock block =
       grid::CellTexts(data_, sel.firstChannel, sel.lastChannel, 0, grid::kColumns - 1);

@@ -76,8 +76,9 @@ class CGridEditing : public QObject {
   QMimeData* CopyMimeData() const;
   // Copy Channel Rows: the selected channels whole (every column, hidden
   // groups included) in the tool's own rows format, with the rows' cell
-  // texts as Copy gives them. A status line names the channels.
-  QMimeData* ChannelRowsMimeData() const;
+  // texts as Copy gives them. An open edit is stored first; a status line
+  // names the channels.
+  QMimeData* ChannelRowsMimeData();
   // Paste Channel Rows: the rows (grid::kChannelRowsMimeType data, empty
   // when the clipboard has none) onto the first selected channel and down,
   // one undo step. A refusal is reported and changes nothing.

@@ -222,8 +222,15 @@ TEST_F(BulkEditingAppTest, ChannelRowsCommandsRoundTripEveryColumn) {
   app->Settings().columnVisibility.fill(0);  // only "Chn" is shown
   View().RedrawAll();
   Doc().RecordStep({sid::kStepChange, {}});
-  const ChannelEntry three = Ch(3), four = Ch(4);
 
+  // Copied while channel 3's receive frequency is being typed: the edit
+  // is stored first and goes with the rows.
+  Go(3, 4);
+  QTest::keyClicks(Body(), "1");
+  QTest::keyClicks(View().Editor(), "47.5");
+  QTest::keyClick(View().Editor(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Cell(3, 4), "147.50000");
+  const ChannelEntry three = Ch(3), four = Ch(4);
   Go(3, 0);
   Extend(1, 0);
   Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -235,6 +242,7 @@ TEST_F(BulkEditingAppTest, ChannelRowsCommandsRoundTripEveryColumn) {
 
   Go(10, 7);
   Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Ch(10).rx, 147.5);
   EXPECT_EQ(Ch(10).squelchLevel, 9);
   EXPECT_EQ(Ch(10).tag, three.tag);
   EXPECT_TRUE(Ch(10).txInhibit);
