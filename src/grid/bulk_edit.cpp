@@ -222,18 +222,9 @@ Refusal RefusalOf(const DocumentData& doc, int channel, int column, std::string_
   return r;
 }
 
-BlockResult PasteBlock(DocumentData& doc, int channel, int column, const CellBlock& block,
-                       int lastChannel, int lastColumn) {
+BlockResult PasteBlock(DocumentData& doc, int channel, int column, const CellBlock& cells) {
   BlockResult result;
-  if (block.empty() || channel < 1 || channel > kChannels) return result;
-  CellBlock cells = block;
-  // One cell fills the whole target rectangle.
-  if (block.size() == 1 && block[0].size() == 1 && (lastChannel > channel || lastColumn > column)) {
-    const int rows = std::min(std::max(lastChannel, channel), kChannels) - channel + 1;
-    const int cols = std::min(std::max(lastColumn, column), col::kCount - 1) - column + 1;
-    cells.assign(static_cast<std::size_t>(rows),
-                 std::vector<std::string>(static_cast<std::size_t>(cols), block[0][0]));
-  }
+  if (cells.empty() || channel < 1 || channel > kChannels) return result;
   DocumentData work = doc;
   int last = channel;
   bool takesAny = false;

@@ -65,18 +65,16 @@ struct BlockResult {
   int firstChannel = 0, lastChannel = 0;
 };
 
-// Pastes `block` with its first cell at `channel`, `column`. A block of one
-// cell fills every cell of the target rectangle (channels channel..lastChannel,
-// columns column..lastColumn) instead. The "Chn" column and empty cells
-// take nothing (a row's first cell names its channel; an empty cell leaves
-// its cell as it is), nor does a cell given the text it shows; "v" in "Dial
-// Scan" (as the grid shows the role) counts as "D", and a tone cell takes a
-// tone as it is typed ("67", "D023"). Rows or columns beyond
-// the grid are left out. All or nothing: on a refused cell the document
-// stays as it was. A block whose cells all take nothing is refused without
-// a refusal to report (as a refused single cell only beeps).
-BlockResult PasteBlock(DocumentData& doc, int channel, int column, const CellBlock& block,
-                       int lastChannel = 0, int lastColumn = 0);
+// Pastes `block` with its first cell at `channel`, `column`. The "Chn"
+// column and empty cells take nothing (a row's first cell names its
+// channel; an empty cell leaves its cell as it is), nor does a cell given
+// the text it shows; "v" in "Dial Scan" (as the grid shows the role) counts
+// as "D", and a tone cell takes a tone as it is typed ("67", "D023"). Rows
+// or columns beyond the grid are left out. All or nothing: on a refused cell
+// the document stays as it was. A block whose cells all take nothing is
+// refused without a refusal to report (as a refused single cell only
+// beeps).
+BlockResult PasteBlock(DocumentData& doc, int channel, int column, const CellBlock& block);
 
 // The cells of `firstChannel` in columns left..right into the channels below
 // it up to lastChannel, by the paste rules; the "Chn", "Pri" and "Dial Scan"

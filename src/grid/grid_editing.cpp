@@ -413,7 +413,9 @@ bool CGridEditing::Paste(const QString& text, const QString& ownFormat) {
     if (!block.empty() && block.front().size() == grid::kColumns) column = 0;
   }
   const bool oneCell = block.size() <= 1 && (block.empty() || block.front().size() <= 1);
-  if (oneCell && sel.firstChannel == sel.lastChannel && sel.leftColumn == sel.rightColumn) {
+  // One cell keeps the cell's own rule on the current cell, whatever is
+  // selected; only more than one cell is a block.
+  if (oneCell) {
     const int channel = CurrentChannel();
     const int current = CurrentColumn();
     grid::PasteContext context;
@@ -425,8 +427,7 @@ bool CGridEditing::Paste(const QString& text, const QString& ownFormat) {
     Apply(r, channel, current);
     return r.accepted;
   }
-  const grid::BlockResult r =
-      grid::PasteBlock(data_, sel.firstChannel, column, block, sel.lastChannel, sel.rightColumn);
+  const grid::BlockResult r = grid::PasteBlock(data_, sel.firstChannel, column, block);
   if (!r.applied) {
     Beep();
     if (r.refusal) ReportRefusal(*r.refusal);
@@ -434,13 +435,11 @@ bool CGridEditing::Paste(const QString& text, const QString& ownFormat) {
   }
   GridSelection pasted = sel;
   pasted.lastChannel = std::max(r.lastChannel, sel.firstChannel);
-  if (!oneCell) {
-    pasted.leftColumn = std::max(column, 0);
-    pasted.rightColumn = column;
-    for (const auto& row : block)
-      pasted.rightColumn = std::max(pasted.rightColumn, column + static_cast<int>(row.size()) - 1);
-    pasted.rightColumn = std::min(pasted.rightColumn, grid::kColumns - 1);
-  }
+  pasted.leftColumn = std::max(column, 0);
+  pasted.rightColumn = column;
+  for (const auto& row : block)
+    pasted.rightColumn = std::max(pasted.rightColumn, column + static_cast<int>(row.size()) - 1);
+  pasted.rightColumn = std::min(pasted.rightColumn, grid::kColumns - 1);
   BulkChanged(pasted, {sid::kStepPaste, ChannelRange(r.firstChannel, r.lastChannel)});
   return true;
 }

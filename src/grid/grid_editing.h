@@ -83,9 +83,10 @@ class CGridEditing : public QObject {
   // one undo step. A refusal is reported and changes nothing.
   bool PasteChannelRows(const QString& rows);
   // The clipboard's text (and, when it holds it, the tool's own format).
-  // One cell onto one cell: CRP58View::PasteIntoCell, a refusal beeps. A
-  // block, or one cell onto a selected block: every cell by the paste
-  // rules, all or nothing, one undo step; a refused cell is reported.
+  // One cell: CRP58View::PasteIntoCell on the current cell, a refusal
+  // beeps. More than one cell: the block from the selection's first cell,
+  // every cell by the paste rules, all or nothing, one undo step; a refused
+  // cell is reported.
   bool Paste(const QString& text, const QString& ownFormat = {});
   // The bulk commands, on the selection; each is one undo step. False (with
   // a beep or a report) when nothing changed.

@@ -111,15 +111,6 @@ TEST_F(BulkTest, WholeRowsPasteBack) {
   EXPECT_EQ(doc.channels.dialScanChannel, 11);  // the role went with the pasted "v"
 }
 
-TEST_F(BulkTest, OneCellFillsTheSelectedRectangle) {
-  ASSERT_TRUE(PasteBlock(doc, 3, col::kRxSave, {{"v"}}, 6, col::kTxSave).applied);
-  for (int n = 3; n <= 6; ++n) {
-    EXPECT_TRUE(Ch(n).rxPowerSave) << n;
-    EXPECT_TRUE(Ch(n).txPowerSave) << n;
-  }
-  EXPECT_FALSE(Ch(7).rxPowerSave);
-}
-
 // The first refused cell is reported with its channel, column, text and
 // reason, and nothing of the paste is applied.
 TEST_F(BulkTest, ARefusedCellAppliesNothing) {

@@ -399,36 +399,45 @@ TEST_F(GridEditingTest, ACopiedChnCellAsksTheChannelCopyQuestion) {
   EXPECT_EQ(Cell(2, 4), "160.50000");
 }
 
-// One cell keeps the cell's rule: a refusal only beeps. More than one cell
-// is the block paste: all or nothing, a refusal reported.
+// One cell keeps the cell's rule on the current cell, whatever is
+// selected: a refusal only beeps. More than one cell is the block paste:
+// all or nothing, a refusal reported.
 TEST_F(GridEditingTest, OneCellAndBlockPastes) {
   struct Case {
     const char* name;
     int channel, col;
+    int selectedBelow;  // channels selected below the current one
     const char* text;
     bool accepted;
     int reports;
-    const char* cell;  // the cell's text afterwards
+    const char *cell, *below;  // the first cell's text afterwards, and the next channel's
+    const char* current;       // the current cell's text afterwards
   };
   const Case cases[] = {
-      {"one cell accepted", 4, 13, "12", true, 0, "12"},
-      {"one cell refused", 4, 13, "13", false, 0, " 4"},
-      {"block accepted", 4, 13, "12\r11", true, 0, "12"},
-      {"block with a refused cell", 4, 13, "12\r13", false, 1, " 4"},
-      {"block of Chn cells", 4, 0, "  3\r  4", false, 0, "  4"},
+      {"one cell accepted", 4, 13, 0, "12", true, 0, "12", " 4", "12"},
+      {"one cell refused", 4, 13, 0, "13", false, 0, " 4", " 4", " 4"},
+      // Shift+Down moved the current cell to channel 6.
+      {"one cell onto a selected block", 4, 13, 2, "12", true, 0, " 4", " 4", "12"},
+      {"one cell refused onto a block", 4, 13, 2, "13", false, 0, " 4", " 4", " 4"},
+      {"block accepted", 4, 13, 0, "12\r11", true, 0, "12", "11", "12"},
+      {"block with a refused cell", 4, 13, 0, "12\r13", false, 1, " 4", " 4", " 4"},
+      {"block of Chn cells", 4, 0, 0, "  3\r  4", false, 0, "  4", "  5", "  4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Ch(4).squelchLevel = 4;
+    for (int n = 1; n <= 16; ++n) Ch(n).squelchLevel = 4;
     view->RedrawAll();
     reports.clear();
     questions.clear();
     const int beepsBefore = beeps;
     Go(c.channel, c.col);
+    for (int i = 0; i < c.selectedBelow; ++i) Key(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(editing->Paste(c.text), c.accepted);
     EXPECT_EQ(beeps - beepsBefore, c.accepted ? 0 : 1);
     EXPECT_EQ(static_cast<int>(reports.size()), c.reports);
     EXPECT_EQ(Cell(c.channel, c.col), c.cell);
+    EXPECT_EQ(Cell(c.channel + 1, c.col), c.below);
+    EXPECT_EQ(Grid().Text(), c.current);
     EXPECT_TRUE(questions.empty());
   }
 }
