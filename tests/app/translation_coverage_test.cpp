@@ -311,6 +311,29 @@ TEST(SourceTexts, GuiHandsNoEnglishLiteralToAWidget) {
   }
 }
 
+// The command-line tool follows the locale: a message it prints after its
+// "rp58-cli NAME: " prefix, and a usage error's problem, go through CliText()
+// with the English in the .ts, never as English literals.
+TEST(SourceTexts, CliPrintsNoEnglishLiteral) {
+  static const QRegularExpression prefix(QStringLiteral(R"(^rp58-cli(?: [a-z-]+)?: )"));
+  int cli = 0;
+  for (const FoundLiteral& f : SourceLiterals()) {
+    if (!f.where.startsWith(QLatin1String("tools/cli/"))) continue;
+    ++cli;
+    const test::SourceLiteral& lit = f.literal;
+    if (lit.marked) continue;
+    QString text = lit.text;
+    const bool prefixed = text.contains(prefix);
+    text.remove(prefix);
+    const bool usage = !lit.calls.isEmpty() && lit.calls.front() == QLatin1String("UsageError");
+    if ((prefixed || usage) && HasEnglishWords(text))
+      ADD_FAILURE() << f.where.toStdString() << ": \"" << lit.text.toStdString()
+                    << "\" is printed in English only; use CliText(\"中文\") with the English in "
+                       "the .ts";
+  }
+  EXPECT_GT(cli, 0);
+}
+
 TEST(SourceTexts, EnglishWordsRule) {
   EXPECT_TRUE(HasEnglishWords(QStringLiteral("Testing...")));
   EXPECT_TRUE(HasEnglishWords(QStringLiteral("Device of COM%1")));
