@@ -4365,6 +4365,11 @@ Write anyway? (What the radio held could not be found again afterwards.)</transl
         <source>写入此电台之前的内容：写回此读取把电台恢复成最后一次写入前的样子。</source>
         <translation>What this radio held before it was written: Write Back This Read puts the radio back as it was before its last write.</translation>
     </message>
+    <message>
+        <location filename="../src/base/string_table.cpp"/>
+        <source>写入前读取（未写入）</source>
+        <translation>Read before write (not written)</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>

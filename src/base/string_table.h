@@ -225,6 +225,7 @@ inline constexpr int kReadKindAlignment = 5853;
 inline constexpr int kReadWrittenUntitled = 5854;
 inline constexpr int kReadBeforeLastWrite = 5855;
 inline constexpr int kReadBeforeLastWriteTip = 5856;
+inline constexpr int kReadKindNotWritten = 5857;
 inline constexpr int kJsTitle = 4300; // Job sheet
 inline constexpr int kJsDocument = 4301;
 inline constexpr int kJsUnsaved = 4302;

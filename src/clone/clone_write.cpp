@@ -160,11 +160,34 @@ bool MergeRadioBytes(DocumentData& doc, const RadioImage& radio, bool serviceMod
   return keepDocumentMarketing;
 }
 
+namespace {
+
+// Tells `notWritten` on the way out unless the write began.
+class NotWrittenOnExit {
+ public:
+  NotWrittenOnExit(const CheckedWriteHooks& hooks, const RadioImage& radio)
+      : hooks_(hooks), radio_(radio) {}
+  ~NotWrittenOnExit() {
+    if (!began_ && hooks_.notWritten) hooks_.notWritten(radio_);
+  }
+  NotWrittenOnExit(const NotWrittenOnExit&) = delete;
+  NotWrittenOnExit& operator=(const NotWrittenOnExit&) = delete;
+  void Began() { began_ = true; }
+
+ private:
+  const CheckedWriteHooks& hooks_;
+  const RadioImage& radio_;
+  bool began_ = false;
+};
+
+}  // namespace
+
 bool CloneWriteChecked(CloneContext& ctx, DocumentData& doc, RadioImage& radio, int& progress,
                        bool serviceMode, bool& marketingEdited, const CheckedWriteHooks& hooks) {
   if (ctx.sink.CancelRequested()) return false;
   if (!CloneRead(ctx, radio, progress)) return false;
   if (hooks.afterRead) hooks.afterRead(radio);
+  NotWrittenOnExit unwritten(hooks, radio);  // `radio` stays the read
   ctx.sink.SetPosition(++progress);
   if (ctx.sink.CancelRequested()) return false;
 
@@ -182,6 +205,7 @@ bool CloneWriteChecked(CloneContext& ctx, DocumentData& doc, RadioImage& radio, 
 
   if (ctx.sink.CancelRequested()) return false;
   ctx.sink.SetPosition(++progress);
+  unwritten.Began();
   const bool written = CloneWrite(ctx, doc.image, progress);
   // The edited numbers stay marked until they have reached the radio, so a
   // failed Download does not let the next one replace them with the radio's.
@@ -189,13 +213,17 @@ bool CloneWriteChecked(CloneContext& ctx, DocumentData& doc, RadioImage& radio, 
   return written;
 }
 
-CheckedWriteHooks ArchiveBeforeWrite(std::function<std::string(const RadioImage&)> keep,
+CheckedWriteHooks ArchiveBeforeWrite(std::function<std::string(const RadioImage&, ReadKind)> keep,
                                      UnkeptRead policy, Prompter& prompter,
                                      CheckedWriteHooks next) {
   auto problem = std::make_shared<std::string>();
   CheckedWriteHooks hooks;
   hooks.afterRead = [keep, problem, after = next.afterRead](const RadioImage& radio) {
-    *problem = keep ? keep(radio) : std::string();
+    *problem = keep ? keep(radio, ReadKind::kBeforeWrite) : std::string();
+    if (after) after(radio);
+  };
+  hooks.notWritten = [keep, problem, after = next.notWritten](const RadioImage& radio) {
+    if (keep && problem->empty()) keep(radio, ReadKind::kNotWritten);
     if (after) after(radio);
   };
   hooks.beforeWrite = [problem, policy, &prompter, before = next.beforeWrite](
@@ -232,6 +260,7 @@ bool CloneWriteBack(CloneContext& ctx, const RadioImage& read, RadioImage& radio
   if (ctx.sink.CancelRequested()) return false;
   if (!CloneRead(ctx, radio, progress)) return false;
   if (hooks.afterRead) hooks.afterRead(radio);
+  NotWrittenOnExit unwritten(hooks, radio);
   ctx.sink.SetPosition(++progress);
   if (ctx.sink.CancelRequested()) return false;
   if (!SameHardwareIdentity(read, radio)) {
@@ -249,6 +278,7 @@ bool CloneWriteBack(CloneContext& ctx, const RadioImage& read, RadioImage& radio
   if (hooks.beforeWrite && !hooks.beforeWrite(radio, written)) return false;
   if (ctx.sink.CancelRequested()) return false;
   ctx.sink.SetPosition(++progress);
+  unwritten.Began();
   return CloneWrite(ctx, written, progress);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "clone/clone_context.h"
+#include "document/read_archive.h"
 #include "image/radio_image.h"
 
 namespace rp58 {
@@ -32,6 +33,9 @@ struct CheckedWriteHooks {
   // After the merge, before the write: false stops without writing (the
   // hook shows its own message, if any).
   std::function<bool(const RadioImage& radio, const RadioImage& merged)> beforeWrite;
+  // After a good read when the write then did not begin (a refusal, a
+  // cancel, the other hardware): e.g. the kept read relabelled.
+  std::function<void(const RadioImage& radio)> notWritten;
 };
 bool CloneWriteChecked(CloneContext& ctx, DocumentData& doc, RadioImage& radio, int& progress,
                        bool serviceMode, bool& marketingEdited,
@@ -44,10 +48,13 @@ enum class UnkeptRead {
   kAsk,     // string 5007 with the reason, a yes/no question (the GUI)
   kWrite,   // string 4203 as a warning, then the write (--no-archive)
 };
-// `next` with the archive first: `keep` keeps each read and returns "" or
-// why it could not; before the write, a read that was not kept is handled
-// by `policy` through `prompter` (the transfer's own), then `next`'s check.
-CheckedWriteHooks ArchiveBeforeWrite(std::function<std::string(const RadioImage&)> keep,
+// `next` with the archive first: `keep` keeps each read as the read before
+// the write and returns "" or why it could not; before the write, a read
+// that was not kept is handled by `policy` through `prompter` (the
+// transfer's own), then `next`'s check. When the write does not begin,
+// `keep` is called again with kNotWritten (its answer ignored), so the
+// archive does not name that read as the one before a write.
+CheckedWriteHooks ArchiveBeforeWrite(std::function<std::string(const RadioImage&, ReadKind)> keep,
                                      UnkeptRead policy, Prompter& prompter,
                                      CheckedWriteHooks next = {});
 

@@ -230,13 +230,7 @@ FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const 
   };
   seen.beforeWrite = [&record](const RadioImage&, const RadioImage&) { return !record.skipped; };
   // The radio's memory is archived before it is written over.
-  std::function<std::string(const RadioImage&)> keepBefore;
-  if (step.keepRead) {
-    keepBefore = [&step](const RadioImage& image) {
-      return step.keepRead(image, ReadKind::kBeforeWrite);
-    };
-  }
-  const CheckedWriteHooks hooks = ArchiveBeforeWrite(keepBefore, step.unkept, prompter, seen);
+  const CheckedWriteHooks hooks = ArchiveBeforeWrite(step.keepRead, step.unkept, prompter, seen);
   RadioImage radio;
   int progress = 0;
   bool marketingEdited = false;  // the radio's own numbers are always kept

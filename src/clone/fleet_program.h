@@ -101,7 +101,8 @@ std::vector<std::string> ProgrammedSerials(const std::string& path);
 // `readBack`, shown by the caller (which names the fields).
 struct FleetStep {
   // Keeps every image read from the radio (the archive) as the read before
-  // the write or the verify read: "" or why not.
+  // the write or the verify read, and relabels the read before a write that
+  // did not begin (kNotWritten): "" or why not.
   std::function<std::string(const RadioImage&, ReadKind)> keepRead;
   // What the write does when the read before it could not be kept.
   UnkeptRead unkept = UnkeptRead::kRefuse;

@@ -153,7 +153,7 @@ CheckedWriteHooks WriteHooks(TransferJob& job) {
     return !job.beforeWrite || job.beforeWrite(radio, merged, *job.prompter);
   };
   CheckedWriteHooks hooks = ArchiveBeforeWrite(
-      [&job](const RadioImage& read) { return ArchiveOf(job, read, ReadKind::kBeforeWrite); },
+      [&job](const RadioImage& read, ReadKind kind) { return ArchiveOf(job, read, kind); },
       UnkeptRead::kAsk,
       *job.prompter, checks);
   hooks.beforeWrite = [&job, allowed = hooks.beforeWrite](const RadioImage& radio,

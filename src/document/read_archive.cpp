@@ -47,7 +47,8 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 }
 
 // The index's tokens of the kinds, in the order of ReadKind.
-constexpr const char* kKindTokens[] = {"", "read", "before-write", "verify", "alignment"};
+constexpr const char* kKindTokens[] = {"",       "read",      "before-write",
+                                       "verify", "alignment", "not-written"};
 
 const char* KindToken(ReadKind kind) { return kKindTokens[static_cast<int>(kind)]; }
 
@@ -217,7 +218,8 @@ std::vector<std::string> AdoptOrphans(const std::string& dir, std::vector<Archiv
 }  // namespace
 
 bool KindNamesDocument(ReadKind kind) {
-  return kind == ReadKind::kBeforeWrite || kind == ReadKind::kVerify;
+  return kind == ReadKind::kBeforeWrite || kind == ReadKind::kVerify ||
+         kind == ReadKind::kNotWritten;
 }
 
 std::string ReadKindText(ReadKind kind) {
@@ -230,6 +232,8 @@ std::string ReadKindText(ReadKind kind) {
       return std::string(LocalText(sid::kReadKindVerify));
     case ReadKind::kAlignment:
       return std::string(LocalText(sid::kReadKindAlignment));
+    case ReadKind::kNotWritten:
+      return std::string(LocalText(sid::kReadKindNotWritten));
     case ReadKind::kUnknown:
       break;
   }
@@ -271,6 +275,28 @@ ArchiveResult ArchiveRead(const std::string& dir, const RadioImage& image, const
   if (!ReadIndex(dir, reads, result.error)) return result;
   result.adopted = AdoptOrphans(dir, reads);
 
+  const DocumentFileBytes bytes = EncodeDocumentFile(image, 0.0);
+  const std::string sha256 = Sha256Hex(bytes.data(), bytes.size());
+  if (origin.kind == ReadKind::kNotWritten) {
+    // The write did not begin: the read just kept before it is relabelled
+    // rather than kept twice (and is no longer the read before a write).
+    const std::string serial = Describe(image, {}).serialNumber;
+    for (std::size_t i = reads.size(); i-- > 0;) {
+      if (reads[i].serialNumber != serial) continue;
+      if (reads[i].kind == ReadKind::kBeforeWrite && reads[i].sha256 == sha256) {
+        reads[i].kind = ReadKind::kNotWritten;
+        if (!WriteIndex(dir, reads)) {
+          result.error = Join(dir, kReadArchiveIndex) + ": " + std::strerror(errno);
+          return result;
+        }
+        result.ok = result.relabelled = true;
+        result.path = Join(dir, reads[i].fileName);
+        return result;
+      }
+      break;
+    }
+  }
+
   std::tm local{};
   localtime_r(&now, &local);
   char stamp[32];
@@ -287,8 +313,7 @@ ArchiveResult ArchiveRead(const std::string& dir, const RadioImage& image, const
     read.fileName = base + "_" + std::to_string(n) + ".P58";
   }
 
-  const DocumentFileBytes bytes = EncodeDocumentFile(image, 0.0);
-  read.sha256 = Sha256Hex(bytes.data(), bytes.size());
+  read.sha256 = sha256;
   const std::string path = Join(dir, read.fileName);
   const AtomicWrite kept = WriteFileAtomically(path, bytes.data(), bytes.size(), Links::Refuse);
   if (kept != AtomicWrite::Ok) {

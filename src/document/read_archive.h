@@ -35,6 +35,7 @@ enum class ReadKind {
   kBeforeWrite,  // the checked write's read of the radio before it writes
   kVerify,       // the read-back of the verify after a write
   kAlignment,    // the read at the start of an alignment
+  kNotWritten,   // a read before a write that then did not begin
 };
 
 // How a read came about: its kind and, for the read before a write and the
@@ -81,6 +82,7 @@ struct ArchiveResult {
   std::string path;   // the file kept, when ok
   std::string error;  // why not, when not ok (names the path and the reason)
   std::vector<std::string> adopted;  // reads found outside the index and listed again
+  bool relabelled = false;  // kNotWritten: the read already kept was relabelled
 };
 
 // Keeps `image` (read at `now`, as `origin` says) in `dir`, creating the folder as needed (its

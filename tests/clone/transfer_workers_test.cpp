@@ -135,9 +135,16 @@ TEST_P(TransferWorkersHardwareMismatch, CheckedWriteOnAHardwareMismatch) {
   prompter.log.clear();
   prompter.answers = c.answers;
   job.serviceMode = c.serviceMode;
+  test::TempDir tmp;
+  job.archiveDir = tmp.path();
   EXPECT_EQ(Run(TransferMode::kDownload), c.written);
   EXPECT_EQ(prompter.log, c.log);
   EXPECT_EQ(sim->AcceptedWrites(), c.written ? 1 : 0);
+  // The read is kept either way; it is the read before a write only when
+  // the write began.
+  const std::vector<ArchivedRead> reads = ListArchivedReads(tmp.path());
+  ASSERT_EQ(reads.size(), 1u);
+  EXPECT_EQ(reads[0].kind, c.written ? ReadKind::kBeforeWrite : ReadKind::kNotWritten);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -266,6 +273,27 @@ TEST_F(TransferWorkers, CheckedWriteStopsWhenTheGateSaysNoAndKeepsItsRead) {
   EXPECT_EQ(sim->AcceptedWrites(), 0);
   EXPECT_TRUE(prompter.log.empty());
   EXPECT_EQ(ListArchivedReads(tmp.path()).size(), 1u);
+}
+
+// A Download answered No after a real one: the mark stays on the read before
+// the write that happened (the one that puts the radio back), and the
+// refused one's read is named as not written.
+TEST_F(TransferWorkers, ARefusedWriteLeavesTheMarkOnTheReadBeforeTheLastRealWrite) {
+  StartRadio();
+  test::TempDir tmp;
+  job.archiveDir = tmp.path();
+  job.writtenDocument = "/docs/fleet.P58";
+  ASSERT_TRUE(Run(TransferMode::kDownload));
+  ASSERT_EQ(sim->AcceptedWrites(), 1);
+  job.beforeWrite = [](const RadioImage&, const RadioImage&, WorkerPrompter&) { return false; };
+  EXPECT_FALSE(Run(TransferMode::kDownload));
+  EXPECT_EQ(sim->AcceptedWrites(), 1);
+  const std::vector<ArchivedRead> reads = ListArchivedReads(tmp.path());
+  ASSERT_EQ(reads.size(), 2u);
+  EXPECT_EQ(reads[0].kind, ReadKind::kBeforeWrite);
+  EXPECT_EQ(reads[1].kind, ReadKind::kNotWritten);
+  EXPECT_EQ(reads[1].written, "/docs/fleet.P58");
+  EXPECT_EQ(ReadsBeforeLastWrite(reads), std::vector<std::size_t>{0});
 }
 
 }  // namespace

@@ -186,6 +186,9 @@ TEST(ReadArchive, KeepsTheKindAndTheDocumentWritten) {
       {{ReadKind::kVerify, "/d/a\tb\nc.P58"}, "/d/a b c.P58", "校验读取", "Verify read", "a b c.P58",
        "a b c.P58"},
       {{ReadKind::kAlignment, "/ignored.P58"}, "", "校准读取", "Alignment read", "", ""},
+      // The newest read is not a read before a write: a read of its own.
+      {{ReadKind::kNotWritten, "/x/fleet.P58"}, "/x/fleet.P58", "写入前读取（未写入）",
+       "Read before write (not written)", "fleet.P58", "fleet.P58"},
   };
   test::TempDir tmp;
   const std::string dir = tmp / "reads";
@@ -300,6 +303,46 @@ TEST(ReadArchive, ReadBeforeLastWriteIsEachRadiosNewestReadBeforeAWrite) {
       reads.push_back(r);
     }
     EXPECT_EQ(ReadsBeforeLastWrite(reads), c.marked);
+  }
+}
+
+// A write that did not begin: the radio's newest read, when it is the read
+// before that write of the same bytes, is relabelled (no second file);
+// anything else keeps the read as one of its own.
+TEST(ReadArchive, ReadWhoseWriteDidNotBeginIsRelabelled) {
+  constexpr ReadKind W = ReadKind::kBeforeWrite, V = ReadKind::kVerify, N = ReadKind::kNotWritten;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, ReadKind>> before;  // radio, kind; oldest first
+    std::string radio;                                      // of the read not written
+    std::vector<ReadKind> after;
+    bool relabelled;
+  };
+  const Case cases[] = {
+      {"the read before the write", {{"A", W}}, "A", {N}, true},
+      {"another radio's read in between", {{"A", W}, {"B", W}}, "A", {N, W}, true},
+      {"the newest is a verify read", {{"A", W}, {"A", V}}, "A", {W, V, N}, false},
+      {"other bytes before", {{"A", W}}, "A2", {W, N}, false},
+      {"an empty archive", {}, "A", {N}, false},
+  };
+  const auto image = [](const std::string& radio) {
+    RadioImage i = ImageWithSerial(radio == "B" ? "1C010020" : "1C010010");
+    if (radio == "A2") i[30] ^= 0x01;  // radio A with other bytes
+    return i;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir tmp;
+    const std::string dir = tmp / "reads";
+    std::time_t t = kNoon;
+    for (const auto& [radio, kind] : c.before)
+      ASSERT_TRUE(ArchiveRead(dir, image(radio), ReadOrigin{kind, "/d.P58"}, 100, t++).ok);
+    const ArchiveResult r = ArchiveRead(dir, image(c.radio), ReadOrigin{N, "/d.P58"}, 100, t++);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.relabelled, c.relabelled);
+    std::vector<ReadKind> kinds;
+    for (const ArchivedRead& read : ListArchivedReads(dir)) kinds.push_back(read.kind);
+    EXPECT_EQ(kinds, c.after);
   }
 }
 

@@ -25,7 +25,7 @@ std::string ArchiveOnly(const RadioImage& image, const ReadOrigin& origin, Conte
   for (const std::string& found : kept.adopted)
     context.prompter.ShowMessage(sid::kReadArchiveOrphan, found, MessageIcon::Information);
   if (!kept.ok) return kept.error;
-  context.prompter.ShowMessage(sid::kReadArchived, kept.path, MessageIcon::Information);
+  if (!kept.relabelled) context.prompter.ShowMessage(sid::kReadArchived, kept.path, MessageIcon::Information);
   return {};
 }
 

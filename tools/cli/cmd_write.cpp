@@ -102,8 +102,8 @@ Exit RunWrite(const Arguments& args, Context& context) {
   // cannot be kept stops the write unless --no-archive.
   const std::string document = WrittenDocumentPath(args.operands[0]);
   const CheckedWriteHooks hooks = ArchiveBeforeWrite(
-      [&context, &document](const RadioImage& radio) {
-        return ArchiveOnly(radio, ReadOrigin{ReadKind::kBeforeWrite, document}, context);
+      [&context, &document](const RadioImage& radio, ReadKind kind) {
+        return ArchiveOnly(radio, ReadOrigin{kind, document}, context);
       },
       UnkeptReadPolicy(args), context.prompter, checks);
   // One trace for the command: the write's bytes and the verify's read.
