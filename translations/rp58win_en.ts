@@ -1180,18 +1180,18 @@
     </message>
     <message>
         <location filename="../src/app/diff_list_dlg.cpp"/>
-        <source>复制</source>
-        <translation>Copy</translation>
+        <source>复制(&amp;C)</source>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <location filename="../src/app/diff_list_dlg.cpp"/>
-        <source>打印...</source>
-        <translation>Print...</translation>
+        <source>打印(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
     </message>
     <message>
         <location filename="../src/app/diff_list_dlg.cpp"/>
-        <source>导出PDF...</source>
-        <translation>Export PDF...</translation>
+        <source>导出PDF(&amp;E)...</source>
+        <translation>&amp;Export PDF...</translation>
     </message>
     <message>
         <location filename="../src/app/diff_list_dlg.cpp"/>

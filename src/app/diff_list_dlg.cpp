@@ -87,14 +87,14 @@ CDiffListDlg::CDiffListDlg(Mode mode, const QString& heading, const QString& old
   }
 
   auto* tools = new QDialogButtonBox(this);
-  auto* copy = tools->addButton(Tr("复制"), QDialogButtonBox::ActionRole);
+  auto* copy = tools->addButton(Tr("复制(&C)"), QDialogButtonBox::ActionRole);
   copy->setObjectName(QStringLiteral("copy"));
   connect(copy, &QPushButton::clicked, this,
           [this] { QApplication::clipboard()->setText(ClipboardText()); });
-  auto* print = tools->addButton(Tr("打印..."), QDialogButtonBox::ActionRole);
+  auto* print = tools->addButton(Tr("打印(&P)..."), QDialogButtonBox::ActionRole);
   print->setObjectName(QStringLiteral("print"));
   connect(print, &QPushButton::clicked, this, [this] { Print(); });
-  auto* pdf = tools->addButton(Tr("导出PDF..."), QDialogButtonBox::ActionRole);
+  auto* pdf = tools->addButton(Tr("导出PDF(&E)..."), QDialogButtonBox::ActionRole);
   pdf->setObjectName(QStringLiteral("pdf"));
   connect(pdf, &QPushButton::clicked, this, [this] { AskPdf(); });
   layout->addWidget(tools);

@@ -1,7 +1,8 @@
 // The desktop tool by keyboard alone, in both languages: every menu and
 // menu item has an Alt letter of its own, no key press reaches two actions,
 // F10 opens the menu bar, Ctrl++ inserts a channel from either keyboard, and
-// the change list before a write answers 是/否 by Alt+Y / Alt+N.
+// the change list before a write answers 是/否 by Alt+Y / Alt+N and each of
+// its buttons has a letter.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -206,7 +207,13 @@ TEST_P(KeyboardTest, ChangeListAnswersByLetter) {
                      QStringLiteral("new"), entries, GetParam(), prompter, QStringLiteral("?"),
                      &Frame());
     QStringList texts;
-    for (QPushButton* b : dlg.findChildren<QPushButton*>()) texts << b->text();
+    std::map<QChar, QString> letters;  // every button has a letter of its own
+    for (QPushButton* b : dlg.findChildren<QPushButton*>()) {
+      texts << b->text();
+      const QChar letter = Mnemonic(b->text());
+      EXPECT_FALSE(letter.isNull()) << b->text().toStdString();
+      EXPECT_TRUE(letters.emplace(letter, b->text()).second) << b->text().toStdString();
+    }
     EXPECT_TRUE(texts.contains(English() ? QStringLiteral("&Yes") : QStringLiteral("是(&Y)")))
         << texts.join(',').toStdString();
     EXPECT_TRUE(texts.contains(English() ? QStringLiteral("&No") : QStringLiteral("否(&N)")));
