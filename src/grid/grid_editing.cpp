@@ -375,6 +375,10 @@ bool CGridEditing::PasteChannelRows(const QString& rows) {
   }
   BulkChanged({r.firstChannel, r.lastChannel, 0, grid::kColumns - 1},
               {sid::kStepPasteRows, ChannelRange(r.firstChannel, r.lastChannel)});
+  // The status line says what was pasted (not the copy's line any more).
+  if (hooks_.showStatus)
+    hooks_.showStatus(
+        FormatStringTr(sid::kStepPasteRows, ChannelRange(r.firstChannel, r.lastChannel)));
   return true;
 }
 

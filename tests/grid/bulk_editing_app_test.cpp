@@ -253,6 +253,7 @@ TEST_F(BulkEditingAppTest, ChannelRowsCommandsRoundTripEveryColumn) {
   EXPECT_EQ(app->Doc().Data().channels.priorityChannel, 11);
   EXPECT_EQ(Selection(), (GridSelection{10, 11, 0, 19}));
   EXPECT_EQ(UndoText(), QString::fromUtf8("&U撤销 粘贴信道行到信道10–11\tCtrl+Z"));
+  EXPECT_EQ(Frame().statusBar()->currentMessage(), QString::fromUtf8("粘贴信道行到信道10–11"));
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Ch(10).squelchLevel, 4);
   EXPECT_EQ(Ch(11).decodeKind, ToneKind::None);
