@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
   doc.Packed();
   RadioSimOptions options;
   options.pace = true;
-  RadioSim sim(doc.image, options);
+  RadioSim sim(doc.RawImage(), options);
   if (!sim.Open()) {
     std::fprintf(stderr, "cannot open a pseudo-terminal\n");
     return 1;
@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
                   kWriteBytes,
                   [&] {
                     int progress = 0;
-                    if (!CloneWrite(ctx, doc.image, progress)) fail("write");
+                    if (!CloneWrite(ctx, doc.RawImage(), progress)) fail("write");
                   },
                   {},
                   {}});
@@ -240,7 +240,7 @@ int main(int argc, char** argv) {
   RadioSimOptions pollOptions = options;
   pollOptions.answer = RadioSimOptions::Answer::kPoll;
   pollOptions.pollDelayMs = 3000;
-  RadioSim pollSim(doc.image, pollOptions);
+  RadioSim pollSim(doc.RawImage(), pollOptions);
   if (!pollSim.Open()) return 1;
   std::thread pollServer([&] { pollSim.Serve(); });
   SerialPort pollPort;

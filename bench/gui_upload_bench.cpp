@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   image.Packed();
   RadioSimOptions options;
   options.pace = true;
-  RadioSim sim(image.image, options);
+  RadioSim sim(image.RawImage(), options);
   if (!sim.Open()) {
     std::fprintf(stderr, "cannot open a pseudo-terminal\n");
     return 1;

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
 
   rp58::DocumentData data;
   rp58::SetDocumentDefaults(data);
-  for (int ch = 0; ch < 16; ++ch) data.channels.Entry(ch + 1).tag = "CHANNEL";
+  for (int ch = 0; ch < 16; ++ch) data.EditChannels().Entry(ch + 1).tag = "CHANNEL";
   rp58::PackAll(data);
   rp58::UnpackAll(data);
   rp58::AppSettings settings;
@@ -56,11 +56,11 @@ int main(int argc, char** argv) {
 
   // Alternate two tags so every call changes what the cells show.
   const Figures redraw = Time(calls, [&](int i) {
-    data.channels.Entry(1 + i % 16).tag = (i % 2) ? "ALPHA" : "BRAVO";
+    data.EditChannels().Entry(1 + i % 16).tag = (i % 2) ? "ALPHA" : "BRAVO";
     view.RedrawAll();
   });
   const Figures painted = Time(calls, [&](int i) {
-    data.channels.Entry(1 + i % 16).tag = (i % 2) ? "ALPHA" : "BRAVO";
+    data.EditChannels().Entry(1 + i % 16).tag = (i % 2) ? "ALPHA" : "BRAVO";
     view.RedrawAll();
     view.Grid()->repaint();
   });

@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
     case 1: {
-      const RadioImage image = FreshDocument().image;
+      const RadioImage image = FreshDocument().RawImage();
       if (CloneWrite(ctx, image, progress)) CheckWrite(link, image);
       break;
     }
@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       RadioImage radio;
       bool edited = (data[0] & 8) != 0;
       if (CloneWriteChecked(ctx, doc, radio, progress, (data[0] & 4) != 0, edited)) {
-        CheckWrite(link, doc.image);
+        CheckWrite(link, doc.RawImage());
       }
       break;
     }

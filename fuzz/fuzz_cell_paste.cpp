@@ -38,7 +38,7 @@ const DocumentData& FreshDocument() {
 RadioImage Packed(const DocumentData& doc) {
   DocumentData copy = doc;
   PackAll(copy);
-  return copy.image;
+  return copy.RawImage();
 }
 
 }  // namespace
@@ -80,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   DocumentData round = doc;
   PackAll(round);
-  const RadioImage packed = round.image;
+  const RadioImage packed = round.RawImage();
   UnpackAll(round);
   PackAll(round);
-  Check(round.image == packed);
+  Check(round.RawImage() == packed);
   return 0;
 }

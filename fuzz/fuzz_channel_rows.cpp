@@ -45,18 +45,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The rows placed on a document and copied again read back the same.
   DocumentData doc = FreshDocument();
-  if (rows->band != doc.hardware.band) {
-    doc.hardware.ApplyBandDefaults(rows->band);
-    doc.channels.ResetForBand(rows->band);
+  if (rows->band != doc.Hardware().band) {
+    doc.EditHardware().ApplyBandDefaults(rows->band);
+    doc.EditChannels().ResetForBand(rows->band);
   }
-  doc.hardware.model = rows->model;
+  doc.EditHardware().model = rows->model;
   const DocumentData before = doc;
   const RowsPasteResult r = PasteChannelRows(doc, at, *rows);
   if (!r.applied) {
     Check(r.refusal.has_value());
-    Check(doc.channels.channels == before.channels.channels);
-    Check(doc.channels.priorityChannel == before.channels.priorityChannel);
-    Check(doc.channels.dialScanChannel == before.channels.dialScanChannel);
+    Check(doc.Channels().channels == before.Channels().channels);
+    Check(doc.Channels().priorityChannel == before.Channels().priorityChannel);
+    Check(doc.Channels().dialScanChannel == before.Channels().dialScanChannel);
     return 0;
   }
   Check(r.firstChannel == at && r.lastChannel == at + static_cast<int>(rows->channels.size()) - 1);

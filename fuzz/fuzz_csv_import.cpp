@@ -29,10 +29,10 @@ DocumentData Make(int kind) {
   SetDocumentDefaults(d);
   if (kind == 2) {
     std::mt19937 rng(58);
-    for (auto& b : d.image.bytes) b = static_cast<std::uint8_t>(rng());
+    for (auto& b : d.EditRawImage().bytes) b = static_cast<std::uint8_t>(rng());
   } else {
-    d.hardware.ApplyBandDefaults(kind ? Band::Uhf : Band::Vhf);
-    d.channels.ResetForBand(kind ? Band::Uhf : Band::Vhf);
+    d.EditHardware().ApplyBandDefaults(kind ? Band::Uhf : Band::Vhf);
+    d.EditChannels().ResetForBand(kind ? Band::Uhf : Band::Vhf);
     PackAll(d);
   }
   UnpackAll(d);
@@ -46,7 +46,7 @@ const DocumentData& Document(std::size_t size) {
 
 RadioImage Packed(DocumentData doc) {
   PackAll(doc);
-  return doc.image;
+  return doc.RawImage();
 }
 
 }  // namespace
@@ -59,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(!r.Message().empty() == !r.ok);
   if (!r.ok) {
     Check(!r.refusals.empty());
-    Check(doc.channels.channels == original.channels.channels);
-    Check(doc.channels.priorityChannel == original.channels.priorityChannel);
-    Check(doc.channels.dialScanChannel == original.channels.dialScanChannel);
+    Check(doc.Channels().channels == original.Channels().channels);
+    Check(doc.Channels().priorityChannel == original.Channels().priorityChannel);
+    Check(doc.Channels().dialScanChannel == original.Channels().dialScanChannel);
     return 0;
   }
   if (!r.changed) Check(Packed(doc).bytes == Packed(original).bytes);
@@ -72,11 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (fromChirp.ok) {
     // CHIRP's list is the channels in use, and only those.
     for (int n = 1; n <= ChannelTable::kChannels; ++n)
-      Check(chirp.channels.IsInUse(n) == doc.channels.IsInUse(n));
+      Check(chirp.Channels().IsInUse(n) == doc.Channels().IsInUse(n));
   }
   DocumentData again = doc;
   const CsvImportResult back = ImportChannelsCsv(ExportChannelsCsv(doc), again);
   Check(back.ok && !back.changed);
-  Check(again.channels.channels == doc.channels.channels);
+  Check(again.Channels().channels == doc.Channels().channels);
   return 0;
 }

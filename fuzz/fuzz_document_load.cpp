@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!doc.FrameworkOpen(path)) return 0;
 
   rp58::PackAll(doc.Data());
-  const auto bytes = rp58::EncodeDocumentFile(doc.Data().image, doc.Data().defaultSplit);
+  const auto bytes = rp58::EncodeDocumentFile(doc.Data().RawImage(), doc.Data().DefaultSplit());
   std::size_t text = 0;
   for (int row = 0; row < rp58::kRawViewRows; ++row)
     for (int col = 0; col < rp58::kRawViewCols; ++col)

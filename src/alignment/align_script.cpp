@@ -26,7 +26,7 @@ std::string AlignSettingProblem(const DocumentData& doc, const AlignSetting& s) 
   const std::string channel = std::to_string(s.channel);
   if (s.channel < 1 || s.channel > ChannelTable::kChannels)
     return FormatString(sid::kAlignNoChannel, channel);
-  const ChannelEntry& ch = doc.channels.channels[static_cast<std::size_t>(s.channel - 1)];
+  const ChannelEntry& ch = doc.Channels().channels[static_cast<std::size_t>(s.channel - 1)];
   if (!ch.inUse) return FormatString(sid::kAlignChannelUnused, channel);
   if (s.item == AlignItem::kToneDeviation && ch.encodeKind == ToneKind::None)
     return FormatString(sid::kAlignNoTransmitTone, channel);
@@ -68,15 +68,15 @@ std::vector<std::string> AlignShowLines(const AlignmentSession& session) {
   const DocumentData& doc = session.Doc();
   std::vector<std::string> lines = {
       "CH  RX         TX         PWR   TONE                BW       POWER   MIC   DEV  TONE  FREQ   RXS"};
-  for (const int n : AlignmentChannelNumbers(doc.channels)) {
-    const ChannelEntry& ch = doc.channels.Entry(n);
+  for (const int n : AlignmentChannelNumbers(doc.Channels())) {
+    const ChannelEntry& ch = doc.Channels().Entry(n);
     const AlignChannelTexts t = AlignmentChannelTexts(ch);
     std::string values;
     for (int i = 0; i < kAlignItemCount; ++i) {
       const auto item = static_cast<AlignItem>(i);
       const bool hidden = item == AlignItem::kToneDeviation && ch.encodeKind == ToneKind::None;
-      values += "   " + (hidden ? std::string("---") :
-                                  AlignValueText(AlignItemValue(doc.hardware, ch, item).value));
+      values += "   " + (hidden ? std::string("---")
+                                : AlignValueText(AlignItemValue(doc.Hardware(), ch, item).value));
     }
     char line[160];
     std::snprintf(line, sizeof line, "%s  %s %s %s  %s %-13s %s%s",

@@ -122,7 +122,7 @@ CAlignmentDlg::CAlignmentDlg(AlignmentSession& session, QWidget* parent)
   // shown, as the entry selected it on the radio. When channel 1 is not in
   // use, the first listed channel is selected on the radio too, so that the
   // list, the values and the radio agree.
-  const std::vector<int> numbers = AlignmentChannelNumbers(session_.Doc().channels);
+  const std::vector<int> numbers = AlignmentChannelNumbers(session_.Doc().Channels());
   for (const int n : numbers) channels_->addItem(Q(AlignChannelNumberText(n)), n);
   listIndex_ = session_.SelectFirstListedChannel() ? 0 : -1;
   channels_->setCurrentIndex(listIndex_);

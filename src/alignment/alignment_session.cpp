@@ -32,7 +32,7 @@ AlignmentSession::EntryResult AlignmentSession::Enter() {
   if (!host_.AskCaution()) return EntryResult::kDeclined;
   entryStop_ = EntryStop::kRead;
   doc_.Packed();
-  doc_.cameFromRadio = false;
+  doc_.SetCameFromRadio(false);
 
   bool read = false;
   for (int attempt = 0; attempt < kPollAttempts; ++attempt) {
@@ -43,8 +43,8 @@ AlignmentSession::EntryResult AlignmentSession::Enter() {
     read = true;
     if (!host_.ReadRadio()) return EntryResult::kFailed;
     doc_.RereadGroups();  // the read replaced the image
-    if (!doc_.cameFromRadio) return EntryResult::kFailed;
-    asRead_ = doc_.image;
+    if (!doc_.CameFromRadio()) return EntryResult::kFailed;
+    asRead_ = doc_.RawImage();
     hasAsRead_ = true;
     (void)SendByte(link_, kBareAfterRead);
   }
@@ -58,7 +58,7 @@ AlignmentSession::EntryResult AlignmentSession::Enter() {
   entryStop_ = EntryStop::kChannelSelect;
   if (!SelectChannel(0)) return EntryResult::kFailed;
   entryStop_ = EntryStop::kNone;
-  Send(RfFrequencyCommand(doc_.hardware.AlignmentByte(layout::align::kRfAuxiliary),
+  Send(RfFrequencyCommand(doc_.Hardware().AlignmentByte(layout::align::kRfAuxiliary),
                           static_cast<std::uint8_t>(ItemValue(AlignItem::kRfFrequency).value)));
   changed_ = false;
   return EntryResult::kEntered;
@@ -68,11 +68,11 @@ bool AlignmentSession::RestoreValuesAsRead() {
   if (!hasAsRead_) return false;
   for (std::size_t at = layout::kAlignmentOffset;
        at < layout::kAlignmentOffset + layout::kAlignmentSize; ++at) {
-    doc_.hardware.SetAlignmentByte(at, asRead_[at]);
+    doc_.EditHardware().SetAlignmentByte(at, asRead_[at]);
   }
-  for (ChannelEntry& e : doc_.channels.channels) {
-    ChannelTable::DeriveTransmitOffsets(e, doc_.hardware);
-    ChannelTable::DeriveReceiveOffsets(e, doc_.hardware);
+  for (ChannelEntry& e : doc_.EditChannels().channels) {
+    ChannelTable::DeriveTransmitOffsets(e, doc_.Hardware());
+    ChannelTable::DeriveReceiveOffsets(e, doc_.Hardware());
   }
   changed_ = true;
   return true;
@@ -88,7 +88,7 @@ bool AlignmentSession::SelectChannel(int index) {
 }
 
 bool AlignmentSession::SelectFirstListedChannel() {
-  const std::vector<int> numbers = AlignmentChannelNumbers(doc_.channels);
+  const std::vector<int> numbers = AlignmentChannelNumbers(doc_.Channels());
   if (numbers.empty()) return false;
   return numbers.front() - 1 == channel_ || SelectChannel(numbers.front() - 1);
 }
@@ -101,7 +101,7 @@ int AlignmentSession::BeginAdjust(AlignItem item) {
   if (item != AlignItem::kRxSensitivity) startResult_ = SendAlignCommand(link_, StartTransmitCommand());
   if (item != AlignItem::kRxSensitivity && startResult_ == AlignResult::kOk) {
     transmitting_ = true;
-    const HardwareSettings& hw = doc_.hardware;
+    const HardwareSettings& hw = doc_.Hardware();
     const auto value = [this](AlignItem i) {
       return static_cast<std::uint8_t>(ItemValue(i).value);
     };
@@ -122,7 +122,7 @@ bool AlignmentSession::MoveTo(int position) {
   if (position == value_) return true;
   if (item_ != AlignItem::kRfPower || transmitting_) {
     const auto command =
-        ItemCommand(doc_.hardware, Channel(), item_, static_cast<std::uint8_t>(position));
+        ItemCommand(doc_.Hardware(), Channel(), item_, static_cast<std::uint8_t>(position));
     if (!command) return false;
     moveResult_ = SendAlignCommand(link_, *command);
     if (moveResult_ != AlignResult::kOk) return false;
@@ -135,7 +135,7 @@ void AlignmentSession::EndAdjust(bool confirmed) {
   if (!adjusting_) return;
   stopResult_ = SendAlignCommand(link_, StopTransmitCommand());
   if (confirmed) {
-    StoreAlignItem(doc_.hardware, doc_.channels, channel_, item_, value_);
+    StoreAlignItem(doc_.EditHardware(), doc_.EditChannels(), channel_, item_, value_);
     changed_ = true;
   }
   adjusting_ = false;

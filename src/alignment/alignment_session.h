@@ -70,9 +70,9 @@ class AlignmentSession {
 
   const DocumentData& Doc() const { return doc_; }
   int CurrentChannel() const { return channel_; }
-  const ChannelEntry& Channel() const { return doc_.channels.channels[channel_]; }
+  const ChannelEntry& Channel() const { return doc_.Channels().channels[channel_]; }
   AlignValue ItemValue(AlignItem item) const {
-    return AlignItemValue(doc_.hardware, Channel(), item);
+    return AlignItemValue(doc_.Hardware(), Channel(), item);
   }
 
   // Selects channel index 0..15 on the radio (0x30, then 0x32 with its

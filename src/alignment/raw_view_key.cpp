@@ -24,7 +24,7 @@ bool CRawViewKey::eventFilter(QObject* watched, QEvent* event) {
     return false;
   if (!serviceMode_ || !serviceMode_()) return false;
   // The current image as it is, not packed first.
-  const DocumentFileBytes bytes = EncodeDocumentFile(data_.image, data_.defaultSplit);
+  const DocumentFileBytes bytes = EncodeDocumentFile(data_.RawImage(), data_.DefaultSplit());
   CRawViewDlg dlg(bytes, view_->window());
   dlg.exec();
   return true;

@@ -191,7 +191,7 @@ bool CloneWriteChecked(CloneContext& ctx, DocumentData& doc, RadioImage& radio, 
   ctx.sink.SetPosition(++progress);
   if (ctx.sink.CancelRequested()) return false;
 
-  if (!SameHardwareIdentity(doc.image, radio)) {
+  if (!SameHardwareIdentity(doc.RawImage(), radio)) {
     if (!serviceMode) {
       ctx.prompter.ShowMessage(sid::kHardwareMismatch, {}, MessageIcon::Error);
       return false;
@@ -201,12 +201,12 @@ bool CloneWriteChecked(CloneContext& ctx, DocumentData& doc, RadioImage& radio, 
   if (ctx.sink.CancelRequested()) return false;
 
   const bool keepDocumentMarketing = MergeRadioBytes(doc, radio, serviceMode, marketingEdited);
-  if (hooks.beforeWrite && !hooks.beforeWrite(radio, doc.image)) return false;
+  if (hooks.beforeWrite && !hooks.beforeWrite(radio, doc.RawImage())) return false;
 
   if (ctx.sink.CancelRequested()) return false;
   ctx.sink.SetPosition(++progress);
   unwritten.Began();
-  const bool written = CloneWrite(ctx, doc.image, progress);
+  const bool written = CloneWrite(ctx, doc.RawImage(), progress);
   // The edited numbers stay marked until they have reached the radio, so a
   // failed Download does not let the next one replace them with the radio's.
   if (written && keepDocumentMarketing) marketingEdited = false;

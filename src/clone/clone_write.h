@@ -10,7 +10,7 @@
 
 namespace rp58 {
 
-struct DocumentData;
+class DocumentData;
 class Prompter;
 
 // Sends the write request, the header 21 01 A9, the 422 bytes of `image` and

@@ -205,9 +205,9 @@ FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const 
 
   DocumentData data = doc;
   if (!ani.empty()) {
-    AniRecord code = SignallingSettings::UnpackAni(data.image);
+    AniRecord code = SignallingSettings::UnpackAni(data.RawImage());
     code.code = ani;
-    SignallingSettings::PackAni(code, data.image);
+    SignallingSettings::PackAni(code, data.EditRawImage());
   }
   std::optional<RadioImage> read;
   CheckedWriteHooks seen;
@@ -246,14 +246,14 @@ FleetRadioRecord ProgramRadio(CloneContext& ctx, const DocumentData& doc, const 
     record.messageArg = prompter.arg;
     return record;
   }
-  record.written = data.image;
-  record.writtenSha256 = ImageSha256(data.image);
+  record.written = data.RawImage();
+  record.writtenSha256 = ImageSha256(data.RawImage());
   if (!verify) return record;
 
   VerifyResult result;
   const auto check = [&](CloneContext& vctx) {
     CloneContext v{vctx.link, vctx.sink, prompter, vctx.comPort};
-    result = VerifyWritten(v, data.image);
+    result = VerifyWritten(v, data.RawImage());
     return result.outcome != VerifyOutcome::kNotRead;
   };
   // A cancel while the verify waits (or reads) leaves a radio that was

@@ -97,7 +97,7 @@ bool ReadWorker(TransferJob& job, TransferSink& sink, ReadKind kind) {
   DoneOnExit done(sink);
   if (!Begin(job, sink, TransferMode::kUpload)) return false;
   Document& doc = *job.doc;
-  RadioImage scratch = doc.Data().image;
+  RadioImage scratch = doc.Data().RawImage();
   int progress = 0;
   WireTrace traced = TracedPort(job);
   CloneContext ctx = Context(job, traced, sink);
@@ -170,7 +170,7 @@ CheckedWriteHooks WriteHooks(TransferJob& job) {
 bool CheckedWriteWorker(TransferJob& job, TransferSink& sink) {
   DoneOnExit done(sink);
   if (!Begin(job, sink, TransferMode::kDownload)) return false;
-  RadioImage radio = job.doc->Data().image;
+  RadioImage radio = job.doc->Data().RawImage();
   int progress = 0;
   bool noFlag = false;
   bool& marketingEdited = job.marketingEdited ? *job.marketingEdited : noFlag;
@@ -181,7 +181,7 @@ bool CheckedWriteWorker(TransferJob& job, TransferSink& sink) {
     return false;
   job.prompter->ShowMessage(sid::kWriteComplete, {}, MessageIcon::Information);
   if (!job.verify) return true;
-  return VerifyAfterWrite(job, ctx, job.doc->Data().image);
+  return VerifyAfterWrite(job, ctx, job.doc->Data().RawImage());
 }
 
 bool WriteBackWorker(TransferJob& job, TransferSink& sink) {
@@ -204,7 +204,7 @@ bool DirectWriteWorker(TransferJob& job, TransferSink& sink) {
   if (!Begin(job, sink, TransferMode::kAlignmentWrite)) return false;
   // The write sends the image as it stands; the copy keeps the document's
   // own out of the protocol's hands.
-  const RadioImage scratch = job.doc->Data().image;
+  const RadioImage scratch = job.doc->Data().RawImage();
   int progress = 0;
   WireTrace traced = TracedPort(job);
   CloneContext ctx = Context(job, traced, sink);

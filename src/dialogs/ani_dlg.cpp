@@ -19,7 +19,7 @@ CAniDlg::CAniDlg(DialogContext& context, QWidget* parent)
 
 void CAniDlg::InitDialog() {
   CSettingsDialog::InitDialog();
-  ani_ = SignallingSettings::UnpackAni(context_.doc.image);
+  ani_ = SignallingSettings::UnpackAni(context_.doc.RawImage());
   Fill(Control<CDropComboBox>(kTransmit), texts::kDialogAniTransmit);
   Fill(Control<CDropComboBox>(kDelay), texts::kDialogDtmfDelay);
   Fill(Control<CDropComboBox>(kSpeed), texts::kDialogDtmfSpeed);
@@ -54,6 +54,8 @@ void CAniDlg::OnOK() {
   QDialog::accept();
 }
 
-void CAniDlg::ApplyTo(DocumentData& doc) const { SignallingSettings::PackAni(ani_, doc.image); }
+void CAniDlg::ApplyTo(DocumentData& doc) const {
+  SignallingSettings::PackAni(ani_, doc.EditRawImage());
+}
 
 }  // namespace rp58

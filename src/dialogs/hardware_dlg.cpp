@@ -24,8 +24,7 @@ QStringList Numbered(int count, int step, const char* unit, int width) {
 }  // namespace
 
 CHardwareDlg::CHardwareDlg(DialogContext& context, QWidget* parent)
-    : CSettingsDialog(kId, QT_TRANSLATE_NOOP("RP58Win", "硬件参数"), context, parent),
-      hw_(context.doc.hardware) {
+    : CSettingsDialog(kId, QT_TRANSLATE_NOOP("RP58Win", "硬件参数"), context, parent) {
   SetResourceSize(251, 248);
   SetOkNeedsFocus(true);
   AddListRow(0, 2020, Tr("产品型号"), kModel);
@@ -49,8 +48,8 @@ CHardwareDlg::CHardwareDlg(DialogContext& context, QWidget* parent)
 
 void CHardwareDlg::InitDialog() {
   CSettingsDialog::InitDialog();
-  split_ = context_.doc.defaultSplit;
-  cameFromRadio_ = context_.doc.cameFromRadio;
+  split_ = context_.doc.DefaultSplit();
+  cameFromRadio_ = context_.doc.CameFromRadio();
   refit_ = false;
   const bool on = context_.serviceMode;
   for (int id : kLists) Control<CDropComboBox>(id)->setEnabled(on);
@@ -67,13 +66,13 @@ void CHardwareDlg::InitDialog() {
     connect(Control<CDropComboBox>(id), &CDropComboBox::SelChange, this,
             [this, id](int position) { OnListChanged(id, position); });
   WatchEntry(Control<CFilterEdit>(kCrystal), [this] {
-    hw_.SetReferenceCrystal(TextToDouble(Control<CFilterEdit>(kCrystal)->text().toStdString()));
+    Hw().SetReferenceCrystal(TextToDouble(Control<CFilterEdit>(kCrystal)->text().toStdString()));
     otherChanged_ = true;
     MarkModified();
     ShowValues();
   });
   WatchEntry(Control<CFilterEdit>(kFirstIf), [this] {
-    hw_.firstIf = LimitFirstIf(TextToDouble(Control<CFilterEdit>(kFirstIf)->text().toStdString()));
+    Hw().firstIf = LimitFirstIf(TextToDouble(Control<CFilterEdit>(kFirstIf)->text().toStdString()));
     otherChanged_ = true;
     MarkModified();
     ShowValues();
@@ -84,11 +83,11 @@ void CHardwareDlg::FillLists() {
   Fill(Control<CDropComboBox>(kModel), texts::kModel);
   Fill(Control<CDropComboBox>(kBand), texts::kBand);
   QStringList ranges;
-  for (int value : RangeValues(hw_.band))
-    ranges << QString::fromStdString(hw_.rangeNames[static_cast<std::size_t>(value)]);
+  for (int value : RangeValues(Hw().band))
+    ranges << QString::fromStdString(Hw().rangeNames[static_cast<std::size_t>(value)]);
   Fill(Control<CDropComboBox>(kRange), ranges);
   QStringList spacings;
-  for (int value : SpacingValues(hw_.band))
+  for (int value : SpacingValues(Hw().band))
     spacings << ToQString(texts::kChannelSpacing[static_cast<std::size_t>(value)]);
   Fill(Control<CDropComboBox>(kSpacing), spacings);
   Fill(Control<CDropComboBox>(kInjection), texts::kLocalOffset);
@@ -103,78 +102,78 @@ void CHardwareDlg::FillLists() {
 }
 
 void CHardwareDlg::ShowValues() {
-  Select(Control<CDropComboBox>(kModel), hw_.model);
-  Select(Control<CDropComboBox>(kBand), static_cast<int>(hw_.band));
-  Select(Control<CDropComboBox>(kRange), PositionOf(RangeValues(hw_.band), hw_.adjustmentRange));
-  Select(Control<CDropComboBox>(kSpacing), PositionOf(SpacingValues(hw_.band), hw_.spacing));
-  Select(Control<CDropComboBox>(kInjection), hw_.injectionSide);
-  Select(Control<CDropComboBox>(kDcsRx), hw_.dcsReceivePolarity);
-  Select(Control<CDropComboBox>(kDcsTx), hw_.dcsTransmitPolarity);
-  Select(Control<CDropComboBox>(kSqlRelease), hw_.squelchReleaseTime);
-  Select(Control<CDropComboBox>(kSqlAttack), hw_.squelchAttackTime);
-  Select(Control<CDropComboBox>(kSqlHysteresis), hw_.squelchHysteresis);
-  Select(Control<CDropComboBox>(kRxSaveOff), hw_.receiveSaveOffTime);
-  Select(Control<CDropComboBox>(kCtcssRelease), hw_.ctcssReleaseTime);
-  Select(Control<CDropComboBox>(kTemperature), hw_.temperatureTable);
+  Select(Control<CDropComboBox>(kModel), Hw().model);
+  Select(Control<CDropComboBox>(kBand), static_cast<int>(Hw().band));
+  Select(Control<CDropComboBox>(kRange), PositionOf(RangeValues(Hw().band), Hw().adjustmentRange));
+  Select(Control<CDropComboBox>(kSpacing), PositionOf(SpacingValues(Hw().band), Hw().spacing));
+  Select(Control<CDropComboBox>(kInjection), Hw().injectionSide);
+  Select(Control<CDropComboBox>(kDcsRx), Hw().dcsReceivePolarity);
+  Select(Control<CDropComboBox>(kDcsTx), Hw().dcsTransmitPolarity);
+  Select(Control<CDropComboBox>(kSqlRelease), Hw().squelchReleaseTime);
+  Select(Control<CDropComboBox>(kSqlAttack), Hw().squelchAttackTime);
+  Select(Control<CDropComboBox>(kSqlHysteresis), Hw().squelchHysteresis);
+  Select(Control<CDropComboBox>(kRxSaveOff), Hw().receiveSaveOffTime);
+  Select(Control<CDropComboBox>(kCtcssRelease), Hw().ctcssReleaseTime);
+  Select(Control<CDropComboBox>(kTemperature), Hw().temperatureTable);
   Control<CFilterEdit>(kCrystal)->setText(
-      QString::fromStdString(FormatMhz(hw_.ReferenceCrystal())));
-  Control<CFilterEdit>(kFirstIf)->setText(QString::fromStdString(FormatMhz(hw_.firstIf)));
+      QString::fromStdString(FormatMhz(Hw().ReferenceCrystal())));
+  Control<CFilterEdit>(kFirstIf)->setText(QString::fromStdString(FormatMhz(Hw().firstIf)));
 }
 
 void CHardwareDlg::OnListChanged(int id, int position) {
   if (position < 0) return;
   switch (id) {
     case kModel:
-      hw_.model = position;
+      Hw().model = position;
       modelChanged_ = true;
       break;
     case kBand:
       OnBandChanged(position);
       return;
     case kRange: {
-      const auto values = RangeValues(hw_.band);
+      const auto values = RangeValues(Hw().band);
       if (position >= static_cast<int>(values.size())) return;
-      if (hw_.adjustmentRange == 6) refit_ = true;
-      hw_.adjustmentRange = values[static_cast<std::size_t>(position)];
+      if (Hw().adjustmentRange == 6) refit_ = true;
+      Hw().adjustmentRange = values[static_cast<std::size_t>(position)];
       otherChanged_ = true;
       break;
     }
     case kInjection:
-      hw_.injectionSide = position;
+      Hw().injectionSide = position;
       otherChanged_ = true;
       break;
     case kSpacing: {
-      const auto values = SpacingValues(hw_.band);
+      const auto values = SpacingValues(Hw().band);
       if (position >= static_cast<int>(values.size())) return;
       // The crystal is limited again to what the new step's dividers hold.
-      hw_.SetSpacing(values[static_cast<std::size_t>(position)]);
+      Hw().SetSpacing(values[static_cast<std::size_t>(position)]);
       otherChanged_ = true;
       ShowValues();
       break;
     }
     case kDcsRx:
-      hw_.dcsReceivePolarity = position;
+      Hw().dcsReceivePolarity = position;
       break;
     case kDcsTx:
-      hw_.dcsTransmitPolarity = position;
+      Hw().dcsTransmitPolarity = position;
       break;
     case kSqlRelease:
-      hw_.squelchReleaseTime = position;
+      Hw().squelchReleaseTime = position;
       break;
     case kSqlAttack:
-      hw_.squelchAttackTime = position;
+      Hw().squelchAttackTime = position;
       break;
     case kSqlHysteresis:
-      hw_.squelchHysteresis = position;
+      Hw().squelchHysteresis = position;
       break;
     case kRxSaveOff:
-      hw_.receiveSaveOffTime = position;
+      Hw().receiveSaveOffTime = position;
       break;
     case kCtcssRelease:
-      hw_.ctcssReleaseTime = position;
+      Hw().ctcssReleaseTime = position;
       break;
     case kTemperature:
-      hw_.temperatureTable = position;
+      Hw().temperatureTable = position;
       break;
     default:
       return;
@@ -186,16 +185,16 @@ void CHardwareDlg::OnBandChanged(int position) {
   const bool yes = context_.prompter != nullptr &&
                    context_.prompter->AskYesNo(sid::kBandChangeQuestion, std::string());
   if (!yes) {
-    Select(Control<CDropComboBox>(kBand), static_cast<int>(hw_.band));
+    Select(Control<CDropComboBox>(kBand), static_cast<int>(Hw().band));
     return;
   }
   bandChanged_ = true;
   MarkModified();
   const Band band = position == 1 ? Band::Uhf : Band::Vhf;
-  hw_.ApplyBandDefaults(band, split_, context_.doc.cameFromRadio);
+  Hw().ApplyBandDefaults(band, split_, context_.doc.EditCameFromRadio());
   FillLists();
   ShowValues();
-  context_.doc.channels.ResetForBand(band);
+  context_.doc.EditChannels().ResetForBand(band);
 }
 
 int CHardwareDlg::RefreshCode() const {
@@ -207,12 +206,12 @@ int CHardwareDlg::RefreshCode() const {
 
 void CHardwareDlg::OnOK() {
   if (refit_ && !bandChanged_) {
-    for (ChannelEntry& e : context_.doc.channels.channels) {
-      hw_.SnapFrequency(e.rx);
-      hw_.SnapFrequency(e.tx);
+    for (ChannelEntry& e : context_.doc.EditChannels().channels) {
+      Hw().SnapFrequency(e.rx);
+      Hw().SnapFrequency(e.tx);
     }
   }
-  context_.doc.defaultSplit = split_;
+  context_.doc.SetDefaultSplit(split_);
   context_.doc.Packed();
   QDialog::accept();
 }
@@ -220,7 +219,7 @@ void CHardwareDlg::OnOK() {
 void CHardwareDlg::OnCancel() {
   context_.doc.RereadGroups();
   // A cancelled band change keeps the radio origin of the data.
-  context_.doc.cameFromRadio = cameFromRadio_;
+  context_.doc.SetCameFromRadio(cameFromRadio_);
   bandChanged_ = modelChanged_ = refit_ = otherChanged_ = false;
   QDialog::reject();
 }

@@ -50,7 +50,9 @@ class CHardwareDlg : public CSettingsDialog {
   void OnListChanged(int id, int position);
   void OnBandChanged(int position);
 
-  HardwareSettings& hw_;
+  // The document's hardware group, which the dialog edits in place; taken
+  // afresh at each use, so every change marks the image stale.
+  HardwareSettings& Hw() { return context_.doc.EditHardware(); }
   double split_ = 0.0;
   bool cameFromRadio_ = false;
   bool bandChanged_ = false;

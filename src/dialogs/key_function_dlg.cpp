@@ -22,8 +22,8 @@ CKeyFunctionDlg::CKeyFunctionDlg(DialogContext& context, QWidget* parent)
 
 void CKeyFunctionDlg::InitDialog() {
   CSettingsDialog::InitDialog();
-  keys_.Unpack(context_.doc.image);
-  const bool kr418 = context_.doc.hardware.IsKr418();
+  keys_.Unpack(context_.doc.RawImage());
+  const bool kr418 = context_.doc.Hardware().IsKr418();
   for (int key = 0; key < kKeyCount; ++key) {
     auto* list = Control<CDropComboBox>(kFirstList + key);
     list->setEnabled(key == 0 || kr418);
@@ -34,7 +34,7 @@ void CKeyFunctionDlg::InitDialog() {
 }
 
 void CKeyFunctionDlg::FillLists() {
-  const int model = context_.doc.hardware.model;
+  const int model = context_.doc.Hardware().model;
   for (int key = 0; key < kKeyCount; ++key) {
     auto* list = Control<CDropComboBox>(kFirstList + key);
     list->setUpdatesEnabled(false);
@@ -59,6 +59,6 @@ void CKeyFunctionDlg::OnKeyChanged(int key) {
   }
 }
 
-void CKeyFunctionDlg::ApplyTo(DocumentData& doc) const { keys_.Pack(doc.image); }
+void CKeyFunctionDlg::ApplyTo(DocumentData& doc) const { keys_.Pack(doc.EditRawImage()); }
 
 }  // namespace rp58

@@ -17,8 +17,8 @@ CMarketingDlg::CMarketingDlg(DialogContext& context, QWidget* parent)
 
 void CMarketingDlg::InitDialog() {
   CSettingsDialog::InitDialog();
-  MarketingInfo& info = context_.doc.marketing;
-  info.Unpack(context_.doc.image);
+  MarketingInfo& info = context_.doc.EditMarketing();
+  info.Unpack(context_.doc.RawImage());
   auto* production = Control<CFilterEdit>(kProduction);
   auto* serial = Control<CFilterEdit>(kSerial);
   production->Enable(context_.serviceMode);
@@ -46,7 +46,7 @@ void CMarketingDlg::Committed() {
 }
 
 void CMarketingDlg::ShowNumbers() {
-  const MarketingInfo& info = context_.doc.marketing;
+  const MarketingInfo& info = context_.doc.Marketing();
   Control<CFilterEdit>(kProduction)
       ->setText(QString::fromStdString(info.productionNumber).leftJustified(4));
   Control<CFilterEdit>(kSerial)->setText(
@@ -54,12 +54,12 @@ void CMarketingDlg::ShowNumbers() {
 }
 
 void CMarketingDlg::OnOK() {
-  context_.doc.marketing.Pack(context_.doc.image);
+  context_.doc.Marketing().Pack(context_.doc.EditRawImage());
   QDialog::accept();
 }
 
 void CMarketingDlg::OnCancel() {
-  context_.doc.marketing.Unpack(context_.doc.image);
+  context_.doc.EditMarketing().Unpack(context_.doc.RawImage());
   QDialog::reject();
 }
 

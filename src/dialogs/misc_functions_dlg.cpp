@@ -25,9 +25,9 @@ CSpecialDlg::CSpecialDlg(DialogContext& context, QWidget* parent)
 
 void CSpecialDlg::InitDialog() {
   CSettingsDialog::InitDialog();
-  split_ = context_.doc.defaultSplit;
-  misc_.Unpack(context_.doc.image);
-  const bool kr418 = context_.doc.hardware.IsKr418();
+  split_ = context_.doc.DefaultSplit();
+  misc_.Unpack(context_.doc.RawImage());
+  const bool kr418 = context_.doc.Hardware().IsKr418();
   auto* split = Control<CFilterEdit>(kSplit);
   split->Enable(true);
   split->filterKind = FilterKind::SignedDecimal;
@@ -88,8 +88,8 @@ void CSpecialDlg::OnSquelchTail(int position) {
 }
 
 void CSpecialDlg::ApplyTo(DocumentData& doc) const {
-  misc_.Pack(doc.image);
-  doc.defaultSplit = split_;
+  misc_.Pack(doc.EditRawImage());
+  doc.SetDefaultSplit(split_);
 }
 
 }  // namespace rp58

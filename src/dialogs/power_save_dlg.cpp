@@ -22,9 +22,9 @@ CPowerSaveDlg::CPowerSaveDlg(DialogContext& context, QWidget* parent)
 
 void CPowerSaveDlg::InitDialog() {
   CSettingsDialog::InitDialog();
-  misc_.Unpack(context_.doc.image);
+  misc_.Unpack(context_.doc.RawImage());
   auto* tag = Control<CFilterEdit>(kTag);
-  tag->Enable(context_.doc.hardware.IsKr418());
+  tag->Enable(context_.doc.Hardware().IsKr418());
   tag->filterKind = FilterKind::TagCharacter;
   tag->SetLimit(8);
   tag->upperCase = true;
@@ -68,6 +68,6 @@ void CPowerSaveDlg::ShowTag() {
       QString::fromStdString(misc_.powerOnMessage).left(8).leftJustified(8));
 }
 
-void CPowerSaveDlg::ApplyTo(DocumentData& doc) const { misc_.Pack(doc.image); }
+void CPowerSaveDlg::ApplyTo(DocumentData& doc) const { misc_.Pack(doc.EditRawImage()); }
 
 }  // namespace rp58

@@ -21,7 +21,7 @@ CScanDlg::CScanDlg(DialogContext& context, QWidget* parent)
 
 void CScanDlg::InitDialog() {
   CSettingsDialog::InitDialog();
-  scan_.Unpack(context_.doc.image);
+  scan_.Unpack(context_.doc.RawImage());
   struct Row {
     int id;
     std::span<const std::string_view> items;
@@ -44,6 +44,6 @@ void CScanDlg::InitDialog() {
   }
 }
 
-void CScanDlg::ApplyTo(DocumentData& doc) const { scan_.Pack(doc.image); }
+void CScanDlg::ApplyTo(DocumentData& doc) const { scan_.Pack(doc.EditRawImage()); }
 
 }  // namespace rp58

@@ -41,7 +41,7 @@ CTwoToneParamDlg::CTwoToneParamDlg(DialogContext& context, QWidget* parent)
 
 void CTwoToneParamDlg::InitDialog() {
   CSettingsDialog::InitDialog();
-  params_ = SignallingSettings::UnpackParameters(context_.doc.image);
+  params_ = SignallingSettings::UnpackParameters(context_.doc.RawImage());
   Fill(Control<CDropComboBox>(kAutoReset), texts::kDialogAutoReset);
   Fill(Control<CDropComboBox>(kAutoResetTime), texts::kDialogAutoResetTime);
   Fill(Control<CDropComboBox>(kPrimaryGroup), texts::kDialogGroupCall);
@@ -54,8 +54,8 @@ void CTwoToneParamDlg::InitDialog() {
   Fill(Control<CDropComboBox>(kComplement), texts::kComplement);
   Fill(Control<CDropComboBox>(kDuty), texts::kDialogDuty);
   for (const ListField& f : kFields) Select(Control<CDropComboBox>(f.id), params_.*f.field);
-  Select(Control<CDropComboBox>(kFormat), static_cast<int>(context_.doc.twoToneFormat));
-  const bool extras = context_.doc.marketing.firmwareVersion >= kComplementFirmware;
+  Select(Control<CDropComboBox>(kFormat), static_cast<int>(context_.doc.ToneFormat()));
+  const bool extras = context_.doc.Marketing().firmwareVersion >= kComplementFirmware;
   for (const ListField& f : kFields)
     Control<CDropComboBox>(f.id)->setEnabled(extras || (f.id != kComplement && f.id != kDuty));
   Control<CDropComboBox>(kFormat)->setEnabled(true);
@@ -70,7 +70,7 @@ void CTwoToneParamDlg::OnOK() {
     }
   }
   const int format = Control<CDropComboBox>(kFormat)->currentIndex();
-  if (format >= 0 && format != static_cast<int>(context_.doc.twoToneFormat)) {
+  if (format >= 0 && format != static_cast<int>(context_.doc.ToneFormat())) {
     newFormat_ = format == 1 ? TwoToneFormat::Custom : TwoToneFormat::Standard;
     MarkModified();
   }
@@ -78,12 +78,12 @@ void CTwoToneParamDlg::OnOK() {
 }
 
 void CTwoToneParamDlg::ApplyTo(DocumentData& doc) const {
-  if (newFormat_ && *newFormat_ != doc.twoToneFormat) {
-    doc.twoToneFormat = *newFormat_;
+  if (newFormat_ && *newFormat_ != doc.ToneFormat()) {
+    doc.SetToneFormat(*newFormat_);
     // Channels keep their pair numbers; only the table is emptied.
-    SignallingSettings::PackPairs(TwoTonePairTable{}, doc.twoToneFormat, doc.image);
+    SignallingSettings::PackPairs(TwoTonePairTable{}, doc.ToneFormat(), doc.EditRawImage());
   }
-  SignallingSettings::PackParameters(params_, doc.image);
+  SignallingSettings::PackParameters(params_, doc.EditRawImage());
 }
 
 }  // namespace rp58

@@ -59,7 +59,7 @@ CTwoToneTableDlg::CTwoToneTableDlg(DialogContext& context, QWidget* parent, Pick
 
 void CTwoToneTableDlg::InitDialog() {
   CSettingsDialog::InitDialog();
-  pairs_ = SignallingSettings::UnpackPairs(context_.doc.image, context_.doc.twoToneFormat);
+  pairs_ = SignallingSettings::UnpackPairs(context_.doc.RawImage(), context_.doc.EditToneFormat());
   QStringList systems;
   if (Custom()) {
     systems << ToQString(texts::kPairFormat[0]) << ToQString(texts::kPairFormat[5]);
@@ -146,10 +146,10 @@ bool CTwoToneTableDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CTwoToneTableDlg::ForgetPair(int n) {
-  context_.doc.channels.ForgetPair(n);
+  context_.doc.EditChannels().ForgetPair(n);
   // The channel records in the image lose the pair at once as well.
   for (int ch = 1; ch <= layout::kChannelCount; ++ch) {
-    ChannelRecord record = RecordOf(context_.doc.image, ch);
+    ChannelRecord record = RecordOf(context_.doc.RawImage(), ch);
     if (record.PrimaryPairPresent() && record.PrimaryPairMinus1() + 1 == n) {
       record.SetPrimaryPairPresent(false);
       record.SetPrimaryPairMinus1(0);
@@ -199,7 +199,7 @@ void CTwoToneTableDlg::OnOK() {
       clear();
     }
   }
-  SignallingSettings::PackPairs(pairs_, context_.doc.twoToneFormat, context_.doc.image);
+  SignallingSettings::PackPairs(pairs_, context_.doc.ToneFormat(), context_.doc.EditRawImage());
   QDialog::accept();
 }
 

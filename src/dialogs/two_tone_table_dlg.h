@@ -48,7 +48,7 @@ class CTwoToneTableDlg : public CSettingsDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool Custom() const { return context_.doc.twoToneFormat == TwoToneFormat::Custom; }
+  bool Custom() const { return context_.doc.ToneFormat() == TwoToneFormat::Custom; }
   void ShowPairOn(int n, bool on);
   void OnSystemChanged(int n, int position);
   void OpenPicker(int n, int which);

@@ -312,7 +312,7 @@ std::string_view Unguarded(std::string_view field) {
 
 class Importer {
  public:
-  explicit Importer(const DocumentData& doc) : doc_(doc), table_(doc.channels) {}
+  explicit Importer(const DocumentData& doc) : doc_(doc), table_(doc.Channels()) {}
 
   // The refusals, or none and the new table in `out`.
   CsvImportResult Run(std::string_view csv, ChannelTable& out);
@@ -409,7 +409,7 @@ void Importer::ImportRow(const CsvRecord& rec) {
   const auto n = WholeNumber(Unguarded(FieldOf(rec, kChannel)), 1, ChannelTable::kChannels);
   if (!n) return Refuse(rec, 0, kChannel, {sid::kCsvChannelNumber, {}});
   if (rowOf_[*n]) return Refuse(rec, 0, kChannel, {sid::kCsvChannelTwice, {}});
-  const ChannelView stored{table_.Entry(*n), *n, table_, doc_.hardware.spacing};
+  const ChannelView stored{table_.Entry(*n), *n, table_, doc_.Hardware().spacing};
   Draft d{stored.e, table_.priorityChannel == *n, table_.dialScanChannel == *n};
   std::array<bool, kColumns>& changed = changed_[*n];
   std::array<bool, kColumns> refused{};
@@ -420,7 +420,7 @@ void Importer::ImportRow(const CsvRecord& rec) {
     if (decimalComma_ && rule.compare == Compare::kNumber) std::replace(text.begin(), text.end(), ',', '.');
     if (SameAsExported(rule, text, rule.exported(stored))) continue;
     changed[c] = true;
-    Verdict v = rule.apply(text, d, doc_.hardware);
+    Verdict v = rule.apply(text, d, doc_.Hardware());
     if (v.reason) {
       refused[c] = true;
       Refuse(rec, *n, c, std::move(v));
@@ -454,7 +454,7 @@ void Importer::CheckFrequency(const CsvRecord& rec, int n, Draft& d,
   double& f = transmit ? d.e.tx : d.e.rx;
   double nearest = 0;
   const auto stored = csv::StoredFrequency(f, transmit ? d.e.txFamily : d.e.rxFamily,
-                                           doc_.hardware, transmit, d.e.rx, &nearest);
+                                           doc_.Hardware(), transmit, d.e.rx, &nearest);
   if (!stored)
     return Refuse(rec, n, changed[col] ? col : stepCol, {sid::kCsvNotStorable, Mhz(nearest)});
   f = *stored;
@@ -549,7 +549,7 @@ std::string ExportChannelsCsv(const DocumentData& doc) {
   for (const ColumnRule& rule : kRules) fields.emplace_back(rule.name);
   AppendCsvRecord(out, fields);
   for (int n = 1; n <= ChannelTable::kChannels; ++n) {
-    const ChannelView v{doc.channels.Entry(n), n, doc.channels, doc.hardware.spacing};
+    const ChannelView v{doc.Channels().Entry(n), n, doc.Channels(), doc.Hardware().spacing};
     for (int c = 0; c < kColumns; ++c) {
       fields[c] = kRules[c].exported(v);
       if (c == kTag && !SpreadsheetKeeps(fields[c])) fields[c].insert(0, "'");
@@ -615,7 +615,7 @@ CsvImportResult CheckChannelsCsv(std::string_view csv, const DocumentData& doc, 
 CsvImportResult ImportChannelsCsv(std::string_view csv, DocumentData& doc) {
   ChannelTable table;
   CsvImportResult r = CheckChannelsCsv(csv, doc, table);
-  if (r.ok) doc.channels = table;
+  if (r.ok) doc.EditChannels() = table;
   return r;
 }
 

@@ -97,7 +97,7 @@ bool ImportChannelsCsvFrom(Document& doc, const std::string& path, Prompter& pro
   if (const std::string notes = result.Notes(text);
       !notes.empty() && !prompter.AskOkCancel(sid::kCsvImportNotes, notes, MessageIcon::Question))
     return false;
-  doc.Data().channels = table;
+  doc.Data().EditChannels() = table;
   if (result.changed) doc.SetModified();
   return result.changed;
 }

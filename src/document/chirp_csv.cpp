@@ -77,11 +77,11 @@ ChirpExport ExportChirpCsv(const DocumentData& doc) {
     from = comma + 1;
   }
   AppendCsvRecord(out.csv, header, CsvQuoting::kMinimal);
-  const HardwareSettings& hw = doc.hardware;
+  const HardwareSettings& hw = doc.Hardware();
   const std::string polarity =
       std::string(hw.dcsTransmitPolarity ? "R" : "N") + (hw.dcsReceivePolarity ? "R" : "N");
   for (int n = 1; n <= ChannelTable::kChannels; ++n) {
-    const ChannelEntry& e = doc.channels.Entry(n);
+    const ChannelEntry& e = doc.Channels().Entry(n);
     if (!e.inUse) continue;
     bool leftOut = false;
     const Tone enc = ListedOrNone(e.EncodeTone(), leftOut);
@@ -213,7 +213,7 @@ struct Side {
 
 class ChirpImporter {
  public:
-  explicit ChirpImporter(const DocumentData& doc) : doc_(doc), hw_(doc.hardware) {}
+  explicit ChirpImporter(const DocumentData& doc) : doc_(doc), hw_(doc.Hardware()) {}
   CsvImportResult Run(std::string_view csv, ChannelTable& out);
 
  private:
@@ -396,7 +396,7 @@ bool ChirpImporter::TakeTones(const CsvRecord& rec, int n, ChannelEntry& e) {
 }
 
 void ChirpImporter::ImportRow(const CsvRecord& rec, int n, std::optional<double> maxPower) {
-  const ChannelEntry& stored = doc_.channels.Entry(n);
+  const ChannelEntry& stored = doc_.Channels().Entry(n);
   ChannelEntry e;
   if (stored.inUse) {
     e = stored;
@@ -575,7 +575,7 @@ CsvImportResult ChirpImporter::Run(std::string_view csv, ChannelTable& out) {
   result_.refusals = std::move(refusals_);
   if (!result_.refusals.empty()) return result_;
 
-  const ChannelTable& before = doc_.channels;
+  const ChannelTable& before = doc_.Channels();
   ChannelTable table = before;
   for (int n = 1; n <= ChannelTable::kChannels; ++n) {
     if (rowOf_[n]) {

@@ -52,7 +52,7 @@ void Document::InitDocument() {
   }
   if (found) {
     loadedFromFile_ = ReadDocumentFile(fileName_);
-    if (loadedFromFile_) UnpackAll(data_);
+    if (loadedFromFile_) data_.RereadGroups();
   }
   ResetHistory();
   Refresh();
@@ -83,9 +83,9 @@ void Document::SyncHistory() {
 
 void Document::Restore(const DocumentState& state, bool fileChanged) {
   // The grid keeps its place; everything else is the step's.
-  const int current = data_.channels.currentChannel;
+  const int current = data_.Channels().currentChannel;
   data_ = state.data;
-  data_.channels.currentChannel = current;
+  data_.EditChannels().currentChannel = current;
   loadedFromFile_ = state.loadedFromFile;
   if (fileChanged) fileName_ = state.fileName;
   modified_ = !history_.IsClean(fileName_);
@@ -207,7 +207,7 @@ bool Document::SaveAs() {
 bool Document::SaveTo(const std::string& name) {
   if (!IsWritable(name)) return false;
   if (IsTemplateName(name) && !prompter_.AskYesNo(sid::kWriteDefaultFile, name)) return false;
-  PackAll(data_);
+  data_.Packed();
   if (name.empty() || name == kUntitled) {
     prompter_.ShowMessage(sid::kFileOpenError, name, MessageIcon::Error);
     return false;
@@ -238,9 +238,9 @@ bool Document::SaveChangesQuestion() {
 
 bool Document::ApplyBandTemplate() {
   fileName_ = kUntitled;
-  const int code = data_.hardware.spacing;
+  const int code = data_.Hardware().spacing;
   if (LoadTemplate(code) && ReadDocumentFile(fileName_)) {
-    UnpackAll(data_);
+    data_.RereadGroups();
     loadedFromFile_ = true;
     Refresh();
     return true;
@@ -303,7 +303,7 @@ bool Document::LoadTemplateFrom(const std::string& directory, int code) {
 }
 
 bool Document::WriteTemplate(const std::string& name) {
-  PackAll(data_);
+  data_.Packed();
   if (name.empty()) {
     prompter_.ShowMessage(sid::kFileOpenError, name, MessageIcon::Error);
     fileName_ = kUntitled;
@@ -336,9 +336,9 @@ FileDialogOptions Document::SaveOptions() const {
   options.promptCreate = true;
   // A read has no name yet: offer the radio's (the dialog opens in the
   // folder last used).
-  if (IsUntitled() && data_.cameFromRadio)
+  if (IsUntitled() && data_.CameFromRadio())
     options.initialPath =
-        SuggestedReadName(data_.marketing.serialNumber, customer_ ? customer_() : std::string());
+        SuggestedReadName(data_.Marketing().serialNumber, customer_ ? customer_() : std::string());
   return options;
 }
 

@@ -87,17 +87,17 @@ bool ReadDocumentFile(const std::string& path, DocumentData& data, Prompter& pro
     prompter.ShowMessage(sid::kFileReadError, path, MessageIcon::Error);
     return false;
   }
-  std::copy(bytes.begin(), bytes.begin() + kImageSize, data.image.bytes.begin());
+  std::copy(bytes.begin(), bytes.begin() + kImageSize, data.EditRawImage().bytes.begin());
   if (bytes.size() == kDocumentFileSize) {
     const auto* split = reinterpret_cast<const std::uint8_t*>(bytes.data()) + kImageSize;
-    data.defaultSplit = SplitFromFile(DecodeSplit(split));
+    data.SetDefaultSplit(SplitFromFile(DecodeSplit(split)));
   }
   return true;
 }
 
 bool WriteDocumentFile(const std::string& path, const DocumentData& data, Prompter& prompter,
                        bool unlessSame) {
-  const DocumentFileBytes bytes = EncodeDocumentFile(data.image, data.defaultSplit);
+  const DocumentFileBytes bytes = EncodeDocumentFile(data.RawImage(), data.DefaultSplit());
   const AtomicWrite outcome = unlessSame ? WriteFileUnlessSame(path, bytes.data(), bytes.size())
                                          : WriteFileAtomically(path, bytes.data(), bytes.size());
   // A folder, FIFO or device in the document's place cannot be created as

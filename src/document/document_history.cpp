@@ -17,17 +17,17 @@ DocumentHistory::Entry DocumentHistory::MakeEntry(const DocumentState& state, St
   // What the radio and the file would hold: the groups packed into a copy,
   // so that the document's own image is left as it stands.
   DocumentData packed = state.data;
-  PackAll(packed);
-  e.packed = packed.image.bytes;
+  packed.Packed();
+  e.packed = packed.RawImage().bytes;
   return e;
 }
 
 bool DocumentHistory::SameContent(const Entry& a, const Entry& b) {
   const DocumentData& x = a.state.data;
   const DocumentData& y = b.state.data;
-  return a.packed == b.packed && x.defaultSplit == y.defaultSplit &&
-         x.twoToneFormat == y.twoToneFormat && x.cameFromRadio == y.cameFromRadio &&
-         x.marketingEdited == y.marketingEdited;
+  return a.packed == b.packed && x.DefaultSplit() == y.DefaultSplit() &&
+         x.ToneFormat() == y.ToneFormat() && x.CameFromRadio() == y.CameFromRadio() &&
+         x.MarketingEdited() == y.MarketingEdited();
 }
 
 void DocumentHistory::Reset(const DocumentState& start, bool clean) {

@@ -244,12 +244,12 @@ bool FleetPlan::Apply(const FleetPlanRow& row, DocumentData& doc) {
   if (!row.fields.empty()) {
     DocumentData trial = doc;
     if (!ImportChannelsCsv(WithFields(doc, row.fields), trial).ok) return false;
-    doc.channels = trial.channels;
+    doc.EditChannels() = trial.Channels();
   }
   if (row.ani) {
-    AniRecord code = SignallingSettings::UnpackAni(doc.image);
+    AniRecord code = SignallingSettings::UnpackAni(doc.RawImage());
     code.code = *row.ani;
-    SignallingSettings::PackAni(code, doc.image);
+    SignallingSettings::PackAni(code, doc.EditRawImage());
   }
   return true;
 }

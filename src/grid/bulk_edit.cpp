@@ -28,12 +28,12 @@ std::optional<Refusal> PasteRow(DocumentData& doc, int channel,
   for (const auto& [column, given] : cells) {
     // What the cell shows already is no change, even where the paste rule
     // would refuse it (VEXO "-" without DCS).
-    if (CellText(doc.channels, doc.hardware, channel, column) == given) continue;
+    if (CellText(doc.Channels(), doc.Hardware(), channel, column) == given) continue;
     // The dial-scan cell shows "v"; its paste rule takes "D".
     const std::string text = column == col::kDialScan && given == "v" ? "D" : given;
     if (PasteIntoCell(doc, channel, column, text, context).accepted) continue;
     // A tone as it is typed ("67", "D023", "023I") goes in as typing does.
-    if ((column == col::kDecode || column == col::kEncode) && doc.channels.IsInUse(channel) &&
+    if ((column == col::kDecode || column == col::kEncode) && doc.Channels().IsInUse(channel) &&
         StoreEditorText(doc, channel, column, text).accepted)
       continue;
     return RefusalOf(doc, channel, column, text);
@@ -162,7 +162,7 @@ CellBlock CellTexts(const DocumentData& doc, int firstChannel, int lastChannel, 
   for (int n = std::max(firstChannel, 1); n <= std::min(lastChannel, kChannels); ++n) {
     std::vector<std::string> row;
     for (int c = std::max(leftColumn, 0); c <= std::min(rightColumn, col::kCount - 1); ++c)
-      row.push_back(CellText(doc.channels, doc.hardware, n, c));
+      row.push_back(CellText(doc.Channels(), doc.Hardware(), n, c));
     block.push_back(std::move(row));
   }
   return block;
@@ -170,7 +170,7 @@ CellBlock CellTexts(const DocumentData& doc, int firstChannel, int lastChannel, 
 
 Refusal RefusalOf(const DocumentData& doc, int channel, int column, std::string_view text) {
   Refusal r{channel, column, std::string(text), sid::kTakesOnly, {}};
-  const ChannelEntry& e = doc.channels.Entry(std::clamp(channel, 1, kChannels));
+  const ChannelEntry& e = doc.Channels().Entry(std::clamp(channel, 1, kChannels));
   const auto takes = [&r](const char* texts) { r.reasonArg = texts; };
   if (!e.inUse && column != col::kChn && column != col::kDialScan) {
     r.reasonId = sid::kNotInUse;
@@ -184,7 +184,7 @@ Refusal RefusalOf(const DocumentData& doc, int channel, int column, std::string_
       takes("W, N");
       break;
     case col::kTag:
-      r.reasonId = ModelHasTags(doc.hardware) ? sid::kBadTag : sid::kNoTags;
+      r.reasonId = ModelHasTags(doc.Hardware()) ? sid::kBadTag : sid::kNoTags;
       break;
     case col::kReceive:
     case col::kTransmit:
@@ -276,17 +276,17 @@ ChannelEntry EmptyChannel(const DocumentData& doc, int n) {
   e.tag = DefaultTag(n);
   e.inUse = n == 1;
   // Brought into the band, as the radio stores it.
-  e.rx = doc.hardware.band == Band::Uhf ? 450.0 : 150.0;
-  e.rxFamily = doc.hardware.SnapFrequency(e.rx);
+  e.rx = doc.Hardware().band == Band::Uhf ? 450.0 : 150.0;
+  e.rxFamily = doc.Hardware().SnapFrequency(e.rx);
   e.tx = e.rx;
-  e.txFamily = doc.hardware.SnapFrequency(e.tx);
-  ChannelTable::DeriveReceiveOffsets(e, doc.hardware);
-  ChannelTable::DeriveTransmitOffsets(e, doc.hardware);
+  e.txFamily = doc.Hardware().SnapFrequency(e.tx);
+  ChannelTable::DeriveReceiveOffsets(e, doc.Hardware());
+  ChannelTable::DeriveTransmitOffsets(e, doc.Hardware());
   return e;
 }
 
 bool InsertChannels(DocumentData& doc, int at, int count) {
-  ChannelTable& t = doc.channels;
+  ChannelTable& t = doc.EditChannels();
   if (at < 1 || at > kChannels || count < 1) return false;
   count = std::min(count, kChannels - at + 1);
   for (int n = kChannels - count + 1; n <= kChannels; ++n)
@@ -299,7 +299,7 @@ bool InsertChannels(DocumentData& doc, int at, int count) {
 }
 
 void DeleteChannels(DocumentData& doc, int first, int last) {
-  ChannelTable& t = doc.channels;
+  ChannelTable& t = doc.EditChannels();
   first = std::max(first, 1);
   last = std::min(last, kChannels);
   if (last < first) return;
@@ -311,7 +311,7 @@ void DeleteChannels(DocumentData& doc, int first, int last) {
 }
 
 bool MoveChannels(DocumentData& doc, int first, int last, int delta) {
-  ChannelTable& t = doc.channels;
+  ChannelTable& t = doc.EditChannels();
   if (first < 1 || last > kChannels || last < first || (delta != -1 && delta != 1)) return false;
   const int neighbour = delta < 0 ? first - 1 : last + 1;
   if (neighbour < 1 || neighbour > kChannels) return false;
@@ -333,7 +333,7 @@ bool MoveChannels(DocumentData& doc, int first, int last, int delta) {
 }
 
 void ClearChannels(DocumentData& doc, int first, int last) {
-  ChannelTable& t = doc.channels;
+  ChannelTable& t = doc.EditChannels();
   for (int n = std::max(first, 1); n <= std::min(last, kChannels); ++n)
     t.Entry(n) = EmptyChannel(doc, n);
   MoveRoles(t, [&](int h) { return h >= first && h <= last ? 0 : h; });

@@ -89,7 +89,7 @@ EditResult PasteTone(DocumentData& doc, ChannelEntry& e, int channel, int column
   } else {
     return Refused();
   }
-  ChannelTable::DeriveTransmitOffsets(e, doc.hardware);
+  ChannelTable::DeriveTransmitOffsets(e, doc.Hardware());
   return Stored(channel, column);
 }
 
@@ -120,8 +120,8 @@ EditResult PasteChannelCopy(DocumentData& doc, int channel, std::string_view tex
 }
 
 bool PairIsOn(const DocumentData& doc, int pair) {
-  TwoToneFormat format = doc.twoToneFormat;
-  const TwoTonePairTable pairs = SignallingSettings::UnpackPairs(doc.image, format);
+  TwoToneFormat format = doc.ToneFormat();
+  const TwoTonePairTable pairs = SignallingSettings::UnpackPairs(doc.RawImage(), format);
   return pairs[static_cast<std::size_t>(pair - 1)].system != 0;
 }
 
@@ -144,7 +144,7 @@ std::string CopyChannelQuestion(std::string_view pasted, std::string_view chnCel
 EditResult PasteIntoCell(DocumentData& doc, int channel, int column, std::string_view text,
                          const PasteContext& context) {
   if (channel < 1 || channel > ChannelTable::kChannels) return Refused();
-  ChannelTable& t = doc.channels;
+  ChannelTable& t = doc.EditChannels();
   ChannelEntry& e = t.Entry(channel);
   if (!e.inUse && column != col::kChn && column != col::kDialScan) return Refused();
   switch (column) {
@@ -155,7 +155,7 @@ EditResult PasteIntoCell(DocumentData& doc, int channel, int column, std::string
     case col::kNarrow:
       return PasteFlag(e.narrow, channel, column, text, {"W", "N"});
     case col::kTag:
-      if (!ModelHasTags(doc.hardware) || text.size() > 9 || !TagTextAccepted(text))
+      if (!ModelHasTags(doc.Hardware()) || text.size() > 9 || !TagTextAccepted(text))
         return Refused();
       StoreTag(e, text);
       return Stored(channel, column);
@@ -232,7 +232,7 @@ void CopyChannel(DocumentData& doc, int source, int destination, const ColumnVis
   if (source < 1 || source > ChannelTable::kChannels || destination < 1 ||
       destination > ChannelTable::kChannels || source == destination)
     return;
-  const ChannelTable& t = doc.channels;
+  const ChannelTable& t = doc.Channels();
   CopyChannelFields(doc, t.Entry(source), t.priorityChannel == source, t.dialScanChannel == source,
                     destination, visibility);
 }
@@ -240,7 +240,7 @@ void CopyChannel(DocumentData& doc, int source, int destination, const ColumnVis
 void CopyChannelFields(DocumentData& doc, ChannelEntry s, bool sourceIsPriority,
                        bool sourceIsDialScan, int destination, const ColumnVisibility& visibility) {
   if (destination < 1 || destination > ChannelTable::kChannels) return;
-  ChannelTable& t = doc.channels;
+  ChannelTable& t = doc.EditChannels();
   ChannelEntry& d = t.Entry(destination);
   const auto shown = [&](int flag) { return visibility[static_cast<std::size_t>(flag)] == 1; };
   const auto copyRole = [&](int& holder, bool sourceHolds) {
@@ -257,15 +257,15 @@ void CopyChannelFields(DocumentData& doc, ChannelEntry s, bool sourceIsPriority,
     d.rx = s.rx;
     d.tx = s.tx;
     d.txInhibit = s.txInhibit;
-    d.rxFamily = doc.hardware.SnapFrequency(d.rx);
-    d.txFamily = doc.hardware.SnapFrequency(d.tx);
-    ChannelTable::DeriveReceiveOffsets(d, doc.hardware);
-    ChannelTable::DeriveTransmitOffsets(d, doc.hardware);
+    d.rxFamily = doc.Hardware().SnapFrequency(d.rx);
+    d.txFamily = doc.Hardware().SnapFrequency(d.tx);
+    ChannelTable::DeriveReceiveOffsets(d, doc.Hardware());
+    ChannelTable::DeriveTransmitOffsets(d, doc.Hardware());
   }
   if (shown(4)) {
     d.decodeKind = s.decodeKind;
     d.encodeKind = s.encodeKind;
-    ChannelTable::DeriveTransmitOffsets(d, doc.hardware);
+    ChannelTable::DeriveTransmitOffsets(d, doc.Hardware());
     d.decodeCtcss = s.decodeCtcss;
     d.encodeCtcss = s.encodeCtcss;
     d.decodeDcs = s.decodeDcs;

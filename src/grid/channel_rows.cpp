@@ -202,11 +202,11 @@ bool InBand(double f, int limitIndex) {
 std::string FormatChannelRows(const DocumentData& doc, int first, int last) {
   std::string text(kHeader);
   text += "\tband=";
-  text += BandName(doc.hardware.band);
+  text += BandName(doc.Hardware().band);
   text += "\tmodel=";
-  text += ModelName(doc.hardware.model);
+  text += ModelName(doc.Hardware().model);
   text += "\r\n";
-  const ChannelTable& t = doc.channels;
+  const ChannelTable& t = doc.Channels();
   for (int n = std::max(first, 1); n <= std::min(last, kChannels); ++n) {
     const CopiedChannel c{n, t.Entry(n), t.priorityChannel == n, t.dialScanChannel == n};
     for (const IntField& f : IntFields())
@@ -253,7 +253,7 @@ RowsPasteResult PasteChannelRows(DocumentData& doc, int at, const ChannelRows& r
     result.refusal = RowsRefusal{sid::kRowsDoNotFit, {std::to_string(at), std::to_string(count)}};
     return result;
   }
-  const int li = doc.hardware.LimitIndex();
+  const int li = doc.Hardware().LimitIndex();
   for (const CopiedChannel& c : rows.channels) {
     for (const double f : {c.entry.rx, c.entry.tx}) {
       if (InBand(f, li)) continue;

@@ -104,11 +104,11 @@ QColor CRP58View::GreyedTextColor() const {
 void CRP58View::ShapeGrid() {
   // The channel rows follow at once (setting three rows first, only to set
   // eighteen a moment later, would rebuild every cell for nothing).
-  grid_->SetRows(data_.channels.channelCount + grid::kFixedRows);
+  grid_->SetRows(data_.Channels().channelCount + grid::kFixedRows);
   grid_->SetCols(grid::kColumns);
   grid_->SetFixedRows(grid::kFixedRows);
   grid_->SetFixedCols(0);
-  for (int n = 1; n <= data_.channels.channelCount; ++n)
+  for (int n = 1; n <= data_.Channels().channelCount; ++n)
     grid_->SetRowName(n - 1 + grid::kFixedRows, Tr("信道 %1").arg(n));
   for (int c = 0; c < grid::kColumns; ++c) {
     grid_->SetColWidth(c, grid::VisibleWidthTwips(c, settings_.columnVisibility));
@@ -128,8 +128,8 @@ void CRP58View::RedrawAll() {
   grid_->SetRedraw(false);
   ShapeGrid();
   RedrawHeader();
-  grid_->SetRows(data_.channels.channelCount + grid::kFixedRows);
-  data_.channels.currentChannel = 0;
+  grid_->SetRows(data_.Channels().channelCount + grid::kFixedRows);
+  data_.EditChannels().currentChannel = 0;
   for (int n = 1; n <= ChannelTable::kChannels; ++n) RedrawRow(n, n + 1);
   grid_->SetRow(grid::kFixedRows);
   grid_->SetCol(0);
@@ -137,7 +137,7 @@ void CRP58View::RedrawAll() {
 }
 
 void CRP58View::RedrawHeader() {
-  const grid::HeaderValues v = grid::MakeHeaderValues(data_.hardware, data_.marketing,
+  const grid::HeaderValues v = grid::MakeHeaderValues(data_.Hardware(), data_.Marketing(),
                                                       settings_.comPort, settings_.printerName);
   values_[kSerial]->setText(Q(v.serialNumber));
   values_[kBand]->setText(Q(v.band));
@@ -150,7 +150,7 @@ void CRP58View::RedrawHeader() {
 
 void CRP58View::WriteCellText(int channel, int row, int column) {
   grid_->SetTextMatrix(row, column,
-                       Q(grid::CellText(data_.channels, data_.hardware, channel, column)));
+                       Q(grid::CellText(data_.Channels(), data_.Hardware(), channel, column)));
 }
 
 void CRP58View::WriteRowColours(int channel, int row) {
@@ -160,7 +160,7 @@ void CRP58View::WriteRowColours(int channel, int row) {
   grid_->SetRow(row);
   for (int c = grid::kColumns - 1; c >= 0; --c) {
     grid_->SetCol(c);
-    grid_->SetCellForeColor(grid::CellGreyed(data_.channels, channel, c) ? greyed : normal);
+    grid_->SetCellForeColor(grid::CellGreyed(data_.Channels(), channel, c) ? greyed : normal);
   }
   grid_->SetFocusRect(CMSFlexGrid::FocusRect::Light);
 }
@@ -208,7 +208,7 @@ void CRP58View::OnCurrentCellChanged() {
   if (grid_->Row() < grid_->FixedRows()) return;
   bool ok = false;
   const int n = grid_->TextMatrix(grid_->Row(), 0).trimmed().toInt(&ok);
-  if (ok && n >= 1 && n <= ChannelTable::kChannels) data_.channels.currentChannel = n - 1;
+  if (ok && n >= 1 && n <= ChannelTable::kChannels) data_.EditChannels().currentChannel = n - 1;
 }
 
 int CRP58View::HelpContextOfCurrentColumn() const { return 300 + grid_->Col(); }

@@ -42,7 +42,7 @@ class CRP58View : public QWidget {
   // 300 + the grid's current column.
   int HelpContextOfCurrentColumn() const;
   // Channel index 0..15 that editing, copy and paste act on.
-  int CurrentChannel() const { return data_.channels.currentChannel; }
+  int CurrentChannel() const { return data_.Channels().currentChannel; }
 
   CMSFlexGrid* Grid() const { return grid_; }
   CGridEdit* Editor() const { return editor_; }

@@ -122,9 +122,9 @@ std::string TwoToneSlot(const TwoTonePair& pair, int tone, TwoToneFormat format)
 std::vector<Value> ShownValues(const DiffSide& side) {
   DocumentData doc;
   doc.TakeImage(side.image, ImageSource::kScratch);
-  const RadioImage& image = doc.image;
-  const HardwareSettings& hw = doc.hardware;
-  const ChannelTable& ch = doc.channels;
+  const RadioImage& image = doc.RawImage();
+  const HardwareSettings& hw = doc.Hardware();
+  const ChannelTable& ch = doc.Channels();
 
   std::vector<Value> v;
   v.reserve(400);
@@ -171,9 +171,9 @@ std::vector<Value> ShownValues(const DiffSide& side) {
 
   // Marketing numbers and the firmware version.
   const DiffPlace M = DiffPlace::kMarketing;
-  add(M, 0, "产品序列号", doc.marketing.serialNumber);
-  add(M, 0, "市场编号", doc.marketing.productionNumber);
-  add(M, 0, "SW 版本", doc.marketing.FirmwareText());
+  add(M, 0, "产品序列号", doc.Marketing().serialNumber);
+  add(M, 0, "市场编号", doc.Marketing().productionNumber);
+  add(M, 0, "SW 版本", doc.Marketing().FirmwareText());
 
   // Scan.
   ScanSettings scan;
@@ -315,7 +315,7 @@ std::array<std::uint8_t, kImageSize> OwnedBits(const RadioImage& a, const RadioI
     DocumentData d;
     d.TakeImage(input, ImageSource::kScratch);
     d.Packed();
-    for (std::size_t i = 0; i < kImageSize; ++i) owned[i] |= d.image[i];
+    for (std::size_t i = 0; i < kImageSize; ++i) owned[i] |= d.RawImage()[i];
   }
   owned[layout::kFirmwareVersion.offset] = owned[layout::kFirmwareVersion.offset + 1u] = 0xFF;
   for (const layout::ByteRange& r : layout::kUnownedBytes)

@@ -64,7 +64,7 @@ bool BothDcs(const ChannelEntry& e) {
 EditResult CycleToneKind(DocumentData& doc, ChannelEntry& e, int channel, int column) {
   ToneKind& kind = KindOf(e, column);
   kind = static_cast<ToneKind>((static_cast<int>(kind) + 1) % 3);
-  ChannelTable::DeriveTransmitOffsets(e, doc.hardware);
+  ChannelTable::DeriveTransmitOffsets(e, doc.Hardware());
   if (column == col::kEncode && !BothDcs(e)) e.vexo = false;
   return Changed(channel, column);
 }
@@ -84,12 +84,12 @@ EditResult Complement(ChannelEntry& e, int channel, int column) {
 }
 
 EditResult OpenEditor(const DocumentData& doc, int column) {
-  if (column == col::kTag && !ModelHasTags(doc.hardware)) return {};
+  if (column == col::kTag && !ModelHasTags(doc.Hardware())) return {};
   return Follows(Follow::OpenEditor, false);
 }
 
 EditResult SpaceOrDoubleClick(DocumentData& doc, int channel, int column, bool doubleClick) {
-  ChannelTable& t = doc.channels;
+  ChannelTable& t = doc.EditChannels();
   ChannelEntry& e = t.Entry(channel);
   switch (column) {
     case col::kChn:
@@ -161,7 +161,7 @@ bool ModelHasTags(const HardwareSettings& hw) { return hw.IsKr418(); }
 
 EditResult ApplyAction(DocumentData& doc, int channel, int column, GridAction action) {
   if (channel < 1 || channel > ChannelTable::kChannels) return {};
-  ChannelEntry& e = doc.channels.Entry(channel);
+  ChannelEntry& e = doc.EditChannels().Entry(channel);
   if (!e.inUse && column != col::kChn && column != col::kDialScan) return {};
   switch (action) {
     case GridAction::Space:
@@ -181,11 +181,11 @@ EditResult ApplyAction(DocumentData& doc, int channel, int column, GridAction ac
 std::optional<EditorStart> EditorFor(const DocumentData& doc, int channel, int column,
                                      std::string_view cellText, std::optional<char32_t> typed) {
   if (channel < 1 || channel > ChannelTable::kChannels) return std::nullopt;
-  const ChannelEntry& e = doc.channels.Entry(channel);
+  const ChannelEntry& e = doc.Channels().Entry(channel);
   if (!e.inUse) return std::nullopt;
   EditorStart start;
   if (column == col::kTag) {
-    if (!ModelHasTags(doc.hardware)) return std::nullopt;
+    if (!ModelHasTags(doc.Hardware())) return std::nullopt;
     start.mode = EditorMode::Tag;
     start.limit = kTagLength;
   } else if (IsToneColumn(column)) {
@@ -228,15 +228,15 @@ void StoreTag(ChannelEntry& entry, std::string_view text) {
 void StoreReceive(DocumentData& doc, ChannelEntry& entry, double rx) {
   entry.inUse = true;
   entry.rx = rx;
-  entry.rxFamily = doc.hardware.SnapFrequency(entry.rx);
-  ChannelTable::DeriveReceiveOffsets(entry, doc.hardware);
-  StoreTransmit(doc, entry, entry.rx + doc.defaultSplit);
+  entry.rxFamily = doc.Hardware().SnapFrequency(entry.rx);
+  ChannelTable::DeriveReceiveOffsets(entry, doc.Hardware());
+  StoreTransmit(doc, entry, entry.rx + doc.DefaultSplit());
 }
 
 void StoreTransmit(DocumentData& doc, ChannelEntry& entry, double tx) {
   entry.tx = tx;
-  entry.txFamily = doc.hardware.SnapFrequency(entry.tx);
-  ChannelTable::DeriveTransmitOffsets(entry, doc.hardware);
+  entry.txFamily = doc.Hardware().SnapFrequency(entry.tx);
+  ChannelTable::DeriveTransmitOffsets(entry, doc.Hardware());
 }
 
 std::optional<StatusNote> SnapNote(const HardwareSettings& hw, std::string_view typedText,
@@ -273,7 +273,7 @@ EditResult StoreTypedTone(DocumentData& doc, ChannelEntry& e, int channel, int c
     (column == col::kDecode ? e.decodeCtcss : e.encodeCtcss) = tone->index;
   else if (tone->kind == ToneKind::Dcs)
     (column == col::kDecode ? e.decodeDcs : e.encodeDcs) = tone->index;
-  ChannelTable::DeriveTransmitOffsets(e, doc.hardware);
+  ChannelTable::DeriveTransmitOffsets(e, doc.Hardware());
   // As cycling the kind does: VEXO only stays with DCS both ways.
   if (!BothDcs(e)) e.vexo = false;
   return Changed(channel, column);
@@ -283,7 +283,7 @@ EditResult StoreTypedTone(DocumentData& doc, ChannelEntry& e, int channel, int c
 
 EditResult StoreEditorText(DocumentData& doc, int channel, int column, std::string_view text) {
   if (channel < 1 || channel > ChannelTable::kChannels) return {};
-  ChannelEntry& e = doc.channels.Entry(channel);
+  ChannelEntry& e = doc.EditChannels().Entry(channel);
   switch (column) {
     case col::kTag:
       StoreTag(e, text);
@@ -293,14 +293,14 @@ EditResult StoreEditorText(DocumentData& doc, int channel, int column, std::stri
       StoreReceive(doc, e, ReadDecimal(text));
       EditResult r = Changed(channel, column);
       if (!wasInUse) r.cells.push_back({channel, col::kChn});
-      r.note = SnapNote(doc.hardware, text, e.rx, e.rxFamily);
+      r.note = SnapNote(doc.Hardware(), text, e.rx, e.rxFamily);
       return r;
     }
     case col::kTransmit: {
       const bool kept = text == "---.-----";
       StoreTransmit(doc, e, kept ? e.tx : ReadDecimal(text));
       EditResult r = Changed(channel, column);
-      if (!kept) r.note = SnapNote(doc.hardware, text, e.tx, e.txFamily);
+      if (!kept) r.note = SnapNote(doc.Hardware(), text, e.tx, e.txFamily);
       return r;
     }
     case col::kDecode:
@@ -324,14 +324,14 @@ int ToneIndexOfColumn(const ChannelEntry& entry, int column) {
 
 EditResult StoreToneIndex(DocumentData& doc, int channel, int column, int index) {
   if (channel < 1 || channel > ChannelTable::kChannels || !IsToneColumn(column)) return {};
-  ChannelEntry& e = doc.channels.Entry(channel);
+  ChannelEntry& e = doc.EditChannels().Entry(channel);
   const bool decode = column == col::kDecode;
   switch (ToneKindOfColumn(e, column)) {
     case ToneKind::None:  // the CTCSS list a double-click opened on no tone
       if (index < 0 || index >= kCtcssCount) return {};
       KindOf(e, column) = ToneKind::Ctcss;
       (decode ? e.decodeCtcss : e.encodeCtcss) = index;
-      ChannelTable::DeriveTransmitOffsets(e, doc.hardware);
+      ChannelTable::DeriveTransmitOffsets(e, doc.Hardware());
       if (!BothDcs(e)) e.vexo = false;
       return Changed(channel, column);
     case ToneKind::Ctcss:
@@ -349,14 +349,14 @@ EditResult StoreToneIndex(DocumentData& doc, int channel, int column, int index)
 
 EditResult StoreSquelchLevel(DocumentData& doc, int channel, int level) {
   if (channel < 1 || channel > ChannelTable::kChannels || level < 0 || level > 12) return {};
-  doc.channels.Entry(channel).squelchLevel = level;
+  doc.EditChannels().Entry(channel).squelchLevel = level;
   return Changed(channel, col::kSquelch);
 }
 
 EditResult StorePrimaryPair(DocumentData& doc, int channel, int pair) {
   if (channel < 1 || channel > ChannelTable::kChannels || pair < 0 || pair > kTwoTonePairs)
     return {};
-  doc.channels.Entry(channel).primaryPair = pair;
+  doc.EditChannels().Entry(channel).primaryPair = pair;
   return Changed(channel, col::kPair);
 }
 

@@ -275,7 +275,7 @@ void CGridEditing::EndEdit() {
 }
 
 void CGridEditing::RunTonePicker(int channel, int column) {
-  const ChannelEntry& e = data_.channels.Entry(channel);
+  const ChannelEntry& e = data_.Channels().Entry(channel);
   CCodePickerDlg dlg(view_.window());
   // No tone yet: the CTCSS list (a double-click opens it on "-------").
   const ToneKind kind = grid::ToneKindOfColumn(e, column);
@@ -288,8 +288,8 @@ void CGridEditing::RunTonePicker(int channel, int column) {
 }
 
 void CGridEditing::RunChoicePicker(int mode, int channel) {
-  const ChannelEntry& e = data_.channels.Entry(channel);
-  CChoicePickerDlg dlg(data_.image, data_.twoToneFormat, view_.window());
+  const ChannelEntry& e = data_.Channels().Entry(channel);
+  CChoicePickerDlg dlg(data_.RawImage(), data_.EditToneFormat(), view_.window());
   dlg.mode = mode;
   dlg.value = mode == kSquelchChoice ? e.squelchLevel : e.primaryPair;
   dlg.SetHelpHandler(hooks_.openHelp);

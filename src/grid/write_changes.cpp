@@ -14,7 +14,7 @@ std::vector<DiffEntry> WriteChanges(const DocumentData& doc, const RadioImage& r
                                     DiffLanguage language) {
   DocumentData merged = doc;
   MergeRadioBytes(merged, radio, serviceMode, marketingEdited);
-  return DiffImages(radio, merged.image, language);
+  return DiffImages(radio, merged.RawImage(), language);
 }
 
 namespace {

@@ -63,12 +63,14 @@ std::vector<std::string> JobSheetLines(const DocumentData& doc, const JobSheetIn
   lines.push_back(t(sid::kJsDate, info.date));
   lines.push_back(t(sid::kJsDealer, info.dealer));
   lines.push_back(t(sid::kJsCustomer, info.customer));
-  lines.push_back(t(sid::kJsRadio, std::string(texts::At(texts::kModel, doc.hardware.model)) + " " +
-                                        std::string(texts::At(texts::kBand, static_cast<int>(doc.hardware.band)))));
+  lines.push_back(
+      t(sid::kJsRadio,
+        std::string(texts::At(texts::kModel, doc.Hardware().model)) + " " +
+            std::string(texts::At(texts::kBand, static_cast<int>(doc.Hardware().band)))));
   lines.emplace_back();
 
   lines.push_back(t(sid::kJsChannels));
-  const bool tags = doc.hardware.IsKr418();  // the KR-418 shows tags
+  const bool tags = doc.Hardware().IsKr418();  // the KR-418 shows tags
   std::vector<std::string> head = {t(sid::kJsColChannel)};
   if (tags) head.push_back(t(sid::kJsColTag));
   for (const int id : {sid::kJsColRx, sid::kJsColTx, sid::kJsColWidth, sid::kJsColPower,
@@ -77,7 +79,7 @@ std::vector<std::string> JobSheetLines(const DocumentData& doc, const JobSheetIn
   lines.push_back(row(head));
   const std::string none = "—";
   for (int n = 1; n <= ChannelTable::kChannels; ++n) {
-    const ChannelEntry& ch = doc.channels.Entry(n);
+    const ChannelEntry& ch = doc.Channels().Entry(n);
     if (!ch.inUse || (ch.rx == 0.0 && ch.tx == 0.0)) continue;
     std::vector<std::string> cells = {std::to_string(n)};
     if (tags) cells.push_back(Trim(ch.tag, " ").empty() ? none : Trim(ch.tag, " "));
@@ -90,16 +92,16 @@ std::vector<std::string> JobSheetLines(const DocumentData& doc, const JobSheetIn
     cells.push_back(rx.empty() ? none : rx);
     cells.push_back(tx.empty() ? none : tx);
     cells.push_back(ch.scanCode != 0 ? t(sid::kJsYes) : none);
-    cells.push_back(doc.channels.priorityChannel == n ? t(sid::kJsYes) : none);
+    cells.push_back(doc.Channels().priorityChannel == n ? t(sid::kJsYes) : none);
     lines.push_back(row(cells));
   }
   lines.emplace_back();
 
   MiscSettings misc;
-  misc.Unpack(doc.image);
+  misc.Unpack(doc.RawImage());
   KeyFunctionSettings keys;
-  keys.Unpack(doc.image);
-  const AniRecord ani = SignallingSettings::UnpackAni(doc.image);
+  keys.Unpack(doc.RawImage());
+  const AniRecord ani = SignallingSettings::UnpackAni(doc.RawImage());
   lines.push_back(t(sid::kJsSettings));
   lines.push_back(t(sid::kJsPowerOnText, Trim(misc.powerOnMessage, " ")));
   lines.push_back(t(sid::kJsBeep, t(misc.beep ? sid::kJsOn : sid::kJsOff)));
@@ -121,10 +123,10 @@ std::vector<std::string> JobSheetLines(const DocumentData& doc, const JobSheetIn
                            r.time.empty() ? none : LocalTimeText(r.time)}));
     if (info.radios.empty()) lines.push_back(row({none, none, none}));
   } else {
-    lines.push_back(row({doc.marketing.serialNumber, ani.code.empty() ? none : ani.code, none}));
+    lines.push_back(row({doc.Marketing().serialNumber, ani.code.empty() ? none : ani.code, none}));
   }
   lines.emplace_back();
-  lines.push_back(t(sid::kJsSha256, ImageSha256(doc.image)));
+  lines.push_back(t(sid::kJsSha256, ImageSha256(doc.RawImage())));
   lines.push_back(t(sid::kJsSha256Note));
   return lines;
 }

@@ -31,7 +31,7 @@ bool Fits(const Metrics& m, const QSizeF& area, int columns, int rows) {
 ReportPrinter::ReportPrinter(DocumentData& doc, std::string fileName)
     : doc_(doc),
       fileName_(std::move(fileName)),
-      snapshot_(ReportSnapshot::Take(doc.image, doc.twoToneFormat)) {}
+      snapshot_(ReportSnapshot::Take(doc.RawImage(), doc.EditToneFormat())) {}
 
 std::vector<std::string> ReportPrinter::Lines() const {
   return ReportLines(snapshot_, doc_, fileName_);

@@ -103,12 +103,12 @@ std::string ReportFileName(std::string_view path) {
 std::vector<std::string> ReportLines(const ReportSnapshot& snap, const DocumentData& doc,
                                      std::string_view fileName) {
   using namespace texts;
-  const HardwareSettings& hw = doc.hardware;
+  const HardwareSettings& hw = doc.Hardware();
   const MiscSettings& m = snap.misc;
   const ScanSettings& sc = snap.scan;
   const KeyFunctionSettings& k = snap.keys;
   const TwoToneParameters& p = snap.parameters;
-  const TwoToneFormat format = doc.twoToneFormat;
+  const TwoToneFormat format = doc.ToneFormat();
   const std::string range = hw.adjustmentRange >= 0 && hw.adjustmentRange < kRangeCount
                                 ? hw.rangeNames[static_cast<std::size_t>(hw.adjustmentRange)]
                                 : std::string();
@@ -129,8 +129,8 @@ std::vector<std::string> ReportLines(const ReportSnapshot& snap, const DocumentD
   add("");
   add(Format("           File Name:  %-32s", ReportFileName(fileName).c_str()),
       "Miscellaneous Parameters");
-  add(Format("           Serial No:  %-32s", doc.marketing.serialNumber.c_str()),
-      Format("   Default Split:       %-5.1f MHz", doc.defaultSplit));
+  add(Format("           Serial No:  %-32s", doc.Marketing().serialNumber.c_str()),
+      Format("   Default Split:       %-5.1f MHz", doc.DefaultSplit()));
   add(blank(), Format("   Beep:                %s", Text(kOnOff, m.beep).c_str()));
   add(heading("           Hardware Environments"),
       Format("   Squelch Tail Elim:   %s", Text(kSqlTail, m.squelchTail).c_str()));
@@ -210,8 +210,8 @@ std::vector<std::string> ReportLines(const ReportSnapshot& snap, const DocumentD
 
   const bool kr418 = hw.IsKr418();
   for (int n = 1; n <= ChannelTable::kChannels; ++n) {
-    const ChannelEntry& e = doc.channels.Entry(n);
-    if (e.inUse && (e.rx != 0.0 || e.tx != 0.0)) add(ChannelRow(n, e, doc.channels, kr418));
+    const ChannelEntry& e = doc.Channels().Entry(n);
+    if (e.inUse && (e.rx != 0.0 || e.tx != 0.0)) add(ChannelRow(n, e, doc.Channels(), kr418));
   }
   return lines;
 }

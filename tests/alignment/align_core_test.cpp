@@ -29,17 +29,19 @@ class AlignFixture : public ::testing::Test {
     ASSERT_EQ(hw().rangeUpper[hw().adjustmentRange], 174.0);
     for (std::size_t at = 254; at <= 271; ++at) hw().SetAlignmentByte(at, 0);
   }
-  HardwareSettings& hw() { return doc.hardware; }
-  ChannelEntry& ch(int index) { return doc.channels.channels[static_cast<std::size_t>(index)]; }
+  HardwareSettings& hw() { return doc.EditHardware(); }
+  ChannelEntry& ch(int index) {
+    return doc.EditChannels().channels[static_cast<std::size_t>(index)];
+  }
   void Derive() {
-    for (ChannelEntry& e : doc.channels.channels) {
+    for (ChannelEntry& e : doc.EditChannels().channels) {
       ChannelTable::DeriveTransmitOffsets(e, hw());
       ChannelTable::DeriveReceiveOffsets(e, hw());
     }
   }
   int Value(int index, AlignItem item) { return AlignItemValue(hw(), ch(index), item).value; }
   void Store(int index, AlignItem item, int v) {
-    StoreAlignItem(hw(), doc.channels, index, item, v);
+    StoreAlignItem(hw(), doc.EditChannels(), index, item, v);
   }
   DocumentData doc;
 };

@@ -23,18 +23,18 @@ class DirectHost : public AlignmentHost {
   DirectHost(DocumentData& doc, CloneContext& ctx) : doc_(doc), ctx_(ctx) {}
   bool AskCaution() override { return true; }
   bool ReadRadio() override {
-    RadioImage scratch = doc_.image;
+    RadioImage scratch = doc_.RawImage();
     int progress = 0;
     if (CloneRead(ctx_, scratch, progress)) {
-      doc_.image = scratch;
-      doc_.cameFromRadio = true;
+      doc_.EditRawImage() = scratch;
+      doc_.SetCameFromRadio(true);
     }
     return true;
   }
   bool AskOverwrite() override { return true; }
   void WriteRadio() override {
     int progress = 0;
-    written = CloneWrite(ctx_, doc_.image, progress);
+    written = CloneWrite(ctx_, doc_.RawImage(), progress);
   }
   void Wait(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
   bool written = false;
@@ -104,7 +104,7 @@ TEST_F(AlignEndToEnd, PollingRadioIsNotReadAndGetsTheDocumentBlock) {
   RadioSimOptions o;
   o.align.pollingAtStart = true;
   Start(o);
-  doc.hardware.SetAlignmentByte(267, 77);
+  doc.EditHardware().SetAlignmentByte(267, 77);
   PackAll(doc);
   const auto entry = session.Run([](AlignmentSession& s) {
     s.BeginAdjust(AlignItem::kRfFrequency);
@@ -119,10 +119,10 @@ TEST_F(AlignEndToEnd, PollingRadioIsNotReadAndGetsTheDocumentBlock) {
   EXPECT_EQ(after[267], 90);
   for (std::size_t at = 254; at <= 271; ++at) {
     if (at == 267) continue;
-    EXPECT_EQ(after[at], doc.image[at]) << at;
+    EXPECT_EQ(after[at], doc.RawImage()[at]) << at;
   }
   // Entry sends 0x39 with the document's RF frequency value.
-  EXPECT_EQ(Frames()[2].data, (std::vector<std::uint8_t>{doc.image[266], 77}));
+  EXPECT_EQ(Frames()[2].data, (std::vector<std::uint8_t>{doc.RawImage()[266], 77}));
 }
 
 }  // namespace

@@ -116,8 +116,8 @@ class FakeHost : public AlignmentHost {
     calls.push_back("read");
     if (readCancelled) return false;
     if (readReplaces) {
-      doc->image = radio;
-      doc->cameFromRadio = true;
+      doc->EditRawImage() = radio;
+      doc->SetCameFromRadio(true);
     }
     return true;
   }
@@ -128,7 +128,7 @@ class FakeHost : public AlignmentHost {
   void WriteRadio() override {
     calls.push_back("write");
     ++writes;
-    radio = doc->image;
+    radio = doc->RawImage();
   }
   void Wait(int ms) override { waits.push_back(ms); }
   void Idle() override { ++idles; }

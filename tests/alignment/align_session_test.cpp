@@ -60,17 +60,17 @@ class SessionTest : public ::testing::Test {
   void SetUp() override {
     SetDocumentDefaults(doc);
     for (std::size_t at = 254; at <= 271; ++at)
-      doc.hardware.SetAlignmentByte(at, static_cast<std::uint8_t>(at - 154));  // 100..117
-    doc.hardware.SetAlignmentByte(255, 0);
-    doc.hardware.SetAlignmentByte(269, 0);
-    doc.hardware.SetAlignmentByte(270, 0);
-    doc.hardware.SetAlignmentByte(271, 0);
-    doc.channels.Entry(3).encodeKind = ToneKind::Ctcss;
-    doc.channels.Entry(3).encodeCtcss = 39;  // 159.8 Hz, number 27
+      doc.EditHardware().SetAlignmentByte(at, static_cast<std::uint8_t>(at - 154));  // 100..117
+    doc.EditHardware().SetAlignmentByte(255, 0);
+    doc.EditHardware().SetAlignmentByte(269, 0);
+    doc.EditHardware().SetAlignmentByte(270, 0);
+    doc.EditHardware().SetAlignmentByte(271, 0);
+    doc.EditChannels().Entry(3).encodeKind = ToneKind::Ctcss;
+    doc.EditChannels().Entry(3).encodeCtcss = 39;  // 159.8 Hz, number 27
     PackAll(doc);
     UnpackAll(doc);
     host.doc = &doc;
-    host.radio = doc.image;
+    host.radio = doc.RawImage();
     for (std::size_t at = 254; at <= 271; ++at)
       host.radio[at] = static_cast<std::uint8_t>(at - 204);
     for (std::size_t slope : {255, 269, 270, 271}) host.radio[slope] = 0;
@@ -93,7 +93,7 @@ TEST_F(SessionTest, EntryReadsSwitchesAndSelectsChannelOne) {
   EXPECT_EQ(host.calls, (std::vector<std::string>{"caution", "read"}));
   EXPECT_EQ(host.waits, (std::vector<int>{20, 1500}));
   // The radio's adjustment values came with the read: 254 is 50, 266 62, 267 63.
-  EXPECT_EQ(doc.hardware.AlignmentByte(254), 50);
+  EXPECT_EQ(doc.Hardware().AlignmentByte(254), 50);
   const std::vector<AlignLogEntry> expected = {
       {false, 0x38, {}, true, -1, 0},        {false, 0x30, {}, true, -1, 0},
       {true, 0x30, {0}, true, 0x06, 2},      {true, 0x32, {50}, true, 0x06, 2},
@@ -201,7 +201,7 @@ TEST_F(SessionTest, AdjustSendsPreparationLiveValuesAndStop) {
     EXPECT_EQ(frames[i].data, expected[i].second) << i;
     EXPECT_TRUE(frames[i].sumOk) << i;
   }
-  EXPECT_EQ(doc.hardware.AlignmentByte(260), 71);
+  EXPECT_EQ(doc.Hardware().AlignmentByte(260), 71);
   EXPECT_TRUE(session.Changed());
 }
 
@@ -214,7 +214,7 @@ TEST_F(SessionTest, RefusedMovementKeepsValueAndCancelStoresNothing) {
   link.responder.SetOptions({});
   EXPECT_TRUE(session.MoveTo(81));
   session.EndAdjust(false);
-  EXPECT_EQ(doc.hardware.AlignmentByte(268), 64);
+  EXPECT_EQ(doc.Hardware().AlignmentByte(268), 64);
   EXPECT_FALSE(session.Changed());
   EXPECT_EQ(link.Frames().back().code, 0x37);
 }
@@ -229,7 +229,7 @@ TEST_F(SessionTest, PowerWithoutTransmitChangesSilently) {
   EXPECT_EQ(link.Frames().size(), before);
   session.EndAdjust(true);
   EXPECT_EQ(link.Frames().back().code, 0x37);  // stop is sent in every case
-  EXPECT_EQ(doc.hardware.AlignmentByte(256), 90);
+  EXPECT_EQ(doc.Hardware().AlignmentByte(256), 90);
 }
 
 TEST_F(SessionTest, ReceiveSensitivityStartsNoTransmission) {
@@ -267,7 +267,7 @@ TEST_F(SessionTest, ConfirmedRunWritesTheNewAdjustmentBlock) {
   EXPECT_EQ(log[log.size() - 2], (AlignLogEntry{true, 0x38, {}, true, -1, 1}));
   EXPECT_EQ(log.back(), (AlignLogEntry{false, 0x20, {}, true, -1, 0}));
   EXPECT_GE(link.purges, 1);
-  EXPECT_EQ(doc.hardware.AlignmentByte(268), 200);
+  EXPECT_EQ(doc.Hardware().AlignmentByte(268), 200);
 }
 
 TEST_F(SessionTest, CancelledOrDeclinedRunWritesNothingAndRestores) {
@@ -290,8 +290,8 @@ TEST_F(SessionTest, CancelledOrDeclinedRunWritesNothingAndRestores) {
     EXPECT_EQ(h.writes, 0) << cancelDialog;
     EXPECT_EQ(std::count(h.calls.begin(), h.calls.end(), "overwrite"), cancelDialog ? 0 : 1);
     // The unpack after the run drops what was not written.
-    EXPECT_EQ(doc.hardware.AlignmentByte(268), 64) << cancelDialog;
-    EXPECT_EQ(doc.hardware.AlignmentByte(258), 54) << cancelDialog;
+    EXPECT_EQ(doc.Hardware().AlignmentByte(268), 64) << cancelDialog;
+    EXPECT_EQ(doc.Hardware().AlignmentByte(258), 54) << cancelDialog;
     EXPECT_EQ(l.responder.Log().back(), (AlignLogEntry{false, 0x20, {}, true, -1, 0}));
   }
 }

@@ -129,7 +129,7 @@ TEST_F(AlignmentAppTest, ConfirmedRunWritesTheNewAdjustmentBytes) {
   EXPECT_EQ(after[268], 150);
   EXPECT_EQ(after[267], 90);
   EXPECT_EQ(after[256], 56);  // the radio's own value, read at the entry
-  EXPECT_EQ(Data().hardware.AlignmentByte(268), 150);
+  EXPECT_EQ(Data().Hardware().AlignmentByte(268), 150);
   EXPECT_EQ(app->Doc().Title(), QStringLiteral("<none>"));
 
   bool selected = false, mic = false;
@@ -189,8 +189,8 @@ TEST_F(AlignmentAppTest, CancelledRunAfterSeveralSlidersWritesNothing) {
   EXPECT_EQ(sim->AcceptedWrites(), 0);
   EXPECT_EQ(sim->Image(), radioImage);
   // The unpack after the run shows the values read from the radio again.
-  EXPECT_EQ(Data().hardware.AlignmentByte(268), radioImage[268]);
-  EXPECT_EQ(Data().hardware.AlignmentByte(258), radioImage[258]);
+  EXPECT_EQ(Data().Hardware().AlignmentByte(268), radioImage[268]);
+  EXPECT_EQ(Data().Hardware().AlignmentByte(258), radioImage[258]);
 }
 
 TEST_F(AlignmentAppTest, RadioAlreadyPollingIsNotReadAndGetsTheDocumentBlock) {
@@ -198,7 +198,7 @@ TEST_F(AlignmentAppTest, RadioAlreadyPollingIsNotReadAndGetsTheDocumentBlock) {
   o.align.pollingAtStart = true;
   StartRadio(o);
   StartApp();
-  const std::array<std::uint8_t, 18> own = Data().hardware.alignment;
+  const std::array<std::uint8_t, 18> own = Data().Hardware().alignment;
   prompter.answers = {Answer::Yes, Answer::Yes};
   RunAlignment([](CAlignmentDlg& dlg) {
     AdjustInDialog(dlg, AlignItem::kMicSensitivity, 77);
@@ -230,8 +230,8 @@ TEST_F(AlignmentAppTest, DeclinedCautionTouchesNothing) {
 TEST_F(AlignmentAppTest, ShiftF9OpensTheRawViewOnlyInServiceMode) {
   StartRadio();
   StartApp();
-  Data().image[0x1a5] = 0x0A;
-  Data().defaultSplit = 0.0;
+  Data().EditRawImage()[0x1a5] = 0x0A;
+  Data().SetDefaultSplit(0.0);
   QWidget* body = app->MainFrame()->View()->Grid()->Body();
   const auto press = [body](Qt::KeyboardModifiers mods) {
     QKeyEvent e(QEvent::KeyPress, Qt::Key_F9, mods);

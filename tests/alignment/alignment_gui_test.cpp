@@ -45,11 +45,11 @@ class AlignmentDlgTest : public ::testing::Test {
     test::TestApp();
     SetDocumentDefaults(doc);
     for (std::size_t at = 254; at <= 271; ++at)
-      doc.hardware.SetAlignmentByte(at, static_cast<std::uint8_t>(at - 154));  // 100..117
-    for (std::size_t slope : {255, 269, 270, 271}) doc.hardware.SetAlignmentByte(slope, 0);
-    doc.channels.Entry(2).encodeKind = ToneKind::Dcs;
-    doc.channels.Entry(2).encodeDcs = 0;
-    doc.channels.Entry(2).narrow = true;
+      doc.EditHardware().SetAlignmentByte(at, static_cast<std::uint8_t>(at - 154));  // 100..117
+    for (std::size_t slope : {255, 269, 270, 271}) doc.EditHardware().SetAlignmentByte(slope, 0);
+    doc.EditChannels().Entry(2).encodeKind = ToneKind::Dcs;
+    doc.EditChannels().Entry(2).encodeDcs = 0;
+    doc.EditChannels().Entry(2).narrow = true;
     PackAll(doc);
     UnpackAll(doc);
     host.doc = &doc;
@@ -71,8 +71,8 @@ class AlignmentDlgTest : public ::testing::Test {
 };
 
 TEST_F(AlignmentDlgTest, ShowsChannelValuesLabelsAndHidesToneItem) {
-  doc.channels.Entry(1).inUse = true;
-  doc.channels.Entry(5).inUse = false;
+  doc.EditChannels().Entry(1).inUse = true;
+  doc.EditChannels().Entry(5).inUse = false;
   Enter();
   auto dlg = Dialog();
   EXPECT_EQ(dlg->windowTitle(), QStringLiteral("出厂设置"));
@@ -125,7 +125,7 @@ TEST_F(AlignmentDlgTest, RefusedChannelShowsChErrorAndKeepsThePrevious) {
 }
 
 TEST_F(AlignmentDlgTest, FirstListedChannelIsSelectedWhenChannelOneIsNotInUse) {
-  doc.channels.Entry(1).inUse = false;
+  doc.EditChannels().Entry(1).inUse = false;
   Enter();
   auto dlg = Dialog();
   EXPECT_EQ(dlg->ChannelList()->currentText(), QStringLiteral(" 2"));
@@ -169,7 +169,7 @@ TEST_F(AlignmentDlgTest, EnterOpensSliderWhoseMovesGoLiveAndOkStores) {
   EXPECT_EQ(box->text(), QStringLiteral("121"));
   EXPECT_TRUE(box->isEnabled());
   EXPECT_EQ(dlg->focusWidget(), box);
-  EXPECT_EQ(doc.hardware.AlignmentByte(268), 121);
+  EXPECT_EQ(doc.Hardware().AlignmentByte(268), 121);
   EXPECT_TRUE(session.Changed());
 
   const auto frames = FramesSince(link, before);
@@ -185,10 +185,10 @@ TEST_F(AlignmentDlgTest, EnterOpensSliderWhoseMovesGoLiveAndOkStores) {
 // The scripted path (rp58-cli align set) puts the same frames on the wire,
 // in the same order, as a user giving the same values in the dialogs.
 TEST_F(AlignmentDlgTest, ScriptedSettingsSendTheDialogPathsFrames) {
-  doc.channels.Entry(1).inUse = false;  // the dialog opens on channel 2 (DCS, narrow)
-  doc.channels.Entry(4).encodeKind = ToneKind::Ctcss;
-  doc.channels.Entry(4).encodeCtcss = 12;
-  doc.channels.Entry(4).lowPower = true;
+  doc.EditChannels().Entry(1).inUse = false;  // the dialog opens on channel 2 (DCS, narrow)
+  doc.EditChannels().Entry(4).encodeKind = ToneKind::Ctcss;
+  doc.EditChannels().Entry(4).encodeCtcss = 12;
+  doc.EditChannels().Entry(4).lowPower = true;
   PackAll(doc);
   UnpackAll(doc);
   const DocumentData start = doc;
@@ -220,7 +220,7 @@ TEST_F(AlignmentDlgTest, ScriptedSettingsSendTheDialogPathsFrames) {
     }
   }
   const auto dialogFrames = FramesSince(link, before);
-  const HardwareSettings dialogResult = doc.hardware;
+  const HardwareSettings dialogResult = doc.Hardware();
 
   DocumentData doc2 = start;
   ResponderLink link2{testing::PollingAtStart()};
@@ -249,7 +249,7 @@ TEST_F(AlignmentDlgTest, ScriptedSettingsSendTheDialogPathsFrames) {
     EXPECT_EQ(scriptFrames[i].data, dialogFrames[i].data) << "frame " << i;
   }
   for (std::size_t at = 254; at <= 271; ++at)
-    EXPECT_EQ(doc2.hardware.AlignmentByte(at), dialogResult.AlignmentByte(at)) << at;
+    EXPECT_EQ(doc2.Hardware().AlignmentByte(at), dialogResult.AlignmentByte(at)) << at;
 }
 
 TEST_F(AlignmentDlgTest, ScriptedSettingRefusedByTheRadioStopsAndStoresNothing) {
@@ -261,8 +261,8 @@ TEST_F(AlignmentDlgTest, ScriptedSettingRefusedByTheRadioStopsAndStoresNothing) 
   EXPECT_EQ(applied.stop, AlignStop::kValue);
   EXPECT_EQ(applied.result, AlignResult::kWrongAnswer);
   EXPECT_EQ(applied.failed, 1u);
-  EXPECT_EQ(doc.hardware.AlignmentByte(268), before.hardware.AlignmentByte(268));
-  EXPECT_NE(doc.hardware.AlignmentByte(254), before.hardware.AlignmentByte(254));  // the first
+  EXPECT_EQ(doc.Hardware().AlignmentByte(268), before.Hardware().AlignmentByte(268));
+  EXPECT_NE(doc.Hardware().AlignmentByte(254), before.Hardware().AlignmentByte(254));  // the first
   EXPECT_EQ(link.Frames().back().code, 0x37);  // transmitting stopped
 }
 
@@ -278,7 +278,7 @@ TEST_F(AlignmentDlgTest, DoubleClickAdjustsAndCancelStoresNothing) {
   });
   QTest::mouseDClick(dlg->ValueBox(AlignItem::kRxSensitivity), Qt::LeftButton);
   ASSERT_TRUE(sawDialog);
-  EXPECT_EQ(doc.hardware.AlignmentByte(254), 100);
+  EXPECT_EQ(doc.Hardware().AlignmentByte(254), 100);
   EXPECT_FALSE(session.Changed());
   EXPECT_EQ(link.Frames().back().code, 0x37);
 }
@@ -338,9 +338,9 @@ TEST(RawViewDlgTest, LastRowAndHeaders) {
   test::TestApp();
   DocumentData doc;
   SetDocumentDefaults(doc);
-  for (std::size_t i = 0; i < kImageSize; ++i) doc.image[i] = static_cast<std::uint8_t>(i);
-  doc.image[0x1a0] = 0x0A;
-  const DocumentFileBytes bytes = EncodeDocumentFile(doc.image, 12.5);
+  for (std::size_t i = 0; i < kImageSize; ++i) doc.EditRawImage()[i] = static_cast<std::uint8_t>(i);
+  doc.EditRawImage()[0x1a0] = 0x0A;
+  const DocumentFileBytes bytes = EncodeDocumentFile(doc.RawImage(), 12.5);
   CRawViewDlg dlg(bytes);
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("File Data"));
   EXPECT_EQ(dlg.Table()->objectName(), QStringLiteral("1174"));

@@ -20,7 +20,7 @@ class ServedRadio {
     DocumentData d;
     SetDocumentDefaults(d);
     PackAll(d);
-    image = d.image;
+    image = d.RawImage();
     for (std::size_t at = 254; at <= 271; ++at) image[at] = static_cast<std::uint8_t>(at - 200);
     for (std::size_t slope : {255, 269, 270, 271}) image[slope] = 0;
     StoreChecksum(image);

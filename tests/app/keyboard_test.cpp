@@ -145,7 +145,7 @@ void Collect(QtMsgType, const QMessageLogContext&, const QString& text) { g_warn
 // Ctrl++ from the keypad, from a keyboard with a + key and from the unshifted
 // +/= key inserts one channel each time, without Qt's ambiguity warning.
 TEST_P(KeyboardTest, CtrlPlusInsertsOnceFromEveryKeyboard) {
-  auto& channels = app->Doc().Data().channels;
+  auto& channels = app->Doc().Data().EditChannels();
   struct Press {
     Qt::Key key;
     Qt::KeyboardModifiers mods;

@@ -51,7 +51,7 @@ class MainWindowTest : public test::AppTest {
   QString Cell(int row, int col) { return View().Grid()->TextMatrix(row, col); }
   std::string Title() { return Frame().windowTitle().toStdString(); }
   std::string WriteDocument(const std::string& name, const DocumentData& data) {
-    const auto bytes = EncodeDocumentFile(data.image, data.defaultSplit);
+    const auto bytes = EncodeDocumentFile(data.RawImage(), data.DefaultSplit());
     test::WriteBytes(work / name, test::Bytes(bytes.begin(), bytes.end()));
     return work / name;
   }
@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, StartWithoutFileIsUntitledAndReportsThePort) {
 TEST_F(MainWindowTest, StartWithFileShowsItsPathInTheTitle) {
   DocumentData data;
   SetDocumentDefaults(data);
-  data.channels.Entry(2).rx = 155.5;
+  data.EditChannels().Entry(2).rx = 155.5;
   PackAll(data);
   const std::string path = WriteDocument("mine.P58", data);
   ASSERT_TRUE(Start({QString::fromStdString(path)}));
@@ -278,8 +278,8 @@ TEST_F(MainWindowTest, WindowSizeFromTheFileAndWrittenAtExit) {
 TEST_F(MainWindowTest, RefreshCodes) {
   ASSERT_TRUE(Start());
   DocumentData& data = app->Doc().Data();
-  data.channels.Entry(1).rx = 160.0;
-  data.marketing.serialNumber = "9Z999999";
+  data.EditChannels().Entry(1).rx = 160.0;
+  data.EditMarketing().serialNumber = "9Z999999";
   Frame().RefreshAfterCommand(0);
   EXPECT_EQ(Cell(2, 4), "150.00000");
   EXPECT_NE(View().HeaderValue(1007)->text(), "9Z999999");
@@ -293,20 +293,20 @@ TEST_F(MainWindowTest, RefreshCodes) {
 TEST_F(MainWindowTest, BandChangeLoadsTheTemplateOrWritesIt) {
   DocumentData uhf;
   SetDocumentDefaults(uhf);
-  uhf.hardware.ApplyBandDefaults(Band::Uhf);
-  uhf.hardware.SetSpacing(2);
-  uhf.channels.ResetForBand(Band::Uhf);
+  uhf.EditHardware().ApplyBandDefaults(Band::Uhf);
+  uhf.EditHardware().SetSpacing(2);
+  uhf.EditChannels().ResetForBand(Band::Uhf);
   PackAll(uhf);
-  const auto bytes = EncodeDocumentFile(uhf.image, 0.0);
+  const auto bytes = EncodeDocumentFile(uhf.RawImage(), 0.0);
   test::WriteBytes(program / "RP58uhf1.p58", test::Bytes(bytes.begin(), bytes.end()));
   ASSERT_TRUE(Start());
   // The only template is the UHF one: start-up opened it.
   EXPECT_EQ(Title(), program / "RP58uhf1.p58" + " - RP58Win for KR-416/418");
-  app->Doc().Data().hardware.SetSpacing(2);
+  app->Doc().Data().EditHardware().SetSpacing(2);
   Frame().RefreshAfterCommand(4);
   EXPECT_EQ(Title(), program / "RP58uhf1.p58" + " - RP58Win for KR-416/418");
   EXPECT_EQ(View().HeaderValue(1008)->text().trimmed(), "UHF");
-  app->Doc().Data().hardware.SetSpacing(3);  // no such template
+  app->Doc().Data().EditHardware().SetSpacing(3);  // no such template
   Frame().RefreshAfterCommand(4);
   EXPECT_EQ(Title(), "<none> - RP58Win for KR-416/418");
   EXPECT_TRUE(test::Exists(work / "RP58uhf2.p58"));
@@ -320,12 +320,12 @@ TEST_F(MainWindowTest, ABandChangeIsOneStepThatUndoes) {
   const RadioImage before = [this] {
     DocumentData copy = app->Doc().Data();
     PackAll(copy);
-    return copy.image;
+    return copy.RawImage();
   }();
   Frame().Routes()[cmd::kHardware].run = [](CommandContext& ctx) {
-    ctx.doc.Data().hardware.ApplyBandDefaults(Band::Uhf);
-    ctx.doc.Data().hardware.SetSpacing(3);
-    ctx.doc.Data().channels.ResetForBand(Band::Uhf);
+    ctx.doc.Data().EditHardware().ApplyBandDefaults(Band::Uhf);
+    ctx.doc.Data().EditHardware().SetSpacing(3);
+    ctx.doc.Data().EditChannels().ResetForBand(Band::Uhf);
     ctx.doc.Core().SetModified();
     return int{kRefreshBand};
   };
@@ -336,7 +336,7 @@ TEST_F(MainWindowTest, ABandChangeIsOneStepThatUndoes) {
   Frame().RunCommand(cmd::kEditUndo);
   EXPECT_EQ(Title(), title);
   EXPECT_EQ(View().HeaderValue(1008)->text().trimmed(), "VHF");
-  EXPECT_EQ(app->Doc().Data().image, before);
+  EXPECT_EQ(app->Doc().Data().RawImage(), before);
   EXPECT_FALSE(app->Doc().IsModified());
   Frame().RunCommand(cmd::kEditRedo);
   EXPECT_EQ(View().HeaderValue(1008)->text().trimmed(), "UHF");
@@ -349,7 +349,7 @@ TEST_F(MainWindowTest, SettingsRoutingPacksUnpacksAndRefreshes) {
   int calls = 0;
   Frame().Routes()[cmd::kScan].run = [&](CommandContext& ctx) {
     ++calls;
-    RadioImage& img = ctx.doc.Data().image;
+    RadioImage& img = ctx.doc.Data().EditRawImage();
     // PackAll ran first: the image carries the current checksum.
     EXPECT_EQ((img[418] << 8) | img[419], ComputeChecksum(img));
     RecordOf(img, 4).SetLowPower(true);
@@ -357,22 +357,22 @@ TEST_F(MainWindowTest, SettingsRoutingPacksUnpacksAndRefreshes) {
   };
   Frame().Routes()[cmd::kMarketing].run = [&](CommandContext& ctx) {
     ++calls;
-    RecordOf(ctx.doc.Data().image, 5).SetLowPower(true);
-    ctx.doc.Data().marketing.serialNumber = "1C777777";
+    RecordOf(ctx.doc.Data().EditRawImage(), 5).SetLowPower(true);
+    ctx.doc.Data().EditMarketing().serialNumber = "1C777777";
     return kRefreshHeader;
   };
   Frame().RunCommand(cmd::kScan);
-  EXPECT_TRUE(data.channels.Entry(4).lowPower);  // unpacked
+  EXPECT_TRUE(data.Channels().Entry(4).lowPower);  // unpacked
   EXPECT_EQ(Cell(5, 10), "H");                   // refresh code 0
   Frame().RunCommand(cmd::kMarketing);
-  EXPECT_FALSE(data.channels.Entry(5).lowPower);            // no unpack after marketing
+  EXPECT_FALSE(data.Channels().Entry(5).lowPower);          // no unpack after marketing
   EXPECT_EQ(View().HeaderValue(1007)->text(), "1C777777");  // code 2
   Frame().Routes().erase(cmd::kPowerSave);
   Frame().RunCommand(cmd::kPowerSave);  // nothing installed: nothing happens
   EXPECT_EQ(calls, 2);
 
   Frame().Routes()[cmd::kTwoToneTable].run = [&](CommandContext& ctx) {
-    ctx.doc.Data().channels.Entry(1).primaryPair = 9;
+    ctx.doc.Data().EditChannels().Entry(1).primaryPair = 9;
     return kRefreshAll;
   };
   Frame().RunCommand(cmd::kTwoToneTable);
@@ -386,7 +386,7 @@ TEST_F(MainWindowTest, RadioSequenceEndsWithUnpackAndFullRedraw) {
   const std::string path = WriteDocument("doc.P58", data);
   ASSERT_TRUE(Start({QString::fromStdString(path)}));
   Frame().Routes()[cmd::kUploadButton].run = [](CommandContext& ctx) {
-    RecordOf(ctx.doc.Data().image, 1).SetNarrow(true);
+    RecordOf(ctx.doc.Data().EditRawImage(), 1).SetNarrow(true);
     ctx.doc.MakeUntitled();
     return 0;
   };

@@ -118,7 +118,7 @@ class TransferCommands : public ::testing::Test {
     if (device.empty()) device = sim->DevicePath();
     std::ofstream(work / "RP58Win.ini")
         << "[Initialize]\nCOM_PORT=1\n[Devices]\nCOM1=" << device << "\n";
-    const auto bytes = EncodeDocumentFile(defaults.image, defaults.defaultSplit);
+    const auto bytes = EncodeDocumentFile(defaults.RawImage(), defaults.DefaultSplit());
     docPath = work / "mine.P58";
     test::WriteBytes(docPath, test::Bytes(bytes.begin(), bytes.end()));
     StartOptions o;
@@ -160,7 +160,7 @@ class TransferCommands : public ::testing::Test {
   RadioImage PackedImage() {
     DocumentData copy = Doc().Data();
     PackAll(copy);
-    return copy.image;
+    return copy.RawImage();
   }
   QString Header() {
     QStringList texts;
@@ -169,7 +169,7 @@ class TransferCommands : public ::testing::Test {
   }
   // The radio's adjustment and marketing bytes, as the document holds them.
   bool HoldsTheRadiosOwnBytes() {
-    const RadioImage& image = Doc().Data().image;
+    const RadioImage& image = Doc().Data().RawImage();
     for (std::size_t i = layout::kAdjustmentBlockFirst; i <= layout::kAdjustmentBlockLast; ++i)
       if (image[i] != radioImage[i]) return false;
     for (std::size_t i = layout::kMarketingFirst; i <= layout::kMarketingLast; ++i)
@@ -193,8 +193,8 @@ TEST_F(TransferCommands, UploadOfAnUnmodifiedDocument) {
   EXPECT_EQ(Title(), "<none> - RP58Win for KR-416/418");
   EXPECT_EQ(Doc().Title(), "<none>");
   EXPECT_FALSE(Doc().IsModified());
-  EXPECT_TRUE(Doc().Data().cameFromRadio);
-  EXPECT_EQ(Doc().Data().image, radioImage);
+  EXPECT_TRUE(Doc().Data().CameFromRadio());
+  EXPECT_EQ(Doc().Data().RawImage(), radioImage);
   // The grid and the header show the radio's channels and numbers.
   EXPECT_TRUE(View().Grid()->TextMatrix(2, 4).contains("155.5"))
       << View().Grid()->TextMatrix(2, 4).toStdString();
@@ -207,7 +207,7 @@ TEST_F(TransferCommands, UndoOfAnUploadGivesBackTheDocumentBeforeIt) {
   Start();
   const RadioImage before = PackedImage();
   Run(cmd::kUpload);
-  ASSERT_EQ(Doc().Data().image, radioImage);
+  ASSERT_EQ(Doc().Data().RawImage(), radioImage);
   QAction* undo = app->MainFrame()->Action(cmd::kEditUndo);
   EXPECT_EQ(undo->text(), "&U撤销 读取\tCtrl+Z");
   app->MainFrame()->RunCommand(cmd::kEditUndo);
@@ -215,7 +215,7 @@ TEST_F(TransferCommands, UndoOfAnUploadGivesBackTheDocumentBeforeIt) {
   EXPECT_EQ(Doc().Title().toStdString(), docPath);
   EXPECT_EQ(Title(), docPath + " - RP58Win for KR-416/418");
   EXPECT_FALSE(Doc().IsModified());  // what the file holds
-  EXPECT_FALSE(Doc().Data().cameFromRadio);
+  EXPECT_FALSE(Doc().Data().CameFromRadio());
   EXPECT_FALSE(View().Grid()->TextMatrix(2, 4).contains("155.5"));
   EXPECT_EQ(sim->AcceptedWrites(), 0);
   app->MainFrame()->RunCommand(cmd::kEditRedo);
@@ -244,7 +244,7 @@ TEST_F(TransferCommands, UploadOfAModifiedDocumentAnsweredNoChangesNothing) {
   prompter.answers = {Answer::No};
   Run(cmd::kUpload);
   EXPECT_EQ(prompter.log, std::vector<std::string>{test::YesNoDefaultNo(sid::kOverwriteData)});
-  EXPECT_EQ(Doc().Data().image, before);
+  EXPECT_EQ(Doc().Data().RawImage(), before);
   EXPECT_EQ(Doc().Title().toStdString(), docPath);
   EXPECT_EQ(Title(), docPath + " - RP58Win for KR-416/418");
   EXPECT_TRUE(Doc().IsModified());
@@ -269,7 +269,7 @@ TEST_F(TransferCommands, UploadWithNoRadioAnsweringIsCancelled) {
   EXPECT_EQ(statuses, QStringList{"将设备关闭并重新开启"});
   EXPECT_TRUE(endedBeforeClose);
   EXPECT_TRUE(prompter.log.empty());
-  EXPECT_EQ(Doc().Data().image, before);
+  EXPECT_EQ(Doc().Data().RawImage(), before);
   EXPECT_EQ(Doc().Title().toStdString(), docPath);
   EXPECT_EQ(CAccessGaugeDlg::Current(), nullptr);
 }
@@ -300,7 +300,7 @@ TEST_P(DownloadWithTheWriteRefusedOrNot, KeepsTheRadiosOwnBytesEvenWhenTheWriteF
   EXPECT_TRUE(Header().contains(testing::kRadioSerial)) << Header().toStdString();
   EXPECT_EQ(sim->AcceptedWrites(), refused ? 0 : 1);
   if (!refused) {
-    EXPECT_EQ(sim->Image(), Doc().Data().image);
+    EXPECT_EQ(sim->Image(), Doc().Data().RawImage());
   }
 }
 INSTANTIATE_TEST_SUITE_P(Refused, DownloadWithTheWriteRefusedOrNot, ::testing::Bool());
@@ -348,7 +348,7 @@ TEST_F(TransferCommands, RetryShowsItsNumber) {
   Run(cmd::kUpload);
   EXPECT_TRUE(statuses.contains("重试 1")) << statuses.join('|').toStdString();
   EXPECT_EQ(prompter.log, std::vector<std::string>{test::Msg(sid::kReadComplete)});
-  EXPECT_EQ(Doc().Data().image, radioImage);
+  EXPECT_EQ(Doc().Data().RawImage(), radioImage);
 }
 
 }  // namespace
@@ -377,10 +377,10 @@ class SafeTransfers : public TransferCommands {
     Run(cmd::kUpload);
     prompter.log.clear();
     DocumentData& d = Doc().Data();
-    d.channels.Entry(2).rx = 151.25;
-    d.channels.Entry(2).tx = 151.25;
-    d.channels.Entry(4).squelchLevel = 9;
-    d.channels.priorityChannel = 3;
+    d.EditChannels().Entry(2).rx = 151.25;
+    d.EditChannels().Entry(2).tx = 151.25;
+    d.EditChannels().Entry(4).squelchLevel = 9;
+    d.EditChannels().priorityChannel = 3;
   }
 };
 
@@ -409,7 +409,7 @@ TEST_P(TraceOntoAnInput, IsRefusedAndTheReadGoesOn) {
   const test::Bytes docBefore = test::ReadBytes(docPath);
   const test::Bytes iniBefore = test::ReadBytes(ini);
   Run(cmd::kUpload);
-  EXPECT_EQ(Doc().Data().image, radioImage);
+  EXPECT_EQ(Doc().Data().RawImage(), radioImage);
   // The warning, then the read's own "read complete".
   EXPECT_EQ(prompter.log,
             (std::vector<std::string>{"msg " + std::to_string(sid::kOutputIsInput) + " " + target,
@@ -501,7 +501,7 @@ TEST_P(AFailedVerifyOffersTheWriteBack, WhichRestoresTheRadioByteForByte) {
   Start(o);
   Run(cmd::kUpload);
   const RadioImage before = sim->Image();
-  Doc().Data().channels.Entry(2).squelchLevel = 9;
+  Doc().Data().EditChannels().Entry(2).squelchLevel = 9;
   prompter.log.clear();
   prompter.answers = {way == Way::kVerifyBox ? Answer::Yes : Answer::No};
   QStringList writeBackRows;
@@ -649,7 +649,7 @@ TEST_F(SafeTransfers, RadioReadsOpensOneAsAnUntitledDocument) {
   Start();
   Run(cmd::kUpload);
   DocumentData& d = Doc().Data();
-  d.channels.Entry(1).rx = 160.0;
+  d.EditChannels().Entry(1).rx = 160.0;
   PackAll(d);
   QStringList listed;
   test::OnModal(QStringLiteral("ReadArchive"), [&](QWidget* w) {
@@ -660,7 +660,7 @@ TEST_F(SafeTransfers, RadioReadsOpensOneAsAnUntitledDocument) {
   app->MainFrame()->RunCommand(cmd::kRadioReads);
   EXPECT_EQ(listed, (QStringList{QString::fromStdString(testing::kRadioSerial), "KR-418", "VHF",
                                  "读取", ""}));
-  EXPECT_EQ(Doc().Data().image, radioImage);
+  EXPECT_EQ(Doc().Data().RawImage(), radioImage);
   EXPECT_EQ(Doc().Title(), "<none>");
   EXPECT_TRUE(View().Grid()->TextMatrix(2, 4).contains("155.5"));
 }
@@ -675,17 +675,17 @@ TEST_F(SafeTransfers, TheListNamesEachReadsKindAndMarksTheReadBeforeTheLastWrite
   prompter.answers = {Answer::Yes};
   Run(cmd::kDownload);
   Run(cmd::kUpload);
-  Doc().Data().channels.Entry(4).squelchLevel = 9;
+  Doc().Data().EditChannels().Entry(4).squelchLevel = 9;
   test::OnModal(QStringLiteral("DiffList"), [](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
   Run(cmd::kDownload);
   // Another radio's reads from the CLI, in between.
   DocumentData other = defaults;
-  other.marketing.serialNumber = "1C019999";
+  other.EditMarketing().serialNumber = "1C019999";
   PackAll(other);
-  ASSERT_TRUE(ArchiveRead(Archive(), other.image, {ReadKind::kBeforeWrite, "/fleet/cars.P58"}, 1000,
-                          std::time(nullptr))
+  ASSERT_TRUE(ArchiveRead(Archive(), other.RawImage(), {ReadKind::kBeforeWrite, "/fleet/cars.P58"},
+                          1000, std::time(nullptr))
                   .ok);
-  ASSERT_TRUE(ArchiveRead(Archive(), other.image, {}, 1000, std::time(nullptr)).ok);
+  ASSERT_TRUE(ArchiveRead(Archive(), other.RawImage(), {}, 1000, std::time(nullptr)).ok);
 
   QStringList headers;
   std::vector<QStringList> rows;  // per radio, newest first: kind|document|bold
@@ -749,9 +749,9 @@ TEST(ReadArchiveList, StartsWriteBackOnTheReadBeforeTheLastWrite) {
     for (const auto& [serial, kind] : c.reads) {
       DocumentData d;
       SetDocumentDefaults(d);
-      d.marketing.serialNumber = serial;
+      d.EditMarketing().serialNumber = serial;
       PackAll(d);
-      ASSERT_TRUE(ArchiveRead(tmp.path(), d.image, {kind, {}}, 100, t++).ok);
+      ASSERT_TRUE(ArchiveRead(tmp.path(), d.RawImage(), {kind, {}}, 100, t++).ok);
     }
     const std::vector<ArchivedRead> kept = ListArchivedReads(tmp.path());
     if (c.oldIndex) {
@@ -773,9 +773,9 @@ TEST(ReadArchiveList, StartsWriteBackOnTheReadBeforeTheLastWrite) {
 TEST_F(SafeTransfers, CompareWithFileListsAndMarksTheCellsWhileOpen) {
   Start();
   DocumentData other = defaults;
-  other.channels.Entry(3).squelchLevel = 9;
+  other.EditChannels().Entry(3).squelchLevel = 9;
   PackAll(other);
-  const auto bytes = EncodeDocumentFile(other.image, other.defaultSplit);
+  const auto bytes = EncodeDocumentFile(other.RawImage(), other.DefaultSplit());
   test::WriteBytes(work / "other.P58", test::Bytes(bytes.begin(), bytes.end()));
   prompter.paths = {work / "other.P58"};
   app->MainFrame()->RunCommand(cmd::kCompareWithFile);
@@ -916,7 +916,7 @@ TEST_F(TransferCommands, ProgramManyShowsThePlanFirstAndAResumeGoesOnAfterTheLog
   EXPECT_EQ(SignallingSettings::UnpackAni(last).code, "0703");
   DocumentData got;
   got.TakeImage(last, ImageSource::kScratch);
-  EXPECT_EQ(got.channels.Entry(3).tag.substr(0, 4), "CAR3");
+  EXPECT_EQ(got.Channels().Entry(3).tag.substr(0, 4), "CAR3");
 }
 
 }  // namespace
@@ -995,12 +995,12 @@ class WorkerBoxes : public SafeTransfers {
   RadioImage Variant(const std::string& serial, bool otherChannel1) {
     DocumentData d;
     SetDocumentDefaults(d);
-    d.image = radioImage;
+    d.EditRawImage() = radioImage;
     UnpackAll(d);
-    d.marketing.serialNumber = serial;
-    if (otherChannel1) d.channels.channels[0] = defaults.channels.channels[0];
+    d.EditMarketing().serialNumber = serial;
+    if (otherChannel1) d.EditChannels().channels[0] = defaults.Channels().channels[0];
     PackAll(d);
-    return d.image;
+    return d.RawImage();
   }
   void Archive(const RadioImage& image) {
     ASSERT_TRUE(ArchiveRead(SafeTransfers::Archive(), image, ReadOrigin{}, 1000, 1700000000).ok);
@@ -1122,7 +1122,7 @@ TEST_P(WorkerBox, EveryBoxOfAWorkerIsShownOnTheGuiThread) {
   Start(o);
   if (c.setup == S::kArchiveOf || c.setup == S::kTamperedArchive) {
     Archive(Variant(c.archivedSerial, c.archivedChannel1));
-    Doc().Data().marketing.serialNumber = c.archivedSerial;
+    Doc().Data().EditMarketing().serialNumber = c.archivedSerial;
   }
   if (c.setup == S::kTamperedArchive) {
     const ArchivedRead kept = ListArchivedReads(SafeTransfers::Archive()).back();
@@ -1134,11 +1134,11 @@ TEST_P(WorkerBox, EveryBoxOfAWorkerIsShownOnTheGuiThread) {
   if (c.setup == S::kServiceMismatch) app->Settings().serviceMode = true;
   if (c.setup == S::kModified) {
     // An edit in the grid: one step of the undo history.
-    Doc().Data().channels.Entry(4).squelchLevel = 9;
+    Doc().Data().EditChannels().Entry(4).squelchLevel = 9;
     Doc().Core().SetModified(true);
     ASSERT_TRUE(Doc().Core().RecordStep({sid::kStepEdit, "4"}));
   }
-  const std::string serial = Doc().Data().marketing.serialNumber;
+  const std::string serial = Doc().Data().Marketing().serialNumber;
   BoxAnswerer answerer(c.script);
   app->MainFrame()->RunCommand(c.command);
   ASSERT_EQ(answerer.seen.size(), c.boxes.size()) << ::testing::PrintToString(answerer.seen);
@@ -1155,13 +1155,13 @@ TEST_P(WorkerBox, EveryBoxOfAWorkerIsShownOnTheGuiThread) {
     // The question that throws the edits away defaults to keeping them.
     EXPECT_EQ(answerer.defaults[0], "No");
     const bool replaced = c.script.front() == "Yes";
-    EXPECT_EQ(Doc().Data().image == radioImage, replaced);
+    EXPECT_EQ(Doc().Data().RawImage() == radioImage, replaced);
     EXPECT_EQ(Doc().IsModified(), !replaced);
     const QString note = app->MainFrame()->statusBar()->currentMessage();
     EXPECT_EQ(note.toStdString(), replaced ? StringTr(sid::kReadReplacedEdits).toStdString() : "");
     if (replaced) {
       app->MainFrame()->RunCommand(cmd::kEditUndo);
-      EXPECT_EQ(Doc().Data().channels.Entry(4).squelchLevel, 9);
+      EXPECT_EQ(Doc().Data().Channels().Entry(4).squelchLevel, 9);
       EXPECT_TRUE(Doc().IsModified());  // so Exit asks again
     }
   }

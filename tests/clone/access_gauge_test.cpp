@@ -96,14 +96,14 @@ TEST_F(AccessGauge, UploadShowsEveryStepAndClosesWithOk) {
   EXPECT_EQ(statuses, (QStringList{"将设备关闭并重新开启", "请等待"}));
   EXPECT_EQ(gui.log, std::vector<std::string>{test::Msg(sid::kReadComplete)});
   EXPECT_EQ(gui.offGuiThread, 0);
-  EXPECT_EQ(doc.Data().image, radioImage);
+  EXPECT_EQ(doc.Data().RawImage(), radioImage);
   EXPECT_EQ(doc.FileName(), kUntitled);
   EXPECT_EQ(Dlg::Current(), nullptr);
 }
 
 TEST_F(AccessGauge, NoRadioWaitsUntilEscCancelsAndEnterDoesNothing) {
   StartRadio({}, /*serve=*/false);
-  const RadioImage before = doc.Data().image;
+  const RadioImage before = doc.Data().RawImage();
   Dlg dlg;
   Mode(dlg, TransferMode::kUpload);
   QObject::connect(&dlg, &Dlg::GaugeMessageHandled, [&](Dlg::GaugeMessage id, int w, int) {
@@ -119,7 +119,7 @@ TEST_F(AccessGauge, NoRadioWaitsUntilEscCancelsAndEnterDoesNothing) {
   EXPECT_TRUE(dlg.Cancelled());
   EXPECT_FALSE(dlg.WorkerResult());
   EXPECT_TRUE(gui.log.empty());
-  EXPECT_EQ(doc.Data().image, before);
+  EXPECT_EQ(doc.Data().RawImage(), before);
   EXPECT_EQ(doc.FileName(), "/tmp/mine.P58");
   EXPECT_EQ(dlg.ProgressInfo()->text(), "已传送 0/424 字节");
 }
@@ -226,7 +226,7 @@ TEST_F(AccessGauge, RetryShowsItsNumberAndTheBarStaysFull) {
   EXPECT_TRUE(statuses.contains("重试 1")) << statuses.join('|').toStdString();
   EXPECT_GT(positions, 424);
   EXPECT_EQ(dlg.Bar()->value(), 424);
-  EXPECT_EQ(doc.Data().image, radioImage);
+  EXPECT_EQ(doc.Data().RawImage(), radioImage);
 }
 
 TEST_F(AccessGauge, DownloadAsksAboutAMismatchOnTheGuiThread) {

@@ -31,7 +31,7 @@ RadioImage DefaultImage() {
   DocumentData doc;
   SetDocumentDefaults(doc);
   PackAll(doc);
-  return doc.image;
+  return doc.RawImage();
 }
 
 class CloneEndToEnd : public ::testing::Test {
@@ -167,29 +167,29 @@ TEST_F(CloneEndToEnd, CheckedWriteKeepsTheRadiosOwnBytes) {
   DocumentData radioDoc;
   SetDocumentDefaults(radioDoc);
   for (std::size_t i = 0; i < 18; ++i)
-    radioDoc.hardware.alignment[i] = static_cast<std::uint8_t>(0x30 + i);
-  radioDoc.marketing.serialNumber = "1C990123";
+    radioDoc.EditHardware().alignment[i] = static_cast<std::uint8_t>(0x30 + i);
+  radioDoc.EditMarketing().serialNumber = "1C990123";
   PackAll(radioDoc);
   RadioSimOptions o;
   o.pace = true;
-  Start(o, radioDoc.image);
+  Start(o, radioDoc.RawImage());
 
   DocumentData doc;
   SetDocumentDefaults(doc);
-  doc.channels.Entry(2).tag = "ABCDEFGH";
+  doc.EditChannels().Entry(2).tag = "ABCDEFGH";
   PackAll(doc);
   RadioImage scratch;
   bool marketingEdited = false;
   ASSERT_TRUE(CloneWriteChecked(ctx, doc, scratch, progress, false, marketingEdited));
   EXPECT_EQ(progress, 853);
-  EXPECT_EQ(scratch, radioDoc.image);
+  EXPECT_EQ(scratch, radioDoc.RawImage());
   const RadioImage radio = sim->Image();
-  EXPECT_EQ(radio, doc.image);
-  for (std::size_t i = 244; i <= 271; ++i) EXPECT_EQ(radio[i], radioDoc.image[i]) << i;
-  for (std::size_t i = 408; i <= 417; ++i) EXPECT_EQ(radio[i], radioDoc.image[i]) << i;
+  EXPECT_EQ(radio, doc.RawImage());
+  for (std::size_t i = 244; i <= 271; ++i) EXPECT_EQ(radio[i], radioDoc.RawImage()[i]) << i;
+  for (std::size_t i = 408; i <= 417; ++i) EXPECT_EQ(radio[i], radioDoc.RawImage()[i]) << i;
   UnpackAll(doc);
-  EXPECT_EQ(doc.channels.Entry(2).tag, "ABCDEFGH");
-  EXPECT_EQ(doc.marketing.serialNumber, "1C990123");
+  EXPECT_EQ(doc.Channels().Entry(2).tag, "ABCDEFGH");
+  EXPECT_EQ(doc.Marketing().serialNumber, "1C990123");
 }
 
 TEST_F(CloneEndToEnd, CheckedWriteRefusesOtherHardware) {

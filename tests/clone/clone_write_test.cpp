@@ -190,20 +190,20 @@ class CloneWriteCheckedTest : public ::testing::Test {
     PackAll(doc);
     DocumentData radioDoc = doc;
     for (std::size_t i = 0; i < 18; ++i)
-      radioDoc.hardware.alignment[i] = static_cast<std::uint8_t>(0x40 + i);
+      radioDoc.EditHardware().alignment[i] = static_cast<std::uint8_t>(0x40 + i);
     for (std::size_t i = 0; i < 8; ++i)
-      radioDoc.hardware.bandPresets[i] = static_cast<std::uint8_t>(0x10 + i);
-    radioDoc.hardware.squelchAttackTime = 9;  // byte 253
-    radioDoc.marketing.productionNumber = "4321";
-    radioDoc.marketing.serialNumber = "1D020077";
+      radioDoc.EditHardware().bandPresets[i] = static_cast<std::uint8_t>(0x10 + i);
+    radioDoc.EditHardware().squelchAttackTime = 9;  // byte 253
+    radioDoc.EditMarketing().productionNumber = "4321";
+    radioDoc.EditMarketing().serialNumber = "1D020077";
     PackAll(radioDoc);
-    radio = radioDoc.image;
+    radio = radioDoc.RawImage();
     radio[410] = 0x5A;  // uninterpreted marketing byte
-    ASSERT_TRUE(SameHardwareIdentity(doc.image, radio));
-    doc.marketing.productionNumber = "1111";
-    doc.channels.Entry(1).tag = "DOCUMENT";
+    ASSERT_TRUE(SameHardwareIdentity(doc.RawImage(), radio));
+    doc.EditMarketing().productionNumber = "1111";
+    doc.EditChannels().Entry(1).tag = "DOCUMENT";
     PackAll(doc);
-    original = doc.image;
+    original = doc.RawImage();
   }
 
   bool Checked() {
@@ -244,15 +244,15 @@ TEST_F(CloneWriteCheckedTest, RadioKeepsItsAdjustmentsAndNumbers) {
   EXPECT_EQ(progress, 853);
   EXPECT_EQ(sink.positions.size(), 853u);
   const RadioImage w = Written();
-  EXPECT_EQ(w, doc.image);
+  EXPECT_EQ(w, doc.RawImage());
   EXPECT_TRUE(SameRange(w, radio, 244, 271));
   EXPECT_TRUE(SameRange(w, radio, 408, 417));
   EXPECT_TRUE(SameRange(w, original, 280, 407));  // the document's channel tags
   EXPECT_EQ(ComputeChecksum(w), (w[418] << 8) | w[419]);
   EXPECT_EQ(link.sent.back(), BlockSum(w));
   // The groups hold the merged values.
-  EXPECT_EQ(doc.marketing.productionNumber, "4321");
-  EXPECT_EQ(doc.hardware.alignment[0], 0x40);
+  EXPECT_EQ(doc.Marketing().productionNumber, "4321");
+  EXPECT_EQ(doc.Hardware().alignment[0], 0x40);
 }
 
 TEST_F(CloneWriteCheckedTest, MergeStaysInTheDocumentWhenTheWriteIsRefused) {
@@ -260,8 +260,8 @@ TEST_F(CloneWriteCheckedTest, MergeStaysInTheDocumentWhenTheWriteIsRefused) {
   link.Add(B(0x15));
   EXPECT_FALSE(CloneWriteChecked(ctx, doc, scratch, progress, false, marketingEdited));
   EXPECT_EQ(prompter.errors, (Errors{{sid::kDataError, ""}}));
-  EXPECT_TRUE(SameRange(doc.image, radio, 244, 271));
-  EXPECT_TRUE(SameRange(doc.image, radio, 408, 417));
+  EXPECT_TRUE(SameRange(doc.RawImage(), radio, 244, 271));
+  EXPECT_TRUE(SameRange(doc.RawImage(), radio, 408, 417));
 }
 
 TEST_F(CloneWriteCheckedTest, HardwareMismatchIsRefusedOutsideServiceMode) {
@@ -279,7 +279,7 @@ TEST_F(CloneWriteCheckedTest, HardwareMismatchIsRefusedOutsideServiceMode) {
     EXPECT_EQ(freshPrompter.errors, (Errors{{sid::kHardwareMismatch, ""}}));
     EXPECT_TRUE(freshPrompter.questions.empty());
     EXPECT_EQ(fresh.sent, (Bytes{0x70, 0x06}));  // nothing written
-    EXPECT_EQ(doc.image, original);
+    EXPECT_EQ(doc.RawImage(), original);
   }
 }
 
@@ -338,7 +338,7 @@ TEST_F(CloneWriteCheckedTest, EditedMarketingStaysMarkedWhenTheWriteFails) {
   link.Add(B(0x15));
   EXPECT_FALSE(CloneWriteChecked(ctx, doc, scratch, progress, true, marketingEdited));
   EXPECT_TRUE(marketingEdited);
-  EXPECT_TRUE(SameRange(doc.image, original, 408, 417));
+  EXPECT_TRUE(SameRange(doc.RawImage(), original, 408, 417));
 }
 
 TEST_F(CloneWriteCheckedTest, OutsideServiceModeTheMarketingFlagIsIgnored) {
@@ -352,7 +352,7 @@ TEST_F(CloneWriteCheckedTest, FailedReadEndsWithItsOwnMessage) {
   link.Add(ReadBlock(radio, 0x01, 0xA9, 1));
   EXPECT_FALSE(CloneWriteChecked(ctx, doc, scratch, progress, false, marketingEdited));
   EXPECT_EQ(prompter.errors, (Errors{{sid::kBccError, ""}}));
-  EXPECT_EQ(doc.image, original);
+  EXPECT_EQ(doc.RawImage(), original);
 }
 
 TEST_F(CloneWriteCheckedTest, CancelAtSeveralPoints) {
@@ -372,7 +372,7 @@ TEST_F(CloneWriteCheckedTest, CancelAtSeveralPoints) {
     EXPECT_FALSE(CloneWriteChecked(cc, d, scratch, count, false, marketingEdited));
     EXPECT_TRUE(freshPrompter.errors.empty());
     const bool merged = check >= 431;
-    EXPECT_EQ(SameRange(d.image, radio, 408, 417), merged);
+    EXPECT_EQ(SameRange(d.RawImage(), radio, 408, 417), merged);
     EXPECT_EQ(fresh.sent.size() > 2, check == 432);
   }
 }

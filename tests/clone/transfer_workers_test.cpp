@@ -35,10 +35,10 @@ TEST_F(TransferWorkers, ReadReplacesAnUnmodifiedDocument) {
   EXPECT_EQ(sink.doneCalls, 1);
   EXPECT_EQ(prompter.log, std::vector<std::string>{test::Msg(sid::kReadComplete)});
   EXPECT_EQ(prompter.icons, std::vector<MessageIcon>{MessageIcon::Information});
-  EXPECT_EQ(doc.Data().image, radioImage);
+  EXPECT_EQ(doc.Data().RawImage(), radioImage);
   EXPECT_EQ(doc.FileName(), kUntitled);
   EXPECT_FALSE(doc.IsModified());
-  EXPECT_TRUE(doc.Data().cameFromRadio);
+  EXPECT_TRUE(doc.Data().CameFromRadio());
 }
 
 class TransferWorkersReadOverChanges : public TransferWorkers,
@@ -51,22 +51,22 @@ TEST_P(TransferWorkersReadOverChanges, ReadAsksBeforeOverwritingChanges) {
   PackAll(doc.Data());
   doc.SetFileName("/tmp/mine.P58");
   doc.SetModified(true);
-  doc.Data().cameFromRadio = false;
-  const RadioImage before = doc.Data().image;
+  doc.Data().SetCameFromRadio(false);
+  const RadioImage before = doc.Data().RawImage();
   prompter.log.clear();
   prompter.answers = {answer};
 
   EXPECT_EQ(Run(TransferMode::kUpload), answer == Answer::Yes);
   if (answer == Answer::No) {
     EXPECT_EQ(prompter.log, std::vector<std::string>{test::YesNoDefaultNo(sid::kOverwriteData)});
-    EXPECT_EQ(doc.Data().image, before);
+    EXPECT_EQ(doc.Data().RawImage(), before);
     EXPECT_EQ(doc.FileName(), "/tmp/mine.P58");
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_FALSE(doc.Data().cameFromRadio);
+    EXPECT_FALSE(doc.Data().CameFromRadio());
   } else {
     EXPECT_EQ(prompter.log, (std::vector<std::string>{test::YesNoDefaultNo(sid::kOverwriteData),
                                                       test::Msg(sid::kReadComplete)}));
-    EXPECT_EQ(doc.Data().image, radioImage);
+    EXPECT_EQ(doc.Data().RawImage(), radioImage);
     EXPECT_FALSE(doc.IsModified());
   }
   EXPECT_EQ(sink.doneCalls, 1);
@@ -84,14 +84,14 @@ TEST_F(TransferWorkers, PortThatDoesNotOpenEndsAtOnce) {
     sink = {};
     prompter.log.clear();
     job.devices.SetDevice(1, "/nonexistent/ttyRP58");
-    const RadioImage before = doc.Data().image;
+    const RadioImage before = doc.Data().RawImage();
     EXPECT_FALSE(Run(mode));
     ASSERT_EQ(prompter.log.size(), 1u);
     EXPECT_EQ(prompter.log[0].rfind("msg 400", 0), 0u) << prompter.log[0];
     EXPECT_NE(prompter.log[0].find("/nonexistent/ttyRP58"), std::string::npos);
     EXPECT_TRUE(sink.titles.empty());
     EXPECT_EQ(sink.doneCalls, 1);
-    EXPECT_EQ(doc.Data().image, before);
+    EXPECT_EQ(doc.Data().RawImage(), before);
   }
 }
 
@@ -99,7 +99,7 @@ TEST_F(TransferWorkers, CheckedWriteKeepsTheRadiosOwnBytes) {
   StartRadio();
   // The document's channel edit goes to the radio; its adjustment and
   // marketing bytes do not.
-  doc.Data().image[24] = 0x99;
+  doc.Data().EditRawImage()[24] = 0x99;
   UnpackAll(doc.Data());
   ASSERT_TRUE(Run(TransferMode::kDownload));
   EXPECT_EQ(sink.titles, std::vector<int>{sid::kWriteTitle});
@@ -107,12 +107,12 @@ TEST_F(TransferWorkers, CheckedWriteKeepsTheRadiosOwnBytes) {
   EXPECT_EQ(sink.positions.size(), 853u);
   EXPECT_EQ(prompter.log, std::vector<std::string>{test::Msg(sid::kWriteComplete)});
   const RadioImage written = sim->Image();
-  EXPECT_EQ(written, doc.Data().image);
+  EXPECT_EQ(written, doc.Data().RawImage());
   EXPECT_EQ(written[24], 0x99);
   for (std::size_t i = layout::kAdjustmentBlockFirst; i <= layout::kAdjustmentBlockLast; ++i)
-    EXPECT_EQ(doc.Data().image[i], radioImage[i]) << i;
+    EXPECT_EQ(doc.Data().RawImage()[i], radioImage[i]) << i;
   for (std::size_t i = layout::kMarketingFirst; i <= layout::kMarketingLast; ++i)
-    EXPECT_EQ(doc.Data().image[i], radioImage[i]) << i;
+    EXPECT_EQ(doc.Data().RawImage()[i], radioImage[i]) << i;
 }
 
 struct HardwareMismatchCase {
@@ -169,12 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TransferWorkers, DirectWriteSendsTheImageAsItIs) {
   RadioSimOptions o;
   StartRadio(o);
-  doc.Data().image[260] = 0x5A;  // an adjusted value
+  doc.Data().EditRawImage()[260] = 0x5A;  // an adjusted value
   ASSERT_TRUE(Run(TransferMode::kAlignmentWrite));
   EXPECT_EQ(sink.ranges, std::vector<int>{427});
   EXPECT_EQ(sink.positions.size(), 427u);
   EXPECT_EQ(prompter.log, std::vector<std::string>{test::Msg(sid::kWriteComplete)});
-  EXPECT_EQ(sim->Image(), doc.Data().image);
+  EXPECT_EQ(sim->Image(), doc.Data().RawImage());
 }
 
 TEST(TransferProgressText, BytesAndTimeLeftAtTheWireRate) {
@@ -218,7 +218,7 @@ TEST_F(TransferWorkers, ArchiveFailureIsReportedAndTheTransferGoesOn) {
   EXPECT_EQ(prompter.log[0].rfind(test::Msg(sid::kArchiveFailed) + tmp / "file/reads", 0), 0u)
       << prompter.log[0];
   EXPECT_EQ(prompter.log[1], test::Msg(sid::kReadComplete));
-  EXPECT_EQ(doc.Data().image, radioImage);
+  EXPECT_EQ(doc.Data().RawImage(), radioImage);
 }
 
 // Each worker archives its reads with their kind; only the reads of a write

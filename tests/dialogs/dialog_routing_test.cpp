@@ -43,7 +43,7 @@ TEST_F(DialogRoutingTest, AniCodeReachesTheDocument) {
     ClickOk(dlg);
   });
   app->MainFrame()->RunCommand(cmd::kAni);
-  EXPECT_EQ(SignallingSettings::UnpackAni(app->Doc().Data().image).code, "12#");
+  EXPECT_EQ(SignallingSettings::UnpackAni(app->Doc().Data().RawImage()).code, "12#");
   EXPECT_TRUE(app->Doc().IsModified());
 }
 
@@ -53,11 +53,11 @@ TEST_F(DialogRoutingTest, HardwareOutsideServiceModeChangesNothing) {
     bandListEnabled = dlg->findChild<QComboBox*>(QStringLiteral("2006"))->isEnabled();
     ClickOk(dlg);
   });
-  const ChannelTable before = app->Doc().Data().channels;
+  const ChannelTable before = app->Doc().Data().Channels();
   app->MainFrame()->RunCommand(cmd::kHardware);
   EXPECT_FALSE(bandListEnabled);
   EXPECT_FALSE(app->Doc().IsModified());
-  EXPECT_EQ(app->Doc().Data().channels.channels, before.channels);
+  EXPECT_EQ(app->Doc().Data().Channels().channels, before.channels);
 }
 
 TEST_F(DialogRoutingTest, SplitCommitIsTheDocumentsAtOnce) {
@@ -69,7 +69,7 @@ TEST_F(DialogRoutingTest, SplitCommitIsTheDocumentsAtOnce) {
     ClickOk(dlg);
   });
   app->MainFrame()->RunCommand(cmd::kSpecial);
-  EXPECT_DOUBLE_EQ(app->Doc().Data().defaultSplit, -99.9);
+  EXPECT_DOUBLE_EQ(app->Doc().Data().DefaultSplit(), -99.9);
   EXPECT_TRUE(app->Doc().IsModified());
 }
 

@@ -13,9 +13,9 @@ using GeneralDlgTest = test::DialogTest;
 
 TEST_F(GeneralDlgTest, ScanListsStorePositions) {
   ScanSettings scan;
-  scan.Unpack(doc.image);
+  scan.Unpack(doc.RawImage());
   scan.resumeTime1 = 0;
-  scan.Pack(doc.image);
+  scan.Pack(doc.EditRawImage());
   CScanDlg dlg(context);
   Show(dlg);
   auto* resume = dlg.Control<QComboBox>(CScanDlg::kResume1);
@@ -28,26 +28,26 @@ TEST_F(GeneralDlgTest, ScanListsStorePositions) {
   Choose(resume, 3);
   EXPECT_TRUE(modified);
   ClickOk(dlg);
-  scan.Unpack(doc.image);
+  scan.Unpack(doc.RawImage());
   EXPECT_EQ(scan.resumeTime1, 3);
 }
 
 TEST_F(GeneralDlgTest, ScanCancelLeavesTheImageButTheDocumentModified) {
-  const RadioImage before = doc.image;
+  const RadioImage before = doc.RawImage();
   CScanDlg dlg(context);
   Show(dlg);
   Choose(dlg.Control<QComboBox>(CScanDlg::kTalkBack), 1);
   ClickCancel(dlg);
-  EXPECT_EQ(doc.image.bytes, before.bytes);
+  EXPECT_EQ(doc.RawImage().bytes, before.bytes);
   EXPECT_TRUE(modified);
 }
 
 TEST_F(GeneralDlgTest, PowerSaveTagIsForTheKr418Only) {
-  doc.hardware.model = 0;
+  doc.EditHardware().model = 0;
   CPowerSaveDlg kr416(context);
   EXPECT_FALSE(kr416.Control<CFilterEdit>(CPowerSaveDlg::kTag)->isEnabled());
 
-  doc.hardware.model = 1;
+  doc.EditHardware().model = 1;
   CPowerSaveDlg dlg(context);
   Show(dlg);
   auto* tag = dlg.Control<CFilterEdit>(CPowerSaveDlg::kTag);
@@ -61,12 +61,12 @@ TEST_F(GeneralDlgTest, PowerSaveTagIsForTheKr418Only) {
   EXPECT_EQ(dlg.Settings().powerOnMessage, "AB      ");
   ClickOk(dlg);
   MiscSettings misc;
-  misc.Unpack(doc.image);
+  misc.Unpack(doc.RawImage());
   EXPECT_EQ(misc.powerOnMessage, "AB      ");
 }
 
 TEST_F(GeneralDlgTest, KeyListsOfTheKr416) {
-  doc.hardware.model = 0;
+  doc.EditHardware().model = 0;
   CKeyFunctionDlg dlg(context);
   Show(dlg);
   auto* side = dlg.Control<QComboBox>(CKeyFunctionDlg::kFirstList);
@@ -102,7 +102,7 @@ TEST_F(GeneralDlgTest, KeyListsOfferAndWithholdUsedFunctions) {
   side->hidePopup();
   Accept(dlg);  // no focus condition in this dialog
   KeyFunctionSettings keys;
-  keys.Unpack(doc.image);
+  keys.Unpack(doc.RawImage());
   EXPECT_EQ(keys.side, 0);
   EXPECT_EQ(keys.a, 1);
 }
@@ -130,7 +130,7 @@ TEST_F(GeneralDlgTest, MarketingNumbersAreFilledUp) {
   EXPECT_EQ(serial->text(), "3C000000");
   ClickOk(dlg);
   MarketingInfo info;
-  info.Unpack(doc.image);
+  info.Unpack(doc.RawImage());
   EXPECT_EQ(info.productionNumber, "1200");
   EXPECT_EQ(info.serialNumber, "3C000000");
   EXPECT_EQ(dlg.RefreshCode(), kRefreshHeader);
@@ -144,13 +144,13 @@ TEST_F(GeneralDlgTest, MarketingCancelThrowsTheCommitsAway) {
   TypeInto(production, "9");
   Enter(production);
   ClickCancel(dlg);
-  EXPECT_EQ(doc.marketing.productionNumber, "0000");
+  EXPECT_EQ(doc.Marketing().productionNumber, "0000");
   EXPECT_TRUE(marketingEdited);
   EXPECT_TRUE(modified);
 }
 
 TEST_F(GeneralDlgTest, SplitIsLimitedAndCancelRestoresIt) {
-  doc.defaultSplit = 5.0;
+  doc.SetDefaultSplit(5.0);
   CSpecialDlg dlg(context);
   Show(dlg);
   auto* split = dlg.Control<CFilterEdit>(CSpecialDlg::kSplit);
@@ -160,24 +160,24 @@ TEST_F(GeneralDlgTest, SplitIsLimitedAndCancelRestoresIt) {
   EXPECT_EQ(split->text(), "-99.9 MHz");
   EXPECT_DOUBLE_EQ(dlg.Split(), -99.9);
   ClickCancel(dlg);
-  EXPECT_DOUBLE_EQ(doc.defaultSplit, 5.0);
+  EXPECT_DOUBLE_EQ(doc.DefaultSplit(), 5.0);
   EXPECT_TRUE(modified);
 }
 
 TEST_F(GeneralDlgTest, SplitIsTakenAtOk) {
-  doc.defaultSplit = 5.0;
+  doc.SetDefaultSplit(5.0);
   CSpecialDlg dlg(context);
   Show(dlg);
   auto* split = dlg.Control<CFilterEdit>(CSpecialDlg::kSplit);
   TypeInto(split, "-150");
   Enter(split);
-  EXPECT_DOUBLE_EQ(doc.defaultSplit, 5.0);  // not while the dialog is open
+  EXPECT_DOUBLE_EQ(doc.DefaultSplit(), 5.0);  // not while the dialog is open
   ClickOk(dlg);
-  EXPECT_DOUBLE_EQ(doc.defaultSplit, -99.9);
+  EXPECT_DOUBLE_EQ(doc.DefaultSplit(), -99.9);
 }
 
 TEST_F(GeneralDlgTest, SpecialListsByModel) {
-  doc.hardware.model = 0;
+  doc.EditHardware().model = 0;
   CSpecialDlg dlg(context);
   for (int id = CSpecialDlg::kBeep; id <= CSpecialDlg::kKeyHold; ++id) {
     const bool kr418Only = id == CSpecialDlg::kLcdMode || id == CSpecialDlg::kKeyHold;
@@ -189,9 +189,9 @@ TEST_F(GeneralDlgTest, SpecialListsByModel) {
 
 TEST_F(GeneralDlgTest, SquelchTailValueTwo) {
   MiscSettings misc;
-  misc.Unpack(doc.image);
+  misc.Unpack(doc.RawImage());
   misc.squelchTail = 2;
-  misc.Pack(doc.image);
+  misc.Pack(doc.EditRawImage());
   CSpecialDlg dlg(context);
   Show(dlg);
   auto* tail = dlg.Control<QComboBox>(CSpecialDlg::kSquelchTail);
@@ -204,7 +204,7 @@ TEST_F(GeneralDlgTest, SquelchTailValueTwo) {
   Choose(tail, 2);
   EXPECT_EQ(dlg.Settings().squelchTail, 3);
   ClickOk(dlg);
-  misc.Unpack(doc.image);
+  misc.Unpack(doc.RawImage());
   EXPECT_EQ(misc.squelchTail, 3);
 }
 

@@ -23,7 +23,7 @@ constexpr int kAllLists[] = {2005, 2006, 2007, 2008, 2009, 2010, 2011,
 
 TEST_F(HardwareDlgTest, OutsideServiceModeEverythingIsGreyAndOkChangesNothing) {
   context.serviceMode = false;
-  const RadioImage before = doc.image;
+  const RadioImage before = doc.RawImage();
   CHardwareDlg dlg(context);
   Show(dlg);
   for (int id : kAllLists) EXPECT_FALSE(List(dlg, id)->isEnabled()) << id;
@@ -35,7 +35,7 @@ TEST_F(HardwareDlgTest, OutsideServiceModeEverythingIsGreyAndOkChangesNothing) {
   }
   ClickOk(dlg);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
-  EXPECT_EQ(doc.image.bytes, before.bytes);
+  EXPECT_EQ(doc.RawImage().bytes, before.bytes);
   EXPECT_EQ(dlg.RefreshCode(), kRefreshNone);
   EXPECT_FALSE(modified);
 }
@@ -57,14 +57,14 @@ TEST_F(HardwareDlgTest, ListsAndTheirTexts) {
 }
 
 TEST_F(HardwareDlgTest, CrystalAndIfAreLimited) {
-  doc.hardware.ApplyBandDefaults(Band::Uhf);
-  doc.hardware.SetSpacing(3);  // 10 kHz steps: the dividers hold 99.99 MHz
+  doc.EditHardware().ApplyBandDefaults(Band::Uhf);
+  doc.EditHardware().SetSpacing(3);  // 10 kHz steps: the dividers hold 99.99 MHz
   Packed();
   CHardwareDlg dlg(context);
   Show(dlg);
   Commit(dlg, CHardwareDlg::kCrystal, "123");
   EXPECT_EQ(dlg.Control<CFilterEdit>(2000)->text(), "99.99MHz");
-  EXPECT_DOUBLE_EQ(doc.hardware.ReferenceCrystal(), 99.99);
+  EXPECT_DOUBLE_EQ(doc.Hardware().ReferenceCrystal(), 99.99);
   Commit(dlg, CHardwareDlg::kFirstIf, "70");
   EXPECT_EQ(dlg.Control<CFilterEdit>(2001)->text(), "65.53MHz");
   EXPECT_TRUE(modified);
@@ -76,23 +76,23 @@ TEST_F(HardwareDlgTest, CrystalBeyondTheDividersShowsTheLimitedValue) {
   CHardwareDlg dlg(context);  // VHF, 2.5 kHz steps: at most 16383 x 2500 Hz
   Show(dlg);
   Commit(dlg, CHardwareDlg::kCrystal, "50");
-  EXPECT_DOUBLE_EQ(doc.hardware.ReferenceCrystal(), 40.9575);
+  EXPECT_DOUBLE_EQ(doc.Hardware().ReferenceCrystal(), 40.9575);
   EXPECT_EQ(dlg.Control<CFilterEdit>(2000)->text(), "40.96MHz");
   ClickOk(dlg);
   UnpackAll(doc);
-  EXPECT_DOUBLE_EQ(doc.hardware.ReferenceCrystal(), 40.9575) << "stored as it was shown";
+  EXPECT_DOUBLE_EQ(doc.Hardware().ReferenceCrystal(), 40.9575) << "stored as it was shown";
 }
 
 TEST_F(HardwareDlgTest, SpacingChangeLimitsTheCrystalVisibly) {
-  doc.hardware.ApplyBandDefaults(Band::Uhf);
-  doc.hardware.SetSpacing(3);
-  doc.hardware.SetReferenceCrystal(99.99);
+  doc.EditHardware().ApplyBandDefaults(Band::Uhf);
+  doc.EditHardware().SetSpacing(3);
+  doc.EditHardware().SetReferenceCrystal(99.99);
   Packed();
   CHardwareDlg dlg(context);
   Show(dlg);
   EXPECT_EQ(dlg.Control<CFilterEdit>(2000)->text(), "99.99MHz");
   Choose(List(dlg, 2009), 0);  // 5 kHz steps: the dividers hold 81.915 MHz
-  EXPECT_DOUBLE_EQ(doc.hardware.ReferenceCrystal(), 81.915);
+  EXPECT_DOUBLE_EQ(doc.Hardware().ReferenceCrystal(), 81.915);
   // Shown as the packed divider reads back: 16383 x 5000 Hz x 0.000001 lies
   // just below the half.
   EXPECT_EQ(dlg.Control<CFilterEdit>(2000)->text(), "81.91MHz");
@@ -105,15 +105,15 @@ TEST_F(HardwareDlgTest, BandChangeAnsweredNoChangesNothing) {
   Choose(List(dlg, 2006), 1);
   EXPECT_EQ(prompter.log, std::vector<std::string>{test::YesNo(sid::kBandChangeQuestion)});
   EXPECT_EQ(List(dlg, 2006)->currentIndex(), 0);
-  EXPECT_EQ(doc.hardware.band, Band::Vhf);
+  EXPECT_EQ(doc.Hardware().band, Band::Vhf);
   EXPECT_FALSE(dlg.BandChanged());
   EXPECT_FALSE(modified);
 }
 
 TEST_F(HardwareDlgTest, BandChangeAnsweredYesResetsTheChannelsAtOk) {
-  doc.defaultSplit = 5.0;
-  doc.cameFromRadio = true;
-  doc.channels.Entry(3).inUse = false;
+  doc.SetDefaultSplit(5.0);
+  doc.SetCameFromRadio(true);
+  doc.EditChannels().Entry(3).inUse = false;
   CHardwareDlg dlg(context);
   Show(dlg);
   prompter.answers = {Answer::Yes};
@@ -124,37 +124,37 @@ TEST_F(HardwareDlgTest, BandChangeAnsweredYesResetsTheChannelsAtOk) {
   EXPECT_EQ(Items(List(dlg, 2009)), QStringList({"5,6.25kHz  ", "10,12.5kHz "}));
   EXPECT_EQ(List(dlg, 2009)->currentIndex(), 0);
   EXPECT_EQ(List(dlg, 2008)->currentIndex(), 0);  // Lower
-  EXPECT_DOUBLE_EQ(doc.defaultSplit, 5.0) << "the document's split waits for OK";
+  EXPECT_DOUBLE_EQ(doc.DefaultSplit(), 5.0) << "the document's split waits for OK";
   ClickOk(dlg);
-  for (const ChannelEntry& e : doc.channels.channels) {
+  for (const ChannelEntry& e : doc.Channels().channels) {
     EXPECT_TRUE(e.inUse);
     EXPECT_DOUBLE_EQ(e.rx, 450.0);
     EXPECT_DOUBLE_EQ(e.tx, 450.0);
   }
-  EXPECT_DOUBLE_EQ(doc.defaultSplit, 0.0);
-  EXPECT_FALSE(doc.cameFromRadio);
+  EXPECT_DOUBLE_EQ(doc.DefaultSplit(), 0.0);
+  EXPECT_FALSE(doc.CameFromRadio());
   EXPECT_EQ(dlg.RefreshCode(), kRefreshBand);
   UnpackAll(doc);
-  EXPECT_EQ(doc.hardware.band, Band::Uhf);
+  EXPECT_EQ(doc.Hardware().band, Band::Uhf);
 }
 
 TEST_F(HardwareDlgTest, CancelAfterABandChangeRestoresEverythingButTheModifiedFlag) {
-  doc.defaultSplit = 5.0;
-  doc.cameFromRadio = true;
-  doc.channels.Entry(2).rx = 151.0;
+  doc.SetDefaultSplit(5.0);
+  doc.SetCameFromRadio(true);
+  doc.EditChannels().Entry(2).rx = 151.0;
   Packed();
-  const ChannelTable channels = doc.channels;
+  const ChannelTable channels = doc.Channels();
   CHardwareDlg dlg(context);
   Show(dlg);
   prompter.answers = {Answer::Yes};
   Choose(List(dlg, 2006), 1);
   ClickCancel(dlg);
   EXPECT_EQ(dlg.result(), QDialog::Rejected);
-  EXPECT_EQ(doc.channels.channels, channels.channels);
-  EXPECT_EQ(doc.hardware.band, Band::Vhf);
-  EXPECT_EQ(doc.hardware.spacing, 0);
-  EXPECT_DOUBLE_EQ(doc.defaultSplit, 5.0);
-  EXPECT_TRUE(doc.cameFromRadio);
+  EXPECT_EQ(doc.Channels().channels, channels.channels);
+  EXPECT_EQ(doc.Hardware().band, Band::Vhf);
+  EXPECT_EQ(doc.Hardware().spacing, 0);
+  EXPECT_DOUBLE_EQ(doc.DefaultSplit(), 5.0);
+  EXPECT_TRUE(doc.CameFromRadio());
   EXPECT_TRUE(modified);
   EXPECT_FALSE(dlg.BandChanged());
   EXPECT_EQ(dlg.RefreshCode(), kRefreshNone);
@@ -168,21 +168,21 @@ TEST_F(HardwareDlgTest, RefitOnlyWhenLeavingTheWideRange) {
   } cases[] = {{6, 1, true}, {0, 1, false}};
   for (const Case& c : cases) {
     SetDocumentDefaults(doc);
-    doc.hardware.adjustmentRange = c.fromRange;
+    doc.EditHardware().adjustmentRange = c.fromRange;
     Packed();
-    doc.channels.Entry(1).rx = 175.5;  // beyond 174 MHz, allowed only in range 6
-    doc.channels.Entry(2).tx = 150.0031;
+    doc.EditChannels().Entry(1).rx = 175.5;  // beyond 174 MHz, allowed only in range 6
+    doc.EditChannels().Entry(2).tx = 150.0031;
     CHardwareDlg dlg(context);
     Show(dlg);
     Choose(List(dlg, 2007), c.toPosition);
     EXPECT_EQ(dlg.RefitNeeded(), c.refit);
     ClickOk(dlg);
     if (c.refit) {
-      EXPECT_DOUBLE_EQ(doc.channels.Entry(1).rx, 174.0);
-      EXPECT_NEAR(doc.channels.Entry(2).tx, 150.005, 1e-9);
+      EXPECT_DOUBLE_EQ(doc.Channels().Entry(1).rx, 174.0);
+      EXPECT_NEAR(doc.Channels().Entry(2).tx, 150.005, 1e-9);
       EXPECT_EQ(dlg.RefreshCode(), kRefreshAll);
     } else {
-      EXPECT_DOUBLE_EQ(doc.channels.Entry(1).rx, 175.5);
+      EXPECT_DOUBLE_EQ(doc.Channels().Entry(1).rx, 175.5);
       EXPECT_EQ(dlg.RefreshCode(), kRefreshHeader);
     }
   }
@@ -192,7 +192,7 @@ TEST_F(HardwareDlgTest, ModelChangeRedrawsTheGrid) {
   CHardwareDlg dlg(context);
   Show(dlg);
   Choose(List(dlg, 2005), 0);
-  EXPECT_EQ(doc.hardware.model, 0);
+  EXPECT_EQ(doc.Hardware().model, 0);
   EXPECT_TRUE(modified);
   EXPECT_EQ(dlg.RefreshCode(), kRefreshAll);
 }

@@ -156,7 +156,7 @@ TEST_F(FrameTest, EnterInAnEntryCommitsWithoutClosingAndOkCloses) {
   Enter(ifField);
   EXPECT_TRUE(dlg.isVisible());
   EXPECT_EQ(ifField->text(), "45.00MHz");
-  EXPECT_DOUBLE_EQ(doc.hardware.firstIf, 45.0);
+  EXPECT_DOUBLE_EQ(doc.Hardware().firstIf, 45.0);
   ClickOk(dlg);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }

@@ -11,11 +11,11 @@ namespace {
 class SignallingDlgTest : public test::DialogTest {
  protected:
   void SetPair(int n, int first, int second) {
-    doc.image[218 + 2 * (n - 1)] = static_cast<std::uint8_t>(first);
-    doc.image[219 + 2 * (n - 1)] = static_cast<std::uint8_t>(second);
+    doc.EditRawImage()[218 + 2 * (n - 1)] = static_cast<std::uint8_t>(first);
+    doc.EditRawImage()[219 + 2 * (n - 1)] = static_cast<std::uint8_t>(second);
   }
   std::pair<int, int> StoredPair(int n) const {
-    return {doc.image[218 + 2 * (n - 1)], doc.image[219 + 2 * (n - 1)]};
+    return {doc.RawImage()[218 + 2 * (n - 1)], doc.RawImage()[219 + 2 * (n - 1)]};
   }
   static QString Name(int system, int position) {
     return QStringLiteral("%1:%2").arg(system).arg(position);
@@ -48,18 +48,18 @@ TEST_F(SignallingDlgTest, AniCodeIsTakenAtOk) {
   EXPECT_FALSE(modified) << "the ANI dialog marks changes at OK";
   ClickOk(dlg);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
-  EXPECT_EQ(SignallingSettings::UnpackAni(doc.image).code, "ABC#");
+  EXPECT_EQ(SignallingSettings::UnpackAni(doc.RawImage()).code, "ABC#");
   EXPECT_TRUE(modified);
 }
 
 TEST_F(SignallingDlgTest, AniUntouchedOkLeavesTheDocumentUnmarked) {
-  const RadioImage before = doc.image;
+  const RadioImage before = doc.RawImage();
   CAniDlg dlg(context);
   Show(dlg);
   ClickOk(dlg);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_FALSE(modified);
-  EXPECT_EQ(doc.image.bytes, before.bytes);
+  EXPECT_EQ(doc.RawImage().bytes, before.bytes);
 }
 
 TEST_F(SignallingDlgTest, AniListChangeMarksAtOkOnly) {
@@ -69,7 +69,7 @@ TEST_F(SignallingDlgTest, AniListChangeMarksAtOkOnly) {
   EXPECT_FALSE(modified);
   Accept(dlg);  // no focus condition
   EXPECT_TRUE(modified);
-  EXPECT_EQ(SignallingSettings::UnpackAni(doc.image).dtmfSpeed, 0);
+  EXPECT_EQ(SignallingSettings::UnpackAni(doc.RawImage()).dtmfSpeed, 0);
 }
 
 TEST_F(SignallingDlgTest, ComplementAndDutyNeedFirmware200) {
@@ -78,8 +78,8 @@ TEST_F(SignallingDlgTest, ComplementAndDutyNeedFirmware200) {
     bool available;
   } cases[] = {{0x01, 0x05, false}, {0x02, 0x00, true}};
   for (const Case& c : cases) {
-    doc.image[0] = c.b0;
-    doc.image[1] = c.b1;
+    doc.EditRawImage()[0] = c.b0;
+    doc.EditRawImage()[1] = c.b1;
     UnpackAll(doc);
     CTwoToneParamDlg dlg(context);
     EXPECT_EQ(dlg.Control<QComboBox>(CTwoToneParamDlg::kComplement)->isEnabled(), c.available);
@@ -92,14 +92,14 @@ TEST_F(SignallingDlgTest, ComplementAndDutyNeedFirmware200) {
 TEST_F(SignallingDlgTest, FormatChangeClearsThePairTable) {
   SetPair(1, 0x55, 0x5A);
   SetPair(2, 0x00, 0x05);
-  doc.channels.Entry(4).primaryPair = 1;
+  doc.EditChannels().Entry(4).primaryPair = 1;
   CTwoToneParamDlg dlg(context);
   Show(dlg);
   Choose(dlg.Control<QComboBox>(CTwoToneParamDlg::kFormat), 1);
   Accept(dlg);
-  EXPECT_EQ(doc.twoToneFormat, TwoToneFormat::Custom);
+  EXPECT_EQ(doc.ToneFormat(), TwoToneFormat::Custom);
   for (int n = 1; n <= 10; ++n) EXPECT_EQ(StoredPair(n).first, 0xFF) << n;
-  EXPECT_EQ(doc.channels.Entry(4).primaryPair, 1) << "channels keep their pair numbers";
+  EXPECT_EQ(doc.Channels().Entry(4).primaryPair, 1) << "channels keep their pair numbers";
   EXPECT_TRUE(modified);
 }
 
@@ -158,22 +158,22 @@ TEST_F(SignallingDlgTest, ToneFieldOpensThePicker) {
 TEST_F(SignallingDlgTest, RemovedPairLeavesEveryChannelThatUsedIt) {
   SetPair(2, 0x55, 0x5A);
   SetPair(4, 0x00, 0x01);
-  doc.channels.Entry(5).primaryPair = 2;
-  doc.channels.Entry(6).primaryPair = 4;
-  doc.channels.Entry(7).primaryPair = 2;
-  doc.channels.Pack(doc.image, doc.hardware);
+  doc.EditChannels().Entry(5).primaryPair = 2;
+  doc.EditChannels().Entry(6).primaryPair = 4;
+  doc.EditChannels().Entry(7).primaryPair = 2;
+  doc.EditChannels().Pack(doc.EditRawImage(), doc.Hardware());
   auto dlg = Table();
   Show(*dlg);
   Choose(dlg->Control<QComboBox>(CTwoToneTableDlg::SystemListId(2)), 0);
   EXPECT_FALSE(dlg->Control<CColorEdit>(CTwoToneTableDlg::ToneFieldId(2, 0))->isEnabled());
   Accept(*dlg);
   EXPECT_EQ(StoredPair(2).first, 0xFF);
-  EXPECT_EQ(doc.channels.Entry(5).primaryPair, 0);
-  EXPECT_EQ(doc.channels.Entry(7).primaryPair, 0);
-  EXPECT_EQ(doc.channels.Entry(6).primaryPair, 4);
+  EXPECT_EQ(doc.Channels().Entry(5).primaryPair, 0);
+  EXPECT_EQ(doc.Channels().Entry(7).primaryPair, 0);
+  EXPECT_EQ(doc.Channels().Entry(6).primaryPair, 4);
   // The channel records in the image follow at once.
   ChannelTable fromImage;
-  fromImage.Unpack(doc.image, doc.hardware);
+  fromImage.Unpack(doc.RawImage(), doc.Hardware());
   EXPECT_EQ(fromImage.Entry(5).primaryPair, 0);
   EXPECT_EQ(fromImage.Entry(6).primaryPair, 4);
   EXPECT_TRUE(modified);
@@ -183,7 +183,7 @@ TEST_F(SignallingDlgTest, CustomPairsAreOnOrOff) {
   SetPair(1, 0x55, 0x05);  // two systems: the format becomes Custom
   auto dlg = Table();
   Show(*dlg);
-  EXPECT_EQ(doc.twoToneFormat, TwoToneFormat::Custom);
+  EXPECT_EQ(doc.ToneFormat(), TwoToneFormat::Custom);
   auto* list1 = dlg->Control<QComboBox>(CTwoToneTableDlg::SystemListId(1));
   EXPECT_EQ(Items(list1), QStringList({"   OFF    ", "  Custom  "}));
   EXPECT_EQ(list1->currentIndex(), 1);
@@ -205,7 +205,7 @@ TEST_F(SignallingDlgTest, CustomPairsAreOnOrOff) {
 TEST_F(SignallingDlgTest, TonePickerFromTheTableOpensItsOwnHelp) {
   std::vector<int> topics;
   context.openHelp = [&topics](int topic) { topics.push_back(topic); };
-  doc.twoToneFormat = TwoToneFormat::Standard;
+  doc.SetToneFormat(TwoToneFormat::Standard);
   CTwoToneTableDlg dlg(context);
   Show(dlg);
   Choose(dlg.Control<QComboBox>(CTwoToneTableDlg::SystemListId(1)), 2);
@@ -227,7 +227,7 @@ TEST_F(SignallingDlgTest, ToneFieldsShowTheToneNames) {
   EXPECT_EQ(dlg.Control<CColorEdit>(CTwoToneTableDlg::ToneFieldId(1, 0))->text(), " A- 592.5");
   EXPECT_EQ(dlg.Control<CColorEdit>(CTwoToneTableDlg::ToneFieldId(1, 1))->text(), " 1- 433.7");
   SetPair(1, 0xFF, 0xFF);
-  doc.twoToneFormat = TwoToneFormat::Standard;
+  doc.SetToneFormat(TwoToneFormat::Standard);
   CTwoToneTableDlg standard(context);
   Choose(standard.Control<QComboBox>(CTwoToneTableDlg::SystemListId(1)), 2);
   EXPECT_EQ(standard.Control<CColorEdit>(CTwoToneTableDlg::ToneFieldId(1, 0))->text(), " A- 682.5");

@@ -46,11 +46,11 @@ TEST_F(CsvCommandsTest, ImportedChangeMarksTheDocumentModified) {
   test::WriteBytes(dir / "list.csv", test::Bytes(text.begin(), text.end()));
   EXPECT_TRUE(ImportChannelsCsvFrom(doc, dir / "list.csv", prompter));
   EXPECT_TRUE(doc.IsModified());
-  EXPECT_FALSE(doc.Data().channels.Entry(5).inUse);
+  EXPECT_FALSE(doc.Data().Channels().Entry(5).inUse);
 }
 
 TEST_F(CsvCommandsTest, FailuresAreShownAndChangeNothing) {
-  const ChannelTable before = doc.Data().channels;
+  const ChannelTable before = doc.Data().Channels();
   EXPECT_FALSE(ImportChannelsCsvFrom(doc, dir / "missing.csv", prompter));
   test::WriteBytes(dir / "bad.csv", test::Bytes{'x', ',', 'y', '\n'});
   EXPECT_FALSE(ImportChannelsCsvFrom(doc, dir / "bad.csv", prompter));
@@ -64,7 +64,7 @@ TEST_F(CsvCommandsTest, FailuresAreShownAndChangeNothing) {
       << prompter.log[1];
   EXPECT_EQ(prompter.log[2],
             "msg " + std::to_string(sid::kCsvWriteError) + " " + dir / "no-such-dir/list.csv");
-  EXPECT_EQ(doc.Data().channels.channels, before.channels);
+  EXPECT_EQ(doc.Data().Channels().channels, before.channels);
   EXPECT_FALSE(doc.IsModified());
   // A cancelled dialog does nothing at all.
   prompter.paths.push_back(std::nullopt);
@@ -90,16 +90,16 @@ TEST_F(CsvCommandsTest, ImportShowsItsNotesFirst) {
   const std::string list =
       "Location,Name,Frequency\r\n1,Home,146.52\r\n2,Mountain Top,146.94\r\n";
   test::WriteBytes(dir / "chirp.csv", test::Bytes(list.begin(), list.end()));
-  const ChannelTable before = doc.Data().channels;
+  const ChannelTable before = doc.Data().Channels();
   prompter.answers.push_back(Answer::Cancel);
   EXPECT_FALSE(ImportChannelsCsvFrom(doc, dir / "chirp.csv", prompter));
   EXPECT_EQ(prompter.log, (std::vector<std::string>{"okcancel " + std::to_string(sid::kCsvImportNotes)}));
-  EXPECT_EQ(doc.Data().channels.channels, before.channels);
+  EXPECT_EQ(doc.Data().Channels().channels, before.channels);
   EXPECT_FALSE(doc.IsModified());
   prompter.answers.push_back(Answer::Yes);
   EXPECT_TRUE(ImportChannelsCsvFrom(doc, dir / "chirp.csv", prompter));
-  EXPECT_EQ(doc.Data().channels.Entry(2).tag, "MOUNTAIN");
-  EXPECT_FALSE(doc.Data().channels.IsInUse(3));
+  EXPECT_EQ(doc.Data().Channels().Entry(2).tag, "MOUNTAIN");
+  EXPECT_FALSE(doc.Data().Channels().IsInUse(3));
   EXPECT_TRUE(doc.IsModified());
 }
 

@@ -24,7 +24,7 @@ using test::FromRandomImage;
 
 RadioImage Packed(DocumentData doc) {
   PackAll(doc);
-  return doc.image;
+  return doc.RawImage();
 }
 
 void ExpectSameBytes(const RadioImage& a, const RadioImage& b, const std::string& what) {
@@ -72,7 +72,7 @@ TEST(ChannelCsv, EveryDocumentComesBackByteForByte) {
     for (Band band : {Band::Vhf, Band::Uhf}) {
       const DocumentData doc = Edited(band, seed);
       DocumentData other = doc;
-      other.channels.SetDefaults();
+      other.EditChannels().SetDefaults();
       const CsvImportResult r = ImportChannelsCsv(ExportChannelsCsv(doc), other);
       ASSERT_TRUE(r.ok) << r.Message();
       ExpectSameBytes(Packed(other), Packed(doc), "seed " + std::to_string(seed));
@@ -113,7 +113,7 @@ TEST(ChannelCsv, SpreadsheetFormsAreTheSameFields) {
 
 TEST(ChannelCsv, ExportShowsAllDigitsStepsTonesAndGuardsTags) {
   DocumentData doc = Fresh(Band::Vhf);
-  ChannelEntry& e = doc.channels.Entry(1);
+  ChannelEntry& e = doc.EditChannels().Entry(1);
   e.rx = 146.003125;
   e.rxFamily = 1;
   e.decodeKind = ToneKind::Ctcss;
@@ -121,7 +121,7 @@ TEST(ChannelCsv, ExportShowsAllDigitsStepsTonesAndGuardsTags) {
   e.encodeKind = ToneKind::Dcs;
   e.encodeDcs = 0;
   e.tag = "A,\"B\"";
-  doc.channels.priorityChannel = 1;
+  doc.EditChannels().priorityChannel = 1;
   const auto lines = Fields(ExportChannelsCsv(doc));
   std::string row1;
   AppendCsvRecord(row1, lines[1]);
@@ -137,7 +137,7 @@ TEST(ChannelCsv, ExportShowsAllDigitsStepsTonesAndGuardsTags) {
                {"(1)", "'(1)"},           {"MAR 5", "'MAR 5"}, {" AB", "' AB"},
                {"CALL", "CALL"},          {"A+B", "A+B"},      {"", ""}};
   for (const Case& c : cases) {
-    doc.channels.Entry(2).tag = c.tag;
+    doc.EditChannels().Entry(2).tag = c.tag;
     EXPECT_EQ(Fields(ExportChannelsCsv(doc))[2][2], c.field) << c.tag;
   }
 }
@@ -166,7 +166,7 @@ void ExpectRefused(const Refused& c) {
   EXPECT_EQ(f.text, c.text);
   EXPECT_EQ(f.reason, c.reason) << c.column << " " << c.text;
   EXPECT_EQ(f.arg, c.arg) << c.column << " " << c.text;
-  EXPECT_EQ(target.channels.channels, doc.channels.channels);
+  EXPECT_EQ(target.Channels().channels, doc.Channels().channels);
 }
 
 TEST(ChannelCsv, ChangedFieldsAreChecked) {
@@ -193,7 +193,7 @@ TEST(ChannelCsv, ChangedFieldsAreChecked) {
   for (const Refused& c : cases) ExpectRefused(c);
   // A tone change that leaves VEXO without DCS on both sides.
   DocumentData vexo = Fresh(Band::Vhf);
-  ChannelEntry& v = vexo.channels.Entry(3);
+  ChannelEntry& v = vexo.EditChannels().Entry(3);
   v.vexo = true;
   v.decodeKind = v.encodeKind = ToneKind::Dcs;
   auto toneRows = Fields(ExportChannelsCsv(vexo));
@@ -204,7 +204,7 @@ TEST(ChannelCsv, ChangedFieldsAreChecked) {
   EXPECT_EQ(t.refusals[0].reason, sid::kCsvVexo);
   // A step change alone is checked against the frequency it keeps.
   DocumentData doc = Fresh(Band::Vhf);
-  doc.channels.Entry(3).rx = 146.0025;  // a 2.5 kHz point
+  doc.EditChannels().Entry(3).rx = 146.0025;  // a 2.5 kHz point
   auto rows = Fields(ExportChannelsCsv(doc));
   rows[3][static_cast<std::size_t>(Column("Receive step (kHz)"))] = "3.125";
   const CsvImportResult r = ImportChannelsCsv(Join(rows), doc);
@@ -224,14 +224,14 @@ TEST(ChannelCsv, TagLengthCountsCharacters) {
   auto rows = Fields(ExportChannelsCsv(doc));
   rows[4][2] = "rpt(2)";
   ASSERT_TRUE(ImportChannelsCsv(Join(rows), doc).ok);
-  EXPECT_EQ(doc.channels.Entry(4).tag, "RPT(2)");
+  EXPECT_EQ(doc.Channels().Entry(4).tag, "RPT(2)");
 }
 
 // What the radio holds is kept even where an edit would be refused; a
 // change elsewhere in the row is taken and leaves those values alone.
 TEST(ChannelCsv, UnchangedFieldsKeepWhatTheRadioHolds) {
   DocumentData doc = Fresh(Band::Vhf);
-  ChannelEntry& e = doc.channels.Entry(2);
+  ChannelEntry& e = doc.EditChannels().Entry(2);
   e.rx = 146.001;          // off every step
   e.tx = 180.0;            // outside the band
   e.vexo = true;           // without DCS
@@ -251,7 +251,7 @@ TEST(ChannelCsv, UnchangedFieldsKeepWhatTheRadioHolds) {
   expected.squelchLevel = 11;
   expected.encodeKind = ToneKind::Dcs;
   expected.encodeDcs = 0;
-  EXPECT_EQ(target.channels.Entry(2), expected);
+  EXPECT_EQ(target.Channels().Entry(2), expected);
 }
 
 TEST(ChannelCsv, EveryRefusalIsReportedUpToAScreenful) {
@@ -287,7 +287,7 @@ TEST(ChannelCsv, EveryRefusalIsReportedUpToAScreenful) {
 
 TEST(ChannelCsv, OneChannelHoldsEachRole) {
   DocumentData doc = Fresh(Band::Uhf);
-  doc.channels.priorityChannel = 3;
+  doc.EditChannels().priorityChannel = 3;
   const int pri = Column("Priority channel"), dial = Column("Dial-scan channel");
   auto rows = Fields(ExportChannelsCsv(doc));
   auto two = rows;
@@ -310,7 +310,7 @@ TEST(ChannelCsv, OneChannelHoldsEachRole) {
   r = ImportChannelsCsv(Join(moved), t);
   ASSERT_TRUE(r.ok) << r.Message();
   EXPECT_TRUE(r.changed);
-  EXPECT_EQ(t.channels.priorityChannel, 6);
+  EXPECT_EQ(t.Channels().priorityChannel, 6);
 }
 
 TEST(ChannelCsv, ShapeOfTheFile) {
@@ -398,7 +398,7 @@ TEST(ChannelCsv, ForgivingFormsImportAsDescribed) {
       {"reordered", Join(reversed)}, {"semicolons", decimalComma(';')}, {"tabs", decimalComma('\t')}};
   for (const auto& [what, csv] : whole) {
     DocumentData other = doc;
-    other.channels.SetDefaults();
+    other.EditChannels().SetDefaults();
     const CsvImportResult r = ImportChannelsCsv(csv, other);
     ASSERT_TRUE(r.ok) << what << "\n" << r.Message();
     EXPECT_EQ(r.Notes(), "") << what;
@@ -406,16 +406,16 @@ TEST(ChannelCsv, ForgivingFormsImportAsDescribed) {
   }
   // A dropped column keeps every channel's stored value, and says so.
   DocumentData other = doc;
-  for (int n = 1; n <= 16; ++n) other.channels.Entry(n).squelchLevel = 15 - n % 8;
-  const ChannelTable squelched = other.channels;
+  for (int n = 1; n <= 16; ++n) other.EditChannels().Entry(n).squelchLevel = 15 - n % 8;
+  const ChannelTable squelched = other.Channels();
   CsvImportResult r = ImportChannelsCsv(Join(without("Squelch (0-15)")), other);
   ASSERT_TRUE(r.ok) << r.Message();
   EXPECT_EQ(r.missingColumns, (std::vector<std::string>{"Squelch (0-15)"}));
   EXPECT_NE(r.Notes().find("Squelch (0-15)"), std::string::npos) << r.Notes();
   for (int n = 1; n <= 16; ++n) {
-    ChannelEntry want = doc.channels.Entry(n);
+    ChannelEntry want = doc.Channels().Entry(n);
     want.squelchLevel = squelched.Entry(n).squelchLevel;
-    EXPECT_EQ(other.channels.Entry(n), want) << n;
+    EXPECT_EQ(other.Channels().Entry(n), want) << n;
   }
   // Three rows of 16: only those channels change.
   auto three = std::vector<std::vector<std::string>>{rows[0], rows[2], rows[7], rows[16]};
@@ -427,12 +427,12 @@ TEST(ChannelCsv, ForgivingFormsImportAsDescribed) {
   EXPECT_EQ(r.channelsInFile, (std::vector<int>{2, 7, 16}));
   EXPECT_EQ(r.Notes(), "文件中只有信道 2, 7, 16 的行；其余信道保持不变。");
   for (int n = 1; n <= 16; ++n) {
-    ChannelEntry want = doc.channels.Entry(n);
+    ChannelEntry want = doc.Channels().Entry(n);
     if (n == 2 || n == 7 || n == 16) want.narrow = !want.narrow;
-    EXPECT_EQ(other.channels.Entry(n), want) << n;
+    EXPECT_EQ(other.Channels().Entry(n), want) << n;
   }
-  EXPECT_EQ(other.channels.priorityChannel, doc.channels.priorityChannel);
-  EXPECT_EQ(other.channels.dialScanChannel, doc.channels.dialScanChannel);
+  EXPECT_EQ(other.Channels().priorityChannel, doc.Channels().priorityChannel);
+  EXPECT_EQ(other.Channels().dialScanChannel, doc.Channels().dialScanChannel);
 }
 
 TEST(CsvRecords, SeparatorFromTheHeader) {
@@ -466,7 +466,8 @@ TEST(ChannelCsvSpreadsheet, CalcRoundTripKeepsEveryByte) {
   for (unsigned seed = 1; seed <= 10; ++seed) docs.push_back(Edited(seed % 2 ? Band::Vhf : Band::Uhf, seed));
   const char* nasty[] = {"=MZ21", "2+", "1E5", "0012", "1:30", "(1)", "1/2", "MAR 5",
                          " 12",   "-5", "+5",  "@A",   "5-",   "=0V57UCY"};
-  for (std::size_t i = 0; i < std::size(nasty); ++i) docs.back().channels.Entry(static_cast<int>(i) + 1).tag = nasty[i];
+  for (std::size_t i = 0; i < std::size(nasty); ++i)
+    docs.back().EditChannels().Entry(static_cast<int>(i) + 1).tag = nasty[i];
   for (std::size_t i = 0; i < docs.size(); ++i) {
     std::ofstream(in + "/d" + std::to_string(i) + ".csv", std::ios::binary) << ExportChannelsCsv(docs[i]);
   }

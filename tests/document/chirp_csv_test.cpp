@@ -56,7 +56,7 @@ std::vector<std::string> Lines(const std::string& text) {
 // channel; DCS transmit polarity inverted.
 DocumentData EveryKindOfChannel() {
   DocumentData doc = FreshDocument(Band::Vhf);
-  doc.hardware.dcsTransmitPolarity = 1;
+  doc.EditHardware().dcsTransmitPolarity = 1;
   struct Row {
     double rx, tx;
     bool inhibit, narrow;
@@ -80,12 +80,12 @@ DocumentData EveryKindOfChannel() {
   };
   int n = 1;
   for (const Row& r : rows) {
-    ChannelEntry& e = doc.channels.Entry(n++);
+    ChannelEntry& e = doc.EditChannels().Entry(n++);
     e.rx = r.rx, e.tx = r.tx, e.txInhibit = r.inhibit, e.narrow = r.narrow, e.scanCode = r.scan;
     SetTones(e, r.enc, r.dec);
     e.tag = r.tag;
   }
-  doc.channels.Entry(13).inUse = false;
+  doc.EditChannels().Entry(13).inUse = false;
   doc.Packed();
   doc.RereadGroups();
   return doc;
@@ -264,7 +264,7 @@ TEST(ChirpCsv, RefusedFieldsNameRowColumnTextAndReason) {
     EXPECT_EQ(f.column, c.column) << c.row;
     EXPECT_EQ(f.text, c.text) << c.row;
     EXPECT_EQ(f.reason, c.reason) << c.row;
-    EXPECT_EQ(target.channels.channels, doc.channels.channels) << c.row;
+    EXPECT_EQ(target.Channels().channels, doc.Channels().channels) << c.row;
   }
 }
 
@@ -277,23 +277,23 @@ TEST(ChirpCsv, SeventeenRowsAndMissingColumnsAreRefusedWhole) {
   ASSERT_EQ(r.refusals.size(), 1u);
   EXPECT_EQ(r.refusals[0].reason, sid::kCsvRowCount);
   EXPECT_EQ(r.refusals[0].arg, "17");
-  EXPECT_EQ(doc.channels.channels, before.channels.channels);
+  EXPECT_EQ(doc.Channels().channels, before.Channels().channels);
   r = ImportChannelsCsv("Location,Name\r\n1,A\r\n", doc);
   ASSERT_EQ(r.refusals.size(), 1u);
   EXPECT_EQ(r.refusals[0].reason, sid::kChirpMissingColumn);
   EXPECT_EQ(r.refusals[0].arg, "Frequency");
   // Location and Frequency alone: the channels in use keep what CHIRP does
   // not say, a new channel takes the defaults.
-  doc.channels.Entry(2).inUse = false;
-  doc.channels.Entry(1).squelchLevel = 9;
-  doc.channels.Entry(1).tag = "KEEP";
+  doc.EditChannels().Entry(2).inUse = false;
+  doc.EditChannels().Entry(1).squelchLevel = 9;
+  doc.EditChannels().Entry(1).tag = "KEEP";
   r = ImportChannelsCsv("Location,Frequency\r\n1,460.0\r\n2,460.0125\r\n", doc);
   ASSERT_TRUE(r.ok) << r.Message();
-  EXPECT_EQ(doc.channels.Entry(1).squelchLevel, 9);
-  EXPECT_EQ(doc.channels.Entry(1).tag, "KEEP");
-  EXPECT_EQ(doc.channels.Entry(2).tag, "--CH02--");
-  EXPECT_NEAR(doc.channels.Entry(2).tx, 460.0125, 1e-7);
-  EXPECT_FALSE(doc.channels.Entry(3).inUse);
+  EXPECT_EQ(doc.Channels().Entry(1).squelchLevel, 9);
+  EXPECT_EQ(doc.Channels().Entry(1).tag, "KEEP");
+  EXPECT_EQ(doc.Channels().Entry(2).tag, "--CH02--");
+  EXPECT_NEAR(doc.Channels().Entry(2).tx, 460.0125, 1e-7);
+  EXPECT_FALSE(doc.Channels().Entry(3).inUse);
 }
 
 // What CHIRP has no column for is the document's again after a round trip
@@ -301,22 +301,23 @@ TEST(ChirpCsv, SeventeenRowsAndMissingColumnsAreRefusedWhole) {
 TEST(ChirpCsv, ExportThenImportKeepsEveryChannel) {
   for (unsigned seed = 1; seed <= 30; ++seed) {
     DocumentData doc = EditedDocument(seed % 2 ? Band::Vhf : Band::Uhf, seed);
-    doc.hardware.dcsTransmitPolarity = seed % 4 >= 2;
-    doc.hardware.dcsReceivePolarity = seed % 3 == 0;
+    doc.EditHardware().dcsTransmitPolarity = seed % 4 >= 2;
+    doc.EditHardware().dcsReceivePolarity = seed % 3 == 0;
     DocumentData target = doc;
     const CsvImportResult r = ImportChannelsCsv(ExportChirpCsv(doc).csv, target);
     ASSERT_TRUE(r.ok) << r.Message();
     EXPECT_TRUE(r.nameChanges.empty());
     for (int n = 1; n <= 16; ++n) {
-      ChannelEntry want = doc.channels.Entry(n);
-      ChannelEntry got = target.channels.Entry(n);
+      ChannelEntry want = doc.Channels().Entry(n);
+      ChannelEntry got = target.Channels().Entry(n);
       if (want.inUse && want.txInhibit) got.tx = want.tx;  // "off" has no frequency
       EXPECT_EQ(got, want) << "seed " << seed << ", channel " << n;
     }
-    EXPECT_EQ(target.channels.priorityChannel,
-              doc.channels.priorityChannel && doc.channels.IsInUse(doc.channels.priorityChannel)
-                  ? doc.channels.priorityChannel
-                  : 0);
+    EXPECT_EQ(
+        target.Channels().priorityChannel,
+        doc.Channels().priorityChannel && doc.Channels().IsInUse(doc.Channels().priorityChannel)
+            ? doc.Channels().priorityChannel
+            : 0);
   }
 }
 
@@ -367,8 +368,8 @@ TEST(ChirpCsvJudge, ChirpsReaderReadsEveryExportAsTheDocumentHoldsIt) {
   for (int i = 0; i < 20; ++i) docs.push_back(test::FromRandomImage(rng));
   for (unsigned seed = 1; seed <= 20; ++seed) {
     docs.push_back(EditedDocument(seed % 2 ? Band::Vhf : Band::Uhf, seed));
-    docs.back().hardware.dcsTransmitPolarity = seed % 4 >= 2;
-    docs.back().hardware.dcsReceivePolarity = seed % 3 == 0;
+    docs.back().EditHardware().dcsTransmitPolarity = seed % 4 >= 2;
+    docs.back().EditHardware().dcsReceivePolarity = seed % 3 == 0;
   }
   for (std::size_t i = 0; i < docs.size(); ++i)
     std::ofstream(in + "/" + Format("d%02zu.csv", i), std::ios::binary)
@@ -397,7 +398,7 @@ TEST(ChirpCsvJudge, ChirpsReaderReadsEveryExportAsTheDocumentHoldsIt) {
     const auto& memories = read[name];
     int inUse = 0;
     for (int n = 1; n <= 16; ++n) {
-      const ChannelEntry& e = doc.channels.Entry(n);
+      const ChannelEntry& e = doc.Channels().Entry(n);
       if (!e.inUse) continue;
       ++inUse;
       SCOPED_TRACE(name + ", channel " + std::to_string(n));
@@ -456,8 +457,8 @@ TEST(ChirpCsvJudge, ChirpsReaderReadsEveryExportAsTheDocumentHoldsIt) {
       } else {
         EXPECT_EQ(tmode, "");
       }
-      EXPECT_EQ(tx, AirOf(e.EncodeTone(), doc.hardware.dcsTransmitPolarity));
-      EXPECT_EQ(rxTone, AirOf(e.DecodeTone(), doc.hardware.dcsReceivePolarity));
+      EXPECT_EQ(tx, AirOf(e.EncodeTone(), doc.Hardware().dcsTransmitPolarity));
+      EXPECT_EQ(rxTone, AirOf(e.DecodeTone(), doc.Hardware().dcsReceivePolarity));
     }
     EXPECT_EQ(static_cast<int>(memories.size()), inUse) << name;
   }

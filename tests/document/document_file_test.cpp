@@ -39,8 +39,8 @@ class DocumentFileTest : public ::testing::Test {
 };
 
 TEST_F(DocumentFileTest, LayoutIsImageThenLittleEndianDouble) {
-  data.image = PatternImage();
-  data.defaultSplit = -0.6;  // 0xBFE3333333333333
+  data.EditRawImage() = PatternImage();
+  data.SetDefaultSplit(-0.6);  // 0xBFE3333333333333
   const std::string path = dir / "a.P58";
   ASSERT_TRUE(WriteDocumentFile(path, data, prompter));
   const Bytes file = ReadBytes(path);
@@ -69,17 +69,17 @@ TEST_F(DocumentFileTest, ReadBySize) {
     WriteBytes(path, bytes);
     prompter.log.clear();
     DocumentData doc;
-    doc.defaultSplit = 3.25;
-    const RadioImage before = doc.image;
+    doc.SetDefaultSplit(3.25);
+    const RadioImage before = doc.RawImage();
     EXPECT_EQ(ReadDocumentFile(path, doc, prompter), c.ok);
     if (c.ok) {
       EXPECT_TRUE(prompter.log.empty());
-      EXPECT_EQ(doc.image, PatternImage(1));
+      EXPECT_EQ(doc.RawImage(), PatternImage(1));
     } else {
       EXPECT_EQ(prompter.log, std::vector<std::string>{test::Msg(sid::kFileReadError) + path});
-      EXPECT_EQ(doc.image, before);  // a failed read changes nothing
+      EXPECT_EQ(doc.RawImage(), before);  // a failed read changes nothing
     }
-    EXPECT_EQ(doc.defaultSplit, c.splitRead ? 12.5 : 3.25);
+    EXPECT_EQ(doc.DefaultSplit(), c.splitRead ? 12.5 : 3.25);
   }
 }
 
@@ -101,7 +101,7 @@ TEST_F(DocumentFileTest, DamagedSplitBecomesZero) {
   for (const auto& [stored, loaded] : cases) {
     WriteBytes(dir / "s.P58", WithSplit(Pattern(422), stored));
     ASSERT_TRUE(ReadDocumentFile(dir / "s.P58", data, prompter));
-    EXPECT_EQ(data.defaultSplit, loaded) << stored;
+    EXPECT_EQ(data.DefaultSplit(), loaded) << stored;
   }
 }
 
@@ -138,7 +138,7 @@ TEST_F(DocumentFileTest, ReplacingKeepsPermissionsAndLinksAndLeavesNoTemporaryFi
   WriteBytes(real, Pattern(430, 99));
   ::chmod(real.c_str(), 0640);
   ASSERT_EQ(::symlink("real.P58", (dir / "link.P58").c_str()), 0);
-  data.image = PatternImage(3);
+  data.EditRawImage() = PatternImage(3);
   ASSERT_TRUE(WriteDocumentFile(dir / "link.P58", data, prompter));
 
   struct stat st;
@@ -154,7 +154,7 @@ TEST_F(DocumentFileTest, WriteThatFailsHalfWayLeavesTheOldFileIntact) {
   const std::string path = dir / "old.P58";
   const Bytes old = WithSplit(Pattern(422, 50), 1.0);
   WriteBytes(path, old);
-  data.image = PatternImage(9);
+  data.EditRawImage() = PatternImage(9);
 
   bool written = true;
   test::WithFileSizeLimit(200, [&] { written = WriteDocumentFile(path, data, prompter); });

@@ -26,16 +26,16 @@ class HistoryTest : public ::testing::Test {
 
   // An edit as the grid makes it: the channel, the modified flag, the step.
   bool EditRx(int channel, double rx) {
-    doc.Data().channels.Entry(channel).rx = rx;
+    doc.Data().EditChannels().Entry(channel).rx = rx;
     doc.SetModified();
     return doc.RecordStep({sid::kStepEdit, std::to_string(channel)});
   }
-  double Rx(int channel) const { return doc.Data().channels.Entry(channel).rx; }
+  double Rx(int channel) const { return doc.Data().Channels().Entry(channel).rx; }
   // What a successful read does (the worker, then the main window's unpack).
   void ReadRadio(const RadioImage& radio) {
-    doc.Data().image = radio;
+    doc.Data().EditRawImage() = radio;
     doc.SetFileName(std::string(kUntitled));
-    doc.Data().cameFromRadio = true;
+    doc.Data().SetCameFromRadio(true);
     doc.SetModified(false);
     UnpackAll(doc.Data());
     doc.RecordStep({cmd::kUpload, {}});
@@ -57,25 +57,25 @@ TEST_F(HistoryTest, EveryKindOfChangeIsOneStepThatUndoes) {
     bool isStep;
   };
   const Case cases[] = {
-      {"channel field", [](DocumentData& d) { d.channels.Entry(3).squelchLevel = 9; }, true},
-      {"channel in use", [](DocumentData& d) { d.channels.Entry(5).inUse = false; }, true},
-      {"priority role", [](DocumentData& d) { d.channels.priorityChannel = 4; }, true},
-      {"default split", [](DocumentData& d) { d.defaultSplit = 0.6; }, true},
-      {"hardware (band)", [](DocumentData& d) { d.hardware.band = Band::Uhf; }, true},
-      {"marketing", [](DocumentData& d) { d.marketing.serialNumber = "12345678"; }, true},
+      {"channel field", [](DocumentData& d) { d.EditChannels().Entry(3).squelchLevel = 9; }, true},
+      {"channel in use", [](DocumentData& d) { d.EditChannels().Entry(5).inUse = false; }, true},
+      {"priority role", [](DocumentData& d) { d.EditChannels().priorityChannel = 4; }, true},
+      {"default split", [](DocumentData& d) { d.SetDefaultSplit(0.6); }, true},
+      {"hardware (band)", [](DocumentData& d) { d.EditHardware().band = Band::Uhf; }, true},
+      {"marketing", [](DocumentData& d) { d.EditMarketing().serialNumber = "12345678"; }, true},
       {"image bytes a dialog edits",
        [](DocumentData& d) {
          SignallingSettings s;
-         s.Unpack(d.image, d.twoToneFormat);
+         s.Unpack(d.RawImage(), d.EditToneFormat());
          s.ani.code = s.ani.code == "123" ? "456" : "123";
-         SignallingSettings::PackAni(s.ani, d.image);
+         SignallingSettings::PackAni(s.ani, d.EditRawImage());
        },
        true},
-      {"came-from-radio flag", [](DocumentData& d) { d.cameFromRadio = true; }, true},
-      {"marketing-edited flag", [](DocumentData& d) { d.marketingEdited = true; }, true},
-      {"2-tone format", [](DocumentData& d) { d.twoToneFormat = TwoToneFormat::Custom; }, true},
+      {"came-from-radio flag", [](DocumentData& d) { d.SetCameFromRadio(true); }, true},
+      {"marketing-edited flag", [](DocumentData& d) { d.SetMarketingEdited(true); }, true},
+      {"2-tone format", [](DocumentData& d) { d.SetToneFormat(TwoToneFormat::Custom); }, true},
       {"nothing", [](DocumentData&) {}, false},
-      {"current channel only", [](DocumentData& d) { d.channels.currentChannel = 7; }, false},
+      {"current channel only", [](DocumentData& d) { d.EditChannels().currentChannel = 7; }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -148,7 +148,7 @@ TEST_F(HistoryTest, TheSavedStateIsUnmodifiedAndSaveKeepsTheHistory) {
 
   // A change that nobody recorded is recorded before the save, so the saved
   // mark sits on what was written.
-  doc.Data().channels.Entry(9).rx = 160.0;
+  doc.Data().EditChannels().Entry(9).rx = 160.0;
   doc.SetModified();
   ASSERT_TRUE(doc.Save());
   EXPECT_FALSE(doc.IsModified());
@@ -173,10 +173,11 @@ TEST_F(HistoryTest, UndoOfAReadGivesBackTheDocumentBeforeIt) {
 
   DocumentData radio;
   SetDocumentDefaults(radio);
-  radio.channels.Entry(1).rx = 155.0;
-  radio.channels.Entry(1).rxFamily = radio.hardware.SnapFrequency(radio.channels.Entry(1).rx);
+  radio.EditChannels().Entry(1).rx = 155.0;
+  radio.EditChannels().Entry(1).rxFamily =
+      radio.Hardware().SnapFrequency(radio.EditChannels().Entry(1).rx);
   PackAll(radio);
-  ReadRadio(radio.image);
+  ReadRadio(radio.RawImage());
   EXPECT_EQ(doc.FileName(), "<none>");
   EXPECT_FALSE(doc.IsModified());
   EXPECT_EQ(doc.History().UndoName(), (StepName{32820, {}}));
@@ -184,14 +185,14 @@ TEST_F(HistoryTest, UndoOfAReadGivesBackTheDocumentBeforeIt) {
   ASSERT_TRUE(doc.Undo());
   EXPECT_EQ(doc.FileName(), path);
   EXPECT_FALSE(doc.IsModified());  // what before.p58 holds
-  EXPECT_FALSE(doc.Data().cameFromRadio);
+  EXPECT_FALSE(doc.Data().CameFromRadio());
   EXPECT_EQ(Rx(6), 151.0);
   EXPECT_EQ(Rx(1), 150.0);
 
   ASSERT_TRUE(doc.Redo());
   EXPECT_EQ(doc.FileName(), "<none>");
   EXPECT_FALSE(doc.IsModified());
-  EXPECT_TRUE(doc.Data().cameFromRadio);
+  EXPECT_TRUE(doc.Data().CameFromRadio());
   EXPECT_EQ(Rx(1), 155.0);
   EXPECT_EQ(Rx(6), 150.0);
 }
@@ -202,9 +203,9 @@ TEST_F(HistoryTest, UntitledStatesLeftUnmodifiedStayUnmodified) {
   ASSERT_EQ(doc.FileName(), "<none>");
   DocumentData radio;
   SetDocumentDefaults(radio);
-  radio.channels.Entry(2).squelchLevel = 9;
+  radio.EditChannels().Entry(2).squelchLevel = 9;
   PackAll(radio);
-  ReadRadio(radio.image);
+  ReadRadio(radio.RawImage());
   EditRx(3, 146.0);
   ASSERT_TRUE(doc.Undo());
   EXPECT_FALSE(doc.IsModified());  // the radio's data

@@ -19,7 +19,7 @@ using test::WriteBytes;
 using Log = std::vector<std::string>;
 
 Bytes FileBytes(const DocumentData& data) {
-  const auto bytes = EncodeDocumentFile(data.image, data.defaultSplit);
+  const auto bytes = EncodeDocumentFile(data.RawImage(), data.DefaultSplit());
   return Bytes(bytes.begin(), bytes.end());
 }
 
@@ -34,20 +34,20 @@ Bytes DefaultFile() {
 RadioImage DefaultImage() {
   DocumentData data;
   SetDocumentDefaults(data);
-  return data.image;
+  return data.RawImage();
 }
 
 // A valid 430-byte document whose image is a byte pattern.
 Bytes PatternFile(std::uint8_t start, double split = 0.0) {
   DocumentData data;
   const Bytes image = Pattern(kImageSize, start);
-  std::copy(image.begin(), image.end(), data.image.bytes.begin());
-  data.defaultSplit = split;
+  std::copy(image.begin(), image.end(), data.EditRawImage().bytes.begin());
+  data.SetDefaultSplit(split);
   return FileBytes(data);
 }
 
 Bytes ImageOf(const Document& doc) {
-  return Bytes(doc.Data().image.bytes.begin(), doc.Data().image.bytes.end());
+  return Bytes(doc.Data().RawImage().bytes.begin(), doc.Data().RawImage().bytes.end());
 }
 
 class DocumentTest : public ::testing::Test {
@@ -64,7 +64,7 @@ class DocumentTest : public ::testing::Test {
 
   // The modified document an edit leaves: a recognisable split.
   void Edit() {
-    doc.Data().defaultSplit = 7.5;
+    doc.Data().SetDefaultSplit(7.5);
     doc.SetModified();
   }
 
@@ -125,7 +125,7 @@ TEST_F(DocumentTest, OnlyUhf1PresentOpensItUnderItsFullPathAndSaveAsksMessage36)
   prompter.answers = {Answer::Yes};
   EXPECT_TRUE(doc.Save());
   EXPECT_EQ(ReadBytes(uhf1), FileBytes(doc.Data()));
-  EXPECT_EQ(doc.Data().defaultSplit, 7.5);
+  EXPECT_EQ(doc.Data().DefaultSplit(), 7.5);
   EXPECT_FALSE(doc.IsModified());
 }
 
@@ -153,7 +153,7 @@ TEST_F(DocumentTest, FrameworkOpenSkipsTheSizeCheckAndKeepsTheModifiedFlag) {
   EXPECT_EQ(doc.FileName(), work + "/short.p58");
   EXPECT_EQ(recent, Log{work + "/short.p58"});
   EXPECT_EQ(ImageOf(doc), Pattern(kImageSize, 9));
-  EXPECT_EQ(doc.Data().defaultSplit, 0.0);
+  EXPECT_EQ(doc.Data().DefaultSplit(), 0.0);
   EXPECT_TRUE(doc.LoadedFromFile());
   EXPECT_TRUE(doc.IsModified());
   EXPECT_TRUE(prompter.log.empty());
@@ -165,7 +165,7 @@ TEST_F(DocumentTest, FrameworkOpenOfABadFile) {
   EXPECT_EQ(prompter.log, Log{test::Msg(sid::kFileReadError) + work + "/tiny.p58"});
   EXPECT_EQ(doc.FileName(), work + "/tiny.p58");  // the title still shows it
   EXPECT_FALSE(doc.LoadedFromFile());
-  EXPECT_EQ(doc.Data().image, DefaultImage());
+  EXPECT_EQ(doc.Data().RawImage(), DefaultImage());
 
   prompter.log.clear();
   EXPECT_FALSE(doc.FrameworkOpen(work + "/missing.p58"));
@@ -178,7 +178,7 @@ TEST_F(DocumentTest, FrameworkOpenOfABadFile) {
   ASSERT_TRUE(doc.FrameworkOpen(work + "/fifo.p58"));
   EXPECT_TRUE(prompter.log.empty()) << prompter.log.size();
   EXPECT_FALSE(doc.LoadedFromFile());
-  EXPECT_EQ(doc.Data().image, DefaultImage());
+  EXPECT_EQ(doc.Data().RawImage(), DefaultImage());
 }
 
 TEST_F(DocumentTest, OpenRefusesBadFilesBeforeAskingAnything) {
@@ -197,7 +197,7 @@ TEST_F(DocumentTest, OpenRefusesBadFilesBeforeAskingAnything) {
     EXPECT_FALSE(doc.Open());
     EXPECT_EQ(prompter.log, (Log{"open-dialog", "msg " + std::to_string(id) + " " + path}));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.Data().defaultSplit, 7.5);
+    EXPECT_EQ(doc.Data().DefaultSplit(), 7.5);
   }
   const FileDialogOptions& options = prompter.dialogOptions.back();
   EXPECT_EQ(options.filter, "RP58 Files(*.P58)|*.P58||");
@@ -231,7 +231,7 @@ TEST_F(DocumentTest, OpenAsksTheSaveChangesQuestionThenLoads) {
   EXPECT_EQ(recent, Log{path});
   EXPECT_FALSE(doc.IsModified());
   EXPECT_EQ(ImageOf(doc), Pattern(kImageSize, 3));
-  EXPECT_EQ(doc.Data().defaultSplit, -1.25);
+  EXPECT_EQ(doc.Data().DefaultSplit(), -1.25);
 }
 
 TEST_F(DocumentTest, OpenOfTheOpenFileReinitialises) {
@@ -350,8 +350,8 @@ TEST_F(DocumentTest, SaveAsOfAReadSuggestsTheRadiosName) {
                         Case{false, "1C010001", "City Taxi", ""}}) {
     SCOPED_TRACE(c.suggested);
     doc.NewDocumentStep();
-    doc.Data().cameFromRadio = c.cameFromRadio;
-    doc.Data().marketing.serialNumber = c.serial;
+    doc.Data().SetCameFromRadio(c.cameFromRadio);
+    doc.Data().EditMarketing().serialNumber = c.serial;
     const std::string customer = c.customer;
     doc.SetCustomerSource([customer] { return customer; });
     prompter.paths = {std::nullopt};
@@ -446,7 +446,7 @@ TEST_F(DocumentTest, NewOpenAndRecentFilesNeverDropChangesTheUserAskedToSave) {
     const bool done = command == 0 ? doc.New() : command == 1 ? doc.Open() : doc.OpenRecent(other);
     EXPECT_FALSE(done);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.Data().defaultSplit, 7.5);
+    EXPECT_EQ(doc.Data().DefaultSplit(), 7.5);
     EXPECT_EQ(doc.FileName(), "<none>");
     EXPECT_EQ(prompter.log.back(), "save-dialog");
   }
@@ -491,14 +491,14 @@ TEST_F(DocumentTest, SaveToAFileThisUserCannotWrite) {
 }
 
 TEST_F(DocumentTest, BandChangeReadsOrWritesTheTemplateOfTheSpacingCode) {
-  doc.Data().hardware.spacing = 2;
+  doc.Data().EditHardware().spacing = 2;
   EXPECT_FALSE(doc.ApplyBandTemplate());
   EXPECT_EQ(doc.FileName(), "<none>");
   EXPECT_FALSE(doc.LoadedFromFile());
   EXPECT_EQ(Listing(work), Log{"RP58uhf1.p58"});
 
   WriteBytes(prog + "/RP58uhf2.p58", PatternFile(8));
-  doc.Data().hardware.spacing = 3;
+  doc.Data().EditHardware().spacing = 3;
   EXPECT_TRUE(doc.ApplyBandTemplate());
   EXPECT_EQ(doc.FileName(), prog + "/RP58uhf2.p58");
   EXPECT_TRUE(doc.LoadedFromFile());

@@ -92,16 +92,17 @@ TEST(FleetPlan, RowsAreFoundBySerialFirstAndApplyTheirValues) {
 
   DocumentData a = doc;
   ASSERT_TRUE(FleetPlan::Apply(*plan.Find("1C010007", 1), a));
-  EXPECT_EQ(a.channels.Entry(3).tag, "VAN7");
-  EXPECT_EQ(SignallingSettings::UnpackAni(a.image).code, "0701");
-  EXPECT_EQ(a.channels.Entry(5).rx, doc.channels.Entry(5).rx);
+  EXPECT_EQ(a.Channels().Entry(3).tag, "VAN7");
+  EXPECT_EQ(SignallingSettings::UnpackAni(a.RawImage()).code, "0701");
+  EXPECT_EQ(a.Channels().Entry(5).rx, doc.Channels().Entry(5).rx);
   EXPECT_EQ(FleetPlan::Describe(*plan.Find("1C010007", 1)), "ANI=0701; 3.Tag=VAN7");
 
   DocumentData b = doc;
   ASSERT_TRUE(FleetPlan::Apply(*plan.Find("", 2), b));
-  EXPECT_DOUBLE_EQ(b.channels.Entry(5).rx, 151.5);
-  EXPECT_TRUE(b.channels.Entry(2).narrow);
-  EXPECT_EQ(SignallingSettings::UnpackAni(b.image).code, SignallingSettings::UnpackAni(doc.image).code);
+  EXPECT_DOUBLE_EQ(b.Channels().Entry(5).rx, 151.5);
+  EXPECT_TRUE(b.Channels().Entry(2).narrow);
+  EXPECT_EQ(SignallingSettings::UnpackAni(b.RawImage()).code,
+            SignallingSettings::UnpackAni(doc.RawImage()).code);
   EXPECT_EQ(FleetPlan::Describe(*plan.Find("", 2)), "5.Receive (MHz)=151.5; 2.narrow=1");
 
   DocumentData c = doc;  // an empty row changes nothing
@@ -109,7 +110,7 @@ TEST(FleetPlan, RowsAreFoundBySerialFirstAndApplyTheirValues) {
   c.Packed();
   DocumentData packed = doc;
   packed.Packed();
-  EXPECT_EQ(c.image.bytes, packed.image.bytes);
+  EXPECT_EQ(c.RawImage().bytes, packed.RawImage().bytes);
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ namespace {
 RadioImage ImageWithSerial(const std::string& serial) {
   DocumentData d;
   SetDocumentDefaults(d);
-  d.marketing.serialNumber = serial;
+  d.EditMarketing().serialNumber = serial;
   PackAll(d);
-  return d.image;
+  return d.RawImage();
 }
 
 constexpr std::time_t kNoon = 1798372800;  // a fixed moment; names follow the local time

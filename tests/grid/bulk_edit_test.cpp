@@ -45,14 +45,14 @@ TEST(TsvTest, TheToolsOwnFormatKeepsItsColumn) {
 class BulkTest : public GridDocTest {
  protected:
   std::string Text(int n, int column) const {
-    return CellText(doc.channels, doc.hardware, n, column);
+    return CellText(doc.Channels(), doc.Hardware(), n, column);
   }
 };
 
 // Blocks of several sizes land cell by cell with the paste rules; "Chn"
 // cells and empty cells take nothing.
 TEST_F(BulkTest, BlocksOfAnySizeLandWithThePasteRules) {
-  doc.defaultSplit = 1.0;
+  doc.SetDefaultSplit(1.0);
   const auto r = PasteBlock(doc, 5, 0,
                             {{"  1", "-", "N", "ALPHA", "145.00000", "145.60000", "C- 67.0"},
                              {"  2", "-", "W", "BETA", "146.12500", "---.-----", "D-023  "}});
@@ -97,18 +97,18 @@ TEST_F(BulkTest, WholeRowsPasteBack) {
   Ch(4).narrow = true;
   SetPairOn(2);
   Ch(4).primaryPair = 2;
-  doc.channels.priorityChannel = 4;
-  doc.channels.dialScanChannel = 3;
+  doc.EditChannels().priorityChannel = 4;
+  doc.EditChannels().dialScanChannel = 3;
   const CellBlock rows = CellTexts(doc, 1, 16, 0, col::kCount - 1);
   const DocumentData before = doc;
   ASSERT_TRUE(PasteBlock(doc, 1, 0, rows).applied);
-  EXPECT_EQ(doc.channels.channels, before.channels.channels);
-  EXPECT_EQ(doc.channels.priorityChannel, 4);
-  EXPECT_EQ(doc.channels.dialScanChannel, 3);
+  EXPECT_EQ(doc.Channels().channels, before.Channels().channels);
+  EXPECT_EQ(doc.Channels().priorityChannel, 4);
+  EXPECT_EQ(doc.Channels().dialScanChannel, 3);
 
   ASSERT_TRUE(PasteBlock(doc, 11, 0, CellBlock(rows.begin() + 2, rows.begin() + 3)).applied);
   EXPECT_EQ(CellTexts(doc, 11, 11, 2, 16), CellTexts(doc, 3, 3, 2, 16));
-  EXPECT_EQ(doc.channels.dialScanChannel, 11);  // the role went with the pasted "v"
+  EXPECT_EQ(doc.Channels().dialScanChannel, 11);  // the role went with the pasted "v"
 }
 
 // The first refused cell is reported with its channel, column, text and
@@ -144,9 +144,9 @@ TEST_F(BulkTest, ARefusedCellAppliesNothing) {
     EXPECT_EQ(r.refusal->text, c.refusal.text);
     EXPECT_EQ(r.refusal->reasonId, c.refusal.reasonId);
     EXPECT_EQ(r.refusal->reasonArg, c.refusal.reasonArg);
-    EXPECT_EQ(doc.channels.channels, before.channels.channels);
+    EXPECT_EQ(doc.Channels().channels, before.Channels().channels);
   }
-  doc.hardware.model = 0;  // KR-416
+  doc.EditHardware().model = 0;  // KR-416
   const auto tag = PasteBlock(doc, 1, col::kTag, {{"ABC"}});
   ASSERT_TRUE(tag.refusal);
   EXPECT_EQ(tag.refusal->reasonId, sid::kNoTags);
@@ -156,8 +156,8 @@ TEST_F(BulkTest, FillDownCopiesTheFirstRowButNotItsRoles) {
   Ch(2).decodeKind = ToneKind::Ctcss;
   Ch(2).decodeCtcss = 5;
   Ch(2).squelchLevel = 9;
-  doc.channels.priorityChannel = 2;
-  doc.channels.dialScanChannel = 2;
+  doc.EditChannels().priorityChannel = 2;
+  doc.EditChannels().dialScanChannel = 2;
   const auto r = FillDown(doc, 2, 9, col::kPri, col::kSquelch);
   ASSERT_TRUE(r.applied);
   for (int n = 3; n <= 9; ++n) {
@@ -166,8 +166,8 @@ TEST_F(BulkTest, FillDownCopiesTheFirstRowButNotItsRoles) {
     EXPECT_EQ(Ch(n).tag, Ch(2).tag) << n;
   }
   EXPECT_EQ(Ch(10).squelchLevel, 4);
-  EXPECT_EQ(doc.channels.priorityChannel, 2);
-  EXPECT_EQ(doc.channels.dialScanChannel, 2);
+  EXPECT_EQ(doc.Channels().priorityChannel, 2);
+  EXPECT_EQ(doc.Channels().dialScanChannel, 2);
 
   // A row that refuses leaves every row as it was.
   Ch(10).rxPowerSave = true;
@@ -176,7 +176,7 @@ TEST_F(BulkTest, FillDownCopiesTheFirstRowButNotItsRoles) {
   const auto refused = FillDown(doc, 10, 13, col::kRxSave, col::kRxSave);
   ASSERT_TRUE(refused.refusal);
   EXPECT_EQ(refused.refusal->channel, 12);
-  EXPECT_EQ(doc.channels.channels, before.channels.channels);
+  EXPECT_EQ(doc.Channels().channels, before.Channels().channels);
   EXPECT_FALSE(FillDown(doc, 5, 5, 0, 19).applied);  // one row: nothing below
 }
 
@@ -188,34 +188,34 @@ TEST_F(BulkTest, ChannelOpsMoveChannelsAndTheirRoles) {
     for (int n = 1; n <= 16; ++n) v.push_back(Ch(n).inUse ? Ch(n).squelchLevel : -1);
     return v;
   };
-  doc.channels.priorityChannel = 5;
-  doc.channels.dialScanChannel = 16;
+  doc.EditChannels().priorityChannel = 5;
+  doc.EditChannels().dialScanChannel = 16;
 
   // Channel 16 in use: an insert would drop it.
   EXPECT_FALSE(InsertChannels(doc, 3, 1));
   DeleteChannels(doc, 4, 5);  // the priority channel goes; 6.. move up
   EXPECT_EQ(levels(), (std::vector<int>{1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 0, 1, 2, 3, -1, -1}));
-  EXPECT_EQ(doc.channels.priorityChannel, 0);
-  EXPECT_EQ(doc.channels.dialScanChannel, 14);
+  EXPECT_EQ(doc.Channels().priorityChannel, 0);
+  EXPECT_EQ(doc.Channels().dialScanChannel, 14);
   EXPECT_EQ(Ch(16).tag, DefaultTag(16));
 
-  doc.channels.priorityChannel = 4;
+  doc.EditChannels().priorityChannel = 4;
   ASSERT_TRUE(InsertChannels(doc, 2, 2));
   EXPECT_EQ(levels(), (std::vector<int>{1, -1, -1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 0, 1, 2, 3}));
-  EXPECT_EQ(doc.channels.priorityChannel, 6);
-  EXPECT_EQ(doc.channels.dialScanChannel, 16);
+  EXPECT_EQ(doc.Channels().priorityChannel, 6);
+  EXPECT_EQ(doc.Channels().dialScanChannel, 16);
 
   ASSERT_TRUE(MoveChannels(doc, 4, 5, -1));  // 2 and 3 move up over the unused 3
   EXPECT_EQ(levels(), (std::vector<int>{1, -1, 2, 3, -1, 6, 7, 8, 9, 10, 11, 12, 0, 1, 2, 3}));
   ASSERT_TRUE(MoveChannels(doc, 6, 6, +1));  // the priority channel swaps with 7
-  EXPECT_EQ(doc.channels.priorityChannel, 7);
+  EXPECT_EQ(doc.Channels().priorityChannel, 7);
   EXPECT_EQ(Ch(7).squelchLevel, 6);
   EXPECT_FALSE(MoveChannels(doc, 1, 2, -1));
   EXPECT_FALSE(MoveChannels(doc, 16, 16, +1));
 
   ClearChannels(doc, 7, 16);  // the roles on them go
-  EXPECT_EQ(doc.channels.priorityChannel, 0);
-  EXPECT_EQ(doc.channels.dialScanChannel, 0);
+  EXPECT_EQ(doc.Channels().priorityChannel, 0);
+  EXPECT_EQ(doc.Channels().dialScanChannel, 0);
   for (int n = 7; n <= 16; ++n) EXPECT_FALSE(Ch(n).inUse) << n;
 
   // Channel 1 stays in use whatever moves into it.
@@ -226,12 +226,12 @@ TEST_F(BulkTest, ChannelOpsMoveChannelsAndTheirRoles) {
 }
 
 TEST_F(BulkTest, AnEmptyChannelLiesInTheBand) {
-  doc.hardware.ApplyBandDefaults(Band::Uhf);
+  doc.EditHardware().ApplyBandDefaults(Band::Uhf);
   const ChannelEntry e = EmptyChannel(doc, 7);
   EXPECT_FALSE(e.inUse);
   EXPECT_EQ(e.tag, DefaultTag(7));
   double rx = e.rx;
-  doc.hardware.SnapFrequency(rx);
+  doc.Hardware().SnapFrequency(rx);
   EXPECT_EQ(rx, e.rx);
   EXPECT_GE(e.rx, 400.0);
 }

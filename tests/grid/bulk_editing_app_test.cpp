@@ -33,7 +33,7 @@ namespace {
 class BulkEditingAppTest : public test::GridAppTest {
  protected:
   Document& Doc() { return app->Doc().Core(); }
-  ChannelEntry& Ch(int n) { return app->Doc().Data().channels.Entry(n); }
+  ChannelEntry& Ch(int n) { return app->Doc().Data().EditChannels().Entry(n); }
   void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(Body(), static_cast<Qt::Key>(key), mods);
   }
@@ -185,7 +185,7 @@ TEST_F(BulkEditingAppTest, RowsFromTheChnColumnAndTheChannelKeys) {
   EXPECT_EQ(Selection(), (GridSelection{3, 5, 0, 0}));
 
   Ch(4).squelchLevel = 11;
-  app->Doc().Data().channels.priorityChannel = 4;
+  app->Doc().Data().EditChannels().priorityChannel = 4;
   View().RedrawAll();
   Doc().RecordStep({sid::kStepChange, {}});
   Go(4, 13);
@@ -218,7 +218,7 @@ TEST_F(BulkEditingAppTest, ChannelRowsCommandsRoundTripEveryColumn) {
   Ch(4).decodeKind = ToneKind::Dcs;
   Ch(4).decodeDcs = 5;
   Ch(4).busyLockout = 1;
-  app->Doc().Data().channels.priorityChannel = 4;
+  app->Doc().Data().EditChannels().priorityChannel = 4;
   app->Settings().columnVisibility.fill(0);  // only "Chn" is shown
   View().RedrawAll();
   Doc().RecordStep({sid::kStepChange, {}});
@@ -250,14 +250,14 @@ TEST_F(BulkEditingAppTest, ChannelRowsCommandsRoundTripEveryColumn) {
   EXPECT_EQ(Ch(11).decodeKind, ToneKind::Dcs);
   EXPECT_EQ(Ch(11).decodeDcs, four.decodeDcs);
   EXPECT_EQ(Ch(11).busyLockout, 1);
-  EXPECT_EQ(app->Doc().Data().channels.priorityChannel, 11);
+  EXPECT_EQ(app->Doc().Data().Channels().priorityChannel, 11);
   EXPECT_EQ(Selection(), (GridSelection{10, 11, 0, 19}));
   EXPECT_EQ(UndoText(), QString::fromUtf8("&U撤销 粘贴信道行到信道10–11\tCtrl+Z"));
   EXPECT_EQ(Frame().statusBar()->currentMessage(), QString::fromUtf8("粘贴信道行到信道10–11"));
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Ch(10).squelchLevel, 4);
   EXPECT_EQ(Ch(11).decodeKind, ToneKind::None);
-  EXPECT_EQ(app->Doc().Data().channels.priorityChannel, 4);
+  EXPECT_EQ(app->Doc().Data().Channels().priorityChannel, 4);
 
   // Rows that run past channel 16, and a clipboard without rows.
   QString shown;
@@ -311,8 +311,8 @@ TEST_F(BulkEditingAppTest, ADroppedDocumentOpensAfterTheSaveQuestion) {
   {
     DocumentData d;
     SetDocumentDefaults(d);
-    d.channels.Entry(2).narrow = false;
-    d.channels.Entry(3).narrow = true;
+    d.EditChannels().Entry(2).narrow = false;
+    d.EditChannels().Entry(3).narrow = true;
     PackAll(d);
     ASSERT_TRUE(WriteDocumentFile(path, d, prompter));
   }

@@ -141,11 +141,11 @@ TEST_F(PasteTest, TagAndFrequencies) {
   EXPECT_EQ(Ch(2).tag, "ABCDEFGH");
   EXPECT_FALSE(Paste(2, col::kTag, "ABCDEFGHIJ").accepted);
   EXPECT_FALSE(Paste(2, col::kTag, "A.B").accepted);
-  doc.hardware.model = 0;
+  doc.EditHardware().model = 0;
   EXPECT_FALSE(Paste(2, col::kTag, "AB").accepted);
   EXPECT_EQ(Ch(2).tag, "ABCDEFGH");
 
-  doc.defaultSplit = -0.6;
+  doc.SetDefaultSplit(-0.6);
   EXPECT_TRUE(Paste(2, col::kReceive, "146.52000").accepted);
   EXPECT_EQ(Format("%9.5f", Ch(2).rx), "146.52000");
   EXPECT_EQ(Format("%9.5f", Ch(2).tx), "145.92000");
@@ -169,7 +169,8 @@ TEST_F(PasteTest, TagAndFrequencies) {
 TEST_F(PasteTest, RolesAndChannelsNotInUse) {
   for (int column : {col::kPri, col::kDialScan}) {
     SetUp();
-    int& holder = column == col::kPri ? doc.channels.priorityChannel : doc.channels.dialScanChannel;
+    int& holder = column == col::kPri ? doc.EditChannels().priorityChannel
+                                      : doc.EditChannels().dialScanChannel;
     const char* take = column == col::kPri ? "P" : "D";
     EditResult r = Paste(4, column, take);
     EXPECT_EQ(holder, 4);
@@ -189,7 +190,7 @@ TEST_F(PasteTest, RolesAndChannelsNotInUse) {
 
   Ch(5).inUse = false;
   EXPECT_TRUE(Paste(5, col::kDialScan, "D").accepted);
-  EXPECT_EQ(doc.channels.dialScanChannel, 5);
+  EXPECT_EQ(doc.Channels().dialScanChannel, 5);
   for (int column = 1; column < col::kCount; ++column)
     if (column != col::kDialScan) {
       EXPECT_TRUE(Paste(5, column, "v").beep) << column;
@@ -240,8 +241,8 @@ TEST_F(PasteTest, ChannelCopyTakesOnlyVisibleGroups) {
   s.squelchLevel = 9;
   s.primaryPair = 2;
   s.twoToneSecondary = true;
-  doc.channels.priorityChannel = 5;
-  doc.channels.dialScanChannel = 2;
+  doc.EditChannels().priorityChannel = 5;
+  doc.EditChannels().dialScanChannel = 2;
   const ChannelEntry before = Ch(2);
 
   ColumnVisibility onlyFrequency{};
@@ -258,15 +259,15 @@ TEST_F(PasteTest, ChannelCopyTakesOnlyVisibleGroups) {
   EXPECT_EQ(d.narrow, before.narrow);
   EXPECT_EQ(d.squelchLevel, before.squelchLevel);
   EXPECT_EQ(d.primaryPair, before.primaryPair);
-  EXPECT_EQ(doc.channels.priorityChannel, 5);
-  EXPECT_EQ(doc.channels.dialScanChannel, 2);
+  EXPECT_EQ(doc.Channels().priorityChannel, 5);
+  EXPECT_EQ(doc.Channels().dialScanChannel, 2);
 
   // Roles: the source's role moves, the destination's own role is dropped.
   ColumnVisibility roles{};
   roles[0] = roles[13] = 1;
   CopyChannel(doc, 5, 2, roles);
-  EXPECT_EQ(doc.channels.priorityChannel, 2);
-  EXPECT_EQ(doc.channels.dialScanChannel, 0);
+  EXPECT_EQ(doc.Channels().priorityChannel, 2);
+  EXPECT_EQ(doc.Channels().dialScanChannel, 0);
 
   ColumnVisibility all;
   all.fill(1);

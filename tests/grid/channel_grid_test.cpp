@@ -22,8 +22,8 @@ class ChannelGridTest : public ::testing::Test {
     SetDocumentDefaults(data);
     UnpackAll(data);
     // A document that uses every form of every column.
-    data.hardware.model = 1;
-    ChannelTable& t = data.channels;
+    data.EditHardware().model = 1;
+    ChannelTable& t = data.EditChannels();
     for (int n = 1; n <= 16; ++n) {
       ChannelEntry& e = t.Entry(n);
       e.tag = "T" + std::to_string(n);
@@ -52,8 +52,8 @@ class ChannelGridTest : public ::testing::Test {
     }
     t.priorityChannel = 4;
     t.dialScanChannel = 5;
-    data.marketing.serialNumber = "1C123456";
-    data.marketing.firmwareVersion = 123;
+    data.EditMarketing().serialNumber = "1C123456";
+    data.EditMarketing().firmwareVersion = 123;
     settings.comPort = 2;
     settings.printerName = "Office Laser";
     view = std::make_unique<CRP58View>(data, settings);
@@ -71,7 +71,7 @@ TEST_F(ChannelGridTest, EveryCellTextAndColourOfALoadedDocument) {
   for (int n = 1; n <= 16; ++n) {
     for (int c = 0; c < 20; ++c) {
       EXPECT_EQ(Grid().TextMatrix(n + 1, c).toStdString(),
-                grid::CellText(data.channels, data.hardware, n, c))
+                grid::CellText(data.Channels(), data.Hardware(), n, c))
           << "channel " << n << " column " << c;
       const bool grey = n == 5 || n == 12 ? c != 17 : false;
       EXPECT_EQ(Grid().CellForeColor(n + 1, c),
@@ -127,7 +127,7 @@ TEST_F(ChannelGridTest, CurrentChannelFollowsTheUsersClick) {
 }
 
 TEST_F(ChannelGridTest, RedrawCellRewritesOnlyTheDependentColumns) {
-  ChannelEntry& e = data.channels.Entry(3);
+  ChannelEntry& e = data.EditChannels().Entry(3);
   e.decodeKind = ToneKind::Dcs;
   e.encodeKind = ToneKind::Dcs;
   e.vexo = !e.vexo;
@@ -138,11 +138,11 @@ TEST_F(ChannelGridTest, RedrawCellRewritesOnlyTheDependentColumns) {
   const QString ani = Grid().TextMatrix(4, 14);
   view->RedrawCell(3, 4, 6);
   EXPECT_EQ(Grid().TextMatrix(4, 6).toStdString(),
-            grid::CellText(data.channels, data.hardware, 3, 6));
+            grid::CellText(data.Channels(), data.Hardware(), 3, 6));
   EXPECT_EQ(Grid().TextMatrix(4, 7).toStdString(),
-            grid::CellText(data.channels, data.hardware, 3, 7));
+            grid::CellText(data.Channels(), data.Hardware(), 3, 7));
   EXPECT_EQ(Grid().TextMatrix(4, 16).toStdString(),
-            grid::CellText(data.channels, data.hardware, 3, 16));
+            grid::CellText(data.Channels(), data.Hardware(), 3, 16));
   EXPECT_EQ(Grid().TextMatrix(4, 14), ani);
   EXPECT_NE(Grid().TextMatrix(4, 5), "170.00000");
   view->RedrawCell(3, 4, 4);
@@ -152,7 +152,7 @@ TEST_F(ChannelGridTest, RedrawCellRewritesOnlyTheDependentColumns) {
   EXPECT_NE(Grid().TextMatrix(4, 19), secondary);
   // Column 0: the colours only.
   e.inUse = false;
-  data.channels.priorityChannel = 3;
+  data.EditChannels().priorityChannel = 3;
   view->RedrawCell(3, 4, 0);
   EXPECT_EQ(Grid().CellForeColor(4, 1), view->GreyedTextColor());
   EXPECT_EQ(Grid().CellForeColor(4, 17), view->NormalTextColor());
@@ -180,7 +180,7 @@ TEST_F(ChannelGridTest, HiddenGroupsHaveWidthZero) {
 }
 
 TEST_F(ChannelGridTest, Kr416ShowsNoTags) {
-  data.hardware.model = 0;
+  data.EditHardware().model = 0;
   view->RedrawAll();
   for (int n = 1; n <= 16; ++n) EXPECT_EQ(Grid().TextMatrix(n + 1, 3), "--------");
   EXPECT_EQ(view->HeaderValue(1009)->text().trimmed(), "KR-416");

@@ -13,7 +13,7 @@ class ChannelRowsTest : public GridDocTest {
   // a channel out of use, and both roles.
   void SetUp() override {
     GridDocTest::SetUp();
-    doc.hardware.model = kModelKr416;
+    doc.EditHardware().model = kModelKr416;
     Ch(3).tag = "HIDDEN3 ";
     Ch(3).rx = 145.5;
     Ch(3).tx = 146.1;
@@ -27,8 +27,8 @@ class ChannelRowsTest : public GridDocTest {
     Ch(4).scanCode = 2;
     Ch(5).inUse = false;
     Ch(5).narrow = true;
-    doc.channels.priorityChannel = 4;
-    doc.channels.dialScanChannel = 5;
+    doc.EditChannels().priorityChannel = 4;
+    doc.EditChannels().dialScanChannel = 5;
   }
 
   // The fields a row carries (the factory offsets and the step families
@@ -51,39 +51,39 @@ TEST_F(ChannelRowsTest, RowsRoundTripEveryFieldAndTheRoles) {
   DocumentData other;
   SetDocumentDefaults(other);
   UnpackAll(other);
-  other.channels.priorityChannel = 12;  // gives way to the pasted priority
-  other.channels.dialScanChannel = 9;
-  const ChannelEntry twelve = other.channels.Entry(12);
+  other.EditChannels().priorityChannel = 12;  // gives way to the pasted priority
+  other.EditChannels().dialScanChannel = 9;
+  const ChannelEntry twelve = other.Channels().Entry(12);
   const RowsPasteResult r = PasteChannelRows(other, 9, *rows);
   ASSERT_TRUE(r.applied);
   EXPECT_EQ(r.firstChannel, 9);
   EXPECT_EQ(r.lastChannel, 11);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(Carried(other.channels.Entry(9 + i)), Carried(Ch(3 + i)));
+    EXPECT_EQ(Carried(other.Channels().Entry(9 + i)), Carried(Ch(3 + i)));
   }
-  EXPECT_EQ(other.channels.priorityChannel, 10);
-  EXPECT_EQ(other.channels.dialScanChannel, 11);
-  EXPECT_EQ(other.channels.Entry(12), twelve);
+  EXPECT_EQ(other.Channels().priorityChannel, 10);
+  EXPECT_EQ(other.Channels().dialScanChannel, 11);
+  EXPECT_EQ(other.Channels().Entry(12), twelve);
 }
 
 TEST_F(ChannelRowsTest, ChannelOneStaysInUseAndRolesNotCarriedLeave) {
   const auto rows = ParseChannelRows(FormatChannelRows(doc, 5, 5));  // out of use, dial scan
   ASSERT_TRUE(rows);
-  doc.channels.priorityChannel = 1;
+  doc.EditChannels().priorityChannel = 1;
   ASSERT_TRUE(PasteChannelRows(doc, 1, *rows).applied);
   EXPECT_TRUE(Ch(1).inUse);
   EXPECT_TRUE(Ch(1).narrow);
-  EXPECT_EQ(doc.channels.priorityChannel, 0);  // the row was not the priority channel
-  EXPECT_EQ(doc.channels.dialScanChannel, 1);
+  EXPECT_EQ(doc.Channels().priorityChannel, 0);  // the row was not the priority channel
+  EXPECT_EQ(doc.Channels().dialScanChannel, 1);
 }
 
 TEST_F(ChannelRowsTest, RefusalsNameTheReasonAndChangeNothing) {
   DocumentData uhf;
   SetDocumentDefaults(uhf);
   UnpackAll(uhf);
-  uhf.hardware.ApplyBandDefaults(Band::Uhf);
-  uhf.channels.ResetForBand(Band::Uhf);
+  uhf.EditHardware().ApplyBandDefaults(Band::Uhf);
+  uhf.EditChannels().ResetForBand(Band::Uhf);
   const ChannelRows three = *ParseChannelRows(FormatChannelRows(doc, 3, 5));
   struct Case {
     const char* name;
@@ -115,7 +115,7 @@ TEST_F(ChannelRowsTest, RefusalsNameTheReasonAndChangeNothing) {
     ASSERT_TRUE(r.refusal);
     EXPECT_EQ(r.refusal->id, c.refusal.id);
     EXPECT_EQ(r.refusal->args, c.refusal.args);
-    EXPECT_EQ(c.target->channels.channels, before.channels.channels);
+    EXPECT_EQ(c.target->Channels().channels, before.Channels().channels);
   }
 }
 

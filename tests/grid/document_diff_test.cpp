@@ -27,10 +27,10 @@ DocumentData Fresh() {
 template <class Group>
 void Change(DocumentData& d, const std::function<void(Group&)>& edit) {
   Group g;
-  g.Unpack(d.image);
+  g.Unpack(d.RawImage());
   edit(g);
-  g.Pack(d.image);
-  StoreChecksum(d.image);
+  g.Pack(d.EditRawImage());
+  StoreChecksum(d.EditRawImage());
 }
 
 std::vector<std::string> Lines(const DiffSide& a, const DiffSide& b, DiffLanguage language) {
@@ -53,7 +53,7 @@ TEST_P(DocumentDiffTable, ListsTheChangedFieldInBothLanguages) {
   DocumentData a = Fresh();
   DocumentData b = a;
   c.edit(b);
-  const DiffSide from{a.image, a.defaultSplit}, to{b.image, b.defaultSplit};
+  const DiffSide from{a.RawImage(), a.DefaultSplit()}, to{b.RawImage(), b.DefaultSplit()};
   EXPECT_EQ(Lines(from, to, DiffLanguage::kChinese), c.chinese);
   EXPECT_EQ(Lines(from, to, DiffLanguage::kEnglish), c.english);
 }
@@ -63,14 +63,14 @@ void Repack(DocumentData& d) { PackAll(d); }
 const DiffCase kCases[] = {
     {"ChannelFrequency",
      [](DocumentData& d) {
-       d.channels.Entry(5).rx = 151.25;
+       d.EditChannels().Entry(5).rx = 151.25;
        Repack(d);
      },
      {"信道 5，接收频率：150.00000 → 151.25000"},
      {"channel 5, Receive frequency: 150.00000 → 151.25000"}},
     {"ChannelFlagsAndTone",
      [](DocumentData& d) {
-       ChannelEntry& e = d.channels.Entry(16);
+       ChannelEntry& e = d.EditChannels().Entry(16);
        e.lowPower = true;
        e.encodeKind = ToneKind::Dcs;
        e.encodeDcs = 0;
@@ -82,15 +82,15 @@ const DiffCase kCases[] = {
       "channel 16, Scan B: - → v"}},
     {"ChannelTagAndUse",
      [](DocumentData& d) {
-       d.channels.Entry(2).tag = "ROAD";
-       d.channels.Entry(3).inUse = false;
+       d.EditChannels().Entry(2).tag = "ROAD";
+       d.EditChannels().Entry(3).inUse = false;
        Repack(d);
      },
      {"信道 2，信道标识：--CH02-- → ROAD", "信道 3，信道启用：v → -"},
      {"channel 2, Channel tag: --CH02-- → ROAD", "channel 3, Channel in use: v → -"}},
     {"ScanPriority",
      [](DocumentData& d) {
-       d.channels.priorityChannel = 5;
+       d.EditChannels().priorityChannel = 5;
        Repack(d);
        Change<ScanSettings>(d, [](ScanSettings& s) { s.talkBack = 1; });
      },
@@ -98,22 +98,22 @@ const DiffCase kCases[] = {
      {"Scan: Priority channel - → 5", "Scan: Talk back Disabled → Enabled"}},
     {"Hardware",
      [](DocumentData& d) {
-       d.hardware.squelchAttackTime = 5;
+       d.EditHardware().squelchAttackTime = 5;
        Repack(d);
      },
      {"硬件参数：静噪开启时间 20 msecs → 25 msecs"},
      {"Hardware Parameters: SQL attack time 20 msecs → 25 msecs"}},
     {"Alignment",
      [](DocumentData& d) {
-       d.image[268] = static_cast<std::uint8_t>(d.image[268] + 7);
-       StoreChecksum(d.image);
+       d.EditRawImage()[268] = static_cast<std::uint8_t>(d.RawImage()[268] + 7);
+       StoreChecksum(d.EditRawImage());
      },
      {"校准：麦克风灵敏度 0 → 7"},
      {"Alignment: Microphone sensitivity 0 → 7"}},
     {"Marketing",
      [](DocumentData& d) {
-       d.marketing.serialNumber = "1C010002";
-       d.marketing.productionNumber = "1234";
+       d.EditMarketing().serialNumber = "1C010002";
+       d.EditMarketing().productionNumber = "1234";
        Repack(d);
      },
      {"市场信息：产品序列号 1C010001 → 1C010002", "市场信息：市场编号 0000 → 1234"},
@@ -132,39 +132,42 @@ const DiffCase kCases[] = {
       "Miscellaneous: Bell Disabled → Enabled"}},
     {"Signalling",
      [](DocumentData& d) {
-       AniRecord ani = SignallingSettings::UnpackAni(d.image);
+       AniRecord ani = SignallingSettings::UnpackAni(d.RawImage());
        ani.code = "123";
-       SignallingSettings::PackAni(ani, d.image);
-       TwoToneParameters p = SignallingSettings::UnpackParameters(d.image);
+       SignallingSettings::PackAni(ani, d.EditRawImage());
+       TwoToneParameters p = SignallingSettings::UnpackParameters(d.RawImage());
        p.duty = 1;
-       SignallingSettings::PackParameters(p, d.image);
-       StoreChecksum(d.image);
+       SignallingSettings::PackParameters(p, d.EditRawImage());
+       StoreChecksum(d.EditRawImage());
      },
      {"ANI/快速拨号参数：DTMF编码 \"\" → 123", "双重2音参数：Duty Off-Duty → On-Duty"},
-     {"ANI/Speed Dial Parameters: DTMF code \"\" → 123", "2-Tone Parameters: Duty Off-Duty → On-Duty"}},
+     {"ANI/Speed Dial Parameters: DTMF code \"\" → 123",
+      "2-Tone Parameters: Duty Off-Duty → On-Duty"}},
     {"TwoTonePair",
      [](DocumentData& d) {
-       TwoToneFormat format = d.twoToneFormat;
-       TwoTonePairTable pairs = SignallingSettings::UnpackPairs(d.image, format);
+       TwoToneFormat format = d.ToneFormat();
+       TwoTonePairTable pairs = SignallingSettings::UnpackPairs(d.RawImage(), format);
        pairs[2] = TwoTonePair{1, 3, 5, 0};
-       SignallingSettings::PackPairs(pairs, format, d.image);
-       StoreChecksum(d.image);
+       SignallingSettings::PackPairs(pairs, format, d.EditRawImage());
+       StoreChecksum(d.EditRawImage());
      },
-     {"2音码对 3，格式：- → MOTOROLA", "2音码对 3，第一音：- → 1- 389.0", "2音码对 3，第二音：- → 1- 433.7"},
+     {"2音码对 3，格式：- → MOTOROLA", "2音码对 3，第一音：- → 1- 389.0",
+      "2音码对 3，第二音：- → 1- 433.7"},
      {"2-tone pair 3, Format: - → MOTOROLA", "2-tone pair 3, 1st: - → 1- 389.0",
       "2-tone pair 3, 2nd: - → 1- 433.7"}},
     {"UninterpretedBytesAreRaw",
      [](DocumentData& d) {
-       d.image[22] = 0xFF;
-       d.image[411] ^= 0x10;
-       StoreChecksum(d.image);
+       d.EditRawImage()[22] = 0xFF;
+       d.EditRawImage()[411] ^= 0x10;
+       StoreChecksum(d.EditRawImage());
      },
      {"字节 22：0x00 → 0xFF", "字节 411：0x00 → 0x10"},
      {"byte 22: 0x00 → 0xFF", "byte 411: 0x00 → 0x10"}},
     {"DerivedBytesAloneAreNotListed",
      [](DocumentData& d) {
-       d.image[layout::kChannelRecordsOffset + 3] ^= 0x01;  // channel 1's sensitivity offset
-       StoreChecksum(d.image);
+       d.EditRawImage()[layout::kChannelRecordsOffset + 3] ^=
+           0x01;  // channel 1's sensitivity offset
+       StoreChecksum(d.EditRawImage());
      },
      {},
      {}},
@@ -178,7 +181,7 @@ TEST(DocumentDiff, FrequencyOnAnotherStepListsNoRawBytes) {
   // 151.075 and 151.5 MHz lie on different step tables: the family bits and
   // both codes change, and all of it is the two frequency fields.
   auto tune = [](DocumentData& d, double mhz, int family) {
-    ChannelEntry& e = d.channels.Entry(2);
+    ChannelEntry& e = d.EditChannels().Entry(2);
     e.rx = e.tx = mhz;
     e.rxFamily = e.txFamily = family;
     PackAll(d);
@@ -187,29 +190,29 @@ TEST(DocumentDiff, FrequencyOnAnotherStepListsNoRawBytes) {
   tune(a, 151.075, 0);
   DocumentData b = a;
   tune(b, 151.5, 1);
-  ASSERT_NE(a.image[36], b.image[36]);
-  EXPECT_EQ(Lines(DiffSide{a.image, 0.0}, DiffSide{b.image, 0.0}, DiffLanguage::kEnglish),
+  ASSERT_NE(a.RawImage()[36], b.RawImage()[36]);
+  EXPECT_EQ(Lines(DiffSide{a.RawImage(), 0.0}, DiffSide{b.RawImage(), 0.0}, DiffLanguage::kEnglish),
             (std::vector<std::string>{"channel 2, Receive frequency: 151.07500 → 151.50000",
                                       "channel 2, Transmit frequency: 151.07500 → 151.50000"}));
 }
 
 TEST(DocumentDiff, DefaultSplitCountsAsAFieldImagesAlone) {
   const DocumentData d = Fresh();
-  const DiffSide a{d.image, 0.0}, b{d.image, -5.0};
+  const DiffSide a{d.RawImage(), 0.0}, b{d.RawImage(), -5.0};
   EXPECT_EQ(Lines(a, b, DiffLanguage::kChinese),
             std::vector<std::string>{"特殊功能：默认差频 0.0 → -5.0"});
-  EXPECT_TRUE(DiffImages(d.image, d.image, DiffLanguage::kChinese).empty());
+  EXPECT_TRUE(DiffImages(d.RawImage(), d.RawImage(), DiffLanguage::kChinese).empty());
 }
 
 TEST(DocumentDiff, GridCellsOfChannelAndScanFields) {
   DocumentData a = Fresh();
-  a.channels.priorityChannel = 3;
+  a.EditChannels().priorityChannel = 3;
   PackAll(a);
   DocumentData b = a;
-  b.channels.priorityChannel = 5;
-  b.channels.Entry(7).narrow = true;
+  b.EditChannels().priorityChannel = 5;
+  b.EditChannels().Entry(7).narrow = true;
   PackAll(b);
-  const std::vector<DiffEntry> d = DiffImages(a.image, b.image, DiffLanguage::kEnglish);
+  const std::vector<DiffEntry> d = DiffImages(a.RawImage(), b.RawImage(), DiffLanguage::kEnglish);
   ASSERT_EQ(d.size(), 2u);
   EXPECT_EQ(d[0].cells, (std::vector<GridCell>{{3, 1}, {5, 1}}));
   EXPECT_EQ(d[1].cells, (std::vector<GridCell>{{7, 2}}));
@@ -219,7 +222,7 @@ TEST(DocumentDiff, WhollyDifferentImagesListEveryGroupAndNoDerivedByte) {
   DocumentData a = Fresh();
   RadioImage b;
   for (std::size_t i = 0; i < kImageSize; ++i) b[i] = static_cast<std::uint8_t>(0xA5 ^ i);
-  const std::vector<DiffEntry> d = DiffImages(a.image, b, DiffLanguage::kEnglish);
+  const std::vector<DiffEntry> d = DiffImages(a.RawImage(), b, DiffLanguage::kEnglish);
   bool seen[static_cast<int>(DiffPlace::kRawByte) + 1] = {};
   for (const DiffEntry& e : d) {
     seen[static_cast<int>(e.place)] = true;
@@ -237,7 +240,7 @@ TEST(DocumentDiff, EnglishNamesHaveNoChineseLeft) {
   DocumentData a = Fresh();
   RadioImage b;
   for (std::size_t i = 0; i < kImageSize; ++i) b[i] = static_cast<std::uint8_t>(0xA5 ^ i);
-  const std::vector<DiffEntry> d = DiffImages(a.image, b, DiffLanguage::kEnglish);
+  const std::vector<DiffEntry> d = DiffImages(a.RawImage(), b, DiffLanguage::kEnglish);
   ASSERT_GT(d.size(), 100u);
   const auto ascii = [](const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return (c & 0x80) == 0; });

@@ -76,16 +76,16 @@ TEST_F(GridDocTest, RolesStayUniqueAndRedrawThePreviousHolder) {
   };
   for (const Case& c : {Case{col::kPri, &ChannelTable::priorityChannel},
                         Case{col::kDialScan, &ChannelTable::dialScanChannel}}) {
-    doc.channels.*c.holder = 7;
+    doc.EditChannels().*c.holder = 7;
     EditResult r = ApplyAction(doc, 3, c.column, GridAction::Space);
-    EXPECT_EQ(doc.channels.*c.holder, 3);
+    EXPECT_EQ(doc.Channels().*c.holder, 3);
     EXPECT_EQ(r.cells, (Cells{{7, c.column}, {3, c.column}}));
     EXPECT_TRUE(r.modified);
     r = ApplyAction(doc, 3, c.column, GridAction::DoubleClick);
-    EXPECT_EQ(doc.channels.*c.holder, 0);
+    EXPECT_EQ(doc.Channels().*c.holder, 0);
     EXPECT_EQ(r.cells, (Cells{{3, c.column}}));
     r = ApplyAction(doc, 4, c.column, GridAction::Space);
-    EXPECT_EQ(doc.channels.*c.holder, 4);
+    EXPECT_EQ(doc.Channels().*c.holder, 4);
     EXPECT_EQ(r.cells, (Cells{{4, c.column}}));  // no previous holder
   }
 }
@@ -105,7 +105,7 @@ TEST_F(GridDocTest, ChannelNotInUseTakesOnlyInUseAndDialScan) {
   }
   EXPECT_FALSE(EditorFor(doc, 5, col::kReceive, "150.00000").has_value());
   EditResult r = ApplyAction(doc, 5, col::kDialScan, GridAction::Space);
-  EXPECT_EQ(doc.channels.dialScanChannel, 5);
+  EXPECT_EQ(doc.Channels().dialScanChannel, 5);
   EXPECT_TRUE(r.modified);
   ApplyAction(doc, 5, col::kChn, GridAction::Space);
   EXPECT_TRUE(Ch(5).inUse);
@@ -148,7 +148,7 @@ TEST_F(GridDocTest, FollowUpsAndModifiedFlag) {
     EXPECT_EQ(r.modified, c.modified) << c.column << " " << int(c.action);
     EXPECT_EQ(r.beep, c.beep) << c.column << " " << int(c.action);
   }
-  doc.hardware.model = 0;  // KR-416 has no tags
+  doc.EditHardware().model = 0;  // KR-416 has no tags
   EXPECT_EQ(ApplyAction(doc, 3, col::kTag, GridAction::Enter).follow, Follow::None);
   EXPECT_EQ(ApplyAction(doc, 3, col::kTag, GridAction::DoubleClick).follow, Follow::None);
   EXPECT_TRUE(ApplyAction(doc, 3, col::kTag, GridAction::Space).modified);
@@ -175,14 +175,14 @@ TEST_F(GridDocTest, VexoTogglesOnlyWithBothDcsAndEncodeCyclingClearsIt) {
 TEST_F(GridDocTest, ToneCyclingKeepsIndexesAndDerivesTransmitOffsets) {
   Ch(4).decodeCtcss = 12;
   Ch(4).decodeDcs = 30;
-  doc.hardware.SetAlignmentByte(269, 200);
-  doc.hardware.SetAlignmentByte(256, 10);
-  doc.hardware.rangeLower[doc.hardware.adjustmentRange] = 136.0;
-  doc.hardware.rangeUpper[doc.hardware.adjustmentRange] = 174.0;
+  doc.EditHardware().SetAlignmentByte(269, 200);
+  doc.EditHardware().SetAlignmentByte(256, 10);
+  doc.EditHardware().rangeLower[doc.Hardware().adjustmentRange] = 136.0;
+  doc.EditHardware().rangeUpper[doc.Hardware().adjustmentRange] = 174.0;
   Ch(4).highPowerOffset = 0;
   ChannelEntry expected = Ch(4);
   expected.decodeKind = ToneKind::Ctcss;
-  ChannelTable::DeriveTransmitOffsets(expected, doc.hardware);
+  ChannelTable::DeriveTransmitOffsets(expected, doc.Hardware());
   ApplyAction(doc, 4, col::kDecode, GridAction::Space);
   EXPECT_TRUE(Ch(4) == expected);
   ApplyAction(doc, 4, col::kDecode, GridAction::Space);
@@ -314,13 +314,13 @@ TEST_F(GridDocTest, EditorStartsOnlyWhereItMay) {
   Ch(2).txInhibit = true;
   Ch(2).tx = 146.5;
   EXPECT_EQ(EditorFor(doc, 2, col::kTransmit, "---.-----")->text, "146.50000");
-  doc.hardware.model = 0;
+  doc.EditHardware().model = 0;
   EXPECT_FALSE(EditorFor(doc, 2, col::kTag, "--------").has_value());
   EXPECT_FALSE(EditorFor(doc, 2, col::kTag, "--------", U'A').has_value());
 }
 
 TEST_F(GridDocTest, StoringEditedTexts) {
-  doc.defaultSplit = 0.6;
+  doc.SetDefaultSplit(0.6);
   EditResult r = StoreEditorText(doc, 2, col::kReceive, "145.3");
   EXPECT_TRUE(r.modified);
   EXPECT_EQ(r.cells, (Cells{{2, col::kReceive}}));
@@ -330,7 +330,7 @@ TEST_F(GridDocTest, StoringEditedTexts) {
   // Outside the limits and off the raster: snapped, with the step family.
   StoreEditorText(doc, 2, col::kReceive, "200");
   EXPECT_DOUBLE_EQ(Ch(2).rx, 174.0);
-  doc.defaultSplit = 0.0;
+  doc.SetDefaultSplit(0.0);
   StoreEditorText(doc, 2, col::kReceive, "146.00625");
   EXPECT_EQ(Format("%9.5f", Ch(2).rx), "146.00625");
   EXPECT_EQ(Ch(2).rxFamily, 1);

@@ -38,7 +38,7 @@ class GridEditingAppTest : public test::GridAppTest {
 };
 
 TEST_F(GridEditingAppTest, CopyAndPasteKeysOnTheGrid) {
-  app->Doc().Data().channels.Entry(1).decodeKind = ToneKind::Ctcss;
+  app->Doc().Data().EditChannels().Entry(1).decodeKind = ToneKind::Ctcss;
   View().RedrawAll();
   Go(1, 6);
   QTest::keyClick(Body(), Qt::Key_C, Qt::ControlModifier);

@@ -61,7 +61,7 @@ class GridEditingTest : public ::testing::Test {
   CMSFlexGrid& Grid() { return *view->Grid(); }
   QWidget* Body() { return Grid().Body(); }
   CGridEdit& Editor() { return *view->Editor(); }
-  ChannelEntry& Ch(int n) { return data.channels.Entry(n); }
+  ChannelEntry& Ch(int n) { return data.EditChannels().Entry(n); }
   QString Cell(int channel, int col) { return Grid().TextMatrix(channel + 1, col); }
   void Go(int channel, int col) {
     Grid().SetRow(channel + 1);
@@ -93,7 +93,7 @@ class GridEditingTest : public ::testing::Test {
 };
 
 TEST_F(GridEditingTest, TypingADigitOpensTheEditorAndEnterStoresIt) {
-  data.defaultSplit = 0.6;
+  data.SetDefaultSplit(0.6);
   Go(3, 4);
   Type("1");
   ASSERT_TRUE(editing->IsEditing());
@@ -130,7 +130,7 @@ TEST_F(GridEditingTest, MinusOrLetterOnReceiveOpensNothing) {
 }
 
 TEST_F(GridEditingTest, EscapeEndsWithTheCellsOldText) {
-  data.defaultSplit = 0.6;
+  data.SetDefaultSplit(0.6);
   Go(2, 4);
   Key(Qt::Key_Return);  // Enter: the cell's text, all selected
   ASSERT_TRUE(editing->IsEditing());
@@ -160,7 +160,7 @@ TEST_F(GridEditingTest, FocusLossAndScrollingEndTheEdit) {
 }
 
 TEST_F(GridEditingTest, Kr416RefusesTheTagEditor) {
-  data.hardware.model = 0;
+  data.EditHardware().model = 0;
   view->RedrawAll();
   Go(2, 3);
   Key(Qt::Key_Return);
@@ -170,7 +170,7 @@ TEST_F(GridEditingTest, Kr416RefusesTheTagEditor) {
   EXPECT_FALSE(editing->IsEditing());
   EXPECT_EQ(Cell(2, 3), "--------");
   // On a KR-418 a typed letter starts it, in upper case.
-  data.hardware.model = 1;
+  data.EditHardware().model = 1;
   view->RedrawAll();
   Go(2, 3);
   Type("b");
@@ -224,7 +224,7 @@ TEST_F(GridEditingTest, PriorityMovesAndThePreviousHolderIsRedrawn) {
   EXPECT_EQ(Cell(3, 1), "P");
   Key(Qt::Key_Space);
   EXPECT_EQ(Cell(3, 1), "-");
-  EXPECT_EQ(data.channels.priorityChannel, 0);
+  EXPECT_EQ(data.Channels().priorityChannel, 0);
 }
 
 TEST_F(GridEditingTest, VexoBeepsUnlessBothDcs) {

@@ -13,11 +13,11 @@ class GridDocTest : public ::testing::Test {
     SetDocumentDefaults(doc);
     UnpackAll(doc);
   }
-  ChannelEntry& Ch(int n) { return doc.channels.Entry(n); }
+  ChannelEntry& Ch(int n) { return doc.EditChannels().Entry(n); }
   // Pair n (1..10) of the image's pair table set to two MOTOROLA tones.
   void SetPairOn(int n) {
-    doc.image[layout::kTwoTonePairsOffset + 2 * static_cast<std::size_t>(n - 1)] = 1;
-    doc.image[layout::kTwoTonePairsOffset + 2 * static_cast<std::size_t>(n - 1) + 1] = 2;
+    doc.EditRawImage()[layout::kTwoTonePairsOffset + 2 * static_cast<std::size_t>(n - 1)] = 1;
+    doc.EditRawImage()[layout::kTwoTonePairsOffset + 2 * static_cast<std::size_t>(n - 1) + 1] = 2;
   }
 
   DocumentData doc;

@@ -81,7 +81,7 @@ TEST_F(TypedToneTest, TypingOpensTheToneEditorAndStoresTheTone) {
   Ch(3).vexo = true;
   const EditResult r = StoreEditorText(doc, 3, col::kEncode, "023I");
   EXPECT_TRUE(r.modified);
-  EXPECT_EQ(CellText(doc.channels, doc.hardware, 3, col::kEncode), "D-047  ");
+  EXPECT_EQ(CellText(doc.Channels(), doc.Hardware(), 3, col::kEncode), "D-047  ");
   EXPECT_FALSE(Ch(3).vexo);  // the decode tone is not DCS
 
   const EditResult bad = StoreEditorText(doc, 3, col::kDecode, "D999");

@@ -318,9 +318,9 @@ const Images& TestImages() {
   static const Images images = [] {
     Images im;
     SetDocumentDefaults(im.doc);
-    im.doc.channels.Entry(1).tag = "MATRIX";
+    im.doc.EditChannels().Entry(1).tag = "MATRIX";
     PackAll(im.doc);
-    RadioImage radio = im.doc.image;
+    RadioImage radio = im.doc.RawImage();
     for (std::size_t i = 0; i < kImageSize; ++i) {
       const bool identity =
           std::find(std::begin(clone::kIdentityOffsets), std::end(clone::kIdentityOffsets), i) !=
@@ -366,7 +366,7 @@ class FaultMatrix : public ::testing::TestWithParam<Case> {
     document.Data() = images.doc;
     document.SetFileName("/nowhere/before.p58");
     document.SetModified(true);
-    before = document.Data().image;
+    before = document.Data().RawImage();
 
     job.doc = &document;
     job.port = &port;
@@ -464,20 +464,20 @@ TEST_P(FaultMatrix, EndsWithItsMessageOrACleanCancel) {
 
   if (!c.download) {
     if (ok) {
-      EXPECT_EQ(document.Data().image, TestImages().radio);
+      EXPECT_EQ(document.Data().RawImage(), TestImages().radio);
       EXPECT_EQ(document.FileName(), kUntitled);
       EXPECT_FALSE(document.IsModified());
-      EXPECT_TRUE(document.Data().cameFromRadio);
+      EXPECT_TRUE(document.Data().CameFromRadio());
     } else {
-      EXPECT_EQ(document.Data().image, before);
+      EXPECT_EQ(document.Data().RawImage(), before);
       EXPECT_EQ(document.FileName(), "/nowhere/before.p58");
       EXPECT_TRUE(document.IsModified());
-      EXPECT_FALSE(document.Data().cameFromRadio);
+      EXPECT_FALSE(document.Data().CameFromRadio());
     }
   } else if (ok) {
     // Success only on the radio's own acknowledgement of the image sent.
     EXPECT_GE(sim->AcceptedWrites(), 1);
-    EXPECT_EQ(sim->Image(), document.Data().image);
+    EXPECT_EQ(sim->Image(), document.Data().RawImage());
   }
 }
 

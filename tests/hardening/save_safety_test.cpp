@@ -69,11 +69,11 @@ class SaveSafety : public ::testing::Test {
  protected:
   void SetUp() override {
     SetDocumentDefaults(oldData);
-    oldData.channels.Entry(1).tag = "OLD";
+    oldData.EditChannels().Entry(1).tag = "OLD";
     PackAll(oldData);
     SetDocumentDefaults(newData);
-    newData.channels.Entry(1).tag = "NEW";
-    newData.defaultSplit = 5.0;
+    newData.EditChannels().Entry(1).tag = "NEW";
+    newData.SetDefaultSplit(5.0);
     PackAll(newData);
     ASSERT_TRUE(WriteDocumentFile(path, oldData, prompter));
     oldBytes = test::ReadBytes(path);

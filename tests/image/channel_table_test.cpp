@@ -19,13 +19,13 @@ class ChannelTableTest : public ::testing::Test {
 
 TEST_F(ChannelTableTest, BareInUseRecordDecodesAsBandDefault) {
   for (Band band : {Band::Vhf, Band::Uhf}) {
-    doc.hardware.ApplyBandDefaults(band);
+    doc.EditHardware().ApplyBandDefaults(band);
     PackAll(doc);
-    auto rec = RecordOf(doc.image, 3);
+    auto rec = RecordOf(doc.RawImage(), 3);
     std::fill(rec.data(), rec.data() + 12, 0);
     rec.data()[0] = 0x80;
     UnpackAll(doc);
-    const ChannelEntry& e = doc.channels.Entry(3);
+    const ChannelEntry& e = doc.Channels().Entry(3);
     EXPECT_TRUE(e.inUse);
     EXPECT_EQ(e.rx, band == Band::Uhf ? 450.0 : 150.0);
     EXPECT_EQ(e.tx, e.rx);
@@ -33,48 +33,48 @@ TEST_F(ChannelTableTest, BareInUseRecordDecodesAsBandDefault) {
 }
 
 TEST_F(ChannelTableTest, ScanCodeBitsAndChannelRoles) {
-  doc.channels.Entry(2).scanCode = 2;
-  doc.channels.Entry(10).scanCode = 1;
-  doc.channels.dialScanChannel = 16;
-  doc.channels.priorityChannel = 1;
+  doc.EditChannels().Entry(2).scanCode = 2;
+  doc.EditChannels().Entry(10).scanCode = 1;
+  doc.EditChannels().dialScanChannel = 16;
+  doc.EditChannels().priorityChannel = 1;
   PackAll(doc);
-  EXPECT_TRUE(GetChannelBit(doc.image, layout::kScanFlagBBitmap, 2));
-  EXPECT_FALSE(GetChannelBit(doc.image, layout::kScanFlagABitmap, 2));
-  EXPECT_TRUE(GetChannelBit(doc.image, layout::kScanFlagABitmap, 10));
-  EXPECT_EQ(doc.image[16], 0xF0);
-  EXPECT_TRUE(doc.image.Flag(layout::kDialScanSet));
-  EXPECT_TRUE(doc.image.Flag(layout::kPrioritySet));
-  doc.channels.dialScanChannel = 0;
-  doc.channels.priorityChannel = 0;
+  EXPECT_TRUE(GetChannelBit(doc.RawImage(), layout::kScanFlagBBitmap, 2));
+  EXPECT_FALSE(GetChannelBit(doc.RawImage(), layout::kScanFlagABitmap, 2));
+  EXPECT_TRUE(GetChannelBit(doc.RawImage(), layout::kScanFlagABitmap, 10));
+  EXPECT_EQ(doc.RawImage()[16], 0xF0);
+  EXPECT_TRUE(doc.RawImage().Flag(layout::kDialScanSet));
+  EXPECT_TRUE(doc.RawImage().Flag(layout::kPrioritySet));
+  doc.EditChannels().dialScanChannel = 0;
+  doc.EditChannels().priorityChannel = 0;
   PackAll(doc);
-  EXPECT_EQ(doc.image[16], 0);
-  EXPECT_FALSE(doc.image.Flag(layout::kDialScanSet));
-  EXPECT_FALSE(doc.image.Flag(layout::kPrioritySet));
-  doc.channels.priorityChannel = 5;
+  EXPECT_EQ(doc.RawImage()[16], 0);
+  EXPECT_FALSE(doc.RawImage().Flag(layout::kDialScanSet));
+  EXPECT_FALSE(doc.RawImage().Flag(layout::kPrioritySet));
+  doc.EditChannels().priorityChannel = 5;
   PackAll(doc);
   UnpackAll(doc);
-  EXPECT_EQ(doc.channels.priorityChannel, 5);
-  EXPECT_EQ(doc.channels.dialScanChannel, 0);
+  EXPECT_EQ(doc.Channels().priorityChannel, 5);
+  EXPECT_EQ(doc.Channels().dialScanChannel, 0);
 }
 
 TEST_F(ChannelTableTest, TagsStopAtEndCodeAndKeepTopBits) {
   const std::size_t at = layout::kChannelTagsOffset;
-  doc.image[at + 0] = 0xC0 | 10;  // A, with bits 7-6 set
-  doc.image[at + 1] = 11;
-  doc.image[at + 2] = 12;
-  doc.image[at + 3] = 50;  // end of text
+  doc.EditRawImage()[at + 0] = 0xC0 | 10;  // A, with bits 7-6 set
+  doc.EditRawImage()[at + 1] = 11;
+  doc.EditRawImage()[at + 2] = 12;
+  doc.EditRawImage()[at + 3] = 50;  // end of text
   UnpackAll(doc);
-  EXPECT_EQ(doc.channels.Entry(1).tag, "ABC");
-  doc.channels.Entry(1).tag = "ab";
-  doc.channels.Pack(doc.image, doc.hardware);
-  EXPECT_EQ(doc.image[at], 0xC0 | 36);  // lower case becomes a blank; top bits kept
+  EXPECT_EQ(doc.Channels().Entry(1).tag, "ABC");
+  doc.EditChannels().Entry(1).tag = "ab";
+  doc.EditChannels().Pack(doc.EditRawImage(), doc.Hardware());
+  EXPECT_EQ(doc.RawImage()[at], 0xC0 | 36);  // lower case becomes a blank; top bits kept
   UnpackAll(doc);
-  EXPECT_EQ(doc.channels.Entry(1).tag, "        ");
-  EXPECT_EQ(doc.channels.Entry(2).tag, "--CH02--");
+  EXPECT_EQ(doc.Channels().Entry(1).tag, "        ");
+  EXPECT_EQ(doc.Channels().Entry(2).tag, "--CH02--");
 }
 
 TEST_F(ChannelTableTest, DerivedOffsets) {
-  HardwareSettings& hw = doc.hardware;
+  HardwareSettings& hw = doc.EditHardware();
   hw.ChooseRangeTable(0);
   hw.adjustmentRange = 1;  // 146..174
   hw.SetAlignmentByte(254, 100);
@@ -110,24 +110,24 @@ TEST_F(ChannelTableTest, DerivedOffsets) {
 }
 
 TEST_F(ChannelTableTest, ForgetPairAndResetForBand) {
-  doc.channels.Entry(1).primaryPair = 3;
-  doc.channels.Entry(2).primaryPair = 4;
+  doc.EditChannels().Entry(1).primaryPair = 3;
+  doc.EditChannels().Entry(2).primaryPair = 4;
   PackAll(doc);
-  RadioImage before = doc.image;
-  doc.channels.ForgetPair(3);
+  RadioImage before = doc.RawImage();
+  doc.EditChannels().ForgetPair(3);
   PackAll(doc);
-  EXPECT_EQ(doc.channels.Entry(1).primaryPair, 0);
-  EXPECT_EQ(doc.channels.Entry(2).primaryPair, 4);
+  EXPECT_EQ(doc.Channels().Entry(1).primaryPair, 0);
+  EXPECT_EQ(doc.Channels().Entry(2).primaryPair, 4);
   int differing = 0;
-  for (std::size_t i = 0; i < kImageSize; ++i) differing += before[i] != doc.image[i];
-  EXPECT_EQ(RecordOf(doc.image, 1).PrimaryPairPresent(), false);
+  for (std::size_t i = 0; i < kImageSize; ++i) differing += before[i] != doc.RawImage()[i];
+  EXPECT_EQ(RecordOf(doc.RawImage(), 1).PrimaryPairPresent(), false);
   EXPECT_LE(differing, 4);  // record 1 bytes 1-2 and the checksum
 
-  doc.channels.Entry(5).inUse = false;
-  doc.channels.ResetForBand(Band::Uhf);
-  EXPECT_TRUE(doc.channels.Entry(5).inUse);
-  EXPECT_EQ(doc.channels.Entry(5).rx, 450.0);
-  EXPECT_EQ(doc.channels.Entry(5).tx, 450.0);
+  doc.EditChannels().Entry(5).inUse = false;
+  doc.EditChannels().ResetForBand(Band::Uhf);
+  EXPECT_TRUE(doc.Channels().Entry(5).inUse);
+  EXPECT_EQ(doc.Channels().Entry(5).rx, 450.0);
+  EXPECT_EQ(doc.Channels().Entry(5).tx, 450.0);
 }
 
 }  // namespace

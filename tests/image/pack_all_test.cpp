@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -15,40 +16,40 @@ TEST(PackAll, FreshDocument) {
   DocumentData doc;
   SetDocumentDefaults(doc);
   PackAll(doc);
-  EXPECT_EQ(doc.image[0], 0);
-  EXPECT_EQ(doc.image[1], 0);
-  EXPECT_EQ(doc.image.Get(layout::kChecksum), ComputeChecksum(doc.image));
-  EXPECT_EQ(doc.image.Get(layout::kDividerA), 5840u);  // 14.6 MHz / 2500 Hz
-  EXPECT_EQ(doc.image.Get(layout::kFirstIf), 44250u);
-  EXPECT_EQ(doc.image.Get(layout::kModel), 1u);
-  EXPECT_EQ(doc.twoToneFormat, TwoToneFormat::Standard);
-  for (std::size_t i = 218; i < 238; ++i) EXPECT_EQ(doc.image[i], 0xFF);
+  EXPECT_EQ(doc.RawImage()[0], 0);
+  EXPECT_EQ(doc.RawImage()[1], 0);
+  EXPECT_EQ(doc.RawImage().Get(layout::kChecksum), ComputeChecksum(doc.RawImage()));
+  EXPECT_EQ(doc.RawImage().Get(layout::kDividerA), 5840u);  // 14.6 MHz / 2500 Hz
+  EXPECT_EQ(doc.RawImage().Get(layout::kFirstIf), 44250u);
+  EXPECT_EQ(doc.RawImage().Get(layout::kModel), 1u);
+  EXPECT_EQ(doc.ToneFormat(), TwoToneFormat::Standard);
+  for (std::size_t i = 218; i < 238; ++i) EXPECT_EQ(doc.RawImage()[i], 0xFF);
   UnpackAll(doc);
-  EXPECT_EQ(doc.channels.Entry(1).rx, 150.0);
-  EXPECT_EQ(doc.channels.Entry(16).tag, "--CH16--");
-  EXPECT_EQ(doc.marketing.serialNumber, "1C010001");
+  EXPECT_EQ(doc.Channels().Entry(1).rx, 150.0);
+  EXPECT_EQ(doc.Channels().Entry(16).tag, "--CH16--");
+  EXPECT_EQ(doc.Marketing().serialNumber, "1C010001");
 }
 
 TEST(PackAll, ClearsUnownedBitsAndKeepsUninterpretedBytes) {
   DocumentData doc;
   SetDocumentDefaults(doc);
   PackAll(doc);
-  doc.image[21] |= 0x3F;
-  doc.image[216] |= 0x80;
-  doc.image[217] |= 0x0C;
-  doc.image[24] |= 0x02;
-  doc.image[300] |= 0xC0;
+  doc.EditRawImage()[21] |= 0x3F;
+  doc.EditRawImage()[216] |= 0x80;
+  doc.EditRawImage()[217] |= 0x0C;
+  doc.EditRawImage()[24] |= 0x02;
+  doc.EditRawImage()[300] |= 0xC0;
   const std::uint8_t kept[] = {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0};
   const std::size_t keptAt[] = {0, 1, 22, 23, 410, 411, 412, 413};
-  for (int i = 0; i < 8; ++i) doc.image[keptAt[i]] = kept[i];
+  for (int i = 0; i < 8; ++i) doc.EditRawImage()[keptAt[i]] = kept[i];
   UnpackAll(doc);
   PackAll(doc);
-  EXPECT_EQ(doc.image[21] & 0x3F, 0);
-  EXPECT_EQ(doc.image[216] & 0x80, 0);
-  EXPECT_EQ(doc.image[217] & 0x0C, 0);
-  EXPECT_EQ(doc.image[24] & 0x02, 0);
-  EXPECT_EQ(doc.image[300] & 0xC0, 0);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(doc.image[keptAt[i]], kept[i]) << keptAt[i];
+  EXPECT_EQ(doc.RawImage()[21] & 0x3F, 0);
+  EXPECT_EQ(doc.RawImage()[216] & 0x80, 0);
+  EXPECT_EQ(doc.RawImage()[217] & 0x0C, 0);
+  EXPECT_EQ(doc.RawImage()[24] & 0x02, 0);
+  EXPECT_EQ(doc.RawImage()[300] & 0xC0, 0);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(doc.RawImage()[keptAt[i]], kept[i]) << keptAt[i];
 }
 
 // The temporary groups are read from the image before it is cleared.
@@ -56,15 +57,15 @@ TEST(PackAll, TemporaryGroupsSurviveThePack) {
   DocumentData doc;
   SetDocumentDefaults(doc);
   PackAll(doc);
-  doc.image.Set(layout::kScanResumeTime1, 5);
-  doc.image.Set(layout::kSideKeyFunction, 9);
-  doc.image.Set(layout::kMicGain, 2);
-  doc.image.Set(layout::kCallTimes, 3);
+  doc.EditRawImage().Set(layout::kScanResumeTime1, 5);
+  doc.EditRawImage().Set(layout::kSideKeyFunction, 9);
+  doc.EditRawImage().Set(layout::kMicGain, 2);
+  doc.EditRawImage().Set(layout::kCallTimes, 3);
   PackAll(doc);
-  EXPECT_EQ(doc.image.Get(layout::kScanResumeTime1), 5u);
-  EXPECT_EQ(doc.image.Get(layout::kSideKeyFunction), 9u);
-  EXPECT_EQ(doc.image.Get(layout::kMicGain), 2u);
-  EXPECT_EQ(doc.image.Get(layout::kCallTimes), 3u);
+  EXPECT_EQ(doc.RawImage().Get(layout::kScanResumeTime1), 5u);
+  EXPECT_EQ(doc.RawImage().Get(layout::kSideKeyFunction), 9u);
+  EXPECT_EQ(doc.RawImage().Get(layout::kMicGain), 2u);
+  EXPECT_EQ(doc.RawImage().Get(layout::kCallTimes), 3u);
 }
 
 // Whether the record can hold the entry's frequencies: encoding and decoding
@@ -100,23 +101,23 @@ TEST(PackAll, RandomImageProperties) {
   for (int round = 0; round < 400; ++round) {
     DocumentData doc;
     SetDocumentDefaults(doc);
-    for (auto& b : doc.image.bytes) b = static_cast<std::uint8_t>(byte(rng));
-    const RadioImage original = doc.image;
+    for (auto& b : doc.EditRawImage().bytes) b = static_cast<std::uint8_t>(byte(rng));
+    const RadioImage original = doc.RawImage();
     UnpackAll(doc);
     std::vector<bool> storable(17, true);
-    for (int n = 1; n <= 16; ++n) storable[n] = Storable(doc.channels.Entry(n), doc.hardware);
+    for (int n = 1; n <= 16; ++n) storable[n] = Storable(doc.Channels().Entry(n), doc.Hardware());
     PackAll(doc);
-    const RadioImage once = doc.image;
+    const RadioImage once = doc.RawImage();
     for (int pass = 0; pass < 2; ++pass) {
       UnpackAll(doc);
       PackAll(doc);
       for (std::size_t i = 0; i < kImageSize; ++i) {
-        if (once[i] == doc.image[i] || i == 418 || i == 419) continue;
+        if (once[i] == doc.RawImage()[i] || i == 418 || i == 419) continue;
         ASSERT_TRUE(i >= 24 && i < 216) << "round " << round << " byte " << i;
         const int n = static_cast<int>((i - 24) / 12) + 1;
         ASSERT_FALSE(storable[n]) << "round " << round << " byte " << i;
       }
-      ASSERT_EQ(doc.image.Get(layout::kChecksum), ComputeChecksum(doc.image));
+      ASSERT_EQ(doc.RawImage().Get(layout::kChecksum), ComputeChecksum(doc.RawImage()));
     }
     unstableChannels += static_cast<int>(std::count(storable.begin(), storable.end(), false));
     for (std::size_t i : {0u, 1u, 22u, 23u, 238u, 239u, 242u, 243u})
@@ -134,17 +135,17 @@ TEST(PackAll, InBandDocumentIsIdempotent) {
   for (Band band : {Band::Vhf, Band::Uhf}) {
     DocumentData doc;
     SetDocumentDefaults(doc);
-    doc.hardware.ApplyBandDefaults(band);
+    doc.EditHardware().ApplyBandDefaults(band);
     PackAll(doc);
     UnpackAll(doc);
-    const int li = doc.hardware.LimitIndex();
+    const int li = doc.Hardware().LimitIndex();
     std::uniform_real_distribution<double> f(kLowerLimit[li], kUpperLimit[li]);
     for (int n = 1; n <= 16; ++n) {
-      ChannelEntry& e = doc.channels.Entry(n);
+      ChannelEntry& e = doc.EditChannels().Entry(n);
       e.rx = f(rng);
-      e.rxFamily = doc.hardware.SnapFrequency(e.rx);
+      e.rxFamily = doc.Hardware().SnapFrequency(e.rx);
       e.tx = f(rng);
-      e.txFamily = doc.hardware.SnapFrequency(e.tx);
+      e.txFamily = doc.Hardware().SnapFrequency(e.tx);
       e.encodeKind = ToneKind::Dcs;
       e.encodeDcs = n * 5;
       e.decodeKind = ToneKind::Ctcss;
@@ -152,10 +153,64 @@ TEST(PackAll, InBandDocumentIsIdempotent) {
       e.primaryPair = n % 11;
     }
     PackAll(doc);
-    const RadioImage once = doc.image;
+    const RadioImage once = doc.RawImage();
     UnpackAll(doc);
     PackAll(doc);
-    EXPECT_EQ(doc.image, once);
+    EXPECT_EQ(doc.RawImage(), once);
+  }
+}
+
+// Packed() packs only a stale image: every way of changing the document
+// must make the next Packed() write the change, and a change made through a
+// group kept across a command's pack still counts once the command ends.
+TEST(PackedWhenStale, EveryChangeReachesTheNextPack) {
+  struct Case {
+    const char* name;
+    std::function<void(DocumentData&)> change;
+    std::function<bool(const RadioImage&)> written;
+  };
+  const Case cases[] = {
+      {"hardware", [](DocumentData& d) { d.EditHardware().squelchHysteresis = 3; },
+       [](const RadioImage& i) { return i.Get(layout::kSquelchHysteresis) == 3u; }},
+      {"channels", [](DocumentData& d) { d.EditChannels().Entry(1).squelchLevel = 5; },
+       [](const RadioImage& i) { return RecordOf(i, 1).SquelchLevel() == 5; }},
+      {"marketing", [](DocumentData& d) { d.EditMarketing().productionNumber = "1234"; },
+       [](const RadioImage& i) { return i.Get(layout::kProductionNumber) == 0x1234u; }},
+      {"raw image", [](DocumentData& d) { d.EditRawImage().Set(layout::kMicGain, 2); },
+       [](const RadioImage& i) {
+         return i.Get(layout::kMicGain) == 2u && i.Get(layout::kChecksum) == ComputeChecksum(i);
+       }},
+      {"image taken in",
+       [](DocumentData& d) {
+         RadioImage bytes = d.RawImage();
+         RecordOf(bytes, 2).SetSquelchLevel(7);
+         bytes[layout::kChecksum.offset] ^= 0xFF;
+         d.TakeImage(bytes, ImageSource::kScratch);
+       },
+       [](const RadioImage& i) {
+         return RecordOf(i, 2).SquelchLevel() == 7 &&
+                i.Get(layout::kChecksum) == ComputeChecksum(i);
+       }},
+      {"kept across a command",
+       [](DocumentData& d) {
+         HardwareSettings& kept = d.EditHardware();
+         d.BeforeCommand(CommandSync::kPackThenKeep);
+         kept.squelchAttackTime = 9;
+         d.AfterCommand(CommandSync::kPackThenKeep);
+       },
+       [](const RadioImage& i) { return i.Get(layout::kSquelchAttackTime) == 9u; }},
+  };
+  for (const Case& c : cases) {
+    DocumentData doc;
+    SetDocumentDefaults(doc);
+    const RadioImage before = doc.Packed();
+    c.change(doc);
+    const RadioImage& after = doc.Packed();
+    EXPECT_TRUE(c.written(after)) << c.name;
+    EXPECT_NE(after, before) << c.name;
+    DocumentData fresh = doc;
+    PackAll(fresh);
+    EXPECT_EQ(after, fresh.RawImage()) << c.name << ": Packed() left something unpacked";
   }
 }
 

@@ -19,8 +19,8 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
 TEST(JobSheet, ChannelsSettingsAndNumbersInPlainWords) {
   DocumentData doc;
   SetDocumentDefaults(doc);
-  for (int n = 3; n <= 16; ++n) doc.channels.Entry(n).inUse = false;
-  ChannelEntry& one = doc.channels.Entry(1);
+  for (int n = 3; n <= 16; ++n) doc.EditChannels().Entry(n).inUse = false;
+  ChannelEntry& one = doc.EditChannels().Entry(1);
   one.rx = 151.25;
   one.tx = 156.0;
   one.narrow = true;
@@ -30,13 +30,13 @@ TEST(JobSheet, ChannelsSettingsAndNumbersInPlainWords) {
   one.decodeKind = ToneKind::Dcs;
   one.decodeDcs = 0;
   one.scanCode = 0;
-  doc.channels.Entry(2).txInhibit = true;
-  doc.channels.priorityChannel = 2;
-  doc.hardware.model = 0;  // KR-416: no tags
+  doc.EditChannels().Entry(2).txInhibit = true;
+  doc.EditChannels().priorityChannel = 2;
+  doc.EditHardware().model = 0;  // KR-416: no tags
   PackAll(doc);
-  AniRecord ani = SignallingSettings::UnpackAni(doc.image);
+  AniRecord ani = SignallingSettings::UnpackAni(doc.RawImage());
   ani.code = "0100";
-  SignallingSettings::PackAni(ani, doc.image);
+  SignallingSettings::PackAni(ani, doc.EditRawImage());
   UnpackAll(doc);
 
   JobSheetInfo info{"", "2026-12-22", "Radio Shop Lee", "City Taxi", true,
@@ -62,7 +62,7 @@ TEST(JobSheet, ChannelsSettingsAndNumbersInPlainWords) {
            std::string("Serial number\tANI code\tProgrammed"),
            std::string("1C010001\t0100\t2026-12-22 09:30:00"),
            std::string("1C010003\t—\t—"),
-           std::string("SHA-256 of the image: ") + ImageSha256(doc.image),
+           std::string("SHA-256 of the image: ") + ImageSha256(doc.EditRawImage()),
        })
     EXPECT_TRUE(Has(lines, want)) << want;
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
@@ -78,7 +78,7 @@ TEST(JobSheet, ChannelsSettingsAndNumbersInPlainWords) {
   const std::vector<std::string> zh =
       JobSheetLines(doc, info, [](int id, const std::string& arg) { return FormatString(id, arg); });
   EXPECT_TRUE(Has(zh, "文档：taxi.p58"));
-  EXPECT_TRUE(Has(zh, doc.marketing.serialNumber + "\t0100\t—"));
+  EXPECT_TRUE(Has(zh, doc.Marketing().serialNumber + "\t0100\t—"));
   EXPECT_TRUE(Has(zh, "2\t150.00000\t禁止发射\t宽带\t高\t—\t—\t是\t是"));
   EXPECT_TRUE(Has(zh, "按键功能：侧键 Monitor，A 键 None，B 键 None，C 键 None"));
 

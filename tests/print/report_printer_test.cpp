@@ -36,7 +36,7 @@ class PrintTest : public ::testing::Test {
     SetDocumentDefaults(doc);
     PackAll(doc);
     UnpackAll(doc);
-    ChannelEntry& e = doc.channels.Entry(2);
+    ChannelEntry& e = doc.EditChannels().Entry(2);
     e.tag = "BASE";
     e.rx = 146.5125;
     e.tx = 146.00625;
@@ -194,10 +194,10 @@ TEST_F(PrintTest, RunSetsTheFlagAndAFileKeepsThePrinterName) {
 TEST_F(PrintTest, SnapshotIsTakenWhenPrintingBegins) {
   ReportPrinter report(doc, fileName);
   ScanSettings scan;
-  scan.Unpack(doc.image);
+  scan.Unpack(doc.RawImage());
   scan.resumeTime1 = 0;
-  scan.Pack(doc.image);
-  doc.marketing.serialNumber = "2Q125634";  // live
+  scan.Pack(doc.EditRawImage());
+  doc.EditMarketing().serialNumber = "2Q125634";  // live
   const auto lines = report.Lines();
   EXPECT_NE(lines[22].find("Scan Resume Tinme 1: 2   secs"), std::string::npos);
   EXPECT_NE(lines[3].find("2Q125634"), std::string::npos);

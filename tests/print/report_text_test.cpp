@@ -23,12 +23,12 @@ class ReportTest : public ::testing::Test {
 
   // The snapshot is taken from the image, as when printing begins.
   std::vector<std::string> Lines(std::string_view fileName = "/tmp/a/RADIO.P58") {
-    const ReportSnapshot snap = ReportSnapshot::Take(doc.image, doc.twoToneFormat);
+    const ReportSnapshot snap = ReportSnapshot::Take(doc.RawImage(), doc.EditToneFormat());
     return ReportLines(snap, doc, fileName);
   }
   template <typename Group>
   void Store(const Group& g) {
-    g.Pack(doc.image);
+    g.Pack(doc.EditRawImage());
   }
   // The part after the 55-character left part.
   static std::string Right(const std::string& line) {
@@ -59,15 +59,15 @@ TEST_F(ReportTest, FileNameIsShownWithoutItsDirectory) {
 }
 
 TEST_F(ReportTest, HeaderBlockTakesLiveDocumentValues) {
-  doc.defaultSplit = -5.5;
-  doc.marketing.serialNumber = "2Q125634";
+  doc.SetDefaultSplit(-5.5);
+  doc.EditMarketing().serialNumber = "2Q125634";
   const auto lines = Lines();
   EXPECT_EQ(lines[0],
             "                  **********  Torvane KR-416/-418 Portable Transceiver  **********");
   EXPECT_EQ(lines[1], "");
   EXPECT_EQ(lines[3], "           Serial No:  2Q125634" + std::string(24, ' ') +
                           "   Default Split:       -5.5  MHz");
-  doc.defaultSplit = 12.25;
+  doc.SetDefaultSplit(12.25);
   EXPECT_EQ(Right(Lines()[3]), "   Default Split:       12.2  MHz");
 }
 
@@ -75,17 +75,17 @@ TEST_F(ReportTest, EveryLeftPartIsFiftyFiveWide) {
   // Lines 2..42 put their right part at column 55, whatever the values.
   for (int v = 0; v < 8; ++v) {
     MiscSettings misc;
-    misc.Unpack(doc.image);
+    misc.Unpack(doc.RawImage());
     misc.transmitTimer = v;
     misc.penaltyTimer = v % 4;
     misc.releaseTimer = v % 4;
     Store(misc);
     ScanSettings scan;
-    scan.Unpack(doc.image);
+    scan.Unpack(doc.RawImage());
     scan.resumeTime1 = v;
     scan.resumeTime2 = v;
     Store(scan);
-    doc.hardware.SetSpacing(v % 4);
+    doc.EditHardware().SetSpacing(v % 4);
     const auto lines = Lines();
     EXPECT_EQ(Right(lines[11]).rfind("   Key Holding Time:", 0), 0u) << v;
     EXPECT_EQ(Right(lines[15]).rfind("   DTMF Delay:", 0), 0u) << v;
@@ -112,7 +112,7 @@ TEST_F(ReportTest, TransmitTimer) {
   };
   for (const Case& c : cases) {
     MiscSettings misc;
-    misc.Unpack(doc.image);
+    misc.Unpack(doc.RawImage());
     misc.transmitTimer = c.stored;
     Store(misc);
     const std::string line = Lines()[15];
@@ -131,7 +131,7 @@ TEST_F(ReportTest, ScanResumeOneKeepsTheQuarterSecond) {
   };
   for (const Case& c : cases) {
     ScanSettings scan;
-    scan.Unpack(doc.image);
+    scan.Unpack(doc.RawImage());
     scan.resumeTime1 = c.stored;
     Store(scan);
     const std::string line = Lines()[22];
@@ -155,8 +155,8 @@ TEST_F(ReportTest, ChannelSpacingFollowsTheSpacingCode) {
       {Band::Uhf, 3, "10,12.5kHz "},
   };
   for (const Case& c : cases) {
-    doc.hardware.band = c.band;
-    doc.hardware.SetSpacing(c.spacing);
+    doc.EditHardware().band = c.band;
+    doc.EditHardware().SetSpacing(c.spacing);
     EXPECT_EQ(Lines()[11].substr(0, kLeft),
               "              Channel Spacing:     " + std::string(c.text) + std::string(9, ' '))
         << c.spacing;
@@ -164,7 +164,7 @@ TEST_F(ReportTest, ChannelSpacingFollowsTheSpacingCode) {
 }
 
 TEST_F(ReportTest, ChannelRowColumns) {
-  ChannelEntry& e = doc.channels.Entry(3);
+  ChannelEntry& e = doc.EditChannels().Entry(3);
   e.tag = "BASE";
   e.rx = 146.5125;
   e.tx = 146.00625;
@@ -182,8 +182,8 @@ TEST_F(ReportTest, ChannelRowColumns) {
   e.vexo = true;
   e.primaryPair = 10;
   e.twoToneSecondary = true;
-  doc.channels.priorityChannel = 3;
-  doc.channels.dialScanChannel = 3;
+  doc.EditChannels().priorityChannel = 3;
+  doc.EditChannels().dialScanChannel = 3;
   const auto rows = ChannelRows();
   ASSERT_EQ(rows.size(), 16u);
   EXPECT_EQ(rows[2],
@@ -195,20 +195,20 @@ TEST_F(ReportTest, ChannelRowColumns) {
 }
 
 TEST_F(ReportTest, TagsOnlyOnTheKr418AndInhibitedTransmit) {
-  doc.channels.Entry(1).txInhibit = true;
-  doc.hardware.model = 0;
+  doc.EditChannels().Entry(1).txInhibit = true;
+  doc.EditHardware().model = 0;
   for (const std::string& row : ChannelRows()) EXPECT_EQ(row.substr(18, 9), "-------- ") << row;
   EXPECT_EQ(ChannelRows()[0].substr(37, 11), "---.-----  ");
-  doc.hardware.model = 1;
+  doc.EditHardware().model = 1;
   EXPECT_EQ(ChannelRows()[1].substr(18, 9), "--CH02-- ");
 }
 
 TEST_F(ReportTest, ChannelsWithoutFrequenciesOrNotInUseGetNoRow) {
-  doc.channels.Entry(2).rx = doc.channels.Entry(2).tx = 0.0;
-  doc.channels.Entry(4).inUse = false;
-  doc.channels.Entry(5).rx = 0.0;  // transmit alone still makes a row
-  doc.channels.Entry(6).tx = 0.0;
-  doc.channels.Entry(6).txInhibit = true;
+  doc.EditChannels().Entry(2).rx = doc.EditChannels().Entry(2).tx = 0.0;
+  doc.EditChannels().Entry(4).inUse = false;
+  doc.EditChannels().Entry(5).rx = 0.0;  // transmit alone still makes a row
+  doc.EditChannels().Entry(6).tx = 0.0;
+  doc.EditChannels().Entry(6).txInhibit = true;
   const auto rows = ChannelRows();
   ASSERT_EQ(rows.size(), 14u);
   EXPECT_EQ(rows[1].substr(10, 2), " 3");
@@ -220,21 +220,21 @@ TEST_F(ReportTest, ChannelsWithoutFrequenciesOrNotInUseGetNoRow) {
 TEST_F(ReportTest, TwoToneRowsInBothFormats) {
   // Pair 1 GE/99 GRP tones 1 and 6, pair 2 empty, pair 10 PLECTRON tones 0
   // and 55.
-  doc.image.Fill(218, 237, 0xFF);
-  doc.image[218] = 85;
-  doc.image[219] = 90;
-  doc.image[236] = 131;
-  doc.image[237] = 186;
+  doc.EditRawImage().Fill(218, 237, 0xFF);
+  doc.EditRawImage()[218] = 85;
+  doc.EditRawImage()[219] = 90;
+  doc.EditRawImage()[236] = 131;
+  doc.EditRawImage()[237] = 186;
   auto lines = Lines();
-  EXPECT_EQ(doc.twoToneFormat, TwoToneFormat::Standard);
+  EXPECT_EQ(doc.ToneFormat(), TwoToneFormat::Standard);
   EXPECT_EQ(Right(lines[33]), "  1:  GE/99 GRP     A- 592.5    A- 937.5 ");
   EXPECT_EQ(Right(lines[34]), "   2:  ----------   ---------   --------- ");
   EXPECT_EQ(Right(lines[42]), "  10:  PLECTRON         282.2      3062.0 ");
   EXPECT_EQ(Right(lines[26]), "   Tone Format:         Standard    ");
 
-  doc.twoToneFormat = TwoToneFormat::Custom;
-  doc.image[218] = 5;
-  doc.image[219] = 12;
+  doc.SetToneFormat(TwoToneFormat::Custom);
+  doc.EditRawImage()[218] = 5;
+  doc.EditRawImage()[219] = 12;
   lines = Lines();
   EXPECT_EQ(Right(lines[33]), "  1:    Custom        005        012 ");
   EXPECT_EQ(Right(lines[42]), "  10:    Custom        131        186 ");
@@ -242,11 +242,11 @@ TEST_F(ReportTest, TwoToneRowsInBothFormats) {
 }
 
 TEST_F(ReportTest, MixedPairSwitchesTheDocumentToCustom) {
-  doc.image.Fill(218, 237, 0xFF);
-  doc.image[218] = 0x05;
-  doc.image[219] = 0x60;
+  doc.EditRawImage().Fill(218, 237, 0xFF);
+  doc.EditRawImage()[218] = 0x05;
+  doc.EditRawImage()[219] = 0x60;
   const auto lines = Lines();
-  EXPECT_EQ(doc.twoToneFormat, TwoToneFormat::Custom);
+  EXPECT_EQ(doc.ToneFormat(), TwoToneFormat::Custom);
   EXPECT_EQ(Right(lines[33]), "  1:    Custom        005        096 ");
 }
 
@@ -256,15 +256,15 @@ TEST_F(ReportTest, SignallingValuesComeFromTheSnapshot) {
   ani.dtmfDelay = 3;
   ani.dtmfSpeed = 0;
   ani.code = "12345";
-  SignallingSettings::PackAni(ani, doc.image);
+  SignallingSettings::PackAni(ani, doc.EditRawImage());
   TwoToneParameters p;
   p.secondaryPagePair = 9;
   p.complement = 1;
   p.duty = 1;
-  SignallingSettings::PackParameters(p, doc.image);
-  const ReportSnapshot snap = ReportSnapshot::Take(doc.image, doc.twoToneFormat);
+  SignallingSettings::PackParameters(p, doc.EditRawImage());
+  const ReportSnapshot snap = ReportSnapshot::Take(doc.RawImage(), doc.EditToneFormat());
   // Changes after the snapshot do not reach this printout.
-  SignallingSettings::PackAni(AniRecord{}, doc.image);
+  SignallingSettings::PackAni(AniRecord{}, doc.EditRawImage());
   const auto lines = ReportLines(snap, doc, "<none>");
   EXPECT_EQ(Right(lines[14]), "   ANI Transmit:        PTT Released");
   EXPECT_EQ(Right(lines[15]), "   DTMF Delay:          500 msec");

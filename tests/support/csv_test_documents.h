@@ -11,8 +11,8 @@ namespace rp58::test {
 inline DocumentData FreshDocument(Band band) {
   DocumentData doc;
   SetDocumentDefaults(doc);
-  doc.hardware.ApplyBandDefaults(band);
-  doc.channels.ResetForBand(band);
+  doc.EditHardware().ApplyBandDefaults(band);
+  doc.EditChannels().ResetForBand(band);
   doc.Packed();  // the groups as a loaded file has them
   doc.RereadGroups();
   return doc;
@@ -23,7 +23,7 @@ inline DocumentData FromRandomImage(std::mt19937& rng) {
   DocumentData doc;
   SetDocumentDefaults(doc);
   std::uniform_int_distribution<int> byte(0, 255);
-  for (auto& b : doc.image.bytes) b = static_cast<std::uint8_t>(byte(rng));
+  for (auto& b : doc.EditRawImage().bytes) b = static_cast<std::uint8_t>(byte(rng));
   doc.RereadGroups();
   return doc;
 }
@@ -34,7 +34,7 @@ inline DocumentData FromRandomImage(std::mt19937& rng) {
 inline DocumentData EditedDocument(Band band, unsigned seed) {
   DocumentData doc = FreshDocument(band);
   std::mt19937 rng(seed);
-  const int li = doc.hardware.LimitIndex();
+  const int li = doc.Hardware().LimitIndex();
   std::uniform_real_distribution<double> freq(kLowerLimit[li], kUpperLimit[li]);
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   auto tone = [&]() {
@@ -48,11 +48,11 @@ inline DocumentData EditedDocument(Band band, unsigned seed) {
     }
   };
   for (int n = 1; n <= 16; ++n) {
-    ChannelEntry& e = doc.channels.Entry(n);
+    ChannelEntry& e = doc.EditChannels().Entry(n);
     e.rx = freq(rng);
-    e.rxFamily = doc.hardware.SnapFrequency(e.rx);
+    e.rxFamily = doc.Hardware().SnapFrequency(e.rx);
     e.tx = freq(rng);
-    e.txFamily = doc.hardware.SnapFrequency(e.tx);
+    e.txFamily = doc.Hardware().SnapFrequency(e.tx);
     const Tone d = tone(), c = tone();
     e.decodeKind = d.kind, e.decodeCtcss = d.ctcss, e.decodeDcs = d.dcs;
     e.encodeKind = c.kind, e.encodeCtcss = c.ctcss, e.encodeDcs = c.dcs;
@@ -66,8 +66,8 @@ inline DocumentData EditedDocument(Band band, unsigned seed) {
     e.inUse = pick(4) != 0;
     e.carriedValue = pick(16);
   }
-  doc.channels.priorityChannel = pick(17);
-  doc.channels.dialScanChannel = pick(17);
+  doc.EditChannels().priorityChannel = pick(17);
+  doc.EditChannels().dialScanChannel = pick(17);
   doc.Packed();  // the groups as a loaded file has them
   doc.RereadGroups();
   return doc;

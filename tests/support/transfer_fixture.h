@@ -25,17 +25,17 @@ inline constexpr char kRadioSerial[] = "1D020304";
 
 inline RadioImage RadioContent(const DocumentData& defaults) {
   DocumentData radio = defaults;
-  radio.channels.channels[0].rx = kRadioChannel1;
-  radio.channels.channels[0].tx = kRadioChannel1;
-  radio.marketing.serialNumber = kRadioSerial;
-  radio.marketing.productionNumber = "1234";
+  radio.EditChannels().channels[0].rx = kRadioChannel1;
+  radio.EditChannels().channels[0].tx = kRadioChannel1;
+  radio.EditMarketing().serialNumber = kRadioSerial;
+  radio.EditMarketing().productionNumber = "1234";
   PackAll(radio);
   for (std::size_t i = layout::kAlignmentOffset; i <= layout::kAdjustmentBlockLast; ++i)
-    radio.image[i] = static_cast<std::uint8_t>(0x40 + i);
+    radio.EditRawImage()[i] = static_cast<std::uint8_t>(0x40 + i);
   // A fixed point of unpack and pack, so the image survives the merge's repack.
   UnpackAll(radio);
   PackAll(radio);
-  return radio.image;
+  return radio.RawImage();
 }
 
 class TransferFixture : public ::testing::Test {

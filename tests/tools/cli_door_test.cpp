@@ -35,7 +35,7 @@ class CliDoorTest : public CliRadioTest {
  protected:
   void SetUp() override {
     CliRadioTest::SetUp();
-    WriteBytes(dir / "doc.p58", FileOf(FreshDocument().image));
+    WriteBytes(dir / "doc.p58", FileOf(FreshDocument().RawImage()));
     const std::string ini = "[Initialize]\nCOM_PORT=1\n";
     WriteBytes(dir / "RP58Win.ini", Bytes(ini.begin(), ini.end()));
   }
@@ -72,7 +72,7 @@ class CliDoorTest : public CliRadioTest {
 };
 
 TEST_F(CliDoorTest, TraceThatCannotBeWrittenIsRefusedBeforeTheRadio) {
-  StartRadio({}, FreshDocument().image);
+  StartRadio({}, FreshDocument().RawImage());
   const Bytes doc = ReadBytes(dir / "doc.p58"), ini = ReadBytes(dir / "RP58Win.ini");
   for (const Target& t : Unwritable()) {
     SCOPED_TRACE(t.name);
@@ -90,7 +90,7 @@ TEST_F(CliDoorTest, TraceThatCannotBeWrittenIsRefusedBeforeTheRadio) {
 }
 
 TEST_F(CliDoorTest, FleetLogThatCannotBeWrittenIsRefusedBeforeTheFirstRadio) {
-  StartRadio({}, FreshDocument().image);
+  StartRadio({}, FreshDocument().RawImage());
   for (const Target& t : Unwritable()) {
     if (std::string(t.name) == "RP58Win.ini") continue;  // no input of program's
     SCOPED_TRACE(t.name);
@@ -106,7 +106,7 @@ TEST_F(CliDoorTest, FleetLogThatCannotBeWrittenIsRefusedBeforeTheFirstRadio) {
 }
 
 TEST_F(CliDoorTest, FleetLogWithoutItsLastLineEndIsMendedBeforeTheNextRecord) {
-  StartRadio({}, FreshDocument().image);
+  StartRadio({}, FreshDocument().RawImage());
   const std::string old = std::string(kFleetLogHeader) + "\n2026-01-01T00:00:00+00:00,1C0X";
   WriteBytes(dir / "log.csv", Bytes(old.begin(), old.end()));
   const CliRun run = Cli({"program", "--device", dir / "radio", "--count", "1", "--yes", "--log",
@@ -165,7 +165,7 @@ TEST_P(CliDoorArchiveTest, WriteAndProgramRefuseWhenTheRadiosMemoryCannotBeArchi
   const BrokenArchive& c = GetParam();
   fs::remove_all(dir / "data");
   fs::remove_all(dir / "elsewhere");
-  StartRadio({}, FreshDocument().image);
+  StartRadio({}, FreshDocument().RawImage());
   c.breakArchive(dir.path(), Reads());
 
   CliRun run = Cli({"write", "--device", dir / "radio", dir / "doc.p58"});
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, CliDoorArchiveTest, ::testing::ValuesIn(BrokenArc
                          });
 
 TEST_F(CliDoorTest, WriteVerifyTraceHoldsTheWriteAndTheVerifyRead) {
-  StartRadio({}, FreshDocument().image);
+  StartRadio({}, FreshDocument().RawImage());
   const CliRun run = Cli({"write", "--device", dir / "radio", "--verify", "--trace",
                           dir / "t.jsonl", dir / "doc.p58"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -205,7 +205,7 @@ TEST_F(CliDoorTest, WriteVerifyTraceHoldsTheWriteAndTheVerifyRead) {
 }
 
 TEST_F(CliDoorTest, LastTransferTraceNeverFollowsALinkNorHangsOnAFifo) {
-  StartRadio({}, FreshDocument().image);
+  StartRadio({}, FreshDocument().RawImage());
   const std::string own = dir / "data/rp58win/last-transfer.jsonl";
   fs::create_directories(dir / "data/rp58win");
   WriteBytes(dir / "victim", Bytes{'k', 'e', 'e', 'p'});
@@ -232,7 +232,7 @@ TEST_F(CliDoorTest, LastTransferTraceNeverFollowsALinkNorHangsOnAFifo) {
 // A read kept as a file whose index line was lost is listed again; one
 // altered after it was kept is named as such.
 TEST_F(CliDoorTest, OrphanedReadsAreIndexedAndATamperedReadIsNamed) {
-  const RadioImage image = FreshDocument().image;
+  const RadioImage image = FreshDocument().RawImage();
   StartRadio({}, image);
   ASSERT_EQ(Cli({"read", "--device", dir / "radio", dir / "a.p58"}).status, 0);
   std::vector<ArchivedRead> reads = ListArchivedReads(Reads());
@@ -257,7 +257,7 @@ TEST_F(CliDoorTest, OrphanedReadsAreIndexedAndATamperedReadIsNamed) {
 }
 
 TEST_F(CliDoorTest, DiffComparesEveryByteAndTheSplitIsALineOfItsOwn) {
-  const Bytes a = FileOf(FreshDocument().image, 5.0);
+  const Bytes a = FileOf(FreshDocument().RawImage(), 5.0);
   Bytes b = a;
   b[422] ^= 0x01;  // the split's lowest byte: 5.0 and its neighbour, both "5.0" with one decimal
   WriteBytes(dir / "a.p58", a);

@@ -33,7 +33,7 @@ namespace rp58 {
 namespace {
 
 TEST_F(CliRadioTest, ReadWritesTheRadiosImageAsANewDocument) {
-  const RadioImage image = FreshDocument().image;
+  const RadioImage image = FreshDocument().RawImage();
   RadioSimOptions o;
   o.pace = true;
   StartRadio(o, image);
@@ -45,7 +45,7 @@ TEST_F(CliRadioTest, ReadWritesTheRadiosImageAsANewDocument) {
 }
 
 TEST_F(CliRadioTest, ComNameResolvesThroughTheIniFile) {
-  StartRadio({}, FreshDocument().image);
+  StartRadio({}, FreshDocument().RawImage());
   const std::string ini = "[Devices]\nCOM2=" + dir / "radio" + "\n";
   WriteBytes(dir / "RP58Win.ini", Bytes(ini.begin(), ini.end()));
   const CliRun run = Cli({"read", "--device", "COM2", "out.p58"});
@@ -57,7 +57,7 @@ TEST_F(CliRadioTest, CtrlCWhileWaitingForThePollWritesNothing) {
   RadioSimOptions o;
   o.answer = RadioSimOptions::Answer::kPoll;
   o.pollDelayMs = 60000;
-  StartRadio(o, FreshDocument().image);
+  StartRadio(o, FreshDocument().RawImage());
   const pid_t pid = Spawn({"read", "--device", dir / "radio", dir / "never.p58"});
   std::this_thread::sleep_for(std::chrono::milliseconds(1200));
   ::kill(pid, SIGINT);
@@ -71,13 +71,13 @@ TEST_F(CliRadioTest, CtrlCWhileWaitingForThePollWritesNothing) {
 TEST_F(CliRadioTest, WriteKeepsTheRadiosOwnBytesAndLeavesTheFile) {
   DocumentData radioDoc = FreshDocument();
   for (std::size_t i = 0; i < 18; ++i)
-    radioDoc.hardware.alignment[i] = static_cast<std::uint8_t>(0x20 + i);
+    radioDoc.EditHardware().alignment[i] = static_cast<std::uint8_t>(0x20 + i);
   PackAll(radioDoc);
-  StartRadio({}, radioDoc.image);
+  StartRadio({}, radioDoc.RawImage());
   DocumentData doc = FreshDocument();
-  doc.channels.Entry(1).tag = "FROMFILE";
+  doc.EditChannels().Entry(1).tag = "FROMFILE";
   PackAll(doc);
-  const Bytes file = FileOf(doc.image, doc.defaultSplit);
+  const Bytes file = FileOf(doc.RawImage(), doc.DefaultSplit());
   WriteBytes(dir / "doc.p58", file);
 
   lang = "en_US.UTF-8";  // status lines in English
@@ -88,17 +88,17 @@ TEST_F(CliRadioTest, WriteKeepsTheRadiosOwnBytesAndLeavesTheFile) {
   EXPECT_EQ(ReadBytes(dir / "doc.p58"), file);
   DocumentData written;
   SetDocumentDefaults(written);
-  written.image = sim->Image();
+  written.EditRawImage() = sim->Image();
   UnpackAll(written);
-  EXPECT_EQ(written.channels.Entry(1).tag, "FROMFILE");
-  EXPECT_EQ(written.hardware.alignment, radioDoc.hardware.alignment);
+  EXPECT_EQ(written.Channels().Entry(1).tag, "FROMFILE");
+  EXPECT_EQ(written.Hardware().alignment, radioDoc.Hardware().alignment);
 }
 
 TEST_F(CliRadioTest, WriteToOtherHardwareIsRefused) {
   RadioSimOptions o;
   o.identity = std::array<std::uint8_t, 5>{1, 2, 3, 4, 5};
-  StartRadio(o, FreshDocument().image);
-  WriteBytes(dir / "doc.p58", FileOf(FreshDocument().image));
+  StartRadio(o, FreshDocument().RawImage());
+  WriteBytes(dir / "doc.p58", FileOf(FreshDocument().RawImage()));
   const CliRun run = Cli({"write", "--device", dir / "radio", dir / "doc.p58"});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(Contains(run.err, "硬件设置不匹配!")) << run.err;
@@ -106,7 +106,7 @@ TEST_F(CliRadioTest, WriteToOtherHardwareIsRefused) {
 }
 
 TEST_F(CliRadioTest, CableTest) {
-  StartRadio({}, FreshDocument().image);
+  StartRadio({}, FreshDocument().RawImage());
   lang = "en_US.UTF-8";
   CliRun run = Cli({"cable-test", "--device", dir / "radio"});
   EXPECT_EQ(run.status, 0) << run.err;
@@ -142,7 +142,7 @@ TEST_F(CliRadioTest, DeviceIsRequired) {
 // The output is checked before the radio is asked for anything, so the user
 // never power-cycles the radio for nothing.
 TEST_F(CliRadioTest, ReadChecksTheOutputBeforeTheTransfer) {
-  StartRadio({}, FreshDocument().image);
+  StartRadio({}, FreshDocument().RawImage());
   ::mkfifo((dir / "fifo").c_str(), 0666);
   ::mkdir((dir / "locked").c_str(), 0555);
   struct Case {
@@ -216,7 +216,7 @@ std::vector<std::string> OutLines(const std::string& text) {
 }
 
 TEST_F(CliRadioTest, ReadIsKeptInTheArchiveAndTheCliSaysWhere) {
-  const RadioImage image = FreshDocument().image;
+  const RadioImage image = FreshDocument().RawImage();
   StartRadio({}, image);
   const CliRun run = Cli({"read", "--device", dir / "radio", dir / "radio.p58"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -229,14 +229,14 @@ TEST_F(CliRadioTest, ReadIsKeptInTheArchiveAndTheCliSaysWhere) {
 
 TEST_F(CliRadioTest, WriteShowsTheChangesAgainstTheLastArchivedReadThenWritesThem) {
   DocumentData radio = FreshDocument();
-  StartRadio({}, radio.image);
+  StartRadio({}, radio.RawImage());
   ASSERT_EQ(Cli({"read", "--device", dir / "radio", dir / "radio.p58"}).status, 0);
   DocumentData doc = radio;
-  doc.channels.Entry(5).rx = 151.25;
-  doc.channels.priorityChannel = 5;
-  doc.hardware.alignment[14] = 99;  // the radio keeps its own: not a change
+  doc.EditChannels().Entry(5).rx = 151.25;
+  doc.EditChannels().priorityChannel = 5;
+  doc.EditHardware().alignment[14] = 99;  // the radio keeps its own: not a change
   PackAll(doc);
-  WriteBytes(dir / "doc.p58", FileOf(doc.image));
+  WriteBytes(dir / "doc.p58", FileOf(doc.RawImage()));
 
   // Without a terminal nothing is asked; the list goes to stdout.
   const CliRun run = Cli({"write", "--device", dir / "radio", "--show-changes", "--lang", "en",
@@ -254,19 +254,19 @@ TEST_F(CliRadioTest, WriteShowsTheChangesAgainstTheLastArchivedReadThenWritesThe
 
 TEST_F(CliRadioTest, ShownChangesThatTheRadioNoLongerMatchesStopTheWrite) {
   DocumentData archived = FreshDocument();
-  StartRadio({}, archived.image);
+  StartRadio({}, archived.RawImage());
   ASSERT_EQ(Cli({"read", "--device", dir / "radio", dir / "radio.p58"}).status, 0);
   sim->Stop();
   server.join();
   // Someone changed the radio since: same serial number, another channel 2.
   DocumentData changed = archived;
-  changed.channels.Entry(2).rx = 155.0;
+  changed.EditChannels().Entry(2).rx = 155.0;
   PackAll(changed);
-  StartRadio({}, changed.image);
+  StartRadio({}, changed.RawImage());
   DocumentData doc = archived;
-  doc.channels.Entry(3).squelchLevel = 9;
+  doc.EditChannels().Entry(3).squelchLevel = 9;
   PackAll(doc);
-  WriteBytes(dir / "doc.p58", FileOf(doc.image));
+  WriteBytes(dir / "doc.p58", FileOf(doc.RawImage()));
 
   const CliRun run =
       Cli({"write", "--device", dir / "radio", "--show-changes", dir / "doc.p58"});
@@ -280,12 +280,12 @@ TEST_F(CliRadioTest, ShownChangesThatTheRadioNoLongerMatchesStopTheWrite) {
 
 TEST_F(CliRadioTest, OnATerminalTheChangesAreAskedAndNoWritesNothing) {
   const DocumentData radio = FreshDocument();
-  StartRadio({}, radio.image);
+  StartRadio({}, radio.RawImage());
   ASSERT_EQ(Cli({"read", "--device", dir / "radio", dir / "radio.p58"}).status, 0);
   DocumentData doc = radio;
-  doc.channels.Entry(7).squelchLevel = 2;
+  doc.EditChannels().Entry(7).squelchLevel = 2;
   PackAll(doc);
-  WriteBytes(dir / "doc.p58", FileOf(doc.image));
+  WriteBytes(dir / "doc.p58", FileOf(doc.RawImage()));
   for (const char* answer : {"n\n", "y\n"}) {
     SCOPED_TRACE(answer);
     PseudoTerminal terminal;
@@ -303,8 +303,8 @@ TEST_F(CliRadioTest, OnATerminalTheChangesAreAskedAndNoWritesNothing) {
 }
 
 TEST_F(CliRadioTest, ShowChangesWithoutAnArchivedReadSaysSoAndWrites) {
-  StartRadio({}, FreshDocument().image);
-  WriteBytes(dir / "doc.p58", FileOf(FreshDocument().image));
+  StartRadio({}, FreshDocument().RawImage());
+  WriteBytes(dir / "doc.p58", FileOf(FreshDocument().RawImage()));
   const CliRun run =
       Cli({"write", "--device", dir / "radio", "--show-changes", dir / "doc.p58"});
   EXPECT_EQ(run.status, 0) << run.err;
@@ -316,8 +316,8 @@ TEST_F(CliRadioTest, ShowChangesWithoutAnArchivedReadSaysSoAndWrites) {
 TEST_F(CliRadioTest, VerifyFailsNamingTheFieldWhenTheRadioStoresSomethingElse) {
   RadioSimOptions o;
   o.storeWrong = 3;  // receive save timer, bits 2-0
-  StartRadio(o, FreshDocument().image);
-  WriteBytes(dir / "doc.p58", FileOf(FreshDocument().image));
+  StartRadio(o, FreshDocument().RawImage());
+  WriteBytes(dir / "doc.p58", FileOf(FreshDocument().RawImage()));
   const CliRun run = Cli({"write", "--device", dir / "radio", "--verify", dir / "doc.p58"});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(Contains(run.err, "写入完成")) << run.err;
@@ -333,9 +333,9 @@ namespace {
 
 TEST_F(CliRadioTest, AlignShowPrintsTheValuesAndWritesNothing) {
   DocumentData doc = FreshDocument();
-  doc.hardware.SetAlignmentByte(268, 77);  // MIC sensitivity
+  doc.EditHardware().SetAlignmentByte(268, 77);  // MIC sensitivity
   PackAll(doc);
-  StartRadio({}, doc.image);
+  StartRadio({}, doc.RawImage());
   const CliRun run = Cli({"align", "show", "--device", dir / "radio", "--yes"});
   EXPECT_EQ(run.status, 0) << run.err;
   std::vector<std::string> lines;
@@ -355,7 +355,7 @@ TEST_F(CliRadioTest, AlignShowPrintsTheValuesAndWritesNothing) {
 }
 
 TEST_F(CliRadioTest, AlignSetAppliesEachValueThenWritesTheAdjustedImage) {
-  StartRadio({}, FreshDocument().image);
+  StartRadio({}, FreshDocument().RawImage());
   const CliRun run = Cli({"align", "set", "--device", dir / "radio", "--yes", "--channel", "1",
                           "--item", "mic", "--value", "120", "--channel", "1", "--item", "5",
                           "--value", "9", "--trace", dir / "trace.jsonl"});
@@ -363,12 +363,13 @@ TEST_F(CliRadioTest, AlignSetAppliesEachValueThenWritesTheAdjustedImage) {
   EXPECT_EQ(sim->AcceptedWrites(), 1);
   DocumentData expected = FreshDocument();
   UnpackAll(expected);
-  StoreAlignItem(expected.hardware, expected.channels, 0, AlignItem::kMicSensitivity, 120);
-  StoreAlignItem(expected.hardware, expected.channels, 0, AlignItem::kRxSensitivity, 9);
+  StoreAlignItem(expected.EditHardware(), expected.EditChannels(), 0, AlignItem::kMicSensitivity,
+                 120);
+  StoreAlignItem(expected.EditHardware(), expected.EditChannels(), 0, AlignItem::kRxSensitivity, 9);
   PackAll(expected);
   EXPECT_EQ(sim->Image().bytes[268], 120);
   for (std::size_t at = 244; at <= 271; ++at)
-    EXPECT_EQ(sim->Image().bytes[at], expected.image.bytes[at]) << at;
+    EXPECT_EQ(sim->Image().bytes[at], expected.RawImage().bytes[at]) << at;
   const Bytes trace = ReadBytes(dir / "trace.jsonl");
   EXPECT_TRUE(Contains(std::string(trace.begin(), trace.end()), R"("dir":"tx","byte":"3B")"));
 }
@@ -394,7 +395,7 @@ TEST_F(CliRadioTest, AlignSetRefusesBadSettingsBeforeTheRadioAndAfterTheRead) {
        "--channel 为 1 到 16"},
       {{}, 2, "set needs --channel C", "set 需要 --channel C"},
   };
-  StartRadio({}, FreshDocument().image);
+  StartRadio({}, FreshDocument().RawImage());
   for (const Case& c : cases) {
     for (const char* lang : {"en", "zh"}) {
       std::vector<std::string> args = {"--lang", lang, "align", "set", "--device", dir / "radio",
@@ -466,7 +467,7 @@ TEST_P(AlignFailureTest, AlignTellsWhatTheRadioWasLeftIn) {
   const AlignFailure& c = GetParam();
   RadioSimOptions o;
   o.align = c.align;
-  StartRadio(o, FreshDocument().image);
+  StartRadio(o, FreshDocument().RawImage());
   std::vector<std::string> args = {"align", "set", "--device", dir / "radio", "--lang", "en"};
   args.insert(args.end(), c.args.begin(), c.args.end());
   const CliRun run = Cli(args);
@@ -489,9 +490,9 @@ INSTANTIATE_TEST_SUITE_P(Failures, AlignFailureTest, ::testing::ValuesIn(AlignFa
 TEST_F(CliRadioTest, AlignChecksItsArgumentsBeforeTheAlignmentMode) {
   DocumentData radio = FreshDocument();
   radio.RereadGroups();
-  radio.channels.channels[4].inUse = false;
+  radio.EditChannels().channels[4].inUse = false;
   radio.Packed();
-  StartRadio({}, radio.image);
+  StartRadio({}, radio.RawImage());
   CliRun run = Cli({"align", "set", "--device", dir / "radio", "--yes", "--channel", "1", "--item",
                     "mic", "--value", "256"});
   EXPECT_EQ(run.status, 2);
@@ -509,7 +510,7 @@ TEST_F(CliRadioTest, AlignChecksItsArgumentsBeforeTheAlignmentMode) {
 }
 
 TEST_F(CliRadioTest, DoctorSaysTheCableWorksAndTheRadioAnswers) {
-  StartRadio({}, FreshDocument().image);
+  StartRadio({}, FreshDocument().RawImage());
   CliRun run = Cli({"doctor", "--device", dir / "radio", "--lang", "en"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(Contains(run.out, "The radio answers: KR-418 VHF, 1C010001")) << run.out;
@@ -551,11 +552,11 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& path) {
 // last two as diff(1) exits.
 TEST_F(CliRadioTest, HistoryListsOneRadiosReadsAndTheDifferenceOfTheLastTwo) {
   DocumentData doc = FreshDocument();
-  const RadioImage first = doc.image;
-  doc.channels.Entry(5).squelchLevel = 11;
+  const RadioImage first = doc.RawImage();
+  doc.EditChannels().Entry(5).squelchLevel = 11;
   const RadioImage second = doc.Packed();
   DocumentData other = FreshDocument();
-  other.marketing.serialNumber = "1C019999";
+  other.EditMarketing().serialNumber = "1C019999";
   const RadioImage otherRadio = other.Packed();
   std::time_t t = 1800000000;
   for (const RadioImage* image : {&first, &otherRadio, &second})
@@ -604,10 +605,10 @@ TEST_F(CliRadioTest, HistoryListsOneRadiosReadsAndTheDifferenceOfTheLastTwo) {
 // before the last write marked, in either language.
 TEST_F(CliRadioTest, EveryCommandArchivesItsReadsWithTheirKind) {
   DocumentData doc = FreshDocument();
-  StartRadio({}, doc.image);
-  doc.channels.Entry(5).squelchLevel = 11;
+  StartRadio({}, doc.RawImage());
+  doc.EditChannels().Entry(5).squelchLevel = 11;
   PackAll(doc);
-  WriteBytes(dir / "doc.p58", FileOf(doc.image));
+  WriteBytes(dir / "doc.p58", FileOf(doc.RawImage()));
   const std::string written = dir / "doc.p58";
   struct Case {
     std::vector<std::string> args;
@@ -635,7 +636,7 @@ TEST_F(CliRadioTest, EveryCommandArchivesItsReadsWithTheirKind) {
     listed = reads.size();
   }
   MarketingInfo m;
-  m.Unpack(doc.image);
+  m.Unpack(doc.RawImage());
   struct Listing {
     const char* lang;
     std::vector<std::string> lines;  // in order, each a part of one line
@@ -667,7 +668,7 @@ TEST_F(CliRadioTest, EveryCommandArchivesItsReadsWithTheirKind) {
 // CONTENTS.txt names, and never the access code's hash.
 TEST_F(CliRadioTest, SupportBundleOpensWithTarAndHoldsWhatItListsAndNoHash) {
   if (std::system("tar --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no tar";
-  StartRadio({}, FreshDocument().image);
+  StartRadio({}, FreshDocument().RawImage());
   const std::string hash = "pbkdf2-sha256$1000$00112233$4455667788";
   const std::string ini = "[Initialize]\nCOM_PORT=2\n[Devices]\nCOM2=" + (dir / "radio") +
                           "\n[Service]\nAccessCodeHash=" + hash + "\n";
@@ -724,7 +725,7 @@ class FleetTest : public CliRadioTest {
   // image is kept in order.
   void StartFleet(const FleetOptions& fleet, RadioSimOptions o = {}) {
     o.fleet = fleet;
-    base = FreshDocument().image;
+    base = FreshDocument().RawImage();
     sim = std::make_unique<RadioSim>(base, o);
     sim->onWrite = [this](const RadioImage& image) { written.push_back(image); };
     ASSERT_TRUE(sim->Open(dir / "radio"));
@@ -732,9 +733,9 @@ class FleetTest : public CliRadioTest {
   }
   void WriteDocument() {
     DocumentData doc = FreshDocument();
-    doc.channels.Entry(3).rx = 151.25;
+    doc.EditChannels().Entry(3).rx = 151.25;
     PackAll(doc);
-    WriteBytes(dir / "fleet.p58", FileOf(doc.image));
+    WriteBytes(dir / "fleet.p58", FileOf(doc.RawImage()));
   }
   RadioImage base;
   std::vector<RadioImage> written;  // on the sim's thread until it is stopped
@@ -792,9 +793,9 @@ TEST_F(FleetTest, ThreeRadiosWithAniCodesAndAFailingOneInTheMiddleAreLoggedField
     EXPECT_EQ(m.serialNumber, i == 0 ? "1C010001" : "1C010003");
     EXPECT_EQ(SignallingSettings::UnpackAni(written[i]).code, i == 0 ? "0099" : "0101");
     DocumentData got;
-    got.image = written[i];
+    got.EditRawImage() = written[i];
     UnpackAll(got);
-    EXPECT_DOUBLE_EQ(got.channels.Entry(3).rx, 151.25);
+    EXPECT_DOUBLE_EQ(got.Channels().Entry(3).rx, 151.25);
   }
   EXPECT_EQ(ProgrammedSerials(dir / "fleet.csv"),
             (std::vector<std::string>{"1C010001", "1C010003"}));
@@ -848,12 +849,13 @@ TEST_F(FleetTest, APlanGivesEachRadioItsOwnValuesAndAResumeProgramsOnlyTheRest) 
     EXPECT_EQ(m.serialNumber, "1C01000" + std::to_string(i + 1));
     EXPECT_EQ(SignallingSettings::UnpackAni(written[i]).code, "050" + std::to_string(i + 1));
     DocumentData got;
-    got.image = written[i];
+    got.EditRawImage() = written[i];
     UnpackAll(got);
-    const std::string tag = got.channels.Entry(3).tag;
+    const std::string tag = got.Channels().Entry(3).tag;
     EXPECT_EQ(tag.substr(0, tag.find_last_not_of(' ') + 1), tags[i]);
-    EXPECT_DOUBLE_EQ(got.channels.Entry(3).rx, 151.25);  // the document's own
-    EXPECT_DOUBLE_EQ(got.channels.Entry(5).rx, i == 2 ? 151.5 : FreshDocument().channels.Entry(5).rx);
+    EXPECT_DOUBLE_EQ(got.Channels().Entry(3).rx, 151.25);  // the document's own
+    EXPECT_DOUBLE_EQ(got.Channels().Entry(5).rx,
+                     i == 2 ? 151.5 : FreshDocument().Channels().Entry(5).rx);
   }
   const auto rows = CsvRows(dir / "fleet.csv");
   ASSERT_EQ(rows.size(), 6u);

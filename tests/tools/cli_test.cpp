@@ -63,7 +63,7 @@ class CliTest : public ::testing::Test {
 };
 
 Bytes FileOf(const DocumentData& data) {
-  const auto bytes = EncodeDocumentFile(data.image, data.defaultSplit);
+  const auto bytes = EncodeDocumentFile(data.RawImage(), data.DefaultSplit());
   return Bytes(bytes.begin(), bytes.end());
 }
 
@@ -71,8 +71,9 @@ Bytes FreshDocument(Band band) {
   DocumentData data;
   SetDocumentDefaults(data);
   if (band == Band::Uhf) {
-    data.hardware.ApplyBandDefaults(Band::Uhf, data.defaultSplit, data.cameFromRadio);
-    data.channels.ResetForBand(Band::Uhf);
+    data.EditHardware().ApplyBandDefaults(Band::Uhf, data.EditDefaultSplit(),
+                                          data.EditCameFromRadio());
+    data.EditChannels().ResetForBand(Band::Uhf);
   }
   PackAll(data);
   return FileOf(data);
@@ -199,12 +200,12 @@ TEST_F(CliTest, NewWritesAFreshDocument) {
   DocumentData loaded;
   const Bytes uhf = ReadBytes(dir / "a.p58");
   ASSERT_EQ(uhf.size(), 430u);
-  std::copy(uhf.begin(), uhf.begin() + 422, loaded.image.bytes.begin());
+  std::copy(uhf.begin(), uhf.begin() + 422, loaded.EditRawImage().bytes.begin());
   UnpackAll(loaded);
-  EXPECT_EQ(loaded.hardware.band, Band::Uhf);
-  EXPECT_EQ(loaded.hardware.spacing, 2);
-  EXPECT_EQ(loaded.channels.Entry(1).rx, 450.0);
-  EXPECT_EQ(loaded.channels.Entry(16).tx, 450.0);
+  EXPECT_EQ(loaded.Hardware().band, Band::Uhf);
+  EXPECT_EQ(loaded.Hardware().spacing, 2);
+  EXPECT_EQ(loaded.Channels().Entry(1).rx, 450.0);
+  EXPECT_EQ(loaded.Channels().Entry(16).tx, 450.0);
   EXPECT_NE(FreshDocument(Band::Uhf), FreshDocument(Band::Vhf));
 }
 
@@ -224,8 +225,8 @@ TEST_F(CliTest, RepackLoadsAsTheCommandLineDoes) {
 
     DocumentData expected;
     SetDocumentDefaults(expected);
-    std::copy(image.begin(), image.end(), expected.image.bytes.begin());
-    expected.defaultSplit = split;
+    std::copy(image.begin(), image.end(), expected.EditRawImage().bytes.begin());
+    expected.SetDefaultSplit(split);
     UnpackAll(expected);
     PackAll(expected);
     EXPECT_EQ(ReadBytes(dir / "out.p58"), FileOf(expected));
@@ -451,12 +452,12 @@ TEST_F(CliTest, DiffPrintsOneLinePerFieldAndExitsLikeDiff) {
   SetDocumentDefaults(a);
   PackAll(a);
   DocumentData b = a;
-  b.channels.Entry(5).rx = 151.25;
-  b.channels.Entry(12).squelchLevel = 9;
-  b.defaultSplit = 5.0;
+  b.EditChannels().Entry(5).rx = 151.25;
+  b.EditChannels().Entry(12).squelchLevel = 9;
+  b.SetDefaultSplit(5.0);
   PackAll(b);
-  b.image[22] = 0x5A;
-  StoreChecksum(b.image);
+  b.EditRawImage()[22] = 0x5A;
+  StoreChecksum(b.EditRawImage());
   WriteBytes(dir / "a.p58", FileOf(a));
   WriteBytes(dir / "b.p58", FileOf(b));
   WriteBytes(dir / "short.p58", Bytes(422, 0));

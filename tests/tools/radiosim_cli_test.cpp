@@ -70,9 +70,9 @@ class RadioSimCli : public ::testing::Test {
 TEST_F(RadioSimCli, ServesTheGivenImageSavesWritesAndCleansUpOnCtrlC) {
   DocumentData doc;
   SetDocumentDefaults(doc);
-  doc.channels.Entry(3).tag = "SIMIMAGE";
+  doc.EditChannels().Entry(3).tag = "SIMIMAGE";
   PackAll(doc);
-  const auto file = EncodeDocumentFile(doc.image, 1.5);
+  const auto file = EncodeDocumentFile(doc.RawImage(), 1.5);
   WriteBytes(dir / "in.p58", Bytes(file.begin(), file.end()));
   const std::string link = dir / "radio";
   const pid_t pid = Spawn({"--link", link, "--image", dir / "in.p58", "--save", dir / "out.p58"});
@@ -89,9 +89,9 @@ TEST_F(RadioSimCli, ServesTheGivenImageSavesWritesAndCleansUpOnCtrlC) {
   RadioImage read;
   int progress = 0;
   ASSERT_TRUE(CloneRead(ctx, read, progress));
-  EXPECT_EQ(read, doc.image);
+  EXPECT_EQ(read, doc.RawImage());
 
-  RadioImage changed = doc.image;
+  RadioImage changed = doc.RawImage();
   changed[280] = 0x01;
   progress = 0;
   ASSERT_TRUE(CloneWrite(ctx, changed, progress));

@@ -82,7 +82,7 @@ TEST_F(SerialPortWinTest, TheRadioIsReadWholeThroughThePort) {
   DocumentData fresh;
   SetDocumentDefaults(fresh);
   PackAll(fresh);
-  EXPECT_EQ(image, fresh.image);
+  EXPECT_EQ(image, fresh.RawImage());
 }
 
 TEST_F(SerialPortWinTest, ASilentLineTimesOutAndKeepsTheByte) {

@@ -45,7 +45,7 @@ class CliAlignmentHost final : public AlignmentHost {
   }
 
   bool ReadRadio() override {
-    RadioImage scratch = doc_.image;
+    RadioImage scratch = doc_.RawImage();
     const bool read = RunTransferOn("align", sid::kReadTitle, clone::kReadSteps, trace_, comPort_,
                                     context_, [&](CloneContext& ctx) {
                                       int progress = 0;
@@ -57,14 +57,14 @@ class CliAlignmentHost final : public AlignmentHost {
     // The settings are checked against the radio's channels before it is
     // switched into the alignment mode.
     DocumentData radio = doc_;
-    radio.image = scratch;
+    radio.EditRawImage() = scratch;
     radio.RereadGroups();
     for (const AlignSetting& setting : settings_) {
       problem_ = AlignSettingProblem(radio, setting);
       if (!problem_.empty()) return false;
     }
-    doc_.image = scratch;
-    doc_.cameFromRadio = true;
+    doc_.EditRawImage() = scratch;
+    doc_.SetCameFromRadio(true);
     return true;
   }
   // Why the settings do not fit the radio read ("" when they do).
@@ -73,7 +73,7 @@ class CliAlignmentHost final : public AlignmentHost {
   bool AskOverwrite() override { return true; }
 
   void WriteRadio() override {
-    const RadioImage image = doc_.image;
+    const RadioImage image = doc_.RawImage();
     written_ = RunTransferOn("align", sid::kWriteTitle, clone::kDirectWriteSteps, trace_, comPort_,
                              context_, [&](CloneContext& ctx) {
                                int progress = 0;

@@ -33,7 +33,7 @@ bool LoadForDiff(const std::string& path, DiffSide& side, std::string& bytes, Co
   }
   DocumentData data;
   if (!LoadDocumentFile(path, data, context.prompter)) return false;
-  side = DiffSide{data.image, data.defaultSplit};
+  side = DiffSide{data.RawImage(), data.DefaultSplit()};
   // The bytes as they are, for what no field shows.
   if (ReadFileCapped(path, kDocumentFileSize, bytes) != FileRead::Ok ||
       bytes.size() != kDocumentFileSize) {

@@ -8,7 +8,7 @@ namespace rp58::cli {
 Exit RunHexdump(const Arguments& args, Context& context) {
   DocumentData data;
   if (!LoadDocumentFile(args.operands[0], data, context.prompter)) return Exit::Failure;
-  const DocumentFileBytes bytes = EncodeDocumentFile(data.image, data.defaultSplit);
+  const DocumentFileBytes bytes = EncodeDocumentFile(data.RawImage(), data.DefaultSplit());
   for (int row = 0; row < kRawViewRows; ++row) {
     std::string line;
     for (int col = 0; col < kRawViewCols; ++col) {

@@ -16,8 +16,8 @@ Exit RunNew(const Arguments& args, Context& context) {
   DocumentData data;
   SetDocumentDefaults(data);
   if (band == Band::Uhf) {
-    data.hardware.ApplyBandDefaults(band, data.defaultSplit, data.cameFromRadio);
-    data.channels.ResetForBand(band);
+    data.EditHardware().ApplyBandDefaults(band, data.EditDefaultSplit(), data.EditCameFromRadio());
+    data.EditChannels().ResetForBand(band);
   }
   data.Packed();
   return SaveDocumentFile(args.operands[0], data, context.prompter) ? Exit::Ok : Exit::Failure;

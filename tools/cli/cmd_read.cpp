@@ -31,8 +31,8 @@ Exit RunRead(const Arguments& args, Context& context) {
   KeepRead(scratch, ReadOrigin{ReadKind::kRead, {}}, context);
   DocumentData data;
   SetDocumentDefaults(data);
-  data.image = scratch;
-  data.defaultSplit = 0.0;
+  data.EditRawImage() = scratch;
+  data.SetDefaultSplit(0.0);
   if (!SaveDocumentFile(out, data, context.prompter)) return Exit::Failure;
   context.prompter.ShowMessage(sid::kReadComplete, {}, MessageIcon::Information);
   return Exit::Ok;

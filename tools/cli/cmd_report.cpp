@@ -48,7 +48,7 @@ Exit RunReport(const Arguments& args, Context& context) {
   if (!LoadDocumentFile(path, data, context.prompter)) return Exit::Failure;
   data.RereadGroups();
   if (args.Flag("--job-sheet")) return PrintJobSheet(args, data, context);
-  const ReportSnapshot snapshot = ReportSnapshot::Take(data.image, data.twoToneFormat);
+  const ReportSnapshot snapshot = ReportSnapshot::Take(data.RawImage(), data.EditToneFormat());
   for (const std::string& line : ReportLines(snapshot, data, path)) context.out << line << '\n';
   return Exit::Ok;
 }

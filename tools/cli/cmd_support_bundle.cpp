@@ -54,7 +54,7 @@ Exit RunSupportBundle(const Arguments& args, Context& context) {
     }
     DocumentData data;
     if (!LoadDocumentFile(doc, data, context.prompter)) return Exit::Failure;
-    const DocumentFileBytes bytes = EncodeDocumentFile(data.image, data.defaultSplit);
+    const DocumentFileBytes bytes = EncodeDocumentFile(data.RawImage(), data.DefaultSplit());
     input.openDocument = std::string(bytes.begin(), bytes.end());
     input.openDocumentName = std::filesystem::path(doc).filename().string();
   }

@@ -32,7 +32,7 @@ bool ShowChanges(const DocumentData& doc, const Arguments& args, DiffLanguage la
                  ShownChanges& shown, Context& context) {
   const bool ask = args.Option("--yes") == nullptr && InteractiveInput();
   const std::string dir = DefaultReadArchiveDir();
-  const std::optional<ArchivedRead> last = LastReadOfSerial(dir, doc.marketing.serialNumber);
+  const std::optional<ArchivedRead> last = LastReadOfSerial(dir, doc.Marketing().serialNumber);
   RadioImage archived;
   std::string error;
   bool tampered = false;
@@ -43,14 +43,14 @@ bool ShowChanges(const DocumentData& doc, const Arguments& args, DiffLanguage la
     if (tampered) context.err << error << "\n";
     const int message = tampered ? sid::kArchiveTampered : sid::kNoArchivedRead;
     if (ask) {
-      context.prompter.ShowMessage(message, doc.marketing.serialNumber, MessageIcon::Warning);
+      context.prompter.ShowMessage(message, doc.Marketing().serialNumber, MessageIcon::Warning);
       return AskOnTerminal("", context);
     }
     // Not asked: the message without its question line.
     const std::string_view english = EnglishStringText(message);
-    const std::string text = SubstituteArg(
-        language == DiffLanguage::kEnglish ? english : StringText(message),
-        doc.marketing.serialNumber);
+    const std::string text =
+        SubstituteArg(language == DiffLanguage::kEnglish ? english : StringText(message),
+                      doc.Marketing().serialNumber);
     context.err << text.substr(0, text.find('\r')) << "\n";
     return true;
   }
@@ -122,10 +122,11 @@ Exit RunWrite(const Arguments& args, Context& context) {
   if (args.Option("--verify") == nullptr) return Exit::Ok;
 
   VerifyResult verify;
-  RunTransferOn("write", sid::kVerifyTitle, clone::kReadSteps, trace, comPort, context, [&](CloneContext& ctx) {
-    verify = VerifyWritten(ctx, data.image);
-    return verify.outcome != VerifyOutcome::kNotRead;
-  });
+  RunTransferOn("write", sid::kVerifyTitle, clone::kReadSteps, trace, comPort, context,
+                [&](CloneContext& ctx) {
+                  verify = VerifyWritten(ctx, data.RawImage());
+                  return verify.outcome != VerifyOutcome::kNotRead;
+                });
   if (verify.outcome == VerifyOutcome::kNotRead) return Exit::Failure;
   if (verify.outcome == VerifyOutcome::kCancelled) {
     // The radio was written; only its check was cancelled.
@@ -135,7 +136,7 @@ Exit RunWrite(const Arguments& args, Context& context) {
   KeepRead(verify.readBack, ReadOrigin{ReadKind::kVerify, document}, context);
   if (verify.outcome == VerifyOutcome::kDiffers) {
     const std::string lines =
-        DiffLines(VerifyDifferences(data.image, verify.readBack, language), language);
+        DiffLines(VerifyDifferences(data.RawImage(), verify.readBack, language), language);
     context.prompter.ShowMessage(sid::kVerifyFailed, lines, MessageIcon::Error);
     return Exit::Failure;
   }

@@ -171,7 +171,7 @@ int Main(int argc, char** argv) {
   doc.Packed();
   if (!imagePath.empty() && !ReadDocumentFile(imagePath, doc, prompter)) return 1;
 
-  RadioSim sim(doc.image, options);
+  RadioSim sim(doc.RawImage(), options);
   if (!sim.Open(link)) {
     std::cerr << "rp58-radiosim: cannot open a pseudo-terminal"
               << (link.empty() ? "" : " or make the link " + link) << "\n";
@@ -182,8 +182,8 @@ int Main(int argc, char** argv) {
     std::cerr << "write accepted\n";
     if (savePath.empty()) return;
     DocumentData saved = doc;
-    saved.image = image;
-    saved.defaultSplit = 0.0;
+    saved.EditRawImage() = image;
+    saved.SetDefaultSplit(0.0);
     if (WriteDocumentFile(savePath, saved, prompter)) std::cerr << "saved " << savePath << "\n";
   };
   gSim = &sim;

@@ -18,15 +18,16 @@ int main(int argc, char** argv) {
     rp58::SetDocumentDefaults(data);
     const rp58::Band band = code >= 2 ? rp58::Band::Uhf : rp58::Band::Vhf;
     if (band == rp58::Band::Uhf) {
-      data.hardware.ApplyBandDefaults(band, data.defaultSplit, data.cameFromRadio);
-      data.channels.ResetForBand(band);
+      data.EditHardware().ApplyBandDefaults(band, data.EditDefaultSplit(),
+                                            data.EditCameFromRadio());
+      data.EditChannels().ResetForBand(band);
     }
-    data.hardware.SetSpacing(code);
+    data.EditHardware().SetSpacing(code);
     data.Packed();
     // Unpacking chooses the range table; packing again derives the channels'
     // offsets from it, so a loaded template packs to the same bytes.
     data.Repacked();
-    const auto bytes = rp58::EncodeDocumentFile(data.image, data.defaultSplit);
+    const auto bytes = rp58::EncodeDocumentFile(data.RawImage(), data.DefaultSplit());
     const std::string path = rp58::JoinPath(argv[1], rp58::TemplateName(code));
     if (rp58::WriteFileAtomically(path, bytes.data(), bytes.size()) != rp58::AtomicWrite::Ok) {
       std::fprintf(stderr, "rp58-make-templates: cannot write %s\n", path.c_str());

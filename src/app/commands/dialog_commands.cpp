@@ -13,7 +13,7 @@ int RunSettingsDialog(CommandContext& ctx, int id) {
   DialogContext dc{ctx.doc.Data(),
                    ctx.settings.serviceMode,
                    modified,
-                   ctx.doc.Data().marketingEdited,
+                   ctx.doc.Data().EditMarketingEdited(),
                    &ctx.doc.GetPrompter(),
                    [&ctx](int topic) { ctx.frame.OpenHelp(topic); }};
   const auto dlg = CreateSettingsDialog(id, dc, &ctx.frame);

@@ -57,8 +57,8 @@ int RunCompareWithFile(CommandContext& ctx) {
   const DocumentData current = ctx.doc.Data().PackedCopy();
   const DiffLanguage language = CurrentDiffLanguage();
   const std::vector<DiffEntry> entries =
-      DiffDocuments(DiffSide{current.image, current.defaultSplit},
-                    DiffSide{other.image, other.defaultSplit}, language);
+      DiffDocuments(DiffSide{current.RawImage(), current.DefaultSplit()},
+                    DiffSide{other.RawImage(), other.DefaultSplit()}, language);
 
   if (gCompareWindow) gCompareWindow->close();
   const QString file = QFileInfo(Q(*path)).fileName();
@@ -97,8 +97,8 @@ int RunRadioReads(CommandContext& ctx) {
   Document& doc = ctx.doc.Core();
   if (!doc.SaveChangesQuestion()) return kRefreshNone;
   // Untitled, so that a Save never changes the archived file.
-  doc.Data().defaultSplit = 0.0;
-  doc.Data().cameFromRadio = false;
+  doc.Data().SetDefaultSplit(0.0);
+  doc.Data().SetCameFromRadio(false);
   doc.TakeImage(image, ImageSource::kArchive);
   doc.SetModified(false);
   ctx.doc.MakeUntitled();
@@ -121,17 +121,17 @@ bool PrepareDownload(CommandContext& ctx, TransferJob& job) {
 
   const DocumentData doc = ctx.doc.Data().PackedCopy();
   const std::string dir = job.archiveDir.value_or(std::string());
-  const std::optional<ArchivedRead> last = LastReadOfSerial(dir, doc.marketing.serialNumber);
+  const std::optional<ArchivedRead> last = LastReadOfSerial(dir, doc.Marketing().serialNumber);
   RadioImage archived;
   std::string error;
   bool tampered = false;
   if (!last || !LoadArchivedRead(dir, *last, archived, error, &tampered)) {
     // An archived read altered since it was kept is named as such; one that
     // cannot be read, with its reason.
-    if (tampered) return prompter.AskYesNo(sid::kArchiveTampered, doc.marketing.serialNumber);
+    if (tampered) return prompter.AskYesNo(sid::kArchiveTampered, doc.Marketing().serialNumber);
     if (last) prompter.ShowMessage(sid::kFileReadError, error, MessageIcon::Warning);
     return prompter.AskYesNo(job.verify ? sid::kNoArchivedReadVerify : sid::kNoArchivedReadNoVerify,
-                             doc.marketing.serialNumber);
+                             doc.Marketing().serialNumber);
   }
   const bool marketingEdited = job.marketingEdited != nullptr && *job.marketingEdited;
   const std::vector<DiffEntry> changes =

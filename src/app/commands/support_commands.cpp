@@ -39,7 +39,7 @@ int RunSaveSupportBundle(CommandContext& ctx) {
   input.iniPath = ctx.app.Config().Path();
   input.now = std::time(nullptr);
   const DocumentData doc = ctx.doc.Data().PackedCopy();
-  const DocumentFileBytes bytes = EncodeDocumentFile(doc.image, doc.defaultSplit);
+  const DocumentFileBytes bytes = EncodeDocumentFile(doc.RawImage(), doc.DefaultSplit());
   input.openDocument = std::string(bytes.begin(), bytes.end());
   input.openDocumentName = ctx.doc.Core().FileName() + (ctx.doc.Core().IsModified() ? " (modified)" : "");
   // The doctor on the configured port (through the tool's own open port).

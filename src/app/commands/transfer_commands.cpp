@@ -32,7 +32,7 @@ TransferJob ApplicationTransferJob(CommandContext& ctx) {
   job.doc = &ctx.doc.Core();
   job.comPort = ctx.settings.comPort;
   job.serviceMode = ctx.settings.serviceMode;
-  job.marketingEdited = &ctx.doc.Data().marketingEdited;
+  job.marketingEdited = &ctx.doc.Data().EditMarketingEdited();
   job.port = ctx.app.Port();
   job.devices = ctx.app.Config().Devices();
   job.traceFile = TraceFileOfSettings(ctx);
