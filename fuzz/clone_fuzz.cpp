@@ -15,6 +15,7 @@
 #include "clone/clone_write.h"
 #include "support/clone_fakes.h"
 #include "image/document_data.h"
+#include "fuzz_support.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ class FuzzSink : public RecordingSink {
   int idle_ = 0;
 };
 
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
+using fuzz::Check;
 
 // A read may only succeed on the last 426 radio bytes forming a block with
 // the right sum, the image being the destination.

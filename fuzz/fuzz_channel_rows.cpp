@@ -13,26 +13,15 @@
 
 #include "grid/channel_rows.h"
 #include "image/document_data.h"
+#include "fuzz_support.h"
 
 namespace {
 
 using namespace rp58;
 using namespace rp58::grid;
 
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-const DocumentData& FreshDocument() {
-  static const DocumentData doc = [] {
-    DocumentData d;
-    SetDocumentDefaults(d);
-    PackAll(d);
-    UnpackAll(d);
-    return d;
-  }();
-  return doc;
-}
+using fuzz::Check;
+using fuzz::FreshDocument;
 
 }  // namespace
 

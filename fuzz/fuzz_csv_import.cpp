@@ -15,14 +15,13 @@
 #include "document/channel_csv.h"
 #include "document/chirp_csv.h"
 #include "image/document_data.h"
+#include "fuzz_support.h"
 
 namespace {
 
 using namespace rp58;
 
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
+using fuzz::Check;
 
 DocumentData Make(int kind) {
   DocumentData d;

@@ -12,14 +12,13 @@
 #include <string_view>
 
 #include "dialogs/entry_filter.h"
+#include "fuzz_support.h"
 
 namespace {
 
 using rp58::FilterKind;
 
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
+using rp58::fuzz::Check;
 
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 bool In(char32_t c, std::string_view set) {
